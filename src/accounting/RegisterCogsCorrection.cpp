@@ -83,9 +83,9 @@ bool RegisterCogsCorrection::correct(qint32 stockNumber, double oldInv, Rule rul
     qevClsJournalEntry entry;
     if (vehicle.entryId == -1) {
         const double newInv = saved ? saved->invAmountForCar(stockNumber) : 0;
-        // A sale that booked no cost-of-goods entry gets one only for money
-        // still on the inventory account.
-        if (rule != Rule::Save || newInv == 0)
+        // Voiding and removal have no entry to take the check off; a save
+        // books one from what the check leaves on Inventory Asset.
+        if (rule != Rule::Save)
             return true;
         entry.tDate = vehicle.sellDate;
         entry.list()->Add(-1, newInv, false, m_rules.costOfGoods(), nullptr, nullptr, QString());

@@ -67,6 +67,7 @@ QDomElement TransactionLineVehicle::ExportElement(const QString& elementName) co
         return element;
     add(QStringLiteral("year"), ValueText::fromLong(year));
     add(QStringLiteral("buyer1Id"), ValueText::fromLong(buyer1Id));
+    add(QStringLiteral("isSold"), ValueText::fromBool(isSold));
     for (const TextField& field : textFields)
         add(QLatin1StringView(field.name), this->*field.field);
     return element;
@@ -85,6 +86,10 @@ void TransactionLineVehicle::ImportElement(const QDomElement& element)
         year = ValueText::toLong(text(QStringLiteral("year")));
     if (!element.firstChildElement(QStringLiteral("buyer1Id")).isNull())
         buyer1Id = ValueText::toLong(text(QStringLiteral("buyer1Id")));
+    // Texts written before the vehicle carried its classification read as
+    // a car in stock.
+    if (!element.firstChildElement(QStringLiteral("isSold")).isNull())
+        isSold = ValueText::toBool(text(QStringLiteral("isSold")));
     for (const TextField& field : textFields)
         this->*field.field = text(QLatin1StringView(field.name));
 }
@@ -125,5 +130,6 @@ TransactionLineVehicle TransactionLineVehicle::ofCar(const qevClsCar& car)
     vehicle.model = car.Model();
     vehicle.body = car.body();
     vehicle.vin = car.Vin();
+    vehicle.isSold = car.isSold();
     return vehicle;
 }

@@ -28,6 +28,10 @@ public:
     QString buyer2First;
     QString buyer2Last;
     QString buyer2Company;
+    // Whether the car was sold when the register last classified the line
+    // (loading, choosing a queued check, picking the vehicle); the line
+    // rules go by it. Nothing is stored in the database.
+    bool isSold = false;
 
     bool hasVehicle() const { return stocknum > 0; }
     // The one-line description of the car: stock id, year, make, body,
@@ -36,8 +40,9 @@ public:
     // The first buyer's name, first name first (the company when no name).
     QString buyerName() const;
 
-    // Element "qevClsDeal" with the stock number first, then the car and
-    // buyer names; reading takes whatever of them is present.
+    // Element "qevClsDeal" with the stock number first, then the car, its
+    // sold mark and the buyer names; reading takes whatever of them is
+    // present.
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
     // The vehicle of the car's stock number with the car's description.

@@ -26,7 +26,6 @@
 #include "printing/fuvClsPrintSurface.h"
 
 #include <QDomElement>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -491,7 +490,7 @@ public:
     // characters, so that every amount of a column ends at the same place.
     void amount(double value, double x, double line)
     {
-        double cents = std::round(value * 100) / 100;
+        double cents = depositCents(value);
         if (cents == 0)
             cents = 0; // no "-0.00"
         const QString figure = QString::number(cents, 'f', 2);

@@ -26,6 +26,8 @@ public:
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_lines.size()); }
     void Remove(qint32 position);
+    // The items in order, for enumeration.
+    const QList<Item>& NewEnum() const { return m_lines; }
     auto begin() const { return m_lines.begin(); }
     auto end() const { return m_lines.end(); }
     // Not rounded.

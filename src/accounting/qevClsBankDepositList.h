@@ -45,6 +45,8 @@ public:
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
+    // The items in order, for enumeration.
+    const QList<Item>& NewEnum() const { return m_items; }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 

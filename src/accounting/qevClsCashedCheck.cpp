@@ -150,26 +150,28 @@ bool qevClsCashedCheck::addToDB(qevClsErrorMsgs& errors)
                                   line && line->account ? line->account->id : -1,
                                   location,
                                   m_employee->id(),
-                                  depositId,
                                   m_date,
                                   CheckNumber.isEmpty() ? QVariant() : QVariant(CheckNumber),
                                   m_transaction->id,
                                   m_date.date()};
         if (id == -1) {
             id = qint32(NextId::of(*db, QStringLiteral("tblCashedChecks"), QStringLiteral("id")));
-            QVariantList values{id};
+            QVariantList values{id, depositId};
             values += common;
             values +=
                 {cashedCheckIdOrNull(m_person->id()), cashedCheckIdOrNull(m_company->companyid)};
-            db->execute(QStringLiteral("INSERT INTO tblCashedChecks (id, amount, toAccountID, "
-                                       "fromAccountID, locationID, \"by\", depositID, date, "
+            db->execute(QStringLiteral("INSERT INTO tblCashedChecks (id, depositID, amount, "
+                                       "toAccountID, fromAccountID, locationID, \"by\", date, "
                                        "checkNum, transactionID, qdate, custid, companyid) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         values);
         } else {
+            // Only a check in no deposit is rewritten, and it stays in none:
+            // a deposit number the object still carries from before its
+            // deposit was removed names no deposit.
             QString statement =
                 QStringLiteral("UPDATE tblCashedChecks SET amount = ?, toAccountID = ?, "
-                               "fromAccountID = ?, locationID = ?, \"by\" = ?, depositID = ?, "
+                               "fromAccountID = ?, locationID = ?, \"by\" = ?, "
                                "date = ?, checkNum = ?, transactionID = ?, qdate = ?");
             QVariantList values = common;
             // A part the object does not name keeps its stored value.
@@ -190,6 +192,8 @@ bool qevClsCashedCheck::addToDB(qevClsErrorMsgs& errors)
             }
         }
         tx.commit();
+        if (firstId != -1)
+            depositId = 0;
         return true;
     };
     bool saved = false;
@@ -269,7 +273,15 @@ QDomElement qevClsCashedCheck::ExportElement(const QString& name) const
     QDomElement element = fuvModXml::newTextElement(name, QString());
     element.appendChild(m_company->ExportElement(QStringLiteral("qevClsCompany")));
     element.appendChild(m_person->ExportElement(QStringLiteral("qevClsPerson")));
-    element.appendChild(m_transaction->ExportElement(QStringLiteral("qevClsTransaction")));
+    QDomElement payout = m_transaction->ExportElement(QStringLiteral("qevClsTransaction"));
+    // The payout's date is the moment the check was cashed, time of day
+    // included.
+    const QDomElement payoutDate = payout.firstChildElement(QStringLiteral("date"));
+    if (!payoutDate.isNull() && m_date.isValid())
+        payout.replaceChild(fuvModXml::newTextElement(QStringLiteral("date"),
+                                                      ValueText::fromDateTime(m_date)),
+                            payoutDate);
+    element.appendChild(payout);
     element.appendChild(m_toAccount->ExportElement(QStringLiteral("qevClsAccount")));
     element.appendChild(m_employee->ExportElement(QStringLiteral("qevClsEmployee")));
     const auto add = [&](const QString& tag, const QString& text) {
@@ -291,7 +303,11 @@ void qevClsCashedCheck::ImportElement(const QDomElement& element)
     m_transaction->ImportElement(element.firstChildElement(QStringLiteral("qevClsTransaction")));
     m_employee->ImportElement(element.firstChildElement(QStringLiteral("qevClsEmployee")));
     m_toAccount->ImportElement(element.firstChildElement(QStringLiteral("qevClsAccount")));
-    m_date = QDateTime(m_transaction->transactiondate, QTime(0, 0));
+    const QDateTime cashed = ValueText::toDateTime(fuvModXml::nodeText(
+        element.firstChildElement(QStringLiteral("qevClsTransaction")), QStringLiteral("date")));
+    m_date = cashed.isValid() && cashed.date() == m_transaction->transactiondate
+                 ? cashed
+                 : QDateTime(m_transaction->transactiondate, QTime(0, 0));
     const auto text = [&](const QString& tag) {
         return fuvModXml::nodeText(element, tag);
     };

@@ -119,7 +119,7 @@ void qevClsCashedChecks::fillList()
         "pe.CompanyName AS companyname, e.Display_ID AS display_id, tr.ID AS transactionid "
         "FROM tblCashedChecks cc "
         "INNER JOIN tblPerson pe ON cc.custid = pe.ID "
-        "LEFT JOIN tblEmployee e ON cc.\"by\" = e.ID "
+        "INNER JOIN tblEmployee e ON cc.\"by\" = e.ID "
         "INNER JOIN tblTransactionRegister tr ON cc.transactionID = tr.ID "
         "INNER JOIN tblAccounts fa ON tr.AccountID = fa.ID "
         "INNER JOIN tblAccounts ta ON cc.toAccountID = ta.ID WHERE 1 = 1");

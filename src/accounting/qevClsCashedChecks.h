@@ -62,6 +62,8 @@ public:
     void Remove(qint32 position);
     // By key; a key no check has is passed over.
     void Remove(const QString& key);
+    // The checks in list order.
+    const QList<Item>& NewEnum() const { return m_items; }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 

@@ -145,7 +145,7 @@ bool qevClsFee::removeFromDB(qevClsErrorMsgs& errmsgs)
         tx.commit();
         return true;
     } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+        errmsgs.Add(e.description());
         journalEntry()->id = oldEntryId;
         return false;
     }
@@ -153,17 +153,13 @@ bool qevClsFee::removeFromDB(qevClsErrorMsgs& errmsgs)
 
 bool qevClsFee::removeStored(qevClsErrorMsgs& errmsgs)
 {
+    // A fee object that knows only its id finds its entry through the row.
+    // Removal takes no lock.
     const auto db = TransactionScope::ambientConnection();
-    Recordset row(db, u"SELECT ID, description, journalID, Locked_By FROM tblFees WHERE ID = ?"_s,
-                  {id});
-    if (!row.eof()) {
-        if (journalEntry()->id == -1 && !row.isNull(u"journalID"_s))
-            journalEntry()->id = row.toInt(u"journalID"_s);
-        // A row another workstation is writing is not taken away under it.
-        row.edit();
-        row.setValue(u"description"_s, row.value(u"description"_s));
-        if (!clsQevDBLocker::instance().updateLockedRecord(row, errmsgs))
-            return false;
+    if (journalEntry()->id == -1) {
+        const QVariant stored = db->scalar(u"SELECT journalID FROM tblFees WHERE ID = ?"_s, {id});
+        if (stored.isValid() && !stored.isNull())
+            journalEntry()->id = stored.toInt();
     }
     if (journalEntry()->id != -1 && !journalEntry()->removeFromDB(-1)) {
         errmsgs.Add(u"The journal entry of the fee could not be removed."_s);

@@ -30,6 +30,8 @@ public:
     void removeKey(qint32 id);
     void Remove(const QString& key);
     void Clear() { m_items.clear(); }
+    // Walks the items in the order they were added.
+    const QList<std::shared_ptr<qevClsPendingCheck>>& NewEnum() const { return m_items; }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 

@@ -286,9 +286,6 @@ bool qevClsTransaction::verifyClass(qevClsErrorMsgs& errmsgs) const
         errmsgs.Add(QStringLiteral("Voided transactions must be for $0.00"));
     if (sum < 0)
         errmsgs.Add(QStringLiteral("Transaction cannot be negative"));
-    // A total the check's amount box cannot hold is refused, not stored.
-    if (sum >= 1000000000.0)
-        errmsgs.Add(QStringLiteral("Transaction must be less than $1,000,000,000.00"));
     return errmsgs.Count() == before;
 }
 

@@ -165,8 +165,7 @@ bool qevClsTransactionLineList::verifyClass(qevClsErrorMsgs& errmsgs) const
             errmsgs.Add(prefix + QStringLiteral(
                                      ": A line using Cost of Goods account must contain a deal."));
         if (stock > 0) {
-            const bool sold =
-                RegisterVehicleRules::saleOf(stock) != RegisterVehicleRules::Sale::InStock;
+            const bool sold = line->deal->isSold;
             if (sold && accountId != rules.costOfGoodsId())
                 errmsgs.Add(
                     prefix +

@@ -56,6 +56,8 @@ public:
     // operation in progress; false with "Transaction list empty" for no line.
     bool addToDB(qint32 transactionId, qevClsErrorMsgs& errmsgs) const;
 
+    // Walks the lines in order.
+    const QList<std::shared_ptr<qevClsTransactionLine>>& NewEnum() const { return m_lines; }
     auto begin() const { return m_lines.begin(); }
     auto end() const { return m_lines.end(); }
 

@@ -13,6 +13,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "deal/DealPostingRoles.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -27,6 +28,8 @@
 namespace {
 
 const QChar itemSeparator(0x00CD); // the character of code 205
+// A vertical scroll bar of the grids, in twips (17 pixels at 15 twips).
+constexpr int registerScrollBarTwips = 255;
 
 QString registerText(const Recordset& row, const QString& column)
 {
@@ -122,7 +125,9 @@ std::shared_ptr<qevClsTransaction> transactionOf(const Recordset& row)
     return check;
 }
 
-void addLineOf(qevClsTransaction& check, const Recordset& row)
+// A line's car counts as sold unless the line stands on the inventory
+// account (the first of posting role 1), as the line rules expect it.
+void addLineOf(qevClsTransaction& check, const Recordset& row, qint32 inventoryId)
 {
     if (row.isNull(QStringLiteral("lineid")))
         return;
@@ -135,6 +140,8 @@ void addLineOf(qevClsTransaction& check, const Recordset& row)
         registerInt(row, QStringLiteral("transactionlines.accounttypeid"));
     auto vehicle = std::make_shared<TransactionLineVehicle>();
     vehicle->fromRegisterRow(row);
+    if (vehicle->stocknum != -1)
+        vehicle->isSold = inventoryId == -1 || account->id != inventoryId;
     check.list().Add(row.isNull(QStringLiteral("amount")) ? 0
                                                           : row.toDouble(QStringLiteral("amount")),
                      registerText(row, QStringLiteral("memo")), account, vehicle);
@@ -147,6 +154,8 @@ qevClsTransactionList::~qevClsTransactionList() = default;
 
 void qevClsTransactionList::fillList()
 {
+    const auto inventory = DealPostingRoles::accountOf(DealPostingRoles::inventory);
+    const qint32 inventoryId = inventory ? inventory->id : -1;
     QStringList where;
     QVariantList values;
     const auto add = [&where, &values](const QString& condition, const QVariant& value) {
@@ -223,7 +232,7 @@ void qevClsTransactionList::fillList()
         const auto check = transactionOf(rows);
         while (!rows.eof() &&
                rows.toInt(QStringLiteral("tbltransactionregister.id")) == check->id) {
-            addLineOf(*check, rows);
+            addLineOf(*check, rows, inventoryId);
             rows.moveNext();
         }
         items.append(check);
@@ -303,6 +312,12 @@ void qevClsTransactionList::addToGrid(GridSink& grid) const
     for (const auto& check : m_items)
         rows.append({check.get(), check->id});
     showInGrid(grid, rows);
+    // Date, number, name, memo and amount share the width left beside the
+    // vertical scroll bar, each a little narrower than its share.
+    const auto usable = qint16(grid.widthTwips() - registerScrollBarTwips);
+    const double shares[] = {0.15, 0.10, 0.25, 0.25, 0.20};
+    for (int column = 0; column < 5; ++column)
+        grid.setColumnWidth(column, int(fuvModMath::roundTo(usable * shares[column], 0)) - 100);
 }
 
 void qevClsTransactionList::showInGrid(

@@ -74,6 +74,8 @@ public:
     std::shared_ptr<qevClsTransaction> item(qint32 index) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 index);
+    // Walks the transactions in list order.
+    const QList<std::shared_ptr<qevClsTransaction>>& NewEnum() const { return m_items; }
     void Clear() { m_items.clear(); }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

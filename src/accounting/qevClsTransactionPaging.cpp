@@ -5,19 +5,28 @@
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <optional>
 
 namespace {
 
-// The number a check number begins with: leading blanks skipped, read up to
-// the first character that cannot continue it; 0 when it begins with none.
-qint64 leadingNumber(const QString& text)
+// The decimal number a check number begins with: leading blanks skipped,
+// then a sign, digits and a fraction, read up to the first character that
+// cannot continue it; 0 when it begins with none.
+double leadingNumber(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    while (end < trimmed.size() && end < 18 && trimmed.at(end).isDigit())
-        ++end;
-    return end == 0 ? 0 : trimmed.left(end).toLongLong();
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*([+-]?([0-9]*\\.[0-9]+|[0-9]+\\.?))"));
+    const QRegularExpressionMatch found = number.match(text);
+    return found.hasMatch() ? QLocale::c().toDouble(found.captured(1)) : 0;
+}
+
+// The next number in plain decimal notation: no leading zeros, no
+// separators, no exponent.
+QString plainNumber(double value)
+{
+    return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 enum class Direction { Previous, Next };
@@ -65,16 +74,16 @@ QString qevClsTransaction::getNextCheckNum(qint32 accountId)
                    QStringLiteral("SELECT Check_Number FROM tblTransactionRegister WHERE "
                                   "AccountID = ? AND Check_Number IS NOT NULL"),
                    {accountId}, Recordset::Access::ReadOnly);
-    std::optional<qint64> highest;
+    std::optional<double> highest;
     for (; !rows.eof(); rows.moveNext()) {
         const QString text = rows.text(QStringLiteral("Check_Number"));
         if (text.isEmpty())
             continue;
-        const qint64 number = leadingNumber(text);
+        const double number = leadingNumber(text);
         if (!highest || number > *highest)
             highest = number;
     }
-    return highest ? QString::number(*highest + 1) : QString();
+    return highest ? plainNumber(*highest + 1) : QString();
 }
 
 void qevClsTransaction::clearForPaging()

@@ -72,19 +72,6 @@ bool hasVehicleLine(const qevClsTransaction* transaction)
     return false;
 }
 
-// Another transaction of the account that holds the number; a stored check
-// that already had it keeps it (old duplicates stay editable).
-bool numberTaken(DbConnection& db, const qevClsTransaction& check, const qevClsTransaction* stored)
-{
-    if (check.CheckNumber.isEmpty() || (stored && stored->CheckNumber == check.CheckNumber &&
-                                        stored->account().id == check.account().id))
-        return false;
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblTransactionRegister WHERE "
-                                    "AccountID = ? AND Check_Number = ? AND ID <> ?"),
-                     {check.account().id, check.CheckNumber, check.id})
-               .toLongLong() > 0;
-}
-
 // Voiding and removal: the stored version read first, refused while its
 // vehicle lines lack the two accounts or another workstation holds the row.
 bool storedAndFree(const std::shared_ptr<DbConnection>& db, qint32 tid,
@@ -153,11 +140,6 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
         }
         if (errmsgs.Count() > 0)
             return false;
-        if (numberTaken(*db, *this, stored.get())) {
-            errmsgs.Add(QStringLiteral("Check number ") + CheckNumber +
-                        QStringLiteral(" has already been used for this account."));
-            return false;
-        }
         if (stored && !rowIsFree(db, id, errmsgs))
             return false;
         if (stored && !Void) {

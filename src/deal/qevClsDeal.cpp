@@ -8,11 +8,13 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
+#include "db/clsQevDBLocker.h"
 #include "deal/QXVclsNoteDealFigures.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscTable.h"
+#include "deal/qevClsStatus.h"
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
@@ -647,21 +649,19 @@ void qevClsDeal::fillDealTypeCombo(ComboSink& combo)
 
 // --- the status change this record writes
 
-bool qevClsDeal::addANewStatusChange(const QDate& entryDate, const QDate& changeDate,
+bool qevClsDeal::addANewStatusChange(const QDateTime& entryDate, const QDate& changeDate,
                                      qint32 newStatus, qint32 employeeId, qevClsErrorMsgs& errmsgs)
 {
+    qevClsStatus target;
+    target.fromID(newStatus);
     // Reading the history and claiming the new row's id is the first stage,
-    // writing the row the second; each reports its own message, followed by
-    // the engine's text.
+    // writing the row and the deal's row the second; each reports its own
+    // message, followed by the engine's text.
     bool writing = false;
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
-        if (m_clientInfoOnly) {
-            writing = true;
-            db.execute(QStringLiteral("UPDATE tblDeal SET Note_Status = ? WHERE Stock_Number = ?"),
-                       {newStatus, m_stocknum});
-        } else {
+        if (!m_clientInfoOnly) {
             const QVariant current = db.scalar(
                 QStringLiteral(
                     "SELECT New_Status_Type FROM tblStatusChange WHERE Status_ID = "
@@ -679,7 +679,28 @@ bool qevClsDeal::addANewStatusChange(const QDate& entryDate, const QDate& change
                                       "Status_Changed_By) VALUES (?, ?, ?, ?, ?, ?)"),
                        {id, m_stocknum, entryDate, changeDate, newStatus, employeeId});
         }
+        writing = true;
+        // The deal's row follows its status: closed on the date of a closed
+        // status, open again (not set for a note) for an active one.
+        Recordset row(tx.connection(),
+                      QStringLiteral("SELECT Stock_Number, Note_Status, closed_date, Locked_By "
+                                     "FROM tblDeal WHERE Stock_Number = ?"),
+                      {m_stocknum});
+        if (row.eof())
+            return false;
+        const bool closed = !target.Active();
+        row.edit();
+        if (m_clientInfoOnly)
+            row.setValue(QStringLiteral("Note_Status"), newStatus);
+        row.setValue(QStringLiteral("closed_date"),
+                     closed ? QVariant(changeDate)
+                            : (isNoteDeal() ? QVariant(EmptyDates::notSet())
+                                            : QVariant(QMetaType(QMetaType::QDate))));
+        if (!clsQevDBLocker::instance().updateLockedRecord(row, errmsgs))
+            return false;
         tx.commit();
+        if (closed)
+            m_closedDate = changeDate;
     } catch (const DbException& error) {
         errmsgs.Add(writing ? qevClsDealRecord::badStatusValues()
                             : QStringLiteral("Table tblStatusChange is open in design mode.  "

@@ -4,6 +4,7 @@
 #include "deal/TradeInDealSeam.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -276,9 +277,10 @@ public:
 
     // --- the deal accounting this record needs
     // Records a status change of the stock number (nothing when it already
-    // has that status).
-    bool addANewStatusChange(const QDate& entryDate, const QDate& changeDate, qint32 newStatus,
-                             qint32 employeeId, qevClsErrorMsgs& errmsgs);
+    // has that status) and keeps the deal's closing date in step; refused
+    // while another workstation holds the deal's row.
+    bool addANewStatusChange(const QDateTime& entryDate, const QDate& changeDate,
+                             qint32 newStatus, qint32 employeeId, qevClsErrorMsgs& errmsgs);
     // Books a new sale: the sale invoice and the trade-in, write-down,
     // cost-of-goods and deposits entries; refuses before writing when a
     // posting role it needs has no account. Runs inside the sale's
@@ -310,6 +312,9 @@ public:
     // The three arguments are not used.
     std::shared_ptr<qevClsClosedAmountList> getclosedAmts(double interestAmt, const QDate& tDate,
                                                           bool dataConversion) const;
+    // Writes the ids of the closing entries and the trade-in entries the deal
+    // holds into its row (Null for an entry without an id).
+    void updateClosedJEID();
 
     // The warnings that go with what a note account owes: insurance run
     // out or not full coverage, a closed account or one with another status
@@ -536,8 +541,6 @@ private:
     double computeCogs() const;
     void getCogsBooked(double& amount) const;
     bool restockCar(const StatusChange& change, qint32& newStock, qevClsErrorMsgs& errmsgs);
-    bool writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate,
-                         qevClsErrorMsgs& errmsgs);
     // Give-back: this object becomes the earlier deal of the car from which
     // it was repossessed; refused when there is none.
     bool becomeRepossessedDeal(qevClsErrorMsgs& errmsgs);
@@ -554,7 +557,6 @@ private:
                        const std::shared_ptr<qevClsAccount>& inventoryAccount,
                        qevClsErrorMsgs& errmsgs);
     bool reopenAccounting();
-    void updateClosedJEID();
     // The closing and trade-in entry columns of tblDeal with the ids held.
     QList<std::pair<QString, qint32>> closingLinks() const;
 
@@ -562,7 +564,7 @@ private:
     // row of the deal search read some columns by different Null rules.
     enum class RowSource { Deal, Search };
     void loadVehicleKeys(const Recordset& row, RowSource source);
-    void loadClosingAndSources(const Recordset& row);
+    void loadClosingAndSources(const Recordset& row, RowSource source);
     void loadSalesperson(const Recordset& row);
     void loadSearchPeople(const Recordset& row);
     void loadTitleAndType(const Recordset& row, RowSource source);

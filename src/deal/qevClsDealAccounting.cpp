@@ -4,6 +4,7 @@
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLine.h"
 #include "accounting/qevClsInvoiceLineList.h"
+#include "accounting/qevClsInvoiceList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
@@ -20,6 +21,7 @@
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "platform/DbConnection.h"
 
 #include <QMap>
@@ -129,6 +131,72 @@ double registerCost(qint32 stocknum, qint32 inventoryAccountId)
     register_.lineAcct = inventoryAccountId;
     register_.fillList();
     return register_.total();
+}
+
+
+// The register cost as the cost check counts it: the whole register
+// transactions of the car that have a split line on the inventory account.
+// Where they differ from the split lines the sale booked, the check reports
+// the difference.
+double registerChecksCost(qint32 stocknum, qint32 inventoryAccountId)
+{
+    qevClsTransactionList register_;
+    register_.stocknum = stocknum;
+    register_.accountingId = inventoryAccountId;
+    register_.fillList();
+    return register_.total();
+}
+
+// What the car's earlier stays carried into inventory: the trade-in payoff
+// and the closing entries of the deal it was restocked from, the trade-in
+// entries of the deal that took it in trade, less that deal's sale-invoice
+// lines on the inventory account.
+double carriedCost(qint32 stocknum, qint32 inv)
+{
+    qevClsDeal previous;
+    previous.loadPrevDeal(stocknum);
+    qevClsDeal tradedIn;
+    tradedIn.getTradeInDeal(stocknum);
+    double carried = 0;
+    if (previous.stocknum() != -1 && previous.closedPaymentID() != -1) {
+        qevClsPaymentGroup payoff;
+        payoff.id = previous.closedPaymentID();
+        payoff.fromID();
+        if (payoff.total() > 0)
+            carried += payoff.total();
+    }
+    if (tradedIn.stocknum() != -1) {
+        carried += inventoryAmountOf(tradedIn.tradeBad().id, inv);
+        carried += inventoryAmountOf(tradedIn.tradeJE().id, inv);
+    }
+    if (previous.stocknum() != -1) {
+        carried += inventoryAmountOf(previous.closedjear().id, inv);
+        carried += inventoryAmountOf(previous.closedJEnote().id, inv);
+        carried += inventoryAmountOf(previous.BlueBook().id, inv);
+    }
+    if (tradedIn.stocknum() != -1) {
+        qevClsInvoiceList sale;
+        sale.stocknum = tradedIn.stocknum();
+        bool allOfTheStock = false;
+        sale.fillList(allOfTheStock, false);
+        if (sale.Count() > 0) {
+            for (const auto& line : sale.item(1)->invoiceLineList()->NewEnum()) {
+                if (line->account() && line->account()->id == inv)
+                    carried -= line->amount;
+            }
+        }
+    }
+    return carried;
+}
+
+// The cost the sale books: the split lines of the car on the inventory
+// account, with what its earlier stays carried.
+double openingCost(qint32 stocknum)
+{
+    const auto inventoryAccount = DealPostingRoles::accountOf(inventory);
+    if (!inventoryAccount)
+        return 0;
+    return registerCost(stocknum, inventoryAccount->id) + carriedCost(stocknum, inventoryAccount->id);
 }
 
 } // namespace qevClsDealAccountingRoles
@@ -275,7 +343,7 @@ bool qevClsDeal::addOpeningAccountingInfo(qevClsErrorMsgs& errmsgs)
         !sale.addToDB(m_stocknum, errmsgs))
         return false;
 
-    const double cost = computeCogs();
+    const double cost = roles::openingCost(m_stocknum);
     if (cost > 0 && !roles::bookEntry(cogsJE(), m_sellDate, cost,
                                       {accounts.of(roles::costOfGoods), false, nullptr},
                                       inventoryCredit, m_car->carInfo(), errmsgs))
@@ -301,7 +369,7 @@ bool qevClsDeal::cogsVerified(double& cogs) const
         return true;
     double booked = 0;
     getCogsBooked(booked);
-    cogs = fuvModMath::roundTo(computeCogs(), 2);
+    cogs = computeCogs();
     return cogsAgree(booked, cogs);
 }
 
@@ -322,38 +390,6 @@ double qevClsDeal::computeCogs() const
     const auto inventoryAccount = DealPostingRoles::accountOf(roles::inventory);
     if (!inventoryAccount)
         return 0;
-    const qint32 inv = inventoryAccount->id;
-    const double registered = roles::registerCost(m_stocknum, inv);
-    qevClsDeal previous;
-    previous.loadPrevDeal(m_stocknum);
-    qevClsDeal tradedIn;
-    tradedIn.getTradeInDeal(m_stocknum);
-    double carried = 0;
-    if (previous.stocknum() != -1 && previous.closedPaymentID() != -1) {
-        const QVariant paid = Module1::getDatabase()->scalar(
-            QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPayment p WHERE "
-                           "p.paymentGroupID = ?"),
-            {previous.closedPaymentID()});
-        if (paid.isValid() && !paid.isNull() && paid.toDouble() > 0)
-            carried += paid.toDouble();
-    }
-    if (tradedIn.stocknum() != -1) {
-        carried += roles::inventoryAmountOf(tradedIn.tradeBad().id, inv);
-        carried += roles::inventoryAmountOf(tradedIn.tradeJE().id, inv);
-    }
-    if (previous.stocknum() != -1) {
-        carried += roles::inventoryAmountOf(previous.closedjear().id, inv);
-        carried += roles::inventoryAmountOf(previous.closedJEnote().id, inv);
-        carried += roles::inventoryAmountOf(previous.BlueBook().id, inv);
-    }
-    if (tradedIn.stocknum() != -1 && tradedIn.invoice().id != -1) {
-        qevClsInvoice traded;
-        traded.id = tradedIn.invoice().id;
-        traded.fromID();
-        for (const auto& line : traded.invoiceLineList()->NewEnum()) {
-            if (line->account() && line->account()->id == inv)
-                carried -= line->amount;
-        }
-    }
-    return registered + carried;
+    return roles::cents(roles::registerChecksCost(m_stocknum, inventoryAccount->id) +
+                        roles::carriedCost(m_stocknum, inventoryAccount->id));
 }

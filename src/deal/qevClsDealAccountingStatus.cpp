@@ -7,6 +7,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "db/clsQevDBLocker.h"
 #include "deal/DealPostingRoles.h"
 #include "deal/MiscPaymentSeam.h"
 #include "deal/NoteRows.h"
@@ -231,9 +232,8 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
         bool booked = true;
         if (reopen) {
             if (!reopenOldDeal(removeStock, errmsgs) ||
-                !addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
-                                     change.updater, errmsgs) ||
-                !writeClosedDate(change.newStatus, false, change.updateDate, errmsgs))
+                !addANewStatusChange(QDateTime::currentDateTime(), change.updateDate,
+                                     change.newStatus, change.updater, errmsgs))
                 return false;
             booked = reopenAccounting();
         } else if (change.restock) {
@@ -258,9 +258,9 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
                 Module1::getDatabase()->execute(
                     QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
                     {true, m_stocknum});
-            if (!addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
-                                     change.updater == -1 ? 0 : change.updater, errmsgs) ||
-                !writeClosedDate(change.newStatus, !target.Active(), change.updateDate, errmsgs))
+            if (!addANewStatusChange(QDateTime::currentDateTime(), change.updateDate,
+                                     change.newStatus, change.updater == -1 ? 0 : change.updater,
+                                     errmsgs))
                 return false;
             if (current.StatusID() != 0 && !m_clientInfoOnly)
                 booked = addStatusChangeAccounting(
@@ -335,6 +335,12 @@ bool qevClsDeal::reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs)
     for (; !later.eof(); later.moveNext())
         inStock.append(later.toInt(QStringLiteral("Stock_Number")));
     for (const qint32 stock : inStock) {
+        const Recordset row(Module1::getDatabase(),
+                            QStringLiteral("SELECT Stock_Number, Locked_By FROM tblDeal WHERE "
+                                           "Stock_Number = ?"),
+                            {stock});
+        if (clsQevDBLocker::instance().isRecordLocked(row, errmsgs))
+            return false;
         qevClsDeal record;
         record.setStocknum(stock);
         QList<qint32> reopened;
@@ -342,38 +348,6 @@ bool qevClsDeal::reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs)
             return false;
         removeStock = stock;
     }
-    return true;
-}
-
-bool qevClsDeal::writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate,
-                                 qevClsErrorMsgs& errmsgs)
-{
-    DbConnection& db = *Module1::getDatabase();
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE Stock_Number = ?"),
-                  {m_stocknum})
-            .toLongLong() == 0) {
-        errmsgs.Add(QStringLiteral("No car can be found with Stock Number = ") +
-                    QString::number(m_stocknum));
-        return false;
-    }
-    QVariant closedOn = closed ? QVariant(updateDate)
-                               : (isNoteDeal() ? QVariant(EmptyDates::notSet())
-                                               : QVariant(QMetaType(QMetaType::QDate)));
-    try {
-        db.execute(QStringLiteral("UPDATE tblDeal SET closed_date = ? WHERE Stock_Number = ?"),
-                   {closedOn, m_stocknum});
-        if (m_clientInfoOnly)
-            db.execute(QStringLiteral("UPDATE tblDeal SET note_Status = ? WHERE Stock_Number = ?"),
-                       {newStatus, m_stocknum});
-    } catch (const DbException& error) {
-        // The deal row's update belongs to the status change's writing stage.
-        errmsgs.Add(QStringLiteral("You are attempting to enter bad values into the database.  "
-                                   "Check your values and try again."));
-        errmsgs.Add(error.message());
-        return false;
-    }
-    if (closed)
-        m_closedDate = updateDate;
     return true;
 }
 
@@ -385,9 +359,8 @@ bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevCls
         errmsgs.Add(QStringLiteral("You cannot restock a car with an active status."));
         return false;
     }
-    if (!addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
-                             change.updater, errmsgs) ||
-        !writeClosedDate(change.newStatus, true, change.updateDate, errmsgs))
+    if (!addANewStatusChange(QDateTime::currentDateTime(), change.updateDate, change.newStatus,
+                             change.updater, errmsgs))
         return false;
     const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
     m_car->setPlateExirationDate(change.newPlateExpiration);
@@ -433,6 +406,9 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
     namespace st = qevClsDealAccountingStatus;
     if (!closing)
         return true;
+    // What is still open: the sale invoice's principal and the misc charges;
+    // the deal keeps it even when a missing role refuses the closing.
+    m_closedAmts = getclosedAmts(0, refDate, false);
     const auto badDebt =
         DealPostingRoles::accountOf(useDiscount ? st::noteDiscount : st::badDebtClosed);
     const auto receivables = DealPostingRoles::accountOf(st::accountsRecievable);
@@ -449,8 +425,6 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
     if (errmsgs.Count() > 0)
         return false;
 
-    // What is still open: the sale invoice's principal and the misc charges.
-    m_closedAmts = getclosedAmts(0, refDate, false);
     const double onNote = m_closedAmts->totalAR(*notes);
     const double onReceivables = m_closedAmts->totalAR(*receivables);
     double open = m_closedAmts->total();

@@ -45,23 +45,30 @@ void qevClsDealDetailList::swapItems(QList<qint32>& index, qint32 a, qint32 b)
 QList<qint32> qevClsDealDetailList::sortedOrder(
     qint32 count, const std::function<qint32(qint32, qint32)>& compare, ProgressSink* progress)
 {
-    QList<qint32> index;
-    for (qint32 k = 0; k < count; ++k)
-        index.append(k);
     if (progress) {
         progress->setMaximum(count * count);
         progress->setVisible(true);
         progress->setValue(0);
     }
+    QList<qint32> index = heapOrder(count, compare, progress);
+    if (progress) {
+        progress->setValue(0);
+        progress->setVisible(false);
+    }
+    return index;
+}
+
+QList<qint32> qevClsDealDetailList::heapOrder(
+    qint32 count, const std::function<qint32(qint32, qint32)>& compare, ProgressSink* progress)
+{
+    QList<qint32> index;
+    for (qint32 k = 0; k < count; ++k)
+        index.append(k);
     for (qint32 i = count / 2 - 1; i >= 0; --i)
         qevClsDealDetailListSort::siftDown(index, i, count, compare, progress);
     for (qint32 m = count - 1; m >= 1; --m) {
         swapItems(index, 0, m);
         qevClsDealDetailListSort::siftDown(index, 0, m, compare, progress);
-    }
-    if (progress) {
-        progress->setValue(0);
-        progress->setVisible(false);
     }
     return index;
 }
@@ -125,13 +132,16 @@ void qevClsDealDetailList::Sort(ProgressSink* progress)
         if (progress)
             progress->setValue(position);
     }
-    const QList<qint32> order = sortedOrder(
+    if (progress) {
+        progress->setValue(0);
+        progress->setMaximum(n * n);
+    }
+    const QList<qint32> order = heapOrder(
         n, [&copy](qint32 a, qint32 b) { return copy.item(a + 1).compare(copy.item(b + 1)); },
         progress);
     if (progress) {
         progress->setValue(0);
         progress->setMaximum(n);
-        progress->setVisible(true);
     }
     Clear();
     for (qint32 k = 0; k < n; ++k) {

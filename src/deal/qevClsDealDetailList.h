@@ -24,6 +24,11 @@ public:
     static QList<qint32> sortedOrder(qint32 count,
                                      const std::function<qint32(qint32, qint32)>& compare,
                                      ProgressSink* progress);
+    // The same order, stepping a progress bar that the caller has set up
+    // (one step per comparison of two children) and leaving it as it is.
+    static QList<qint32> heapOrder(qint32 count,
+                                   const std::function<qint32(qint32, qint32)>& compare,
+                                   ProgressSink* progress);
 
     void Clear() { m_lines.clear(); }
     // Appends a new line; the type object is shared, not copied.

@@ -331,15 +331,19 @@ void qevClsDealList::Sort(qint32 sortCode, ProgressSink* progress)
         if (progress)
             progress->setValue(position);
     }
-    const QList<qint32> order = qevClsDealDetailList::sortedOrder(
+    if (progress) {
+        progress->setValue(0);
+        progress->setMaximum(n * n);
+    }
+    const QList<qint32> order = qevClsDealDetailList::heapOrder(
         n,
         [&copy, sortCode](qint32 a, qint32 b) {
             return qint32(copy.item(a + 1).compare(copy.item(b + 1), sortCode));
         },
         progress);
     if (progress) {
+        progress->setValue(0);
         progress->setMaximum(n);
-        progress->setVisible(true);
     }
     Clear();
     // The sorted list holds new deals made from the copies; they share their
@@ -358,8 +362,10 @@ QString qevClsDealList::CellValue(qint32 position, qint16 column) const
     return item(position).Column(column);
 }
 
-void qevClsDealList::addToGrid(GridSink& grid) const
+void qevClsDealList::addToGrid(GridSink& grid, ProgressSink* progress, bool flag) const
 {
+    Q_UNUSED(progress);
+    Q_UNUSED(flag);
     const QList<fuvClsColumn>& headings = qevModDealList::getColumnHeadings();
     QList<qint16> shown;
     for (qint16 index = 0; index < qint16(headings.size()); ++index) {
@@ -388,21 +394,24 @@ bool qevClsDealList::addComment(const qevClsComment& comment, qevClsErrorMsgs& e
     if (!comment.verifyClass(errmsgs))
         return false;
     try {
-        // All deals get the comment or none does.
-        TransactionScope scope;
-        DbConnection& db = *scope.connection();
+        // The ids run on from one past the highest stored when the first row
+        // goes in. Each deal's row is stored as it comes: a failure ends the
+        // run with the rows before it kept.
+        std::optional<qint32> id;
         for (const auto& deal : m_deals) {
-            const auto id =
-                qint32(NextId::of(db, QStringLiteral("tblComments"), QStringLiteral("ID")));
+            TransactionScope scope;
+            DbConnection& db = *scope.connection();
+            if (!id)
+                id = qint32(NextId::of(db, QStringLiteral("tblComments"), QStringLiteral("ID")));
             db.execute(QStringLiteral("INSERT INTO tblComments (ID, Stock_Number, Comment, Date) "
                                       "VALUES (?, ?, ?, ?)"),
-                       {id, deal->stocknum(), comment.comment(),
+                       {(*id)++, deal->stocknum(), comment.comment(),
                         StockRemarkStore::storedDate(comment.commentDate())});
+            scope.commit();
         }
-        scope.commit();
         return true;
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
+    } catch (const DbException&) {
+        // The run reports its failure by its result alone.
         return false;
     }
 }

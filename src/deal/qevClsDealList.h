@@ -84,6 +84,8 @@ public:
     // RaisedError InvalidArgument when no deal has the key.
     qevClsDeal& item(const QString& key) const;
     qint32 Count() const override { return qint32(m_deals.size()); }
+    // The deals in position order (for-each over the list).
+    const std::vector<std::shared_ptr<qevClsDeal>>& NewEnum() const { return m_deals; }
     void Clear();
     // Removes the deal at the 1-based position; RaisedError outside the list.
     void Remove(qint32 position);
@@ -94,8 +96,9 @@ public:
     // Ascending order of qevClsDeal::compare with the sort code (a heap sort;
     // equal deals keep no particular order).
     void Sort(qint32 sortCode, ProgressSink* progress = nullptr);
-    // A heading row and one row per deal with the switched-on columns.
-    void addToGrid(GridSink& grid) const;
+    // A heading row and one row per deal with the switched-on columns. The
+    // callers hand over a progress bar and a flag, neither of which it uses.
+    void addToGrid(GridSink& grid, ProgressSink* progress = nullptr, bool flag = false) const;
     // The text of one column of the deal at the 1-based position.
     QString CellValue(qint32 position, qint16 column) const override;
 
@@ -106,8 +109,10 @@ public:
     // Tells the tables the position of the first deal with the changed
     // deal's stock number, or Count() + 1 when no deal has it.
     void RaiseEvent_ChangeItem(const TableItem& changed) override;
-    // Stores the comment's text and date on every listed deal, all or none;
-    // false with the reason in the error list.
+    // Stores the comment's text and date on every listed deal, ids from one
+    // past the highest stored. False with the check's reasons in the error
+    // list when the comment is refused; false alone when the database fails,
+    // the rows stored before the failure staying.
     bool addComment(const qevClsComment& comment, qevClsErrorMsgs& errmsgs) const;
 
     // Opens the print preview of the switched-on columns ("Print Preview -

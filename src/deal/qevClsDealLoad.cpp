@@ -176,7 +176,7 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
         setStocknum(stockNumber);
         loadVehicleKeys(row, RowSource::Deal);
         if (!m_clientInfoOnly) {
-            loadClosingAndSources(row);
+            loadClosingAndSources(row, RowSource::Deal);
             loadSalesperson(row);
         }
         loadTitleAndType(row, RowSource::Deal);
@@ -241,11 +241,14 @@ void qevClsDeal::loadVehicleKeys(const Recordset& row, RowSource source)
     setStocknum(requiredInt(row, QStringLiteral("Stock_Number")));
 }
 
-void qevClsDeal::loadClosingAndSources(const Recordset& row)
+void qevClsDeal::loadClosingAndSources(const Recordset& row, RowSource source)
 {
     using namespace qevClsDealLoad;
     qevClsCar& vehicle = *m_car;
-    if (!row.isNull(QStringLiteral("closedpaymentid")))
+    // A search row leaves the closing payment and the tax flags to the
+    // deal's own load.
+    const bool ownLoad = source == RowSource::Deal;
+    if (ownLoad && !row.isNull(QStringLiteral("closedpaymentid")))
         setClosedPaymentID(row.toInt(QStringLiteral("closedpaymentid")));
     setRestocked(boolOr(row, QStringLiteral("restocked"), false));
     ifSetDouble(row, QStringLiteral("acv"), [&](double v) { vehicle.setAcv(v); });
@@ -300,6 +303,8 @@ void qevClsDeal::loadClosingAndSources(const Recordset& row)
     vehicle.Title().setRemarks(textOrEmpty(row, QStringLiteral("remarks")));
     ifSetText(row, QStringLiteral("Transaction"),
               [&](const QString& v) { vehicle.Title().setTransaction(v); });
+    if (!ownLoad)
+        return;
     setIsOutOfStateSale(boolOr(row, QStringLiteral("Outofstatesale"), false));
     setChargeInvTaxToCust(boolOr(row, QStringLiteral("invtaxchargedtocust"), false));
 }
@@ -385,21 +390,23 @@ void qevClsDeal::loadSaleTerms(const Recordset& row, RowSource source)
     ifSetDouble(row, QStringLiteral("Our_Buy_Amount"), [&](double v) { vehicle.setBuyAmount(v); });
     loadStatusCode(row, source);
     setPrice(row.isNull(QStringLiteral("Price")) ? 0 : row.toDouble(QStringLiteral("Price")));
-    if (!row.isNull(QStringLiteral("Car_Tax_Rate"))) {
+    // A search row takes no tax rates and no note terms: the listed deal
+    // keeps them at nought until the deal itself is loaded.
+    const bool ownLoad = source == RowSource::Deal;
+    if (ownLoad && !row.isNull(QStringLiteral("Car_Tax_Rate"))) {
         setSalesTaxRate(row.toDouble(QStringLiteral("Car_Tax_Rate")));
         setSalestaxid(requiredInt(row, QStringLiteral("cartaxid")));
     }
-    if (!row.isNull(QStringLiteral("INV_Tax_Rate"))) {
+    if (ownLoad && !row.isNull(QStringLiteral("INV_Tax_Rate"))) {
         setInvTaxRate(row.toDouble(QStringLiteral("INV_Tax_Rate")));
         setInventoryTaxID(requiredInt(row, QStringLiteral("inventoryTaxID")));
     }
     if (source == RowSource::Search)
         loadLateSettings(row, source);
-    if (m_loadAcct && m_dealType == QStringLiteral("Note") &&
+    if (ownLoad && m_loadAcct && m_dealType == QStringLiteral("Note") &&
         !row.isNull(QStringLiteral("Initial_Principal"))) {
         loadNoteTerms(row);
-        if (source == RowSource::Deal)
-            loadLateSettings(row, source);
+        loadLateSettings(row, source);
         ifSetDate(row, QStringLiteral("Second_Payment_Date"),
                   [&](const QDate& v) { note.setSecondPaymentDate(v); });
     }
@@ -543,7 +550,7 @@ void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColo
     if (qevClsDealLoad::boolOr(row, qevClsDealListStatement::taxPaidColumnName(), false))
         m_car->setChargeInvTax(false);
     if (!m_clientInfoOnly) {
-        loadClosingAndSources(row);
+        loadClosingAndSources(row, RowSource::Search);
         loadSearchPeople(row);
     }
     loadSalesperson(row);

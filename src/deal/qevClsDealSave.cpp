@@ -203,7 +203,8 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
         const bool owed =
             m_dealType == QStringLiteral("Note") || m_miscTable->cashDealPayment() != 0;
         const qint32 enteredBy = enteredByID() == -1 ? 0 : enteredByID();
-        if (!addANewStatusChange(m_sellDate, m_sellDate, owed ? 1 : 5, enteredBy, errmsgs))
+        if (!addANewStatusChange(QDateTime::currentDateTime(), m_sellDate, owed ? 1 : 5, enteredBy,
+                                 errmsgs))
             return 0;
     }
     probe(SaveStep::SaleColumns);

@@ -120,12 +120,8 @@ void QXVclsRepairSummary::FillGrid(GridSink& grid) const
             for (int column = kFirstAmount; column <= kLastAmount; ++column)
                 row[column] = ValueText::fromDouble(ValueText::toDouble(previous.at(column)) +
                                                     ValueText::toDouble(row.at(column)));
-            const QStringList made{previous.at(kRepairsMade), row.at(kRepairsMade)};
-            QStringList nonEmpty;
-            for (const QString& text : made)
-                if (!text.isEmpty())
-                    nonEmpty.append(text);
-            row[kRepairsMade] = nonEmpty.join(QStringLiteral(", "));
+            row[kRepairsMade] =
+                previous.at(kRepairsMade) + QStringLiteral(", ") + row.at(kRepairsMade);
             for (int column = 0; column < kColumns; ++column)
                 grid.setText(last, column, row.at(column));
         } else {

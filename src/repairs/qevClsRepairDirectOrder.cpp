@@ -1,6 +1,9 @@
 #include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
 #include "deal/DirectFormPrinter.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColorList.h"
@@ -21,11 +24,19 @@ void qevClsRepair::PrintRepairOrder(fuvClsPrintSurface& printer) const
 {
     DirectFormPrinter p(printer);
     m_repairLocation->fromID(m_repairLocation->id());
-    qevClsPerson buyer;
-    qevClsCar car;
-    if (stocknum > 0) {
-        buyer.fromStock(stocknum, 1);
-        car.fromStock(stocknum);
+    // The load's messages are not shown. The colours are the vehicle's
+    // stored ones: the deal's load keeps them only as a list, and none for
+    // a vehicle still in stock, so their text is made here.
+    qevClsDeal deal;
+    deal.setClientInfoOnly(true);
+    qevClsErrorMsgs loadMessages;
+    deal.fromStock(stocknum, loadMessages, false);
+    const qevClsPerson& buyer = deal.buyer().Buyer1();
+    qevClsCar& car = deal.car();
+    if (car.color().Colors().isEmpty()) {
+        if (car.stocknum() > 0)
+            car.color().fromVin(car.Vin());
+        car.color().loadColors();
     }
     try {
         p.bold(true);

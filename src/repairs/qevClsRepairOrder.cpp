@@ -1,6 +1,9 @@
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColorList.h"
@@ -60,12 +63,14 @@ void qevClsRepair::RepairPaint(fuvCtlPainter& painter) const
 
     // What the bill names is read afresh on every paint, so the page shows
     // the stored state.
-    qevClsPerson buyer;
-    qevClsCar car;
-    if (stocknum > 0) {
-        buyer.fromStock(stocknum, 1);
-        car.fromStock(stocknum);
-    }
+    // The load's messages are not shown: a stock number without a record
+    // prints the defaults of the deal's parts.
+    qevClsDeal deal;
+    deal.setClientInfoOnly(true);
+    qevClsErrorMsgs loadMessages;
+    deal.fromStock(stocknum, loadMessages, false);
+    const qevClsPerson& buyer = deal.buyer().Buyer1();
+    qevClsCar& car = deal.car();
     m_repairLocation->fromID(m_repairLocation->id());
 
     painter.setFillMode(1);
@@ -78,11 +83,16 @@ void qevClsRepair::RepairPaint(fuvCtlPainter& painter) const
     QRectF dateBox = RepairOrderForm::fieldBox(QStringLiteral("repairDate"));
     dateBox.setHeight(painter.TextHeight(QStringLiteral("Q")));
     put(painter, dateBox, ValueText::fromDate(repairDate), kLeft);
-    painter.setSpacing(0.87);
     const qevClsAddress& home = *buyer.address();
-    putField(painter, QStringLiteral("customer"),
-             buyer.FullName(false) + crlf + home.Street() + crlf + home.City() + crlf +
-                 buyer.Phone()->Number());
+    // The closer spacing starts with the customer block, once its bounds
+    // have taken over from the date's.
+    const QRectF customerBox = RepairOrderForm::fieldBox(QStringLiteral("customer"));
+    painter.TextBounds()->Move(customerBox.left(), customerBox.top(), customerBox.width(),
+                               customerBox.height());
+    painter.setSpacing(0.87);
+    QString customer = buyer.FullName(false) + crlf + home.Street() + crlf + home.City() + crlf +
+                       buyer.Phone()->Number();
+    painter.DrawText(customer);
     putField(painter, QStringLiteral("customerState"), home.State());
     putField(painter, QStringLiteral("customerZip"), home.zip());
     const qevClsAddress& lot = m_repairLocation->address();

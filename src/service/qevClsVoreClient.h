@@ -227,7 +227,8 @@ public:
                                qevClsholidays& holidays, qevClsPrintDays& schedule,
                                bool& overrideHolidaysAndTimes, qint32 user,
                                qevClsErrorMsgs& errmsgs) const;
-    // Stores each tax rate that is not 0 and the default repossession fee.
+    // Stores each tax rate that is not 0 and the default repossession fee;
+    // False when a rate was refused (the others and the fee are stored).
     bool addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax, qevClsTax& carSalesTax,
                  double repoFee, qevClsErrorMsgs& errmsgs);
 

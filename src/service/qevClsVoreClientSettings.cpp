@@ -243,16 +243,19 @@ bool qevClsVoreClient::updateACV(qint32 user, bool showPrice, bool showACV,
 bool qevClsVoreClient::addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax,
                                qevClsTax& carSalesTax, double repoFee, qevClsErrorMsgs& errmsgs)
 {
-    // A rate of 0 is no rate: it leaves its table alone. The rates and the
-    // fee are stored together or not at all.
-    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
-        bool stored = true;
-        for (qevClsTax* tax : {&inventoryTax, &salesTax, &carSalesTax})
-            if (tax->TaxRate() != 0 && !tax->addToDB(errmsgs))
-                stored = false;
-        return stored && qevClsVoreClientSettings::storeSettingValue(
-                             QStringLiteral("UPDATE tblInitialValues SET Repo_Fee = ?"), {repoFee});
-    });
+    // A rate of 0 is no rate: it leaves its table alone. A refused rate does
+    // not hold back the other rates or the fee; it only makes the answer
+    // False, with its own message in the list.
+    bool everyRateStored = true;
+    const bool written =
+        write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+            for (qevClsTax* tax : {&inventoryTax, &salesTax, &carSalesTax})
+                if (tax->TaxRate() != 0 && !tax->addToDB(errmsgs))
+                    everyRateStored = false;
+            return qevClsVoreClientSettings::storeSettingValue(
+                QStringLiteral("UPDATE tblInitialValues SET Repo_Fee = ?"), {repoFee});
+        });
+    return written && everyRateStored;
 }
 
 bool qevClsVoreClient::editLateInfo(qint32 user, qevClsLateHandler& lateSettings,

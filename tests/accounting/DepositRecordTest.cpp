@@ -284,3 +284,18 @@ TEST_F(DepositRecordTest, WithoutAPrinterTheRecordGoesToAChosenFile)
         EXPECT_TRUE(PdfText::text(path).contains(u"Deposit Record For Deposit 7"_s));
     }
 }
+
+// Amounts are rounded to the cent as money is everywhere: halves up.
+TEST_F(DepositRecordTest, AmountCellsRoundHalfCentsUp)
+{
+    payment(1, 1.005, u"01"_s, QDate(2004, 7, 3));
+    auto deposit = undeposited(u"01"_s, false);
+    ASSERT_EQ(deposit->reciepts().Count(), 1);
+    FakeDirectPrintPort port(u"deposit-record-rounding"_s);
+    deposit->printDepositRecord(0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(port.jobs().size(), 1);
+    const QStringList words = PdfText::text(port.jobs().first().path).split(
+        QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    EXPECT_EQ(words.count(u"1.01"_s), 2) << words.join(u' ').toStdString();
+    EXPECT_EQ(words.count(u"1.00"_s), 0);
+}

@@ -65,6 +65,17 @@ TEST_F(DepositTest, BankDepositTakesTheNextIdAfterTheHighest)
     EXPECT_DOUBLE_EQ(loaded.total(), 125.5);
     EXPECT_EQ(loaded.Depositor(), u"-Split-"_s);
     EXPECT_TRUE(loaded.qbid.isEmpty());
+    // Both lists hand out their items in order for enumeration.
+    QList<double> amounts;
+    for (const auto& line : loaded.list->NewEnum())
+        amounts.append(line->amount);
+    EXPECT_EQ(amounts, (QList<double>{100, 25.5}));
+    qevClsBankDepositList all;
+    all.fillList();
+    QList<qint32> ids;
+    for (const auto& stored : all.NewEnum())
+        ids.append(stored->id);
+    EXPECT_EQ(ids, (QList<qint32>{3, 7, 8}));
 
     ASSERT_TRUE(loaded.removeFromDB(errors));
     EXPECT_EQ(count(u"tblBankDepositLines"_s, u"bankdepositid = 8"_s), 0);

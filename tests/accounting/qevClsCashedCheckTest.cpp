@@ -112,8 +112,15 @@ TEST_F(DepositTest, DepositedCashedCheckCannotBeRemovedOrChanged)
     EXPECT_EQ(messages(unchanged), texts);
     EXPECT_DOUBLE_EQ(value(u"SELECT amount FROM tblCashedChecks WHERE id = 1"_s).toDouble(), 60);
 
-    // Once the deposit is gone the check can go as well, payout and all.
+    // The deposit goes while the check is open for editing: the edit does
+    // not mark the check with the deposit that is no more.
     ASSERT_TRUE(deposit->removeDeposit(errors, 1, true));
+    ASSERT_TRUE(stored.addToDB(errors)) << messages(errors).join(u'\n').toStdString();
+    EXPECT_EQ(value(u"SELECT depositID FROM tblCashedChecks WHERE id = 1"_s).toInt(), 0);
+    EXPECT_EQ(stored.depositId, 0);
+    EXPECT_DOUBLE_EQ(value(u"SELECT amount FROM tblCashedChecks WHERE id = 1"_s).toDouble(), 80);
+
+    // Once the deposit is gone the check can go as well, payout and all.
     qevClsCashedCheck released;
     released.fromID(1);
     ASSERT_TRUE(released.removeFromDB(errors)) << messages(errors).join(u'\n').toStdString();
@@ -203,4 +210,50 @@ TEST(CashedCheckListTest, AddHoldsTheGivenPartsUnderTheIdAsKey)
     EXPECT_EQ(list.Count(), 1);
     list.Remove(u"12"_s);
     EXPECT_EQ(list.Count(), 0);
+}
+
+// Only checks whose person, employee, payout and accounts are all on file
+// are listed.
+TEST_F(DepositTest, CashedCheckOfAnEmployeeNotOnFileIsNotListed)
+{
+    cashedCheck(10, bank);
+    auto unknownCasher = newCashedCheck(20, bank, u"01"_s, QDateTime(QDate(2024, 3, 1), QTime(11, 0)));
+    unknownCasher->cashedBy().setId(999);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(unknownCasher->addToDB(errors)) << messages(errors).join(u'\n').toStdString();
+    qevClsCashedChecks list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_DOUBLE_EQ(list.item(1)->amount(), 10);
+}
+
+// The text form carries the moment the check was cashed, time of day
+// included, in the payout's date.
+TEST_F(DepositTest, CashedCheckTextFormKeepsTheTimeOfDay)
+{
+    const QDateTime when(QDate(2024, 3, 1), QTime(15, 30));
+    const auto check = newCashedCheck(25, bank, u"01"_s, when);
+    qevClsCashedCheck copy;
+    copy.FromString(check->ToString());
+    EXPECT_EQ(copy.CashedCheckDate(), when);
+    EXPECT_EQ(copy.Transaction().transactiondate, when.date());
+
+    qevClsCashedChecks list;
+    list.addCashedCheck(*check);
+    qevClsCashedChecks listCopy;
+    listCopy.FromString(list.ToString());
+    ASSERT_EQ(listCopy.Count(), 1);
+    EXPECT_EQ(listCopy.item(1)->CashedCheckDate(), when);
+}
+
+TEST_F(DepositTest, CashedCheckListEnumeratesItsChecksInOrder)
+{
+    cashedCheck(10, bank, u"01"_s, QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+    cashedCheck(20, bank, u"01"_s, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    qevClsCashedChecks list;
+    list.fillList();
+    QList<double> amounts;
+    for (const auto& check : list.NewEnum())
+        amounts.append(check->amount());
+    EXPECT_EQ(amounts, (QList<double>{20, 10}));
 }

@@ -183,7 +183,7 @@ TEST_F(FeeTest, DeleteFlagAndRemovalByIdTakeEntryAndRow)
     EXPECT_EQ(count(u"tblJournalEntryLines"_s), 0);
 }
 
-TEST_F(FeeTest, ARowAnotherWorkstationHoldsNamesTheHolderAndChangesNothing)
+TEST_F(FeeTest, ARowAnotherWorkstationHoldsRefusesAnEditButNotARemoval)
 {
     clsQevDBLocker::setComputerNameSource(&feeTestDesk);
     clsQevDBLocker::instance().setClientInfoOnly(true);
@@ -196,15 +196,31 @@ TEST_F(FeeTest, ARowAnotherWorkstationHoldsNamesTheHolderAndChangesNothing)
     qevClsErrorMsgs edit;
     EXPECT_FALSE(fee.addToDB(edit, false));
     EXPECT_EQ(messages(edit), QStringList{u"This record is in use by DESK-9"_s});
-    qevClsErrorMsgs removal;
-    EXPECT_FALSE(fee.addToDB(removal, true));
-    EXPECT_EQ(messages(removal), QStringList{u"This record is in use by DESK-9"_s});
-
     EXPECT_EQ(value(u"SELECT description FROM tblFees WHERE ID = 1"_s).toString(),
               u"Service charge"_s);
     EXPECT_EQ(count(u"tblJournalEntryLines"_s, u"amount = 25"_s), 2);
     EXPECT_EQ(count(u"tblJournalEntryLines"_s), 2);
     EXPECT_EQ(count(u"tblJournalEntryLines"_s, u"Accountid = ?"_s, {bank}), 1);
+
+    // Removal takes no lock: the fee goes while the row is held.
+    qevClsErrorMsgs removal;
+    EXPECT_TRUE(fee.addToDB(removal, true));
+    EXPECT_EQ(removal.Count(), 0);
+    EXPECT_EQ(count(u"tblFees"_s), 0);
+    EXPECT_EQ(count(u"tblJournalEntry"_s), 0);
+}
+
+TEST_F(FeeTest, AFailedRemovalReportsTheDatabaseErrorsDescription)
+{
+    qevClsFee fee;
+    fill(fee, bank, charges, 25, u"Service charge"_s);
+    store(fee);
+    db->connect()->execute(u"DROP TABLE tblFees"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(fee.removeFromDB(errors));
+    ASSERT_EQ(errors.Count(), 1);
+    // The description alone, without the statement that failed after it.
+    EXPECT_FALSE(messages(errors).first().endsWith(u"]"_s)) << messages(errors).first().toStdString();
 }
 
 TEST_F(FeeTest, AFailureBetweenEntryAndRowLeavesNothing)

@@ -86,6 +86,10 @@ TEST(PendingCheckListTest, ItemsAreFoundAndRemovedByTheirIdAsText)
     qevClsPendingCheckList list;
     list.Add(12, std::make_shared<qevClsTransaction>());
     list.Add(3, std::make_shared<qevClsTransaction>());
+    QList<qint32> walked;
+    for (const auto& pending : list.NewEnum())
+        walked.append(pending->id());
+    EXPECT_EQ(walked, (QList<qint32>{12, 3}));
     ASSERT_TRUE(list.item(QStringLiteral("12")));
     EXPECT_EQ(list.item(QStringLiteral("12")), list.item(1));
     EXPECT_FALSE(list.item(QStringLiteral("4")));

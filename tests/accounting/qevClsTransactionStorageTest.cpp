@@ -129,6 +129,56 @@ TEST_F(TransactionStorageTest, EditingAnInventoryLineOfASoldCarRewritesItsCostOf
         costOfGoods);
 }
 
+TEST_F(TransactionStorageTest, ASoldCarWithoutEntryGetsOneEvenWhenNothingStaysOnInventory)
+{
+    // The entry is booked from what stays on Inventory Asset, nothing included.
+    struct Case {
+        qint32 lineAccount;
+        double entry;
+    };
+    const Case cases[] = {{-1, 200}, {-2, 0}};
+    qint32 stock = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        vehicles->add(stock, u"1FTEX15H1RKA000"_s + QString::number(stock), 0);
+        auto made = check(bank, {{200, expense, stock}});
+        const qint32 id = store(*made);
+        db->connect()->execute(
+            u"UPDATE tblDeal SET Sale_Type = 1, cogsjeid = NULL WHERE Stock_Number = ?"_s, {stock});
+        qevClsTransaction edited;
+        edited.fromID(id);
+        edited.list().item(1)->account->id = c.lineAccount == -1 ? inventory : costOfGoods;
+        qevClsErrorMsgs errors;
+        qevClsJournalEntryList changed;
+        ASSERT_TRUE(edited.addToDB(errors, changed, -1))
+            << messages(errors).join(u'\n').toStdString();
+        ASSERT_EQ(changed.Count(), 1);
+        const QVariant entryId =
+            value(u"SELECT cogsjeid FROM tblDeal WHERE Stock_Number = ?"_s, {stock});
+        ASSERT_FALSE(entryId.isNull());
+        EXPECT_NEAR(entryAmount(entryId.toInt()), c.entry, 0.005);
+        ++stock;
+    }
+}
+
+TEST_F(TransactionStorageTest, TheRegisterMarksALineCarSoldUnlessItStandsOnInventory)
+{
+    vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);
+    vehicles->add(13, u"1FTEX15H1RKA00013"_s, 1);
+    auto made = check(bank, {{200, expense, 12}, {50, expense, 13}});
+    const qint32 id = store(*made);
+    // Car 12 has been sold since; its line still stands on Inventory Asset.
+    db->connect()->execute(u"UPDATE tblDeal SET Sale_Type = 1 WHERE Stock_Number = 12"_s);
+    qevClsTransaction loaded;
+    loaded.fromID(id);
+    ASSERT_EQ(loaded.list().Count(), 2);
+    EXPECT_FALSE(loaded.list().item(1)->deal->isSold);
+    EXPECT_TRUE(loaded.list().item(2)->deal->isSold);
+    // So the stored check is recorded again as it stands.
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(loaded.verifyClass(errors)) << messages(errors).join(u'\n').toStdString();
+}
+
 TEST_F(TransactionStorageTest, VoidAndRemovalTakeTheCheckOffTheCostOfGoods)
 {
     struct Case {
@@ -250,29 +300,17 @@ TEST_F(TransactionStorageTest, AFailureMidSaveChangesNothingAndTheEditedCheckSta
     EXPECT_EQ(value(u"SELECT cogsjeid FROM tblDeal WHERE Stock_Number = 12"_s).toInt(), 40);
 }
 
-TEST_F(TransactionStorageTest, ANumberAnotherCheckHoldsIsRefusedButOldDuplicatesStayEditable)
+TEST_F(TransactionStorageTest, ACheckNumberAnotherCheckHoldsIsStoredAsWell)
 {
+    // Check numbers are free text: two checks of one account may share one.
     auto first = check(bank, {{10, expense}}, u"500"_s);
     store(*first);
-    auto taken = check(bank, {{10, expense}}, u"500"_s);
-    qevClsErrorMsgs errors;
-    EXPECT_FALSE(taken->addToDB(errors));
-    EXPECT_EQ(messages(errors),
-              QStringList{u"Check number 500 has already been used for this account."_s});
-    EXPECT_EQ(taken->id, -1);
-    auto otherAccount = check(card, {{10, expense}}, u"500"_s);
-    store(*otherAccount);
-    db->connect()->execute(u"INSERT INTO tblTransactionRegister (ID, AccountID, Check_Number, "
-                           u"transaction_Date, void, noQB, toprint) VALUES (9, ?, '500', ?, ?, ?, "
-                           u"?)"_s,
-                           {bank, QDate(2024, 1, 1), false, false, false});
-    db->connect()->execute(u"INSERT INTO tblTransactionLines (transactionID, amount, accountid) "
-                           u"VALUES (9, 3, ?)"_s,
-                           {expense});
-    qevClsTransaction old;
-    old.fromID(9);
-    old.memo = u"still editable"_s;
-    EXPECT_EQ(store(old), 9);
+    auto second = check(bank, {{10, expense}}, u"500"_s);
+    EXPECT_EQ(store(*second), 2);
+    second->memo = u"still editable"_s;
+    EXPECT_EQ(store(*second), 2);
+    EXPECT_EQ(
+        count(u"tblTransactionRegister"_s, u"AccountID = ? AND Check_Number = '500'"_s, {bank}), 2);
 }
 
 TEST_F(TransactionStorageTest, NextCheckNumbersReadTheLeadingNumber)
@@ -282,8 +320,15 @@ TEST_F(TransactionStorageTest, NextCheckNumbersReadTheLeadingNumber)
         QString next;
     };
     const Case cases[] = {
-        {{}, QString()},      {{u"998"_s, u"999"_s, u"1000"_s}, u"1001"_s}, {{u"0099"_s}, u"100"_s},
-        {{u"EFT"_s}, u"1"_s}, {{u"1001A"_s, u"12"_s}, u"1002"_s},
+        {{}, QString()},
+        {{u"998"_s, u"999"_s, u"1000"_s}, u"1001"_s},
+        {{u"0099"_s}, u"100"_s},
+        {{u"EFT"_s}, u"1"_s},
+        // A sign and a fraction continue the number the text begins with.
+        {{u"-1"_s}, u"0"_s},
+        {{u" 12"_s, u"-20"_s}, u"13"_s},
+        {{u"12.5"_s}, u"13.5"_s},
+        {{u"1001A"_s, u"12"_s}, u"1002"_s},
     };
     qint32 account = bank;
     for (const Case& c : cases) {
@@ -412,10 +457,12 @@ TEST_F(TransactionStorageTest, UpdateChecksSavesEveryItemAndGoesOnAfterAFailure)
     list.fillList();
     for (const auto& item : list)
         item->toPrint = false;
-    list.item(2)->CheckNumber = list.item(1)->CheckNumber;
+    // Another workstation holds the second check's row.
+    db->connect()->execute(
+        u"UPDATE tblTransactionRegister SET Locked_By = 'ELSEWHERE' WHERE ID = ?"_s,
+        {list.item(2)->id});
     EXPECT_FALSE(list.updateChecks(errors));
-    EXPECT_EQ(messages(errors),
-              QStringList{u"Check number 3 has already been used for this account."_s});
+    EXPECT_EQ(messages(errors), QStringList{u"Record is locked"_s});
     EXPECT_EQ(count(u"tblTransactionRegister"_s, u"toprint = ?"_s, {true}), 1);
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 3);
 }

@@ -82,6 +82,7 @@ TEST_F(TransactionRecordTest, TheXmlFormGivesBackEveryField)
     made->PaymentTo().companyid = 9;
     made->paymentToOther().setId(4);
     made->list().item(2)->deal->make = u"Ford"_s;
+    made->list().item(2)->deal->isSold = true;
 
     qevClsTransaction back;
     back.FromString(made->ToString());
@@ -91,6 +92,8 @@ TEST_F(TransactionRecordTest, TheXmlFormGivesBackEveryField)
     EXPECT_EQ(back.transactionCleardate, QDate(2024, 3, 9));
     EXPECT_EQ(back.list().item(2)->stockNum(), 12);
     EXPECT_EQ(back.list().item(2)->deal->make, u"Ford"_s);
+    // The vehicle comes back classified as it was, for the line rules.
+    EXPECT_TRUE(back.list().item(2)->deal->isSold);
     EXPECT_EQ(back.paymentToOther().id(), 4);
 }
 
@@ -98,6 +101,10 @@ TEST_F(TransactionRecordTest, ALinePositionOutsideTheListIsAnError)
 {
     auto made = check(bank, {{10, expense, -1, u"Paper"_s}}, u"1001"_s);
     qevClsTransactionLineList& lines = made->list();
+    QStringList walked;
+    for (const auto& line : lines.NewEnum())
+        walked.append(line->memo);
+    EXPECT_EQ(walked, QStringList{u"Paper"_s});
     for (const qint32 position : {0, 2}) {
         SCOPED_TRACE(position);
         EXPECT_THROW(lines.item(position), RaisedError);
@@ -225,8 +232,7 @@ TEST_F(TransactionRecordTest, VerifyClassGivesEveryMessageInOrder)
         {-5,
          true,
          {u"Voided transactions must be for $0.00"_s, u"Transaction cannot be negative"_s}},
-        {1000000000, false, {u"Transaction must be less than $1,000,000,000.00"_s}},
-        {999999999.99, false, {}},
+        {1000000000, false, {}},
     };
     for (const Case& c : cases) {
         auto made = check(bank, {{c.amount, expense}});
@@ -240,34 +246,53 @@ TEST_F(TransactionRecordTest, VerifyClassGivesEveryMessageInOrder)
 
 TEST_F(TransactionRecordTest, LineRulesTieVehiclesToInventoryAndCostOfGoods)
 {
+    // The rules go by the line's vehicle as the register last classified it,
+    // not by the deal table: car 13 is sold there, car 12 in stock.
     vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);
     vehicles->add(13, u"1FTEX15H1RKA00013"_s, 1);
     struct Case {
         Line line;
+        bool sold;
         QStringList expected;
     };
     const Case cases[] = {
-        {{5, inventory}, {u"Line 1: A line using Inventory Asset account must contain a deal."_s}},
-        {{5, costOfGoods}, {u"Line 1: A line using Cost of Goods account must contain a deal."_s}},
-        {{5, inventory, 12}, {}},
-        {{5, inventory, 13},
+        {{5, inventory},
+         false,
+         {u"Line 1: A line using Inventory Asset account must contain a deal."_s}},
+        {{5, costOfGoods},
+         false,
+         {u"Line 1: A line using Cost of Goods account must contain a deal."_s}},
+        {{5, inventory, 12}, false, {}},
+        {{5, inventory, 13}, false, {}},
+        {{5, costOfGoods, 13}, true, {}},
+        {{5, inventory, 12},
+         true,
          {u"Line 1: The account used for a sold car should be Cost of Goods"_s}},
-        {{5, expense, 12},
+        {{5, costOfGoods, 13},
+         false,
          {u"Line 1: The account used for an unsold car should be Inventory Asset"_s}},
-        {{25, -1}, {u"Line 1: An account must be assigned for any non zero amount"_s}},
-        {{-25, -1}, {u"Line 1: An account must be assigned for any non zero amount"_s}},
-        {{0, -1}, {}},
+        {{5, expense, 12},
+         false,
+         {u"Line 1: The account used for an unsold car should be Inventory Asset"_s}},
+        {{25, -1}, false, {u"Line 1: An account must be assigned for any non zero amount"_s}},
+        {{-25, -1}, false, {u"Line 1: An account must be assigned for any non zero amount"_s}},
+        {{0, -1}, false, {}},
         {{10, -1, 13},
+         true,
          {u"Line 1: The account used for a sold car should be Cost of Goods"_s,
           u"Line 1: An account must be assigned for any non zero amount"_s}},
-        {{5, expense, 0}, {}},
-        {{5, expense, -1, QString(101, u'm')}, {u"Line 1: Memo must be 100 characters or less"_s}},
+        {{5, expense, 0}, true, {}},
+        {{5, expense, -1, QString(101, u'm')},
+         false,
+         {u"Line 1: Memo must be 100 characters or less"_s}},
     };
     for (const Case& c : cases) {
         const auto made = check(bank, {c.line});
+        made->list().item(1)->deal->isSold = c.sold;
         qevClsErrorMsgs found;
         EXPECT_EQ(made->list().verifyClass(found), c.expected.isEmpty());
-        EXPECT_EQ(messages(found), c.expected) << c.line.amount << " " << c.line.stock;
+        EXPECT_EQ(messages(found), c.expected)
+            << c.line.amount << " " << c.line.stock << " " << c.sold;
     }
 }
 

@@ -217,40 +217,27 @@ TEST_F(LoginTest, AnEntryChosenWithTheArrowsInTheOpenListIsTakenByEnter)
     EXPECT_EQ(loggedIn.at(0).at(0).value<LoginOutcome>().numUserID, sales);
 }
 
-TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgram)
+TEST_F(LoginTest, AWrongPasswordEndsTheProgramAtOnce)
 {
-    qevFrmLogin login(client);
-    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
-    QSignalSpy ends(&login, &qevFrmLogin::programEnds);
-    login.show();
-    QApplication::setActiveWindow(&login);
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        typeLogin(login, QStringLiteral("sales"), QStringLiteral("guess"));
-        EXPECT_EQ(ends.count(), 0);
-        EXPECT_TRUE(login.isVisible());
+    // A password that is neither the administrator's nor the user's own is
+    // told once, under the program's title, and the program ends; this holds
+    // for a user without a password of its own too (the administrator of a
+    // new database has none).
+    for (const QString& user : {QStringLiteral("sales"), QStringLiteral("Admin")}) {
+        boxes.clear();
+        qevFrmLogin login(client);
+        QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+        QSignalSpy ends(&login, &qevFrmLogin::programEnds);
+        login.show();
+        QApplication::setActiveWindow(&login);
+        typeLogin(login, user, QStringLiteral("guess"));
+        EXPECT_EQ(ends.count(), 1) << user.toStdString();
+        EXPECT_EQ(loggedIn.count(), 0);
+        EXPECT_EQ(shownBoxes(),
+                  QStringList{MessageBox::programTitle() + QStringLiteral("|Invalid Password")})
+            << user.toStdString();
         EXPECT_TRUE(passwordBox(login)->text().isEmpty());
     }
-    EXPECT_EQ(shownBoxes(), (QStringList{QStringLiteral("Error.|Invalid Password"),
-                                         QStringLiteral("Error.|Invalid Password")}));
-    typeLogin(login, QStringLiteral("sales"), QStringLiteral("guess"));
-    EXPECT_EQ(ends.count(), 1);
-    EXPECT_EQ(loggedIn.count(), 0);
-    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Invalid Password"));
-    EXPECT_EQ(boxes.shown().last().title, MessageBox::programTitle());
-}
-
-TEST_F(LoginTest, AWrongPasswordForAUserWithoutOneIsAWrongPassword)
-{
-    // The administrator of a new database has no password of its own: a
-    // mistyped administrator password is simply wrong.
-    qevFrmLogin login(client);
-    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
-    login.show();
-    QApplication::setActiveWindow(&login);
-    typeLogin(login, QStringLiteral("Admin"), QStringLiteral("Admin#2025"));
-    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Invalid Password")});
-    EXPECT_EQ(loggedIn.count(), 0);
-    EXPECT_TRUE(login.isVisible());
 }
 
 TEST_F(LoginTest, AnEmployeeRemovedWhileTheWindowIsOpenCannotLogIn)

@@ -4,13 +4,17 @@
 #include "app/ContractBackPrompt.h"
 #include "common/fuvModRegistry.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevModDealList.h"
+#include "inventory/RecordPickerServices.h"
 #include "inventory/ui/qevFrmQueries.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -297,4 +301,59 @@ TEST_F(MainFormTest, CustomerSearchFromQueriesSortsTheListByADoubleClickedHeadin
               (QStringList{QStringLiteral("Zed"), QStringLiteral("Yan"), QStringLiteral("Xi")}));
     EXPECT_EQ(after,
               (QStringList{QStringLiteral("Xi"), QStringLiteral("Yan"), QStringLiteral("Zed")}));
+}
+
+TEST_F(MainFormTest, InSpanishTheQueryResultsTakeTheMainWindowsCaptions)
+{
+    // The deal list's headings are made once per run in the language of
+    // their first use: English, for the tests that follow.
+    std::ignore = qevModDealList::getColumnHeadings();
+    LanguageSwitch::setSpanish(true);
+    qevFrmMainForm form(client, logIn(1, QString()), MainFormFeatures());
+    form.show();
+    RecordPickerServices services(client);
+    qevFrmQueryResults results(services);
+    results.show();
+    const std::pair<const char*, const char16_t*> labels[] = {
+        {"lblBody", u"Canoceria"},
+        {"lblTitleType", u"Título Tipo"},
+        {"lblTitleDate", u"Fecha del Título"},
+        {"lblPurchasedFrom", u"Comprado en Comeruo"},
+        {"lblOwnershipBegan", u"Comenzó de Propiedad"},
+        {"lblSalesperson", u"Vendido por"},
+        {"lblTradeInPayoff", u"Vendido por"},
+        {"lblPrice", u"Precio"},
+        {"lblPurchacePrice", u"Codigo"},
+        {"lblNumberOFResults", u"Numo de Resultados"},
+    };
+    for (const auto& [name, text] : labels) {
+        const auto* label = results.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), QString::fromUtf16(text)) << name;
+    }
+    EXPECT_EQ(results.findChild<QGroupBox*>(QStringLiteral("fraAppearanceVehicleInfo"))->title(),
+              QStringLiteral("Aspecto"));
+    EXPECT_EQ(results.findChild<QPushButton*>(QStringLiteral("cmdPrintLIst"))->text(),
+              QStringLiteral("Imprimir Lista"));
+}
+
+TEST_F(MainFormTest, WithHiddenPricesTheQueryResultsKeepTheirOwnPurchasePriceCaption)
+{
+    // The caption heads the actual cash value then, not the coded amount.
+    std::ignore = qevModDealList::getColumnHeadings();
+    setAdminPassword(QStringLiteral("Admin#2024"));
+    const qint32 clerk = addEmployee(QStringLiteral("clerk"), QStringLiteral("clerk-pw"), {});
+    LanguageSwitch::setSpanish(true);
+    qevFrmMainForm form(client, logIn(clerk, QStringLiteral("clerk-pw")), MainFormFeatures());
+    ASSERT_TRUE(form.hidePrices());
+    RecordPickerServices services(client);
+    qevFrmQueryResults results(services);
+    auto* caption = results.findChild<QLabel*>(QStringLiteral("lblPurchacePrice"));
+    ASSERT_NE(caption, nullptr);
+    const QString own = caption->text();
+    results.show();
+    EXPECT_EQ(caption->text(), own);
+    EXPECT_EQ(results.findChild<QLabel*>(QStringLiteral("lblTradeInPayoff"))->text(),
+              QStringLiteral("Vendido por"));
+    qevClsDeal::setHidePrices(false);
 }

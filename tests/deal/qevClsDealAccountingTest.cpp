@@ -189,6 +189,22 @@ TEST_F(qevClsDealAccountingTest, TheCostCheckComparesTheBooksWithTheEntry)
     EXPECT_NEAR(cogs, 4000.02, 0.001);
 }
 
+TEST_F(qevClsDealAccountingTest, TheCostCheckCountsTheWholeChecksOfTheCarOnInventory)
+{
+    const qint32 stock = stockCar(QStringLiteral("9HGCM82633A004353"));
+    // One check of 4,000 for the car into inventory and 350.004 of repairs:
+    // the sale books only the inventory line, while the check recounts the
+    // whole check that has a line on the inventory account, in cents.
+    payForCar(stock, 4000, {{105, 350.004}});
+    auto deal = saleOf(stock, 1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_NEAR(posted(113), 4000.00, 0.001);
+    double cogs = -1;
+    EXPECT_FALSE(stored(stock)->cogsVerified(cogs));
+    EXPECT_EQ(cogs, 4350.00);
+}
+
 TEST_F(qevClsDealAccountingTest, AnUnsoldCarPassesTheCostCheckUntouched)
 {
     const qint32 stock = stockCar(QStringLiteral("1FTCM82633A004352"));

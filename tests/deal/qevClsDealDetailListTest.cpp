@@ -3,7 +3,7 @@
 #include "common/RaisedError.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDetailedDealList.h"
-#include "platform/ProgressSink.h"
+#include "support/ProgressSteps.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -87,30 +87,6 @@ TEST(qevClsDealDetailList, LinesSortByDateThenKindThenAmountThenText)
     EXPECT_THROW(lines.Balance(7), RaisedError);
 }
 
-namespace {
-
-// Writes down every step a progress bar is given, in order.
-class ProgressSteps : public ProgressSink {
-public:
-    void setMaximum(int maximum) override { steps.append(QStringLiteral("max %1").arg(maximum)); }
-    int value() const override { return m_value; }
-    void setValue(int value) override
-    {
-        m_value = value;
-        steps.append(QString::number(value));
-    }
-    void setVisible(bool visible) override
-    {
-        steps.append(visible ? QStringLiteral("shown") : QStringLiteral("hidden"));
-    }
-    QStringList steps;
-
-private:
-    int m_value = 0;
-};
-
-} // namespace
-
 TEST(qevClsDealDetailList, ASortShowsItsCopyItsSiftsAndItsRefillOnTheProgressBar)
 {
     const QDateTime day(QDate(2025, 4, 10), QTime(0, 0));
@@ -121,20 +97,16 @@ TEST(qevClsDealDetailList, ASortShowsItsCopyItsSiftsAndItsRefillOnTheProgressBar
     lines.Sort(&progress);
     EXPECT_EQ(detailListOrder(lines), (QStringList{QStringLiteral("1"), QStringLiteral("2"),
                                                    QStringLiteral("3")}));
-    const QStringList& steps = progress.steps;
-    // The copy into the temporary list: maximum n, shown, then each position.
-    ASSERT_GE(steps.size(), 6);
-    EXPECT_EQ(steps.mid(0, 6), (QStringList{QStringLiteral("max 3"), QStringLiteral("shown"),
-                                           QStringLiteral("0"), QStringLiteral("1"),
-                                           QStringLiteral("2"), QStringLiteral("3")}));
-    // The heap sort counts on n * n.
-    EXPECT_TRUE(steps.contains(QStringLiteral("max 9")));
-    // The refill: maximum n again, each new position from 0, then 0 and hidden.
-    const qsizetype refill = steps.lastIndexOf(QStringLiteral("max 3"));
-    ASSERT_GT(refill, 5);
-    const QStringList tail = steps.mid(refill);
-    EXPECT_TRUE(tail.contains(QStringLiteral("0")) && tail.contains(QStringLiteral("2")));
-    EXPECT_EQ(tail.mid(tail.size() - 2), (QStringList{QStringLiteral("0"), QStringLiteral("hidden")}));
+    // The copy into the temporary list counts on n, the heap sort on n * n
+    // (one step per sift with two children), the refill on n again; the bar
+    // stays shown from the first step to the last.
+    EXPECT_EQ(progress.steps,
+              (QStringList{QStringLiteral("max 3"), QStringLiteral("shown"), QStringLiteral("0"),
+                           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("0"), QStringLiteral("max 9"), QStringLiteral("1"),
+                           QStringLiteral("0"), QStringLiteral("max 3"), QStringLiteral("0"),
+                           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"),
+                           QStringLiteral("hidden")}));
 
     // Without a progress bar the same order comes out.
     qevClsDealDetailList again;

@@ -23,6 +23,7 @@
 #include "printing/fuvCtlPainter.h"
 #include "records/qevClsComment.h"
 #include "support/FakeGridSink.h"
+#include "support/ProgressSteps.h"
 
 namespace {
 
@@ -219,6 +220,39 @@ TEST_F(qevClsDealListTest, SearchRowsKeepDefaultsForNullsAndTakeTheirOwnColumns)
     EXPECT_EQ(clients.item(1).salespersonID(), 1);
 }
 
+TEST_F(qevClsDealListTest, SearchRowsLeaveTaxesAndNoteTermsToTheDealsOwnLoad)
+{
+    const qint32 sold = soldTo(QStringLiteral("1FTEX6161AAA61616"), QStringLiteral("Rivera"),
+                               QStringLiteral("111-22-3333"));
+    execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (7, 0.0625)"));
+    execute(QStringLiteral("INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (8, 0.002)"));
+    execute(QStringLiteral("UPDATE tblDeal SET Sale_Type = 3, Sales_Tax_Rate_ID = 7, "
+                           "Inventory_Tax_Rate_ID = 8, OutOFStateSale = ?, "
+                           "invTaxChargedToCust = ? WHERE Stock_Number = ?"),
+            {true, true, sold});
+    // Terms the search does not read: only the amount financed is filled in.
+    execute(QStringLiteral("DELETE FROM tblNote WHERE Stock_Number = ?"), {sold});
+    execute(QStringLiteral("INSERT INTO tblNote (Stock_Number, Initial_Principal, Late_rate) "
+                           "VALUES (?, 5000, 0.05)"),
+            {sold});
+
+    qevClsDealList list;
+    list.fillDealList();
+    ASSERT_EQ(list.Count(), 1);
+    const qevClsDeal& deal = list.item(1);
+    EXPECT_EQ(deal.DealType(), QStringLiteral("Note"));
+    EXPECT_DOUBLE_EQ(deal.SalesTaxRate(), 0);
+    EXPECT_EQ(deal.salestaxid(), 0);
+    EXPECT_DOUBLE_EQ(deal.InvTaxRate(), 0);
+    EXPECT_EQ(deal.inventoryTaxID(), 0);
+    EXPECT_FALSE(deal.isOutOfStateSale());
+    EXPECT_FALSE(deal.chargeInvTaxToCust());
+    EXPECT_NEAR(deal.acctTable().AmountFinanced(), 0, 0.005);
+    EXPECT_EQ(deal.acctTable().NumberOfPayments(), 0);
+    // The late settings do come from the row.
+    EXPECT_DOUBLE_EQ(deal.acctTable().lateRate(), 0.05);
+}
+
 TEST_F(qevClsDealListTest, TheColourRunOfAStockNumberMakesOneDeal)
 {
     const QString first = QStringLiteral("1FTEX4444AAA44444");
@@ -337,6 +371,39 @@ TEST(qevClsDealListCollectionTest, SortingByYearPutsTheOldestFirst)
     EXPECT_EQ(untouched.visibilityChanges, 0);
 }
 
+TEST(qevClsDealListCollectionTest, ASortShowsItsCopyItsSiftsAndItsRefillOnTheProgressBar)
+{
+    qevClsDealList list;
+    for (const auto& [stock, year] : QList<std::pair<qint32, qint16>>{{1, 2003}, {2, 1999}, {3, 2001}})
+        list.addDeal(*dealListDealOf(stock, year), QString::number(stock));
+    ProgressSteps progress;
+    list.Sort(1, &progress);
+    EXPECT_EQ(dealListStocks(list), (QStringList{QStringLiteral("2"), QStringLiteral("3"),
+                                                 QStringLiteral("1")}));
+    // The copy counts on n, the heap sort on n * n (one step per sift with
+    // two children), the refill on n again; the bar stays shown throughout.
+    EXPECT_EQ(progress.steps,
+              (QStringList{QStringLiteral("max 3"), QStringLiteral("shown"), QStringLiteral("0"),
+                           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("0"), QStringLiteral("max 9"), QStringLiteral("1"),
+                           QStringLiteral("0"), QStringLiteral("max 3"), QStringLiteral("0"),
+                           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"),
+                           QStringLiteral("hidden")}));
+}
+
+TEST(qevClsDealListCollectionTest, EnumeratingGivesTheDealsInPositionOrder)
+{
+    qevClsDealList list;
+    for (const qint32 stock : {30, 10, 20})
+        list.addDeal(*dealListDealOf(stock, 2004), QString::number(stock));
+    QList<const qevClsDeal*> enumerated;
+    for (const auto& deal : list.NewEnum())
+        enumerated.append(deal.get());
+    ASSERT_EQ(enumerated.size(), 3);
+    for (qint32 position = 1; position <= 3; ++position)
+        EXPECT_EQ(enumerated.at(position - 1), &list.item(position));
+}
+
 TEST(qevClsDealListCollectionTest, TheGridShowsTheSwitchedOnColumns)
 {
     qevClsDealList list;
@@ -354,7 +421,9 @@ TEST(qevClsDealListCollectionTest, TheGridShowsTheSwitchedOnColumns)
 
     qevClsDealList empty;
     FakeGridSink headingOnly;
-    empty.addToGrid(headingOnly);
+    ProgressSteps unused;
+    empty.addToGrid(headingOnly, &unused, true);
+    EXPECT_TRUE(unused.steps.isEmpty());
     EXPECT_EQ(headingOnly.rowCount(), 1);
     EXPECT_EQ(headingOnly.columnCount(), 4);
 }
@@ -387,6 +456,28 @@ TEST_F(qevClsDealListTest, ACommentGoesOnEveryListedDealOrNone)
                                    "AND Stock_Number IN (11, 12, 13)"))
                   .toInt(),
               3);
+}
+
+TEST_F(qevClsDealListTest, ADatabaseErrorEndsTheCommentsWithFalseAndKeepsTheRowsWritten)
+{
+    qevClsDealList list;
+    for (const qint32 stock : {11, 12, 13})
+        list.addDeal(*dealListDealOf(stock, 2004), QString::number(stock));
+    // Stock 12 already has a comment and may have only one: its row fails.
+    execute(QStringLiteral("INSERT INTO tblComments (ID, Stock_Number, Comment) VALUES (5, 12, 'x')"));
+    execute(QStringLiteral("CREATE UNIQUE INDEX commentOncePerStock ON tblComments (Stock_Number)"));
+    qevClsErrorMsgs errors;
+    qevClsComment comment;
+    comment.setcommentDate(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    comment.setcomment(QStringLiteral("Called about the tag"));
+    EXPECT_FALSE(list.addComment(comment, errors));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    // The first deal's row, written before the failure, stays (id 6).
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tblComments WHERE ID = 6 AND "
+                                   "Stock_Number = 11"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(count(QStringLiteral("tblComments")), 2);
 }
 
 TEST(qevClsDealListCollectionTest, AddMakesANewDealThatSharesTheHandedInParts)

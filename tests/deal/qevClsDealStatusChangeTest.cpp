@@ -226,6 +226,18 @@ TEST_F(qevClsDealStatusChangeTest, ACarGivenBackReopensTheRepossessedNoteAndLeav
     auto giveBack = changeTo(1);
     giveBack.giveBackToCust = true;
     qint32 removeStock = -1;
+    // The in-stock record held by another workstation is not taken away.
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = '77' WHERE Stock_Number = ?"),
+            {restocked});
+    const QStringList held = snapshot();
+    qevClsErrorMsgs refused;
+    qevClsDeal heldOnTheLot;
+    heldOnTheLot.fromStock(restocked, refused, true);
+    EXPECT_FALSE(heldOnTheLot.ChangeAccountStatus(giveBack, newStock, removeStock, refused));
+    EXPECT_EQ(refused.Display(), QStringLiteral("Record is locked"));
+    EXPECT_EQ(snapshot(), held);
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = NULL WHERE Stock_Number = ?"),
+            {restocked});
     ASSERT_TRUE(onTheLot.ChangeAccountStatus(giveBack, newStock, removeStock, errors))
         << errors.Display().toStdString();
     EXPECT_EQ(onTheLot.stocknum(), stock);
@@ -338,4 +350,69 @@ TEST_F(qevClsDealStatusChangeTest, ARestockBooksItsClosingWhateverTheListHeldBef
     EXPECT_GT(newStock, deal->stocknum());
     EXPECT_NEAR(posted(101), 3000, 0.005); // carried at its blue-book value
     EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+// Every status change records the moment it was made, the first status of a
+// new sale included, and leaves the deal's closing date as its status says.
+TEST_F(qevClsDealStatusChangeTest, ChangesRecordTheirMomentAndTheClosingDateOfTheStatus)
+{
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    auto note = soldDeal(QStringLiteral("CHGCM82633A104352"), 3);
+    auto retail = soldDeal(QStringLiteral("DHGCM82633A104352"), 1);
+    const auto closedOn = [this](qint32 stock) {
+        return value(QStringLiteral("SELECT closed_date FROM tblDeal WHERE Stock_Number = ?"),
+                     {stock});
+    };
+    EXPECT_EQ(closedOn(note->stocknum()).toDate(), QDate(2075, 1, 1));
+    EXPECT_TRUE(closedOn(retail->stocknum()).isNull());
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(retail->ChangeAccountStatus(changeTo(12), newStock, errors))
+        << errors.Display().toStdString();
+    const QDateTime end = QDateTime::currentDateTime().addSecs(1);
+    for (const qint32 stock : {note->stocknum(), retail->stocknum()}) {
+        const QDateTime entered =
+            value(QStringLiteral("SELECT Entry_Date FROM tblStatusChange WHERE Status_ID = "
+                                 "(SELECT MAX(Status_ID) FROM tblStatusChange WHERE "
+                                 "Stock_Number = ?)"),
+                  {stock})
+                .toDateTime();
+        EXPECT_GE(entered, start) << stock << " " << entered.toString().toStdString();
+        EXPECT_LE(entered, end) << stock;
+    }
+}
+
+// The deal's row is written under its row lock: a row another workstation
+// holds refuses the change and nothing is written.
+TEST_F(qevClsDealStatusChangeTest, ADealRowHeldElsewhereRefusesTheChange)
+{
+    auto deal = soldDeal(QStringLiteral("EHGCM82633A104352"), 1);
+    const qint32 stock = deal->stocknum();
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = '77' WHERE Stock_Number = ?"), {stock});
+    const QStringList before = snapshot();
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(deal->ChangeAccountStatus(changeTo(12), newStock, errors));
+    EXPECT_TRUE(errors.Display().contains(QStringLiteral("Record is locked")))
+        << errors.Display().toStdString();
+    EXPECT_EQ(snapshot(), before);
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = NULL WHERE Stock_Number = ?"), {stock});
+    qevClsErrorMsgs again;
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(12), newStock, again))
+        << again.Display().toStdString();
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT Locked_By FROM tblDeal WHERE Stock_Number = ?"), {stock})
+            .isNull());
+}
+
+// A closing that a missing posting role refuses still tells what was open.
+TEST_F(qevClsDealStatusChangeTest, ARefusedClosingKeepsItsOpenAmounts)
+{
+    auto deal = soldDeal(QStringLiteral("FHGCM82633A104352"), 1);
+    unbindRole(17);
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(deal->ChangeAccountStatus(changeTo(12), newStock, errors));
+    ASSERT_EQ(deal->closedAmts().Count(), 1);
+    EXPECT_NEAR(deal->closedAmts().total(), 10000.00, 0.005);
 }

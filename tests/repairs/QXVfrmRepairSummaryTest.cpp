@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(RepairSummaryWindowTest, CalculateFillsTheGridForTheMonthTheEndBoxShows)
+TEST_F(RepairSummaryWindowTest, CalculateFillsTheGridForAMonthFromTheStartWhateverTheEndBoxShows)
 {
     addDeal(1, 1, QDate(2024, 2, 1));
     db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, Last_Name, First_Name) "
@@ -55,10 +55,18 @@ TEST_F(RepairSummaryWindowTest, CalculateFillsTheGridForTheMonthTheEndBoxShows)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.DTPicker1()->date().day(), 1);
-    EXPECT_TRUE(window.DTPicker2()->isReadOnly());
+    const QDate lastMonth = QDate::currentDate().addMonths(-1);
+    EXPECT_EQ(window.DTPicker2()->date(),
+              QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()));
 
+    // Only the start counts: the end box takes a change, and a new start
+    // leaves it as it is.
+    const QDate shownEnd = window.DTPicker2()->date();
     window.DTPicker1()->setDate(QDate(2024, 3, 15));
-    EXPECT_EQ(window.DTPicker2()->date(), QDate(2024, 4, 14));
+    EXPECT_EQ(window.DTPicker2()->date(), shownEnd);
+    window.DTPicker2()->setFocus();
+    QTest::keyClick(window.DTPicker2(), Qt::Key_Down);
+    EXPECT_NE(window.DTPicker2()->date(), shownEnd);
     QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
     QTableWidget* grid = window.MSFlexGrid1();
     ASSERT_EQ(grid->rowCount(), 2);

@@ -171,3 +171,39 @@ TEST_F(RepairOrderTest, TheDirectPrintoutDrawsItsOwnFormAndHidesMostOfTheSsn)
         boxes.shown().at(0).text.startsWith(QStringLiteral("Repair Order could not be printed: ")));
     EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Error."));
 }
+
+TEST_F(RepairOrderTest, TheDirectPrintoutShowsTheFirstTenCharactersOfTheColours)
+{
+    const auto connection = db.connect();
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblCarColors (ID, Color) VALUES (1, 'Red'), (2, 'Green'), (3, 'Silver')"));
+    // A sold vehicle and one still in stock.
+    const std::pair<qint32, qint32> vehicles[] = {{402, 1}, {403, 0}};
+    qint32 colourId = 0;
+    for (const auto& [stock, saleType] : vehicles) {
+        addDeal(stock, saleType, saleType == 0 ? QDate() : QDate(2024, 3, 1));
+        for (const int colour : {1, 2, 3})
+            connection->execute(
+                QStringLiteral("INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES (?, ?, ?)"),
+                {++colourId, colour, QStringLiteral("VIN%1").arg(stock)});
+        auto bill = exampleBill(stock, QDate(2024, 3, 10));
+        const QString path =
+            outputFolder() + QStringLiteral("/repair-order-colours-%1.pdf").arg(stock);
+        QFile::remove(path);
+        ScriptedMessageBox boxes;
+        {
+            QPdfWriter writer(path);
+            fuvClsPrintSurface surface(&writer);
+            bill->PrintRepairOrder(surface);
+        }
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        process.waitForFinished();
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("Red, Green"))) << stock;
+        EXPECT_FALSE(text.contains(QStringLiteral("Silver"))) << stock;
+    }
+}

@@ -166,14 +166,27 @@ TEST_F(LaborSheetTest, BadEntriesAreRefusedWithTheirMessages)
     EXPECT_TRUE(boxes.shown().last().title.isEmpty());
     EXPECT_TRUE(window->fmeNotLoaded()->isVisible());
 
-    // Typed search amounts stay within 1,000; the edit rate reaches 999,999.99.
+    // Typed search amounts stay within 1,000; the edit rate within 99,999.99.
     window->numMaxAmount()->setValue(5000);
     EXPECT_NEAR(window->numMaxAmount()->value(), 1000, 0.001);
     window->numEditHourlyWages()->setValue(250000);
-    EXPECT_NEAR(window->numEditHourlyWages()->value(), 250000, 0.001);
+    EXPECT_NEAR(window->numEditHourlyWages()->value(), 99999.99, 0.001);
 }
 
-TEST_F(LaborSheetTest, AFailedStoreCoversTheGridToo)
+TEST_F(LaborSheetTest, APickedEntryAboveTheRateRangeShowsTheLargestRate)
+{
+    fillEntry(10, 15000);
+    window->cmdAddLaborEntry_Click();
+    EXPECT_NEAR(storedAmount(), 150000, 0.001);
+    window->cmdLoadExisting_Click();
+    window->grdExistingEntries()->setCurrentCell(1, 1);
+    window->grdExistingEntries_Click();
+    EXPECT_NEAR(window->numEditHoursWorked()->value(), 1, 0.001);
+    EXPECT_NEAR(window->numEditHourlyWages()->value(), 99999.99, 0.001);
+    EXPECT_NEAR(window->numTotalEditLabor()->value(), 99999.99, 0.001);
+}
+
+TEST_F(LaborSheetTest, AFailedStoreLeavesTheGridShown)
 {
     fillEntry(2, 50);
     window->cmdAddLaborEntry_Click();
@@ -185,10 +198,13 @@ TEST_F(LaborSheetTest, AFailedStoreCoversTheGridToo)
     window->grdExistingEntries_Click();
     window->numEditHourlyWages()->setValue(60);
     boxes.answerNext(MessageBox::Answer::Yes);
-    window->cmdEdit_Click();
+    window->cmdEdit()->setFocus();
+    QTest::keyClick(window->cmdEdit(), Qt::Key_Space);
     EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("An Error Has Occured: ")))
         << boxes.shown().last().text.toStdString();
-    EXPECT_TRUE(window->fmeNotLoaded()->isVisible());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Error."));
+    EXPECT_FALSE(window->fmeNotLoaded()->isVisible());
+    EXPECT_EQ(window->grdExistingEntries()->rowCount(), 2);
     EXPECT_NEAR(storedAmount(), 100, 0.001);
 }
 

@@ -2,21 +2,26 @@
 
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "repairs/RepairFixture.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
 #include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 // The repair bill window offscreen on a fresh database.
@@ -179,4 +184,57 @@ TEST_F(RepairBillTest, OkValidatesConfirmsAndStoresTheBillOnce)
     saveWindowScreenshot(*window, QStringLiteral("qevFrmRepairBill.png"));
     window->cmdOK_Click();
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
+}
+
+TEST_F(RepairBillTest, ReadOnlyBoxesAreGreyAndTheRepairmenAreCoveredUntilTicked)
+{
+    auto window = open(kSoldStock);
+    for (QWidget* box :
+         {static_cast<QWidget*>(window->txtPayer()), static_cast<QWidget*>(window->txtVin()),
+          static_cast<QWidget*>(window->txtCompanyName())})
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    // The repairman list and the company name are hidden under their covers.
+    EXPECT_FALSE(window->cboRepairMan()->isVisible());
+    EXPECT_FALSE(window->txtCompanyName()->isVisible());
+    EXPECT_FALSE(window->cmdLookUpCompany()->isVisible());
+    QTest::mouseClick(window->checkOurRepairMan(), Qt::LeftButton);
+    EXPECT_TRUE(window->cboRepairMan()->isVisible());
+    QTest::mouseClick(window->chkOutsideRepairman(), Qt::LeftButton);
+    EXPECT_TRUE(window->txtCompanyName()->isVisible());
+    EXPECT_EQ(window->txtCompanyName()->text(), QStringLiteral("No Company"));
+    EXPECT_TRUE(window->cmdLookUpCompany()->isVisible());
+    QTest::mouseClick(window->checkOurRepairMan(), Qt::LeftButton);
+    QTest::mouseClick(window->chkOutsideRepairman(), Qt::LeftButton);
+    EXPECT_FALSE(window->cboRepairMan()->isVisible());
+    EXPECT_FALSE(window->txtCompanyName()->isVisible());
+    EXPECT_FALSE(window->cmdLookUpCompany()->isVisible());
+}
+
+TEST_F(RepairBillTest, FocusInACostBoxBringsTheBillingPageForward)
+{
+    auto window = open(kSoldStock);
+    window->SSTab1()->setCurrentIndex(1);
+    window->numTowing()->setFocus();
+    EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+    window->txtService()->setFocus();
+    EXPECT_EQ(window->SSTab1()->currentIndex(), 1);
+    window->dtpPickUpDate()->setFocus();
+    EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+}
+
+TEST_F(RepairBillTest, ARepairmanTypedInPartIsCompletedWhenTheListIsLeft)
+{
+    const qint32 mechanic =
+        EmployeeRows::add(*db.connect(), QStringLiteral("Mechanic Mo"), QString(), {});
+    auto window = open(kSoldStock);
+    window->checkOurRepairMan()->setFocus();
+    QTest::keyClick(window->checkOurRepairMan(), Qt::Key_Space);
+    ASSERT_TRUE(window->checkOurRepairMan()->isChecked());
+    EXPECT_EQ(window->repair().ourRepairMan()->id(), 0);
+    window->cboRepairMan()->setFocus();
+    QTest::keyClicks(window->cboRepairMan(), QStringLiteral("mech"));
+    window->numLabor()->setFocus();
+    EXPECT_EQ(window->cboRepairMan()->currentText(), QStringLiteral("Mechanic Mo"));
+    EXPECT_EQ(window->repair().ourRepairMan()->id(), mechanic);
+    EXPECT_EQ(window->repair().ourRepairMan()->Display_ID(), QStringLiteral("Mechanic Mo"));
 }

@@ -14,9 +14,11 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 // The repair menu and the removal window offscreen on a fresh database.
@@ -159,4 +161,17 @@ TEST_F(RepairRemovalTest, AddRepairOpensTheBillOnlyForAChosenVehicle)
     poll.start();
     menu.cmdAddRepair_Click();
     EXPECT_TRUE(ticked);
+}
+
+TEST_F(RepairRemovalTest, EscapeAfterTheMiscRowsWereLoadedReleasesTheAccountAsClosingDoes)
+{
+    auto window = removal();
+    window->cmdGetAccount_Click();
+    window->cmdGetMiscCharge_Click();
+    ASSERT_TRUE(window->accountLocked());
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->accountLocked());
 }

@@ -62,18 +62,25 @@ TEST_F(VoreClientSettingsTest, AddFeesSkipsARateOfZeroAndStoresTheRepossessionFe
     EXPECT_EQ(takeChanges().size(), 1);
 }
 
-TEST_F(VoreClientSettingsTest, AddFeesWithABadRateStoresNothing)
+TEST_F(VoreClientSettingsTest, AddFeesWithABadRateStoresTheOtherRatesAndTheFeeAndFails)
 {
-    const double feeBefore = setting("Repo_Fee");
-    const qint64 carRates = count(QStringLiteral("tblCarSalesTax"));
+    // Each rate is saved on its own; a refused one leaves the others and the
+    // repossession fee stored, and the answer is False with its message.
+    const qint64 salesRates = count(QStringLiteral("tblSalesTax"));
     qevClsTax inventory = tax(3, 0.002);
     qevClsTax sales = tax(2, 8.25); // a percentage typed as a number
-    qevClsTax carSales = tax(1, 0.07);
+    qevClsTax carSales = tax(1, 0.0725);
     EXPECT_FALSE(client.addFees(admin, inventory, sales, carSales, 350, errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Tax rate must be between 0 and 100%."));
-    EXPECT_DOUBLE_EQ(setting("Repo_Fee"), feeBefore);
-    EXPECT_EQ(count(QStringLiteral("tblCarSalesTax")), carRates);
-    EXPECT_TRUE(takeChanges().isEmpty());
+    EXPECT_DOUBLE_EQ(setting("Repo_Fee"), 350);
+    EXPECT_EQ(count(QStringLiteral("tblSalesTax")), salesRates);
+    EXPECT_NE(inventory.TaxID(), -1);
+    EXPECT_NE(carSales.TaxID(), -1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tblCarSalesTax WHERE ID = %1")
+                        .arg(carSales.TaxID()))
+                  .toLongLong(),
+              1);
+    EXPECT_EQ(takeChanges().size(), 1);
 }
 
 TEST_F(VoreClientSettingsTest, MakesAreFoundByNameOrAddedAndTheirIdsWrittenBack)

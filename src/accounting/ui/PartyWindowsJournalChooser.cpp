@@ -1,6 +1,7 @@
 #include "accounting/ui/PartyWindowsJournalChooser.h"
 
 #include "parties/CompanyChooserMode.h"
+#include "parties/CompanyReceiver.h"
 #include "parties/SharedParties.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -17,6 +18,16 @@ constexpr qint32 partyWindowsSelectAction = 1;
 // A journal line's customer needs a full name and an address, phone or SSN.
 constexpr int partyWindowsFullNameCheck = 1;
 constexpr int partyWindowsReachableCheck = 7;
+
+// Takes the company the chooser hands to the window that opened it.
+class ChosenPayeeCompany final : public CompanyReceiver {
+public:
+    void receiveCompany(CompanyChooserMode::Mode, std::shared_ptr<qevClsCompany> company) override
+    {
+        chosen = std::move(company);
+    }
+    std::shared_ptr<qevClsCompany> chosen;
+};
 } // namespace
 
 PartyWindowsJournalChooser::PartyWindowsJournalChooser(qevClsVoreClient& client,
@@ -50,10 +61,32 @@ bool PartyWindowsJournalChooser::chooseVendor(QWidget* parent, qevClsCompany& co
     return pickVendor(parent, company, company.companyName, false);
 }
 
+// A check's payee is any company: the chooser lists them all and hands the
+// chosen (or added) one to the check.
 bool PartyWindowsJournalChooser::choosePayeeVendor(QWidget* parent, qevClsCompany& company,
                                                    const QString& typedKey)
 {
-    return pickVendor(parent, company, typedKey, true);
+    ChosenPayeeCompany taken;
+    qevFrmChooseCompany window(m_client, m_actingUser(), parent);
+    window.setMode(CompanyChooserMode::optTransaction);
+    window.setReceiver(&taken);
+    window.loadUpDB();
+    startSearch(window, typedKey, true);
+    window.exec();
+    if (!taken.chosen || taken.chosen->companyid == -1)
+        return false;
+    company.copy(*taken.chosen);
+    return true;
+}
+
+void PartyWindowsJournalChooser::startSearch(qevFrmChooseCompany& window,
+                                             const QString& startText, bool typing)
+{
+    window.setSearchText(startText);
+    // A typed letter goes on being typed: the cursor stands after it.
+    if (auto* nameBox = window.findChild<QLineEdit*>(QStringLiteral("txtNameLike"));
+        typing && nameBox && !startText.isEmpty())
+        nameBox->setSelection(1, 1);
 }
 
 bool PartyWindowsJournalChooser::pickVendor(QWidget* parent, qevClsCompany& company,
@@ -64,11 +97,7 @@ bool PartyWindowsJournalChooser::pickVendor(QWidget* parent, qevClsCompany& comp
     qevFrmChooseCompany window(m_client, m_actingUser(), parent);
     window.setMode(CompanyChooserMode::optJE);
     window.loadUpDB();
-    window.setSearchText(startText);
-    // A typed letter goes on being typed: the cursor stands after it.
-    if (auto* nameBox = window.findChild<QLineEdit*>(QStringLiteral("txtNameLike"));
-        typing && nameBox && !startText.isEmpty())
-        nameBox->setSelection(1, 1);
+    startSearch(window, startText, typing);
     window.exec();
     const std::shared_ptr<qevClsCompany> chosen = shared.sharedCompany;
     if (!chosen || chosen->companyid == -1)

@@ -170,7 +170,13 @@ void qevCtrlCheckGrid::cellClicked(int row)
     const int before = m_rows.editRow();
     const double totalBefore = m_rows.checkTotal();
     const int selected = m_rows.select(row);
-    refreshCells();
+    refreshCells(true);
+    // A row left shows its amount with two decimals.
+    if (row == selected && selected != before && before <= m_rows.lineCount()) {
+        const double left = m_rows.check().list().item(before)->amount;
+        if (left != 0)
+            m_grid->setItem(before - 1, 1, new QTableWidgetItem(checkGridAmountText(left)));
+    }
     m_grid->selectRow(selected - 1);
     showEditors();
     placeEditors();
@@ -194,8 +200,16 @@ void qevCtrlCheckGrid::showEditors()
     m_updating = false;
 }
 
-void qevCtrlCheckGrid::refreshCells()
+void qevCtrlCheckGrid::refreshCells(bool keepAmountTexts)
 {
+    // An amount cell keeps the form it was written in (two decimals from the
+    // editor, plain text from loading or balancing, 0 from voiding) while it
+    // still shows its line's amount; the edited row's follows its editor.
+    QStringList amountTexts;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        const QTableWidgetItem* item = m_grid->item(row, 1);
+        amountTexts.append(item ? item->text() : QString());
+    }
     m_grid->clearContents();
     const auto accounts = m_account->accountlist();
     qint32 row = 0;
@@ -206,9 +220,16 @@ void qevCtrlCheckGrid::refreshCells()
                 : (accounts ? line->account->FullName(accounts.get(), false, false) : QString());
         m_grid->setItem(row, 0,
                         new QTableWidgetItem(name.isEmpty() ? line->account->acctName : name));
-        m_grid->setItem(row, 1,
-                        new QTableWidgetItem(
-                            line->amount == 0 ? QString() : ValueText::fromDouble(line->amount)));
+        QString amountText = line->amount == 0 ? QString() : ValueText::fromDouble(line->amount);
+        if (keepAmountTexts && row < amountTexts.size()) {
+            const QString& before = amountTexts.at(row);
+            bool number = false;
+            const double shown = before.toDouble(&number);
+            if (row == m_rows.editRow() - 1 ||
+                (number && shown == line->amount) || (before.isEmpty() && line->amount == 0))
+                amountText = before;
+        }
+        m_grid->setItem(row, 1, new QTableWidgetItem(amountText));
         m_grid->setItem(
             row, 2,
             new QTableWidgetItem(line->deal->hasVehicle() ? line->deal->carInfo() : QString()));
@@ -221,7 +242,7 @@ void qevCtrlCheckGrid::setCheckTotal(double total)
 {
     readEditors();
     m_rows.setCheckTotal(total);
-    refreshCells();
+    refreshCells(true);
     if (m_rows.editRow() > m_rows.lineCount() || m_rows.editRow() == m_rows.lineCount()) {
         m_updating = true;
         m_amount->setValue(m_rows.editing().amount);
@@ -236,7 +257,7 @@ void qevCtrlCheckGrid::Clear()
 {
     m_dealChosen = false;
     m_rows.clear();
-    refreshCells();
+    refreshCells(false);
     showEditors();
 }
 
@@ -249,7 +270,7 @@ qevClsTransactionLineList& qevCtrlCheckGrid::getList()
 void qevCtrlCheckGrid::fromTransaction()
 {
     m_rows.select(1);
-    refreshCells();
+    refreshCells(false);
     m_grid->selectRow(0);
     showEditors();
     placeEditors();
@@ -271,8 +292,12 @@ bool qevCtrlCheckGrid::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    // Backspace takes the vehicle off the line; any other key searches.
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
+    // Backspace takes the vehicle off the line; any other typed character
+    // searches. Tab and the keys that type nothing move on as in any box.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->text().isEmpty())
+        return QWidget::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Backspace) {
         m_dealChosen = false;
         m_deal->clear();
         m_rows.editing().deal = std::make_shared<TransactionLineVehicle>();
@@ -286,7 +311,9 @@ bool qevCtrlCheckGrid::eventFilter(QObject* watched, QEvent* event)
 void qevCtrlCheckGrid::voidTransaction()
 {
     m_rows.voidLines();
-    refreshCells();
+    refreshCells(false);
+    for (int row = 0; row < m_rows.lineCount(); ++row)
+        m_grid->setItem(row, 1, new QTableWidgetItem(u"0"_s));
     m_grid->selectRow(0);
     showEditors();
     placeEditors();
@@ -319,9 +346,11 @@ void qevCtrlCheckGrid::selectVehicleAccount(qint32 stockNumber)
     qint32 account = -1;
     try {
         const RegisterVehicleRules rules;
-        account = RegisterVehicleRules::saleOf(stockNumber) == RegisterVehicleRules::Sale::Sold
-                      ? rules.costOfGoodsId()
-                      : rules.inventoryId();
+        const bool sold =
+            RegisterVehicleRules::saleOf(stockNumber) == RegisterVehicleRules::Sale::Sold;
+        account = sold ? rules.costOfGoodsId() : rules.inventoryId();
+        // The line rules go by the vehicle as the grid classified it.
+        m_rows.editing().deal->isSold = sold;
     } catch (const DbException&) {
         // The account stays as the user chose it.
         return;

@@ -72,7 +72,9 @@ private:
     void cellClicked(int row);
     void showEditors();
     void readEditors();
-    void refreshCells();
+    // Rewrites the cells from the lines; with keepAmountTexts an amount
+    // cell that still shows its line's amount keeps its text.
+    void refreshCells(bool keepAmountTexts);
     void searchVehicle();
     void focusColumn(int column);
     void placeEditors();

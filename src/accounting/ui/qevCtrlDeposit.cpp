@@ -402,9 +402,28 @@ void qevCtrlDeposit::openChooser()
 
 qevClsBankDepositLineList& qevCtrlDeposit::getList()
 {
-    // The editors belong to the row being edited, whichever row the
-    // selection shows.
-    commit();
+    // What the editors hold goes into the line, the grid's cells are left as
+    // they are. The editors belong to the row being edited, whichever row
+    // the selection shows.
+    qevClsBankDepositLine line;
+    if (!m_account->Text().isEmpty())
+        if (const auto account = m_account->acct())
+            line.account = account;
+    if (m_amount->value() != 0)
+        line.amount = m_amount->value();
+    if (!m_name->text().isEmpty()) {
+        const SharedParties& shared = SharedParties::program();
+        if (shared.sharedPerson->id() != -1)
+            line.cust = shared.sharedPerson;
+        if (shared.sharedOtherName->id() != -1)
+            line.other = shared.sharedOtherName;
+        if (shared.sharedCompany->companyid != -1)
+            line.vend = shared.sharedCompany;
+    }
+    if (m_editRow > Deposit->list->Count())
+        Deposit->list->addLine(line);
+    else
+        Deposit->list->item(m_editRow)->copy(line);
     return *Deposit->list;
 }
 

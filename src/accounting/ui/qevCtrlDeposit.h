@@ -48,8 +48,9 @@ public:
     void loadCtrl();
     void addLine();
     void Clear();
-    // Writes the editors into the line of the row being edited and returns
-    // the deposit's lines.
+    // Writes what the editors hold (the combo's account, the amount, the
+    // chosen payer) into the line of the row being edited, leaving the
+    // cells as they are, and returns the deposit's lines.
     qevClsBankDepositLineList& getList();
     // Shows the lines of Deposit, the first one in the editors.
     void fromDeposit();

@@ -140,8 +140,6 @@ bool qevFrmBankDeposit::saveDeposit()
         if (line->amount != 0)
             made->list->addLine(*line);
     }
-    if (made->list->Count() == 0)
-        errmsgs.Add(u"There is nothing to deposit: enter a line with an amount."_s);
     made->verifyClass(errmsgs);
     if (errmsgs.Count() == 0 && m_services.addBankDeposit(*made, errmsgs)) {
         Deposit = made;
@@ -175,10 +173,8 @@ void qevFrmBankDeposit::saveAndClose()
 
 void qevFrmBankDeposit::deleteDeposit()
 {
-    if (modMainForm::isBusy(this) || Deposit->id == -1)
-        return;
-    if (!MessageBox::confirm(u"Do you want to delete this bank deposit?"_s))
-        return;
+    // Asks nothing and runs whatever the busy mark says: the button is only
+    // offered for a stored deposit.
     qevClsErrorMsgs errmsgs;
     if (!m_services.removeBankDeposit(Deposit->id, errmsgs)) {
         MessageBox::error(errmsgs.Display());

@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +87,8 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
       paymentsToAppend(std::make_shared<qevClsAccountDeposit>()),
       existingDepositList(std::make_shared<qevClsAccountDeposits>()),
       cashedCheck(std::make_shared<qevClsCashedCheck>()),
-      cashedCheckFrom(std::make_shared<qevClsPerson>()), m_services(services), m_choosers(choosers),
+      cashedCheckFrom(std::make_shared<qevClsPerson>()),
+      editCashedCheckFrom(std::make_shared<qevClsPerson>()), m_services(services), m_choosers(choosers),
       m_prefs(prefs), m_bankAccountList(std::make_shared<qevClsAccountList>()),
       m_cardFeeAccountList(std::make_shared<qevClsAccountList>())
 {
@@ -116,6 +118,7 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     auto* loadForm = new QFormLayout(loadFrame);
     m_location = new QComboBox(loadFrame);
     m_location->setObjectName(u"cboLocation"_s);
+    fuvModControls::installDropDownOnFocus(m_location);
     loadForm->addRow(u"Deposit from"_s, m_location);
     auto* kind = new QGroupBox(u"Deposit Type"_s, loadFrame);
     auto* kindLayout = new QVBoxLayout(kind);
@@ -135,7 +138,7 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     auto* reciept = new fuvCtlNumberBox(m_removeFrame);
     reciept->setObjectName(u"numRecieptNum"_s);
     removeForm->addRow(u"Number"_s, reciept);
-    auto* recieptDate = new QLabel(m_removeFrame);
+    auto* recieptDate = new QLineEdit(m_removeFrame);
     recieptDate->setObjectName(u"txtRecieptDate"_s);
     removeForm->addRow(u"Date"_s, recieptDate);
     removeForm->addRow(
@@ -315,8 +318,13 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
             &qevFrmDepositMoney::chooseExistingDeposit);
     connect(m_showTogether, &QPushButton::clicked, this, &qevFrmDepositMoney::showTogether);
     connect(m_switchView, &QPushButton::clicked, this, &qevFrmDepositMoney::switchView);
-    connect(m_creditCard, &QRadioButton::clicked, this, &qevFrmDepositMoney::forgetExistingList);
-    connect(m_other, &QRadioButton::clicked, this, &qevFrmDepositMoney::forgetExistingList);
+    // Whenever an option becomes the chosen one: by the mouse, the keys or
+    // the window itself.
+    for (auto* option : {m_creditCard, m_other})
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                forgetExistingList();
+        });
     connect(m_addCashedCheck, &QPushButton::clicked, this, &qevFrmDepositMoney::addCashedCheck);
     connect(findChild<QPushButton*>(u"cmdSelectCustomer"_s), &QPushButton::clicked, this,
             &qevFrmDepositMoney::selectCustomer);
@@ -327,10 +335,9 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
         accountDeposit->actualCreditCardDeposited = numberBox(u"numActualCredit"_s)->value();
         recomputeTally();
         if (accountDeposit->actualCreditCardDeposited != 0)
-            applySurplusRules();
+            applyCardSurplusRule();
     });
-    connect(numberBox(u"numActualCredit"_s)->textBox(), &QLineEdit::editingFinished, this,
-            &qevFrmDepositMoney::checkCardAmount);
+    numberBox(u"numActualCredit"_s)->textBox()->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
     m_tabs->setCurrentIndex(0);
     resetForm();
@@ -391,7 +398,7 @@ void qevFrmDepositMoney::resetForm()
     m_grid->hide();
     for (auto* box : findChildren<fuvCtlNumberBox*>())
         box->setValue(0);
-    if (auto* date = findChild<QLabel*>(u"txtRecieptDate"_s))
+    if (auto* date = findChild<QLineEdit*>(u"txtRecieptDate"_s))
         date->clear();
     m_existingText->clear();
     m_checkFrom->clear();
@@ -420,6 +427,15 @@ bool qevFrmDepositMoney::eventFilter(QObject* watched, QEvent* event)
             modMainForm::selectAllGridCells(m_grid);
             return true;
         }
+    }
+    // Every time the card amount is left for another control of the
+    // window; a message box or a pop-up over it is no leaving.
+    if (watched == numberBox(u"numActualCredit"_s)->textBox() &&
+        event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(
+                this, [this] { checkCardAmount(); }, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -461,9 +477,16 @@ void qevFrmDepositMoney::forgetExistingList()
 
 void qevFrmDepositMoney::clearTally()
 {
-    for (const int bill : billValues)
+    for (const QString& name :
+         {u"numCheckAmount"_s, u"numOtherMoney"_s, u"numRecieptNum"_s, u"numTotal"_s,
+          u"numTotalCash"_s, u"numTotalCheck"_s, u"numTotalCollected"_s,
+          u"numTotalDepositedCash"_s, u"numActualCredit"_s, u"numTotalCreditCard"_s})
+        numberBox(name)->setValue(0);
+    for (const int bill : billValues) {
         numberBox(u"num"_s + QString::number(bill))->setValue(0);
-    numberBox(u"numOtherMoney"_s)->setValue(0);
+        numberBox(u"numTotal"_s + QString::number(bill))->setValue(0);
+    }
+    m_depositDate->setDate(QDate::currentDate());
 }
 
 void qevFrmDepositMoney::loadUndepositedPayments()
@@ -480,10 +503,11 @@ void qevFrmDepositMoney::loadUndepositedPayments()
     m_notice->show();
     m_grid->hide();
     setWindowTitle(u"Deposit Money"_s);
-    // The cashed check being entered on its own tab stays as it is.
-    for (auto* box : findChildren<fuvCtlNumberBox*>())
-        if (!m_checksTab->isAncestorOf(box))
-            box->setValue(0);
+    clearTally();
+    // Up and down again: every total of the tally is computed afresh.
+    auto* hundreds = numberBox(u"num100"_s);
+    hundreds->setValue(hundreds->value() + 1);
+    hundreds->setValue(hundreds->value() - 1);
     const QString location = m_location->currentText();
     if (m_location->currentIndex() < 0) {
         MessageBox::error(u"To Load, choose 'Exisiting Deposit' \nOr the Location for the current "
@@ -552,7 +576,7 @@ void qevFrmDepositMoney::recomputeTally()
     accountDeposit->ActualCashDeposited = deposited;
     m_updating = false;
     if (changed)
-        applySurplusRules();
+        applyCashSurplusRule();
 }
 
 void qevFrmDepositMoney::prepareSurplusBox()
@@ -568,15 +592,15 @@ void qevFrmDepositMoney::prepareSurplusBox()
     m_surplusLabel->show();
 }
 
-void qevFrmDepositMoney::applySurplusRules()
+void qevFrmDepositMoney::applyCardSurplusRule()
 {
-    if (cards()) {
-        const bool fee =
-            accountDeposit->actualCreditCardDeposited < accountDeposit->totalCreditCard();
-        m_surplusAccount->setVisible(fee);
-        m_surplusLabel->setVisible(fee);
-        return;
-    }
+    const bool fee = accountDeposit->actualCreditCardDeposited < accountDeposit->totalCreditCard();
+    m_surplusAccount->setVisible(fee);
+    m_surplusLabel->setVisible(fee);
+}
+
+void qevFrmDepositMoney::applyCashSurplusRule()
+{
     const double actual = accountDeposit->ActualCashDeposited;
     const double collected = accountDeposit->totalCash();
     m_surplusAccount->setVisible(actual != collected);
@@ -614,7 +638,7 @@ void qevFrmDepositMoney::selectInGrid()
     const int payments = accountDeposit->reciepts().Count();
     const int checks = accountDeposit->cashedChecks().Count();
     auto* number = numberBox(u"numRecieptNum"_s);
-    auto* date = findChild<QLabel*>(u"txtRecieptDate"_s);
+    auto* date = findChild<QLineEdit*>(u"txtRecieptDate"_s);
     if (row >= 1 && row <= payments) {
         const auto payment = accountDeposit->reciepts().item(row);
         m_selectedIsCashedCheck = false;
@@ -626,9 +650,10 @@ void qevFrmDepositMoney::selectInGrid()
         const auto check = accountDeposit->cashedChecks().item(row - (payments + 2));
         m_selectedIsCashedCheck = true;
         m_selectedIndex = row - (payments + 2);
-        number->setValue(check->id);
-        date->setText(ValueText::fromDateTime(check->CashedCheckDate()));
         showRemoveFrame(true);
+        date->setText(ValueText::fromDateTime(check->CashedCheckDate()));
+        editCashedCheckFrom = check->sharedPerson();
+        number->setValue(check->id);
     }
 }
 
@@ -747,6 +772,8 @@ void qevFrmDepositMoney::markAsDeposited()
 
 void qevFrmDepositMoney::printDepositRecord()
 {
+    if (modMainForm::isBusy(this))
+        return;
     // The tally's counts as whole bills.
     const auto bills = [this](int value) {
         return qint32(std::lround(numberBox(u"num"_s + QString::number(value))->value()));

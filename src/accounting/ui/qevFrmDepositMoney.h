@@ -51,6 +51,9 @@ public:
     // customer it is from; never null.
     std::shared_ptr<qevClsCashedCheck> cashedCheck;
     std::shared_ptr<qevClsPerson> cashedCheckFrom;
+    // The customer of the cashed check last selected in the grid; never
+    // null.
+    std::shared_ptr<qevClsPerson> editCashedCheckFrom;
     // Close after one successful Mark As Deposited or removal.
     bool onceOnly = false;
 
@@ -102,7 +105,10 @@ private:
     void showTotals();
     void recomputeTally();
     void prepareSurplusBox();
-    void applySurplusRules();
+    // Counted cash against the cash collected: the box and its caption.
+    void applyCashSurplusRule();
+    // A card amount below the card total needs the fee account.
+    void applyCardSurplusRule();
     void checkCardAmount();
     void showRemoveFrame(bool shown);
     // The selected entry's position is still one of the deposit's entries.

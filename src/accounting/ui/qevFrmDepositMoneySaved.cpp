@@ -11,7 +11,6 @@
 #include "accounting/ui/qevFrmDepositMoney.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
-#include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
@@ -133,7 +132,10 @@ void qevFrmDepositMoney::fromAccountDeposit()
     showActualAmounts();
     m_depositDate->setDate(accountDeposit->DepositDate);
     prepareSurplusBox();
-    applySurplusRules();
+    if (cardDeposit)
+        applyCardSurplusRule();
+    else
+        applyCashSurplusRule();
 }
 
 void qevFrmDepositMoney::openForSavedDeposit(std::shared_ptr<qevClsAccountDeposit> deposit)
@@ -209,7 +211,7 @@ void qevFrmDepositMoney::showTogether()
     using namespace qevFrmDepositMoneySavedParts;
     showRemoveFrame(false);
     numberBox(u"numRecieptNum"_s)->setValue(0);
-    findChild<QLabel*>(u"txtRecieptDate"_s)->clear();
+    findChild<QLineEdit*>(u"txtRecieptDate"_s)->clear();
     m_selectedIndex = -1;
     auto together = std::make_shared<qevClsAccountDeposit>();
     for (const auto* side : {paymentsToAppend.get(), existingDeposit.get()})
@@ -250,7 +252,7 @@ void qevFrmDepositMoney::switchView()
     modMainForm::beginBusy(this);
     showRemoveFrame(false);
     numberBox(u"numRecieptNum"_s)->setValue(0);
-    findChild<QLabel*>(u"txtRecieptDate"_s)->clear();
+    findChild<QLineEdit*>(u"txtRecieptDate"_s)->clear();
     m_removeFrame->setEnabled(true);
     m_selectedIndex = -1;
     if (m_existingView->isChecked()) {
@@ -276,10 +278,6 @@ void qevFrmDepositMoney::switchView()
 void qevFrmDepositMoney::removeThisDeposit()
 {
     if (modMainForm::isBusy(this))
-        return;
-    // Undoing a banked deposit is not to be done by a slip of the mouse.
-    if (!MessageBox::confirm(qevModMessages::confirmMessage(
-            u"remove"_s, u"deposit"_s, QString::number(accountDeposit->DepositNumber))))
         return;
     modMainForm::beginBusy(this);
     qevClsErrorMsgs errmsgs;

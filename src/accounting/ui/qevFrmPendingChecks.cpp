@@ -1,6 +1,7 @@
 #include "accounting/ui/qevFrmPendingChecks.h"
 
 #include "accounting/RegisterVehicleRules.h"
+#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsPendingCheckList.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
@@ -52,6 +54,11 @@ qevFrmPendingChecks::qevFrmPendingChecks(CheckServices& checks,
         buttons->addWidget(made);
     }
     outer->addLayout(buttons);
+    // The bar the facade is handed while it works.
+    auto* progress = new QProgressBar(this);
+    progress->setObjectName(u"prgProgress"_s);
+    progress->setTextVisible(false);
+    outer->addWidget(progress);
     connect(findChild<QPushButton*>(u"cmdOK"_s), &QPushButton::clicked, this,
             &qevFrmPendingChecks::openPendingCheck);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &qevFrmPendingChecks::openPendingCheck);
@@ -130,8 +137,9 @@ void qevFrmPendingChecks::openPendingCheck()
             const auto sale = RegisterVehicleRules::saleOf(line->stockNum());
             if (sale == RegisterVehicleRules::Sale::Missing)
                 continue;
-            const auto& account = sale == RegisterVehicleRules::Sale::InStock ? rules.inventory()
-                                                                              : rules.costOfGoods();
+            const bool inStock = sale == RegisterVehicleRules::Sale::InStock;
+            const auto& account = inStock ? rules.inventory() : rules.costOfGoods();
+            line->deal->isSold = !inStock;
             // Without an account of the role the line has none to offer.
             line->account = account ? account : std::make_shared<qevClsAccount>();
         }

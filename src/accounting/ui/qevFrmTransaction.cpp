@@ -24,6 +24,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "controls/qevCtrlDate.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -90,7 +91,7 @@ qevFrmTransaction::qevFrmTransaction(CheckServices& checks, AccountingServices* 
     if (last != 0) {
         m_account->selectItem(last, true, false);
         if (m_account->acct())
-            loadCheckInfo(last);
+            loadCheckInfo(last, true);
     }
 }
 
@@ -126,15 +127,21 @@ void qevFrmTransaction::setAction(int value)
         m_account->selectItem(last, true, false);
 }
 
-void qevFrmTransaction::loadCheckInfo(qint32 accountId)
+void qevFrmTransaction::loadCheckInfo(qint32 accountId, bool loading)
 {
     qevClsErrorMsgs errmsgs;
     qint32 count = 0;
     if (!m_checks.getCheckInfo(*unPrintedChecks, count, errmsgs, accountId)) {
         MessageBox::error(errmsgs.Display());
-        return;
+        // Print asks only once, also after a failure; loading leaves it to
+        // the first Print.
+        if (loading)
+            return;
     }
-    showPendingCount(count);
+    m_checkInfoLoaded = true;
+    // A count of none leaves the label as it stands.
+    if (count > 0)
+        showPendingCount(count);
 }
 
 void qevFrmTransaction::showPendingCount(qint32 count)
@@ -240,6 +247,7 @@ void qevFrmTransaction::fromTransaction()
     qevClsTransaction& shown = *Transaction;
     m_warning->clear();
     m_warning->hide();
+    roomForWarning(false);
     m_date->setDate(shown.transactiondate);
     m_checkNumber->setText(shown.CheckNumber);
     if (shown.id != -1) {
@@ -257,12 +265,12 @@ void qevFrmTransaction::fromTransaction()
     m_grid->setCheck(edited);
     m_grid->fromTransaction();
     m_voidStamp->setVisible(shown.Void);
-    button(u"cmdClear"_s)->setText(shown.id == -1 ? u"&Clear"_s : u"Revert"_s);
+    button(u"cmdClear"_s)->setText(shown.id == -1 ? u"Clear"_s : u"Revert"_s);
     m_total->setValue(shown.total());
     m_words->setText(shown.total() > 0 ? wordsOf(shown.total()) : QString());
     savedTransaction = std::make_shared<qevClsTransaction>();
     savedTransaction->copy(shown);
-    button(u"cmdVoid"_s)->setText(shown.Void ? u"Un-void"_s : u"&Void"_s);
+    button(u"cmdVoid"_s)->setText(shown.Void ? u"Un-void"_s : u"Void"_s);
     button(u"cmdVoid"_s)->setEnabled(true);
     button(u"cmdDelete"_s)->setEnabled(true);
     if (!shown.Void)
@@ -307,6 +315,19 @@ void qevFrmTransaction::showSoldWarning()
     }
     m_warning->setText(warnings.Display());
     m_warning->show();
+    roomForWarning(true);
+}
+
+void qevFrmTransaction::roomForWarning(bool warning)
+{
+    // The window's own height, and 1740 twips more (9150 against 7410) while
+    // the warning shows below the grid.
+    if (m_ownHeight == 0)
+        m_ownHeight =
+            isVisible() || testAttribute(Qt::WA_Resized) ? height() : sizeHint().height();
+    // The smallest height follows the warning shown or hidden just now.
+    layout()->activate();
+    resize(width(), m_ownHeight + (warning ? fuvModControls::twipsToPixelsY(9150 - 7410) : 0));
 }
 
 void qevFrmTransaction::clearForm()
@@ -318,6 +339,7 @@ void qevFrmTransaction::clearForm()
     savedTransaction = std::make_shared<qevClsTransaction>();
     m_warning->clear();
     m_warning->hide();
+    roomForWarning(false);
     m_words->clear();
     m_grid->Clear();
     m_payee->clear();
@@ -325,7 +347,7 @@ void qevFrmTransaction::clearForm()
         line->clear();
     m_memo->clear();
     m_total->setValue(0);
-    button(u"cmdClear"_s)->setText(u"&Clear"_s);
+    button(u"cmdClear"_s)->setText(u"Clear"_s);
     m_voidStamp->hide();
     button(u"cmdVoid"_s)->setEnabled(false);
     button(u"cmdDelete"_s)->setEnabled(false);
@@ -386,7 +408,7 @@ void qevFrmTransaction::voidClicked()
     check.Void = !check.Void;
     m_voidStamp->setVisible(check.id != -1 && check.Void);
     if (!check.Void) {
-        button(u"cmdVoid"_s)->setText(u"&Void"_s);
+        button(u"cmdVoid"_s)->setText(u"Void"_s);
         return;
     }
     button(u"cmdVoid"_s)->setText(u"Un-void"_s);
@@ -423,10 +445,6 @@ void qevFrmTransaction::clearSplits()
 void qevFrmTransaction::deleteClicked()
 {
     if (modMainForm::isBusy(this))
-        return;
-    // A removal cannot be taken back: it is asked first.
-    if (MessageBox::show(u"Are you sure you want to delete this transaction?"_s, QString(),
-                         MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
         return;
     modMainForm::beginBusy(this);
     qevClsErrorMsgs errmsgs;
@@ -574,13 +592,15 @@ bool qevFrmTransaction::offerJournalEntry(const QString& messages)
     }
     const qevClsTransaction& check = *Transaction;
     qevFrmJournalEntry journal(*m_journal, m_chooser, parentWidget());
+    // Each line brings its account, its amount and its side; the memos stay
+    // with the check.
     for (const auto& line : check.list())
         journal.je->list()->Add(-1, std::abs(line->amount), line->amount < 0, line->account,
-                                nullptr, nullptr, line->memo);
+                                nullptr, nullptr, QString());
     auto paidFrom = std::make_shared<qevClsAccount>();
     paidFrom->copy(check.account());
     journal.je->list()->Add(-1, std::abs(check.total()), false, paidFrom, nullptr, nullptr,
-                            check.memo);
+                            QString());
     journal.je->tDate = check.transactiondate;
     journal.fromJE();
     journal.cmdSaveNew()->setEnabled(true);
@@ -631,8 +651,8 @@ void qevFrmTransaction::closeEvent(QCloseEvent* event)
         QDialog::reject();
         return;
     }
+    // Save + Close, once pressed, stays the way this window closes.
     if (!saveTransaction(!m_saveOnClose)) {
-        m_saveOnClose = false;
         event->ignore();
         return;
     }
@@ -662,163 +682,4 @@ void qevFrmTransaction::writePreferences()
     } catch (const std::exception&) {
         // The account is only remembered for next time; closing goes on.
     }
-}
-
-void qevFrmTransaction::nextClicked()
-{
-    page(true);
-}
-
-void qevFrmTransaction::previousClicked()
-{
-    page(false);
-}
-
-void qevFrmTransaction::page(bool next)
-{
-    if (modMainForm::isBusy(this))
-        return;
-    const auto chosen = m_account->acct();
-    if (!chosen) {
-        MessageBox::show(qevFrmTransactionTexts::chooseAccount, QString());
-        return;
-    }
-    if (!saveTransaction(true) || (next ? m_atLastCheck : m_atFirstCheck))
-        return;
-    (next ? m_atFirstCheck : m_atLastCheck) = false;
-    const bool ofAccount = Transaction->id != -1 && Transaction->account().id == chosen->id;
-    const QString number = ofAccount ? Transaction->CheckNumber : u"99999999"_s;
-    qint32 id = -1;
-    if (m_action == 1)
-        id = ofAccount ? Transaction->id : (next ? 99999999 : 999999999);
-    modMainForm::beginBusy(this);
-    qevClsErrorMsgs errmsgs;
-    auto found = next ? m_checks.LoadNextCheck(number, chosen->id, errmsgs, id)
-                      : m_checks.loadPrevCheck(number, chosen->id, errmsgs, id);
-    modMainForm::endBusy(this);
-    if (found->id == -1 && !next) {
-        m_atFirstCheck = true;
-        return;
-    }
-    if (found->id == -1)
-        m_atLastCheck = true;
-    if (found->id == -1)
-        found->account().copy(*chosen);
-    Transaction = std::move(found);
-    fromTransaction();
-}
-
-void qevFrmTransaction::pendingClicked()
-{
-    Transaction->pendingID = -1;
-    if (pendingChecks->Count() == 0) {
-        qevClsErrorMsgs errmsgs;
-        pendingChecks = m_checks.getPendingChecks(errmsgs);
-        if (!pendingChecks)
-            pendingChecks = std::make_shared<qevClsPendingCheckList>();
-    }
-    if (pendingChecks->Count() == 0) {
-        MessageBox::error(u"There are no pending checks"_s);
-        return;
-    }
-    qevFrmPendingChecks window(
-        m_checks, pendingChecks,
-        [this](const qevClsPendingCheck& chosen) {
-            Transaction = chosen.checkPtr;
-            fromTransaction();
-        },
-        this);
-    window.exec();
-    showPendingCount(pendingChecks->Count());
-}
-
-void qevFrmTransaction::printClicked()
-{
-    if (modMainForm::isBusy(this))
-        return;
-    const auto chosen = m_account->acct();
-    if (!chosen) {
-        MessageBox::show(qevFrmTransactionTexts::chooseAccount, QString());
-        return;
-    }
-    modMainForm::beginBusy(this);
-    // The list is fetched for the account chosen now, not the one of the
-    // last save.
-    loadCheckInfo(chosen->id);
-    qevClsErrorMsgs errmsgs;
-    const QString next = m_checks.loadNextCheckNum(chosen->id, errmsgs);
-    qevFrmPrintChecks window(m_checks, this);
-    window.checks = unPrintedChecks;
-    window.accountBox()->selectItem(chosen->id, true, false);
-    if (!next.isEmpty())
-        window.firstNumber()->setValue(next.toDouble());
-    window.loadChecks();
-    if (printer)
-        window.print = printer;
-    window.exec();
-    modMainForm::endBusy(this);
-}
-
-void qevFrmTransaction::setFindChecks(FindChecksServices* services,
-                                      qevFrmFindChecks::Choosers choosers)
-{
-    m_find = services;
-    m_findChoosers = std::move(choosers);
-    button(u"cmdFind"_s)->setEnabled(services != nullptr);
-}
-
-void qevFrmTransaction::findClicked()
-{
-    if (!m_find)
-        return;
-    qevFrmFindChecks window(*m_find, m_findChoosers, this);
-    qevCtrlAcctListCombo& bank = *window.bankAccountBox();
-    if (m_action == 1) {
-        // The card accounts, listed as this window lists them.
-        bank.acctTypeList.Clear();
-        bank.creditFrom = true;
-        bank.fillCombo();
-    }
-    window.setTransaction(qevFrmFindChecks::Checks);
-    window.checkWriter = this;
-    const auto chosen = m_account->ListIndex() == -1 ? nullptr : m_account->acct();
-    if (!chosen)
-        return;
-    // Both pickers list the same accounts; the account is the one to match.
-    bank.selectItem(chosen->id, true, false);
-    if (foundChecks->Count() > 0 && chosen->id == acctid) {
-        for (const auto& [date, box] :
-             {std::pair{minDate, window.minDateBox()}, std::pair{maxDate, window.maxDateBox()}}) {
-            if (date == EmptyDates::noDate())
-                continue;
-            box->setValue(date);
-            box->setDatepicked(true);
-        }
-        if (minAmount != -1)
-            window.amountBox()->setValue(minAmount);
-        if (maxAmount != -1)
-            window.maxAmountBox()->setValue(maxAmount);
-        if (!minCheckNum.isEmpty())
-            window.checkNoBox()->setText(minCheckNum);
-        if (!maxchecknum.isEmpty())
-            window.maxCheckNumBox()->setText(maxchecknum);
-        if (!Payee.isEmpty())
-            window.payeeBox()->setText(Payee);
-        if (intoID != -1)
-            window.accountBox()->selectItem(intoID, true, false);
-        if (deal && deal->stocknum() != -1) {
-            window.deal = deal;
-            window.vehicleBox()->setText(deal->buyer().FullBuyer() + u" "_s +
-                                         deal->car().carInfo());
-        }
-        if (vendID != -1)
-            window.vend->companyid = vendID;
-        if (custID != -1)
-            window.cust->setId(custID);
-        if (OtherId != -1)
-            window.other->setId(OtherId);
-        window.checkList = foundChecks;
-        window.showResults();
-    }
-    window.exec();
 }

@@ -126,11 +126,13 @@ protected:
 private:
     void buildFace();
     void buildButtons();
-    void loadCheckInfo(qint32 accountId);
+    // The to-be-printed checks of the account and the pending count.
+    void loadCheckInfo(qint32 accountId, bool loading);
     bool readForm(int& answer, bool ask);
     bool record();
     bool offerJournalEntry(const QString& messages);
     void showSoldWarning();
+    void roomForWarning(bool warning);
     // The payee box: a click opens the chooser unless one ran and chose
     // since the box was last left; a typed character opens it at once.
     bool payeeEvent(QEvent* event);
@@ -152,6 +154,8 @@ private:
     FindChecksServices* m_find = nullptr;
     qevFrmFindChecks::Choosers m_findChoosers;
     int m_action = 2;
+    bool m_checkInfoLoaded = false;
+    int m_ownHeight = 0;
     bool m_atLastCheck = false;
     bool m_atFirstCheck = false;
     bool m_handedToJournal = false;

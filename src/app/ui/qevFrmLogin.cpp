@@ -170,7 +170,9 @@ void qevFrmLogin::checkLogin()
         emit loggedIn(outcome);
         return;
     }
-    if (outcome.passwordRefused && ++m_passwordFailures >= allowedPasswordFailures) {
+    // A wrong password ends the program: logging in again means starting it
+    // again.
+    if (outcome.passwordRefused) {
         MessageBox::show(errmsgs.Display(), MessageBox::programTitle());
         emit programEnds();
         return;

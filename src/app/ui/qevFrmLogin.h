@@ -13,13 +13,11 @@ class qevClsVoreClient;
 
 // The login window: the current employees, the password, and the switch to
 // Spanish texts. A log-in is decided by the facade before the main window
-// opens; the typed password is cleared as soon as it has been checked. After
-// three refused passwords the program ends.
+// opens; the typed password is cleared as soon as it has been checked. A
+// refused password ends the program.
 class qevFrmLogin : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int allowedPasswordFailures = 3;
-
     explicit qevFrmLogin(qevClsVoreClient& client, QWidget* parent = nullptr);
     ~qevFrmLogin() override;
 
@@ -33,7 +31,7 @@ public:
 signals:
     // A log-in passed every check; the login window has closed.
     void loggedIn(const LoginOutcome& outcome);
-    // "Exit", or too many refused passwords.
+    // "Exit", or a refused password.
     void programEnds();
 
 protected:
@@ -46,7 +44,6 @@ private:
     void setCaptions(bool spanish);
 
     qevClsVoreClient& m_client;
-    int m_passwordFailures = 0;
     QComboBox* m_cboID = nullptr;
     QLineEdit* m_txtPassword = nullptr;
     QPushButton* m_cmdLogin = nullptr;

@@ -1,6 +1,7 @@
 #include "app/ui/qevFrmMainForm.h"
 
 #include "app/ContractBackPrompt.h"
+#include "app/ui/QueryResultsMainCaptions.h"
 #include "common/LanguageSwitch.h"
 #include "common/fuvModDebug.h"
 #include "common/qevClsErrorMsgs.h"
@@ -139,6 +140,9 @@ qevFrmMainForm::qevFrmMainForm(qevClsVoreClient& client, LoginOutcome login,
     load();
     applyPrivileges();
     setCaptions(LanguageSwitch::isSpanish());
+    // The language is chosen before this window exists and stays for the run.
+    if (LanguageSwitch::isSpanish())
+        new QueryResultsMainCaptions(m_hidePrices, this); // owned by this window
 }
 
 qevFrmMainForm::~qevFrmMainForm() = default;

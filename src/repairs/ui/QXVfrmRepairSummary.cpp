@@ -41,11 +41,7 @@ QXVfrmRepairSummary::QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* pare
     m_start->setCalendarPopup(true);
     m_end = new QDateEdit(this);
     m_end->setObjectName(QStringLiteral("DTPicker2"));
-    // The period always ends a month after its start, less a day: the box
-    // shows that end and is not edited.
-    m_end->setReadOnly(true);
-    m_end->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_end->setFocusPolicy(Qt::NoFocus);
+    m_end->setCalendarPopup(true);
     m_calculate = new QPushButton(this);
     m_calculate->setObjectName(QStringLiteral("cmbCalculate"));
     m_print = new QPushButton(this);
@@ -66,8 +62,6 @@ QXVfrmRepairSummary::QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* pare
     layout->setRowStretch(0, 1);
     resize(900, 520);
 
-    connect(m_start, &QDateEdit::dateChanged, this,
-            [this](const QDate& date) { m_end->setDate(QXVclsRepairSummary::endOf(date)); });
     connect(m_calculate, &QPushButton::clicked, this, &QXVfrmRepairSummary::Calculate);
     connect(m_print, &QPushButton::clicked, this, &QXVfrmRepairSummary::Print);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {

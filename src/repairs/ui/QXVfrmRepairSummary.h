@@ -15,7 +15,7 @@ class qevClsVoreClient;
 // The repair summary window: pick the first day of a month, calculate the
 // report into the grid and print the grid through the print preview. The
 // period always ends one month after the start less one day; the end-date
-// box shows that end and cannot be edited.
+// box shows last month's end when the window is activated and is not read.
 class QXVfrmRepairSummary : public QDialog {
     Q_OBJECT
 public:

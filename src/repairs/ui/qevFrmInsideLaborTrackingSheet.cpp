@@ -228,9 +228,7 @@ QWidget* qevFrmInsideLaborTrackingSheet::buildEditTab()
     m_numEditHours = numberBox(page, QStringLiteral("0.00"), kMaxRate);
     m_numEditHours->setLimitDecimals(2);
     form->addRow(QStringLiteral("    Hours Worked"), m_numEditHours);
-    // The rate box takes the whole amount of a picked entry (shown as one
-    // hour), so it reaches as far as an amount can.
-    m_numEditWages = numberBox(page, currency(), kMaxTotal);
+    m_numEditWages = numberBox(page, currency(), kMaxRate);
     form->addRow(QStringLiteral("x   Hourly Wages"), m_numEditWages);
     m_numEditTotal = numberBox(page, currency(), kMaxTotal, false);
     form->addRow(QStringLiteral("Labor Amount"), m_numEditTotal);
@@ -428,13 +426,14 @@ bool qevFrmInsideLaborTrackingSheet::store(qevClsLaborTrackingEntry& entry, cons
     setBusy(true);
     qevClsErrorMsgs errors;
     const bool stored = m_client.addLabor(entry, *m_laborlist, m_user, errors);
-    // The facade has refilled the list behind the grid, whatever it stored:
-    // the rows shown no longer match it.
-    showNotLoaded(true);
-    if (stored)
+    // A stored change leaves the rows shown behind; a refused one changed
+    // nothing, so the grid stays as it was.
+    if (stored) {
+        showNotLoaded(true);
         MessageBox::success(success);
-    else
+    } else {
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
+    }
     setBusy(false);
     return stored;
 }

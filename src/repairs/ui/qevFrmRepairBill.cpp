@@ -141,6 +141,8 @@ qevFrmRepairBill::qevFrmRepairBill(qevClsVoreClient& client, QWidget* parent)
           static_cast<QWidget*>(m_txtPartDescription), static_cast<QWidget*>(m_txtService),
           static_cast<QWidget*>(m_cboRepairMan)})
         watched->installEventFilter(this);
+    // The number box hands its focus to its text box.
+    m_numTowing->textBox()->installEventFilter(this);
 }
 
 qevFrmRepairBill::~qevFrmRepairBill() = default;
@@ -159,13 +161,16 @@ QWidget* qevFrmRepairBill::buildBilling()
         grid->addWidget(field, r, c * 2 + 1);
         return caption;
     };
+    // Read-only boxes are disabled, so they show grey.
     m_txtPayer = new QLineEdit(frame);
     m_txtPayer->setReadOnly(true);
+    m_txtPayer->setEnabled(false);
     m_lblPayer = row(0, 0, QStringLiteral("Payer"), m_txtPayer);
     m_txtPayer->hide();
     m_lblPayer->hide();
     m_txtVin = new QLineEdit(frame);
     m_txtVin->setReadOnly(true);
+    m_txtVin->setEnabled(false);
     row(0, 1, QStringLiteral("Vin"), m_txtVin);
     m_dtpRepairDate = new QDateEdit(frame);
     m_dtpRepairDate->setCalendarPopup(true);
@@ -202,7 +207,8 @@ QWidget* qevFrmRepairBill::buildBilling()
     m_cboRepairMan->setEditable(true);
     person->addWidget(m_cboRepairMan, 1);
     grid->addWidget(m_fmeRepairPerson, 7, 1);
-    m_fmeRepairPerson->setEnabled(false);
+    // The list stays covered until "Our Repairman" is ticked.
+    m_cboRepairMan->hide();
 
     m_chkOutside = new QCheckBox(QStringLiteral("Outside repairman"), frame);
     grid->addWidget(m_chkOutside, 7, 2);
@@ -211,12 +217,14 @@ QWidget* qevFrmRepairBill::buildBilling()
     company->setContentsMargins(0, 0, 0, 0);
     m_txtCompanyName = new QLineEdit(QStringLiteral("No Company"), m_fmeOutsideCompanySplash);
     m_txtCompanyName->setReadOnly(true);
+    m_txtCompanyName->setEnabled(false);
+    // The company name stays covered until "Outside repairman" is ticked.
+    m_txtCompanyName->hide();
     company->addWidget(m_txtCompanyName, 1);
     m_cmdLookUpCompany = new QPushButton(QStringLiteral("Look Up Company"), frame);
     company->addWidget(m_cmdLookUpCompany);
     m_cmdLookUpCompany->hide();
     grid->addWidget(m_fmeOutsideCompanySplash, 7, 3);
-    m_fmeOutsideCompanySplash->setEnabled(false);
 
     connect(m_chkOurRepairMan, &QCheckBox::toggled, this, &qevFrmRepairBill::ourRepairManToggled);
     connect(m_chkOutside, &QCheckBox::toggled, this, &qevFrmRepairBill::outsideRepairmanToggled);
@@ -453,7 +461,7 @@ void qevFrmRepairBill::receivePayer(std::shared_ptr<qevClsPerson> payer)
 
 void qevFrmRepairBill::ourRepairManToggled(bool on)
 {
-    m_fmeRepairPerson->setEnabled(on);
+    m_cboRepairMan->setVisible(on);
     if (on) {
         m_cboRepairMan->setCurrentIndex(-1);
         m_cboRepairMan->setEditText(QString());
@@ -470,7 +478,7 @@ void qevFrmRepairBill::repairManChosen()
 
 void qevFrmRepairBill::outsideRepairmanToggled(bool on)
 {
-    m_fmeOutsideCompanySplash->setEnabled(on);
+    m_txtCompanyName->setVisible(on);
     m_cmdLookUpCompany->setVisible(on);
     if (!on) {
         m_txtCompanyName->clear();

@@ -235,3 +235,10 @@ void qevfrmRemoveREpair::closeEvent(QCloseEvent* event)
         release();
     QDialog::closeEvent(event);
 }
+
+void qevfrmRemoveREpair::done(int result)
+{
+    if (!disabled() && m_accountLocked)
+        release();
+    QDialog::done(result);
+}

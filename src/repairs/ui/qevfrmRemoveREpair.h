@@ -70,6 +70,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window without a close event: it releases the
+    // account all the same.
+    void done(int result) override;
 
 private:
     void setBusy(bool busy);

@@ -156,3 +156,30 @@ TEST_F(JournalPartyWindowsTest, ClosingEitherWindowLeavesTheRowsPartyAsItWas)
     EXPECT_EQ(grid->cellText(2, 3), QString());
     EXPECT_FALSE(grid->custButton()->isHidden());
 }
+
+// The payee box of a check opens the chooser on every company, payee or
+// not, and the chosen one comes back to the check.
+TEST_F(JournalPartyWindowsTest, ThePayeeBoxOfACheckChoosesAmongEveryCompany)
+{
+    addPayee(20, u"Brake World"_s);
+    db->connect()->execute(u"INSERT INTO tblCompanies (ID, Company_Name, isCurrent, isPayee) "
+                           "VALUES (?, ?, ?, ?)"_s,
+                           {23, u"Tow Masters"_s, true, false});
+    QStringList listed;
+    whenModal([&](QWidget* modal) {
+        auto* window = qobject_cast<qevFrmChooseCompany*>(modal);
+        ASSERT_NE(window, nullptr);
+        auto* list = window->findChild<QTableWidget*>(u"DBGrid1"_s);
+        const auto rows = window->rows();
+        for (int row = 0; row < rows.size(); ++row) {
+            listed.append(rows.at(row).name);
+            if (rows.at(row).name == u"Tow Masters"_s)
+                list->setCurrentCell(row, 1);
+        }
+        press(window, u"cmdDone"_s);
+    });
+    qevClsCompany chosen;
+    EXPECT_TRUE(parties.choosePayeeVendor(nullptr, chosen, QString()));
+    EXPECT_TRUE(listed.contains(u"Tow Masters"_s)) << listed.join(u", "_s).toStdString();
+    EXPECT_EQ(chosen.companyid, 23);
+}

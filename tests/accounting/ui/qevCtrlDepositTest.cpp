@@ -116,6 +116,24 @@ TEST_F(DepositLinesTest, UndepositedFundsIsRefusedForALine)
     EXPECT_EQ(lines.accountEditor()->ListIndex(), -1);
     // The account chosen before stays in the row's Account cell.
     EXPECT_EQ(cell(lines, 1, 0), u"Petty Cash"_s);
+
+    // Saving takes what the editors hold: the combo has no account, so the
+    // line has none, and the cells stay as they are.
+    lines.choosePayer = [](QWidget*) {
+        auto company = std::make_shared<qevClsCompany>();
+        company->companyid = 7;
+        company->companyName = u"Acme Parts"_s;
+        SharedParties::program().sharedCompany = company;
+    };
+    lines.amountEditor()->setValue(10);
+    QTest::mouseClick(lines.nameEditor(), Qt::LeftButton);
+    const qevClsBankDepositLineList& saved = lines.getList();
+    ASSERT_EQ(saved.Count(), 1);
+    EXPECT_EQ(saved.item(1)->account->id, -1);
+    EXPECT_DOUBLE_EQ(saved.item(1)->amount, 10);
+    EXPECT_EQ(saved.item(1)->vend->companyid, 7);
+    EXPECT_EQ(cell(lines, 1, 0), u"Petty Cash"_s);
+    EXPECT_TRUE(cell(lines, 1, 2).isEmpty());
 }
 
 TEST_F(DepositLinesTest, ShownDepositKeepsRowsAndLinesInStep)

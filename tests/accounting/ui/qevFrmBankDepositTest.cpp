@@ -12,6 +12,7 @@
 #include "accounting/ui/qevCtrlDeposit.h"
 #include "accounting/ui/qevFrmFindChecks.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -95,30 +96,41 @@ TEST_F(BankDepositWindowTest, SavesTheLinesWithAnAmountAndFindsThemAgain)
     window.fromDeposit();
     EXPECT_FALSE(window.findChild<QPushButton*>(u"cmdSaveAndClose"_s)->isEnabled());
     EXPECT_EQ(window.lines()->grid()->item(1, 1)->text(), u"25.5"_s);
-    boxes.answerNext(ScriptedMessageBox::Answer::No);
-    click(window, u"cmdDelete"_s);
-    EXPECT_EQ(count(u"tblBankDepositLines"_s), 2);
-    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
-    click(window, u"cmdDelete"_s);
+    // Delete asks nothing and does not wait on the busy mark.
+    modMainForm::beginBusy(&window);
+    auto* remove = window.findChild<QPushButton*>(u"cmdDelete"_s);
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Space);
+    modMainForm::endBusy(&window);
+    EXPECT_TRUE(boxes.take().isEmpty());
     EXPECT_EQ(count(u"tblBankDepositLines"_s), 0);
+    EXPECT_EQ(window.Deposit->id, -1);
+    EXPECT_TRUE(window.findChild<QPushButton*>(u"cmdSaveAndNEw"_s)->isEnabled());
+    EXPECT_FALSE(window.findChild<QPushButton*>(u"cmdDelete"_s)->isEnabled());
 }
 
-TEST_F(BankDepositWindowTest, LinesOfZeroAloneAreRefused)
+TEST_F(BankDepositWindowTest, RowsOfZeroAloneSaveNothingAndCountAsSaved)
 {
     qevFrmBankDeposit window(*services);
     window.show();
     window.depositTo()->selectItem(bank, true, false);
-    line(window, 1, cashSurplus, 0);
-    click(window, u"cmdSaveAndClose"_s);
-    EXPECT_EQ(boxes.take(),
-              QStringList{u"Error.|There is nothing to deposit: enter a line with an amount."_s});
     line(window, 1, bank, 10);
     click(window, u"cmdSaveAndClose"_s);
     EXPECT_EQ(boxes.take(),
               QStringList{u"Error.|Line 1: you cannot use the same account you are depositing to "
                           u"in the list of where the money is coming from"_s});
-    EXPECT_EQ(count(u"tblBankDepositLines"_s), 0);
     EXPECT_TRUE(window.isVisible());
+
+    // Save + New on rows of amount 0 stores no line and starts afresh.
+    line(window, 1, cashSurplus, 0);
+    click(window, u"cmdSaveAndNEw"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    EXPECT_EQ(window.lines()->Deposit->list->Count(), 0);
+    line(window, 1, cashSurplus, 0);
+    click(window, u"cmdSaveAndClose"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    EXPECT_EQ(count(u"tblBankDepositLines"_s), 0);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(BankDepositWindowTest, FindListsDepositsAndPutsTheLastSearchBack)

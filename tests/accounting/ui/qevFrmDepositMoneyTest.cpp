@@ -601,15 +601,9 @@ TEST_F(DepositMoneyWindowTest, SavedDepositIsStoredAgainOrRemoved)
     EXPECT_EQ(count(u"tblDeposit"_s), 1);
     EXPECT_EQ(count(u"tblSurplusDeposit"_s), 0);
 
-    // Removal asks first; a No keeps the deposit.
-    boxes.answerNext(ScriptedMessageBox::Answer::No);
+    // Removal asks nothing: one press undoes the deposit.
     click(window, u"cmdRemoveDeposit"_s);
-    EXPECT_EQ(boxes.take(), QStringList{u"Confirmation Required.|You wish to remove deposit [1], "
-                                        u"Correct?"_s});
-    EXPECT_EQ(count(u"tblDeposit"_s), 1);
-    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
-    click(window, u"cmdRemoveDeposit"_s);
-    EXPECT_EQ(boxes.take().last(), u"Success!|Deposit removed!"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Deposit removed!"_s});
     EXPECT_EQ(count(u"tblDeposit"_s), 0);
     EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 0"_s), 1);
     EXPECT_FALSE(window.findChild<QLabel*>(u"lblNoPaymentsChosen"_s)->isHidden());
@@ -693,9 +687,11 @@ TEST_F(DepositMoneyWindowTest, OpenedForOneSavedDepositClosesAfterItsRemoval)
     // Choosing an entry brings the removal buttons up.
     window->grid()->setCurrentCell(1, 0);
     EXPECT_TRUE(window->findChild<QPushButton*>(u"cmdRemoveDeposit"_s)->isVisible());
-    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
-    click(*window, u"cmdRemoveDeposit"_s);
-    EXPECT_EQ(boxes.take().last(), u"Success!|Deposit removed!"_s);
+    // From the keyboard as well: one key press, no question.
+    auto* remove = window->findChild<QPushButton*>(u"cmdRemoveDeposit"_s);
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Space);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Deposit removed!"_s});
     QTRY_VERIFY(window.isNull() || !window->isVisible());
     EXPECT_EQ(count(u"tblDeposit"_s), 0);
     delete window.data();
@@ -784,6 +780,8 @@ TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
     boxes.answerNext(ScriptedMessageBox::Answer::Yes);
     click(window, u"cmdUpdateDeposit"_s);
     ASSERT_EQ(boxes.take().last(), u"Success!|Deposit complete!"_s);
+    // Load set the panel's amount back to 0: it is entered again.
+    window.numberBox(u"numCheckAmount"_s)->setValue(both->item(2)->amount());
     window.findChild<QCheckBox*>(u"chKDeleteCashedCheck"_s)->setChecked(true);
     click(window, u"cmdAddCashedCheck"_s);
     EXPECT_EQ(boxes.take(), QStringList{u"Error.|An Error Has Occured: "_s +
@@ -825,4 +823,129 @@ TEST_F(DepositMoneyWindowTest, ChosenAccountsAreRememberedForTheNextDeposit)
     auto* surplus = window.findChild<qevCtrlAcctListCombo*>(u"cboSurplusAccount"_s);
     ASSERT_GE(surplus->ListIndex(), 0);
     EXPECT_EQ(surplus->acct()->id, cashSurplus);
+}
+
+// Each amount runs its own rule: counted cash the cash rule, the card
+// amount the card rule, whatever the kind loaded.
+TEST_F(DepositMoneyWindowTest, CountedCashInACardDepositAsksWhereTheExtraCashComesFrom)
+{
+    payment(4, 100);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s, true);
+    const auto* label = window.findChild<QLabel*>(u"lblSurplus"_s);
+    window.numberBox(u"num50"_s)->setValue(1);
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), u"Account extra cash is coming from."_s);
+    window.numberBox(u"num50"_s)->setValue(0);
+    EXPECT_TRUE(label->isHidden());
+    // The card rule shows the box and leaves its caption alone.
+    window.numberBox(u"numActualCredit"_s)->setValue(90);
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), u"Account extra cash is coming from."_s);
+}
+
+// Load counts afresh: the tally, the cashed check's amount and the deposit
+// date start over.
+TEST_F(DepositMoneyWindowTest, LoadStartsTheTallyAndTheDepositDateAfresh)
+{
+    payment(1, 100);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    auto* date = window.findChild<QDateEdit*>(u"dtpDepositDate"_s);
+    date->setDate(QDate(2020, 1, 2));
+    window.numberBox(u"numCheckAmount"_s)->setValue(55);
+    load(window, u"01"_s);
+    EXPECT_EQ(date->date(), QDate::currentDate());
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numCheckAmount"_s)->value(), 0);
+}
+
+TEST_F(DepositMoneyWindowTest, SelectingACashedCheckNamesItsCustomer)
+{
+    cashedCheck(40, bank);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    EXPECT_EQ(window.editCashedCheckFrom->id(), -1);
+    load(window, u"01"_s);
+    // No payments: the empty row, the separator, then the check.
+    window.grid()->setCurrentCell(3, 0);
+    EXPECT_EQ(window.editCashedCheckFrom->id(), payer);
+    EXPECT_EQ(window.editCashedCheckFrom->FullName(false), u"Ann Lee"_s);
+}
+
+TEST_F(DepositMoneyWindowTest, PrintingWaitsWhileTheWindowIsBusy)
+{
+    FakeDirectPrintPort port(u"deposit-window-busy"_s);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    modMainForm::beginBusy(&window);
+    window.printDepositRecord();
+    modMainForm::endBusy(&window);
+    EXPECT_TRUE(port.jobs().isEmpty());
+    window.printDepositRecord();
+    EXPECT_EQ(port.jobs().size(), 1);
+}
+
+TEST_F(DepositMoneyWindowTest, TheLocationListDropsDownWhenItGetsTheFocus)
+{
+    qevFrmDepositMoney window(*services);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* location = window.findChild<QComboBox*>(u"cboLocation"_s);
+    location->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([location] { return location->view()->isVisible(); }));
+    location->hidePopup();
+}
+
+// Choosing a kind, however it is chosen, drops the saved deposits listed.
+TEST_F(DepositMoneyWindowTest, ChoosingAKindForgetsTheSavedDepositsListed)
+{
+    qevFrmDepositMoney window(*services);
+    window.show();
+    for (const QString& option : {u"optCreditCard"_s, u"optOther"_s}) {
+        window.existingListLoaded = true;
+        window.findChild<QRadioButton*>(option)->setChecked(true);
+        EXPECT_FALSE(window.existingListLoaded) << option.toStdString();
+    }
+}
+
+// Each time the card amount is left above the card total it is refused and
+// the focus stays in it.
+TEST_F(DepositMoneyWindowTest, ACardAmountAboveTheCardTotalIsRefusedOnLeaving)
+{
+    payment(4, 1000);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s, true);
+    showTab(window, u"Deposit"_s);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* actual = window.numberBox(u"numActualCredit"_s);
+    actual->textBox()->setFocus(Qt::TabFocusReason);
+    actual->setValue(1010);
+    const QString refusal =
+        u"Error.|Amount of credit card deposit must be less than or equal to 1000"_s;
+    for (int leaving = 1; leaving <= 2; ++leaving) {
+        SCOPED_TRACE(leaving);
+        window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)
+            ->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return actual->textBox()->hasFocus(); }));
+        EXPECT_EQ(boxes.take(), QStringList{refusal});
+        EXPECT_TRUE(window.findChild<QLabel*>(u"lblSurplus"_s)->isHidden());
+    }
+}
+
+TEST_F(DepositMoneyWindowTest, TheSelectedEntrysDateStandsInATextBox)
+{
+    payment(1, 100, u"01"_s, QDate(2024, 3, 1));
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    select(window, 1);
+    auto* date = window.findChild<QLineEdit*>(u"txtRecieptDate"_s);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->text(), ValueText::fromDate(QDate(2024, 3, 1)));
+    click(window, u"cmdReset"_s);
+    EXPECT_TRUE(date->text().isEmpty());
 }

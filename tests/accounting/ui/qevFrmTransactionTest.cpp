@@ -1,5 +1,6 @@
 #include "accounting/ui/qevFrmTransaction.h"
 
+#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsJournalEntry.h"
@@ -50,6 +51,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -306,10 +308,6 @@ TEST_F(TransactionWindowTest, AStoredCheckIsVoidedRevertedAndDeleted)
     window->Transaction = checks->loadCheck(stored->id, errmsgs);
     window->fromTransaction();
     EXPECT_TRUE(window->voidStamp()->isVisible());
-    boxes.answerNext(MessageBox::Answer::No);
-    window->button(u"cmdDelete"_s)->click();
-    EXPECT_EQ(count(u"tblTransactionRegister"_s), 1);
-    boxes.answerNext(MessageBox::Answer::Yes);
     window->button(u"cmdDelete"_s)->click();
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
     EXPECT_EQ(count(u"tblTransactionLines"_s), 0);
@@ -545,11 +543,13 @@ TEST_F(TransactionWindowTest, AChosenQueuedCheckIsShownBeforeItsListClosesAndKee
     bindRole(costOfGoods, 13);
     VehicleRows vehicles;
     vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
+    vehicles.add(13, u"1FTEX15H1RKA00013"_s, 1);
     auto list = std::make_shared<qevClsPendingCheckList>();
     auto queued = std::make_shared<qevClsTransaction>();
     auto costs = std::make_shared<qevClsAccount>();
     costs->id = costOfGoods;
-    queued->list().Add(4500, u"Stock 12"_s, costs, 12);
+    queued->list().Add(4500, u"Stock 12"_s, costs, 12)->deal->isSold = true;
+    queued->list().Add(300, u"Stock 13"_s, std::make_shared<qevClsAccount>(), 13);
     list->Add(5, queued);
     qevFrmPendingChecks* opened = nullptr;
     bool shownWhileOpen = false;
@@ -560,6 +560,7 @@ TEST_F(TransactionWindowTest, AChosenQueuedCheckIsShownBeforeItsListClosesAndKee
     });
     opened = &window;
     window.show();
+    EXPECT_TRUE(window.findChild<QProgressBar*>(u"prgProgress"_s));
     // The user can widen a column by its heading.
     EXPECT_TRUE(window.grid()->horizontalHeader()->isVisible());
     EXPECT_EQ(window.grid()->horizontalHeaderItem(2)->text(), u"Name"_s);
@@ -567,6 +568,10 @@ TEST_F(TransactionWindowTest, AChosenQueuedCheckIsShownBeforeItsListClosesAndKee
     window.openPendingCheck();
     EXPECT_TRUE(shownWhileOpen) << "the check is shown before the list closes";
     EXPECT_EQ(lineAccount, -1);
+    // Each vehicle is marked as it stands now: 12 in stock, 13 sold.
+    EXPECT_FALSE(queued->list().item(1)->deal->isSold);
+    EXPECT_TRUE(queued->list().item(2)->deal->isSold);
+    EXPECT_EQ(queued->list().item(2)->account->id, costOfGoods);
     EXPECT_EQ(queued->pendingID, 5);
     EXPECT_FALSE(window.isVisible());
 }
@@ -717,7 +722,6 @@ TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
         ASSERT_NE(window, nullptr);
         lockedToIt = !window->button(u"cmdNext"_s)->isEnabled() &&
                      !window->button(u"cmdPrevious"_s)->isEnabled();
-        boxes.answerNext(MessageBox::Answer::Yes);
         window->button(u"cmdDelete"_s)->click();
         window->close();
     });
