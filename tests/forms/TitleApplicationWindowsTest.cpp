@@ -172,7 +172,7 @@ TEST_F(FormWindowsTest, AnExemptionChosenInTheInformationWindowSurvivesActivatio
     EXPECT_EQ(window.form().ExemptionReason, QStringLiteral("Dealer Financed"));
 }
 
-TEST_F(FormWindowsTest, ChangeVehicleReloadsTheDealerAndTheLienHolder)
+TEST_F(FormWindowsTest, ChangeVehicleKeepsTheDealerAndTheLienHolder)
 {
     std::shared_ptr<const qevClsDeal> picked = noteDeal();
     qevFrmTitleInfo info([&picked] { return picked; });
@@ -181,14 +181,17 @@ TEST_F(FormWindowsTest, ChangeVehicleReloadsTheDealerAndTheLienHolder)
     cash->setLocation(QStringLiteral("NA"));
     window.openFor(cash);
     EXPECT_TRUE(window.form().LienHolderName.isEmpty());
+    const QString seller = window.form().dealer().companyName();
+    info.findChild<QLineEdit*>(QStringLiteral("txtLienName"))->setText(QStringLiteral("Typed"));
     info.changeVehicle();
     EXPECT_EQ(window.deal(), picked);
     EXPECT_EQ(info.deal(), picked);
-    EXPECT_EQ(window.form().dealer().companyName(), QStringLiteral("Dealership"));
-    EXPECT_EQ(window.form().LienHolderName, QStringLiteral("Dealership"));
-    EXPECT_EQ(window.form().LienDate, QDate(2026, 3, 5));
+    // The new deal's selling location and lien holder defaults are not loaded.
+    EXPECT_EQ(window.form().dealer().companyName(), seller);
+    EXPECT_TRUE(window.form().LienHolderName.isEmpty());
+    EXPECT_EQ(window.form().LienDate, QDate(1899, 12, 30));
     EXPECT_EQ(info.findChild<QLineEdit*>(QStringLiteral("txtLienName"))->text(),
-              QStringLiteral("Dealership"));
+              QStringLiteral("Typed"));
     EXPECT_FALSE(info.findChild<QLineEdit*>(QStringLiteral("txtVehicle"))->text().isEmpty());
 
     // A cancelled pick leaves both windows with an empty deal.

@@ -182,9 +182,15 @@ TEST_F(StockNotesTest, AStoredNoteIsRewrittenOrRemovedByAnEmptyText)
     EXPECT_EQ(comments.item(1)->comment(), QStringLiteral("Called the customer"));
     EXPECT_EQ(comments.item(1)->commentDate(), QDateTime(QDate(2024, 2, 3), QTime(0, 0)));
 
+    // An alert stored without its check keeps its first 200 characters.
     qevClsAlert alert;
-    alert.setAlert(QStringLiteral("Keys at the front desk"));
-    ASSERT_TRUE(alert.addToDB(8, errors));
+    alert.setAlert(QString(201, QLatin1Char('a')));
+    ASSERT_TRUE(alert.addToDB(8, errors)) << errors.Display().toStdString();
+    qevClsAlertList alerts;
+    alerts.stocknum = 8;
+    alerts.fillList();
+    ASSERT_EQ(alerts.Count(), 1);
+    EXPECT_EQ(alerts.item(1)->Alert(), QString(200, QLatin1Char('a')));
     alert.setAlert(QString());
     comment.setcomment(QString());
     EXPECT_TRUE(alert.addToDB(8, errors));
