@@ -1,6 +1,7 @@
 #include "FormDeals.h"
 #include "FormWindowsFixture.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "platform/DbConnection.h"
 #include "deal/qevClsDeal.h"
 #include "forms/TitleApplicationForm.h"
 #include "forms/ui/QXVfrmTitleAppPrint.h"
@@ -158,6 +159,32 @@ TEST_F(FormWindowsTest, OkWritesTheAnswersAsTyped)
     EXPECT_EQ(form.ExemptionReason, QStringLiteral("Dealer Financed"));
     EXPECT_EQ(form.StateTaxPaidTo, QStringLiteral("Texas"));
     EXPECT_EQ(form.RegistrantName, QStringLiteral("Ann Lee"));
+}
+
+TEST_F(FormWindowsTest, TheTitleApplicationPrintsTheColoursStoredForTheVin)
+{
+    const auto connection = db.connect();
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblCarColors (ID, Color) VALUES (1, 'Maroon'), (2, 'Teal'), (3, 'Ochre')"));
+    connection->execute(QStringLiteral("INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES "
+                                       "(1, 2, '1FTEX15H1RKA00002'), (2, 1, '1FTEX15H1RKA00002'), "
+                                       "(3, 3, '1FTEX15H1RKA00002')"));
+    EXPECT_EQ(TitleApplicationForm::coloursOf(QStringLiteral("1FTEX15H1RKA00002")),
+              (QStringList{QStringLiteral("Teal"), QStringLiteral("Maroon"),
+                           QStringLiteral("Ochre")}));
+    qevFrmTitleInfo info(nullptr);
+    QXVfrmTitleAppPrint window(info);
+    ASSERT_TRUE(window.load());
+    // The deal as it is handed over carries no colours of its own.
+    window.openFor(noteDeal());
+    const QString path = printNextToPdf(QStringLiteral("forms-title-application-colours.pdf"));
+    EXPECT_TRUE(window.print(0));
+    const QString text = pdfText(path);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Teal")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Maroon")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Ochre")));
 }
 
 TEST_F(FormWindowsTest, AnExemptionChosenInTheInformationWindowSurvivesActivation)
