@@ -129,8 +129,10 @@ bool ScannedFormWindow::print(int pageSide)
     int first = 1;
     int last = 1;
     if (!fuvModPrinting::showPrintDialog(this, ScannedFormWindowParts::printFlags, first, last,
-                                         m_documentName))
+                                         m_documentName)) {
+        printCancelled();
         return false;
+    }
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     QPrinter& printer = program.printer();
     program.beginJob(m_documentName);
