@@ -7,10 +7,14 @@
 #include "forms/ui/QXVfrmTitleAppPrint.h"
 #include "forms/ui/qevFrmTitleInfo.h"
 #include "inventory/qevClsCar.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
+#include "printing/PdfText.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QPrinter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +99,26 @@ TEST_F(FormWindowsTest, AFailedPrintIsToldAndACancelledOneIsNot)
     fuvModPrinting::setPrintDialogHook([](QPrintDialog&) { return false; });
     EXPECT_FALSE(window.print(0));
     EXPECT_EQ(boxes.shown().size(), 1);
+}
+
+TEST_F(FormWindowsTest, ThePaperChosenInThePrintDialogStaysWithTheProgramPrinter)
+{
+    qevFrmTitleInfo info(nullptr);
+    QXVfrmTitleAppPrint window(info);
+    ASSERT_TRUE(window.load());
+    const QString path = QDir(PdfText::outputFolder()).filePath(QStringLiteral("forms-paper.pdf"));
+    fuvModPrinting::setPrintDialogHook([path](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(path);
+        dialog.printer()->setPageSize(QPageSize(QPageSize::Legal));
+        dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    EXPECT_TRUE(window.print(0));
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    fuvClsProgramPrinter::instance().resetPaper();
 }
 
 TEST_F(FormWindowsTest, AnUnreadableFormImageIsToldAndNothingOpens)

@@ -154,8 +154,9 @@ bool ScannedFormWindow::print(int pageSide)
             printed = painter.end();
         }
     }
+    // The paper and orientation chosen in the dialog stay with the program's
+    // printer for what prints next.
     program.endJob();
-    program.resetPaper();
     if (!printed)
         MessageBox::error(QStringLiteral("Print error"));
     drawPreview();
