@@ -10,6 +10,7 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscTable.h"
+#include "parties/qevClsPerson.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"

@@ -348,6 +348,47 @@ TEST_F(FindVehicleWindowTest, ChoosingAMakeListsItsModels)
     EXPECT_EQ(model->currentText(), QString());
 }
 
+// Server enables the purchase-date pickers while "All Dates" is still
+// checked; a click into either picker's date then clears that box.
+TEST_F(FindVehicleWindowTest, AClickIntoAnEnabledPurchasePickerClearsAllDates)
+{
+    auto* all = child<QCheckBox>(*window, "chkPurchased");
+    for (const char* name : {"dtpPurchasedAfter", "dtpPurchasedBefore"}) {
+        window->chooseServer();
+        all->setChecked(true);
+        auto* picker = child<QDateEdit>(*window, name);
+        ASSERT_TRUE(picker->isEnabled()) << name;
+        auto* date = picker->findChild<QLineEdit*>();
+        ASSERT_NE(date, nullptr) << name;
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(4, date->height() / 2));
+        EXPECT_FALSE(all->isChecked()) << name;
+        EXPECT_TRUE(picker->isEnabled()) << name;
+    }
+}
+
+// The model list follows the make however the make box changes: a typed
+// start completed when the box is left, the arrow keys, or the empty entry.
+TEST_F(FindVehicleWindowTest, TheModelsFollowTheMakeHoweverItIsChosen)
+{
+    auto* make = child<QComboBox>(*window, "cboMake");
+    auto* model = child<QComboBox>(*window, "cboModel");
+    auto* plates = child<QLineEdit>(*window, "mskPlates");
+    window->showCombo = false;
+    make->setFocus(Qt::TabFocusReason);
+    make->lineEdit()->selectAll();
+    QTest::keyClicks(make->lineEdit(), QStringLiteral("be"));
+    plates->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(make->currentText(), QStringLiteral("Beta"));
+    ASSERT_EQ(model->count(), 1);
+    EXPECT_EQ(model->itemText(0), QStringLiteral("Cruiser"));
+    make->setFocus(Qt::TabFocusReason);
+    make->setCurrentIndex(make->findText(QStringLiteral("Alpha Motors")));
+    ASSERT_EQ(model->count(), 2);
+    EXPECT_EQ(model->itemText(0), QStringLiteral("Road Star"));
+    make->setCurrentIndex(0);
+    EXPECT_EQ(model->count(), 0);
+}
+
 TEST_F(FindVehicleWindowTest, SpanishCaptionsLeaveTheOthersInEnglish)
 {
     LanguageSwitch::setSpanish(true);
@@ -356,6 +397,8 @@ TEST_F(FindVehicleWindowTest, SpanishCaptionsLeaveTheOthersInEnglish)
     results.SetSpanish(results);
     LanguageSwitch::setSpanish(false);
     EXPECT_EQ(child<QLabel>(spanish, "lblVinNumber")->text(), QStringLiteral("Identificación VIN"));
+    EXPECT_TRUE(child<QLabel>(spanish, "lblVinNumber")->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(child<QLabel>(*window, "lblVinNumber")->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(child<QLabel>(spanish, "lblModel")->text(), QStringLiteral("Model"));
     EXPECT_EQ(child<QPushButton>(spanish, "cmdSearch")->text(), QStringLiteral("Buscar"));
     EXPECT_EQ(child<QRadioButton>(spanish, "optLocal")->text(), QStringLiteral("Local"));

@@ -269,6 +269,19 @@ TEST_F(QueryResultsWindowTest, HiddenPricesShowTheActualCashValueUnderItsOwnCapt
     EXPECT_EQ(value(*results, "lblVPurchasePrice"), QStringLiteral("0"));
 }
 
+// The price setting is the program's: a window that opens the results
+// itself (the Receive Payment note list) shows the ACV as well.
+TEST_F(QueryResultsWindowTest, HiddenPricesAreTheProgramsSettingWhoeverOpensTheResults)
+{
+    qevClsDeal::setHidePrices(true);
+    auto results = resultsFor(5);
+    qevClsDeal::setHidePrices(false);
+    EXPECT_EQ(child<QLabel>(*results, "lblPurchacePrice")->text(), QStringLiteral("ACV"));
+    EXPECT_EQ(value(*results, "lblVPurchasePrice"), QStringLiteral("0"));
+    auto shown = resultsFor(5);
+    EXPECT_EQ(child<QLabel>(*shown, "lblPurchacePrice")->text(), QStringLiteral("Code"));
+}
+
 TEST_F(QueryResultsWindowTest, VinSixSortsByTheLastSixCharacters)
 {
     addCar(QStringLiteral("3VWFE21C04M000001"));

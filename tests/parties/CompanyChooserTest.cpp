@@ -286,6 +286,19 @@ TEST_F(CompanyChooserTest, PickingACompanyShowsItForEditingAndTheInternalOneIsRe
     ASSERT_TRUE(window.savedCompany());
     EXPECT_EQ(window.savedCompany()->companyid, 4);
 
+    // The arrow keys pick a company as the mouse does.
+    qevFrmAddCompany keyed(client, admin);
+    keyed.show();
+    auto* keyedNames = keyed.findChild<QComboBox*>(u"cboCompany"_s);
+    keyedNames->setFocus();
+    QCoreApplication::processEvents();
+    keyedNames->hidePopup();
+    QTest::keyClick(keyedNames, Qt::Key_Down);
+    ASSERT_GE(keyedNames->currentIndex(), 0);
+    EXPECT_EQ(keyed.findChild<QLineEdit*>(u"txtCompanyName"_s)->text(),
+              keyedNames->currentText());
+    EXPECT_TRUE(keyed.findChild<QCheckBox*>(u"chkUseExistingCompany"_s)->isChecked());
+
     qevFrmAddCompany internal(client, admin);
     internal.show();
     auto* list = internal.findChild<QComboBox*>(u"cboCompany"_s);

@@ -375,3 +375,43 @@ TEST_F(FormEditTest, TheVehicleFieldsStandInTheirCaptionedFrames)
         EXPECT_EQ(spanish.findChild<QGroupBox*>(QLatin1String(name))->title(), title) << name;
     EXPECT_EQ(spanish.controls().SSTab1->tabText(0), u"Informacion del Vehiculo"_s);
 }
+
+TEST_F(FormEditTest, TheBuyAmountAndSellPriceStandRightAlignedAndSayWhereTheyAreEdited)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    for (fuvCtlNumberBox* box : {ui.numBuyAmount, ui.numSellPrice}) {
+        EXPECT_EQ(box->Alignment(), 1) << box->objectName().toStdString();
+        EXPECT_EQ(box->toolTip(), u"To edit this field, you must edit the associated check or deal"_s);
+    }
+}
+
+TEST_F(FormEditTest, ReadOnlyBoxesStandGreyAndAreSkippedByTheTabKey)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    for (QLineEdit* box :
+         {ui.txtStatus, ui.txtStatusDate, ui.txtDealer, ui.txtAuction, ui.txtBuyerAuction}) {
+        EXPECT_TRUE(box->isReadOnly()) << box->objectName().toStdString();
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << box->objectName().toStdString();
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0xE0E0E0))
+            << box->objectName().toStdString();
+    }
+}
+
+TEST_F(FormEditTest, PickingTheShownTitleTypeOrMakeAgainRunsItsClick)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    ASSERT_GE(ui.cboTitleType->currentIndex(), 0);
+    ui.dtpTitleDate->setDate(QDate(2026, 5, 1));
+    QCoreApplication::processEvents();
+    emit ui.cboTitleType->activated(ui.cboTitleType->currentIndex());
+    EXPECT_EQ(ui.dtpTitleDate->date(), QDate(1900, 1, 1));
+
+    ASSERT_GE(ui.cboMake->currentIndex(), 0);
+    ASSERT_GE(ui.cboModel->currentIndex(), 0);
+    QCoreApplication::processEvents();
+    emit ui.cboMake->activated(ui.cboMake->currentIndex());
+    EXPECT_EQ(ui.cboModel->currentIndex(), -1) << "the models of the make are listed afresh";
+}

@@ -3,6 +3,7 @@
 #include "PartyWindowsFixture.h"
 #include "accounting/qevClsAccountDetail.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -86,6 +87,19 @@ TEST_F(ConfirmRemoveTest, ClearingEveryCheckConfirmsAndTurnsUpdateIntoExit)
     button(u"cmdUpdateCheck"_s)->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(editor.opened.size(), 2);
+}
+
+TEST_F(ConfirmRemoveTest, AProgressBarSitsBelowTheButtonsAndEscapeCancelsNothing)
+{
+    // Neither button is the cancel button: Escape leaves the window open.
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+
+    const auto* progress = window.findChild<QProgressBar*>(u"prgProgress"_s);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_GE(progress->geometry().top(), button(u"cmdUpdateCheck"_s)->geometry().bottom());
 }
 
 TEST_F(ConfirmRemoveTest, ACheckStillNamingTheCarStaysRefreshed)

@@ -105,6 +105,7 @@ TEST_F(EnterOtherNameTest, SeveralHitsAreListedInTheResultsWindowWhoseOkPicksThe
     earlier->setFirstName(u"Earlier"_s);
     SharedParties::program().sharedOtherName = earlier;
     window->show();
+    QTest::keyClicks(box(u"txtBuyerLastName"_s), u"Le"_s);
     // The program's results window, in its other-name layout, the first row
     // chosen; closing it without OK fills nothing from an earlier choice.
     whenModal("QDialog", [](QWidget* results) {
@@ -120,8 +121,13 @@ TEST_F(EnterOtherNameTest, SeveralHitsAreListedInTheResultsWindowWhoseOkPicksThe
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
     click(u"cmdLookUpCustomer"_s);
+    // The window is filled from the empty shared other name, as from any pick.
     EXPECT_EQ(window->other()->id(), -1);
     EXPECT_TRUE(box(u"txtBuyerFirstName"_s)->text().isEmpty());
+    EXPECT_TRUE(box(u"txtBuyerLastName"_s)->text().isEmpty());
+    EXPECT_TRUE(window->findChild<QCheckBox*>(u"chkEditCompName"_s)->isChecked());
+    EXPECT_TRUE(window->filledFromSelection());
+    window->findChild<QCheckBox*>(u"chkEditCompName"_s)->setChecked(false);
 
     std::shared_ptr<qevClsOtherName> listed;
     whenModal("QDialog", [&listed](QWidget* results) {
@@ -206,6 +212,9 @@ TEST_F(EnterOtherNameTest, ThePayerKindSelectorOpensOneChooserAndItsChoiceLandsS
     qevFrmSelectOtherCompanyPerson selector(client, admin);
     selector.show();
     saveScreenshot(selector, u"qevFrmSelectOtherCompanyPerson.png"_s);
+    // The selector has no cancel button: Escape neither closes it nor opens a chooser.
+    QTest::keyClick(selector.findChild<QRadioButton*>(u"optCust"_s), Qt::Key_Escape);
+    EXPECT_TRUE(selector.isVisible());
     whenModal("qevFrmEnterCustomerInfo", [](QWidget* chooser) {
         EXPECT_EQ(chooser->windowTitle(), u"Select Customer"_s);
         QTest::keyClicks(chooser->findChild<QLineEdit*>(u"mskBuyerSSN"_s), u"123456789"_s);

@@ -134,6 +134,7 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
     : QDialog(parent), m_search(search), m_services(services)
 {
     using namespace qevFrmQueriesFindVehicleParts;
+    hidePrices = qevClsDeal::hidePrices();
     setObjectName(QStringLiteral("qevFrmQueriesFindVehicle"));
     setWindowTitle(QStringLiteral("Find Using Vehicle Description"));
 
@@ -261,8 +262,6 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
             [this] { dateRangeAll(m_chkSold, m_dtpSoldAfter, m_dtpSoldBefore); });
     connect(m_optServer, &QRadioButton::clicked, this, &qevFrmQueriesFindVehicle::chooseServer);
     connect(m_optLocal, &QRadioButton::clicked, this, &qevFrmQueriesFindVehicle::chooseLocal);
-    connect(m_cboMake, qOverload<int>(&QComboBox::activated), this,
-            &qevFrmQueriesFindVehicle::makeChosen);
     for (QComboBox* combo : {m_cboAuction, m_cboBody, m_cboColor, m_cboDealer, m_cboFeature,
                              m_cboLocation, m_cboMake, m_cboModel, m_cboOwnership})
         combo->installEventFilter(this);
@@ -272,9 +271,19 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
           static_cast<QWidget*>(m_dtpPurchasedAfter), static_cast<QWidget*>(m_dtpPurchasedBefore),
           static_cast<QWidget*>(m_dtpSoldAfter), static_cast<QWidget*>(m_dtpSoldBefore)})
         control->installEventFilter(this);
+    for (QDateEdit* picker :
+         {m_dtpPurchasedAfter, m_dtpPurchasedBefore, m_dtpSoldAfter, m_dtpSoldBefore}) {
+        for (QWidget* part : picker->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            part->installEventFilter(this);
+    }
     fuvModControls::installComboTypeAhead(m_cboOwnership);
     showYearText(false);
     load();
+    // The models follow every change of the chosen make: a click, the arrow
+    // keys, code, or the completion when the box is left. Loading fills the
+    // model list itself, so the make's fill there is not followed.
+    connect(m_cboMake, &QComboBox::currentIndexChanged, this,
+            &qevFrmQueriesFindVehicle::makeChosen);
 }
 
 qevFrmQueriesFindVehicle::~qevFrmQueriesFindVehicle() = default;
@@ -364,6 +373,9 @@ void qevFrmQueriesFindVehicle::SetSpanish()
                          {"lblDealer", u"Comerciante"},
                          {"lblIndividual", u"Apellido"},
                          {"lblBuyer", u"Comprador"}});
+    // The longer Spanish caption stands centred from the frame's left edge.
+    if (auto* vinLabel = findChild<QLabel*>(QStringLiteral("lblVinNumber")))
+        vinLabel->setAlignment(Qt::AlignCenter);
     m_chkPurchased->setText(QStringLiteral("Todas las Fechas"));
     m_chkSold->setText(QStringLiteral("Todas las Fechas"));
     m_optServer->setText(QStringLiteral("Servidor"));
@@ -496,11 +508,22 @@ bool qevFrmQueriesFindVehicle::eventFilter(QObject* watched, QEvent* event)
             showYearText(false);
         }
     }
+    // A click on a picker, its date text or its drop-down button, clears the
+    // range's "All Dates" box as a click on the box would.
     for (QDateEdit* picker :
          {m_dtpPurchasedAfter, m_dtpPurchasedBefore, m_dtpSoldAfter, m_dtpSoldBefore}) {
-        if (watched == picker && event->type() == QEvent::MouseButtonPress && picker->isEnabled())
-            (picker == m_dtpSoldAfter || picker == m_dtpSoldBefore ? m_chkSold : m_chkPurchased)
-                ->setChecked(false);
+        if ((watched == picker || watched->parent() == picker) &&
+            event->type() == QEvent::MouseButtonPress && picker->isEnabled()) {
+            const bool sold = picker == m_dtpSoldAfter || picker == m_dtpSoldBefore;
+            QCheckBox* all = sold ? m_chkSold : m_chkPurchased;
+            if (all->isChecked()) {
+                all->setChecked(false);
+                if (sold)
+                    dateRangeAll(m_chkSold, m_dtpSoldAfter, m_dtpSoldBefore);
+                else
+                    dateRangeAll(m_chkPurchased, m_dtpPurchasedAfter, m_dtpPurchasedBefore);
+            }
+        }
     }
     if (auto* combo = qobject_cast<QComboBox*>(watched)) {
         if (event->type() == QEvent::FocusIn &&

@@ -72,91 +72,6 @@
 
 namespace qevFrmQueryResultsParts {
 
-// The View items: control, caption, column of the deal list (-1: none), in
-// menu order.
-struct ViewItem {
-    const char* name;
-    const char* caption;
-    qint32 column;
-};
-const ViewItem viewItems[] = {
-    {"mnuShowStock", "Show  &Stock ID", 0},     {"mnuBuyer", "Show &Customer", 1},
-    {"mnuShowCar", "Show Car &Description", 2}, {"mnuShowStatus", "Show &Status", 8},
-    {"mnuInsurance", "Show &Insurance", 10},    {"mnuShowTitle", "Show &Title Information", 9},
-    {"mnuBuyAmount", "Show Buy &Amount", 3},    {"mnuShowDebt", "Show Debt at Purchace Time", 5},
-    {"mnuSource", "Show S&ource", 11},          {"mnuBuyDate", "Show Bu&y Date", 4},
-    {"mnuXL", "Show &System ID", -1},           {"mnuDealType", "Show &Deal Type", 7},
-    {"mnuDateSold", "Show Date Sold", 6},       {"mnuShowCarBuyer", "Show Car Buyer", 12},
-    {"mnuSellPrice", "Show Sell  Price", 13}};
-
-struct SortItem {
-    const char* name;
-    const char* caption;
-    qint32 key;
-};
-const SortItem sortItems[] = {{"mnuVin", "&VIN6", 9},
-                              {"mnuCarBuyer", "&Buyer", 6},
-                              {"mnuCustomer", "&Customer1", 11},
-                              {"mnuCust2", "Customer&2", 13},
-                              {"mnuSortBuyDate", "&Buy Date", 5},
-                              {"mnuSortBuyAmount", "Buy &Amount", 8},
-                              {"mnuMake", "&Make", 2},
-                              {"mnuModel", "M&odel", 3},
-                              {"mnuyear", "&Year", 1},
-                              {"mnuStockId", "&Stock ID", 10},
-                              {"mnuTitle", "&Title Type", 12},
-                              {"mnuSortDateSold", "&Date Sold", 4},
-                              {"mnuSortPrice", "&Price", 7}};
-
-// The vehicle panel's fields: frame, value control, caption, the caption
-// label's name and its Spanish text (none: the English caption stays).
-struct VehiclePanelField {
-    const char* frame;
-    const char* name;
-    const char* caption;
-    const char* captionName;
-    const char16_t* spanish;
-};
-const VehiclePanelField vehicleFields[] = {
-    {"fraIdentificationVehicleInfo", "lblVVin", "VIN", "lblVinCaption", nullptr},
-    {"fraIdentificationVehicleInfo", "lblVExcelID", "Stock ID", "lblExcelID",
-     u"Num. de Almacenaje"},
-    {"fraIdentificationVehicleInfo", "lblVPlates", "Plates", "lblLicensePlateNumber", u"Placas"},
-    {"fraIdentificationVehicleInfo", "lblVRegistrationExp", "Plate Expiration",
-     "lblLicensePlatesExpire", u"Expiracion de Placas"},
-    {"fraIdentificationVehicleInfo", "lblInsExp", "Inspection Expiration", "lblInspectionExpires",
-     u"Expiracion de Inspeccion"},
-    {"fraIdentificationVehicleInfo", "lblVLocation", "Location", "lblLocation", u"Locacion"},
-    {"fmeTitleInformation", "lblTitle", "Title Type", "lblTitleType", u"Tipo de Título"},
-    {"fmeTitleInformation", "lblTheTitleDate", "Title Date", "lblTitleDate", u"Fecha del Título"},
-    {"fraAppearanceVehicleInfo", "lblVYear", "Year", "lblYear", u"Año"},
-    {"fraAppearanceVehicleInfo", "lblVMake", "Make", "lblMake", u"Marca"},
-    {"fraAppearanceVehicleInfo", "lblVModel", "Model", "lblModel", nullptr},
-    {"fraAppearanceVehicleInfo", "lblVBody", "Body ", "lblBody", u"Carroceria"},
-    {"fraAppearanceVehicleInfo", "lblVMileage", "Mileage ", "lblMileage", u"Millas"},
-    {"fraAppearanceVehicleInfo", "txtColors", "Color(s)", "lblColor", u"Color(es)"},
-    {"fraAppearanceVehicleInfo", "txtFeatures", "Features", "lblFeatures", u"Caracteristicas"},
-    {"fraHistoryVehicleInfo", "lblVPurchasePrice", "Code", "lblPurchacePrice", nullptr},
-    {"fraHistoryVehicleInfo", "lblVAuctionSource", "Purchased From Auction", "lblAuctionSource",
-     u"Comprado en Subasta"},
-    {"fraHistoryVehicleInfo", "lblVDealerSource", "Purchased From Dealer", "lblPurchasedFrom",
-     u"Comprado en Comercio"},
-    {"fraHistoryVehicleInfo", "lblVIndvidualSource", "Individual Source", "lblIndividualSource",
-     u"Origen Particular"},
-    {"fraHistoryVehicleInfo", "lblVbuyDate", "Ownership Began", "lblOwnershipBegan",
-     u"Comienzó de Propiedad "},
-    {"fraHistoryVehicleInfo", "lblVSellDate", "Date Sold", "lblDateSold", u"Vendido en"},
-    {"fraHistoryVehicleInfo", "lblVSaleType", "Sale Type", "lblSaleType", u"Tipo de Venta"},
-    {"fraHistoryVehicleInfo", "lblCustInfo", "Bought By", "lblBoughtBy", u"Comprado por"},
-    {"fraHistoryVehicleInfo", "lblVSalesperson", "Sold By", "lblSalesperson", u"Vendido por"},
-    {"fraHistoryVehicleInfo", "lblVPrice", "Price", "lblPrice", u"Precio"},
-    {"fraHistoryVehicleInfo", "lblVDebtAtPurchaseTime", "Debt at Purchace Time", "lblTradeInPayoff",
-     u"Adeudo al Comprar"},
-    {"fraHistoryVehicleInfo", "numLoanBallance", "Loan Ballance", "lblLoanBallance", nullptr},
-    {"fraStatus", "lblVStatus", "Current Status", "lblCurrentStatus", u"Estado Actual"},
-    {"fraStatus", "lblVStatusDate", "Last Status Change On:", "lblLastStatusChangeOn",
-     u"Ultimo Cambio en"}};
-
 // The person panel's fields: frame, value control, caption.
 struct PanelField {
     const char* frame;
@@ -200,6 +115,9 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
       m_fees(std::make_shared<qevClsFeeList>()),
       m_investments(std::make_shared<qevClsBuisnessInvestmentList>())
 {
+    // Whoever opens the picker, prices are hidden as the program's setting
+    // for this user says; an opener may still set its own.
+    hidePrices = qevClsDeal::hidePrices();
     makeChargeLists();
     setObjectName(QStringLiteral("qevFrmQueryResults"));
     setWindowTitle(QStringLiteral("Query Results"));
@@ -274,44 +192,6 @@ qevFrmQueryResults::~qevFrmQueryResults()
     qApp->removeEventFilter(this);
 }
 
-void qevFrmQueryResults::buildMenus()
-{
-    using namespace qevFrmQueryResultsParts;
-    m_mnuView = m_menus->addMenu(QStringLiteral("&View"));
-    m_mnuView->setObjectName(QStringLiteral("mnuView"));
-    for (const ViewItem& item : viewItems) {
-        QAction* action = m_mnuView->addAction(QString::fromLatin1(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
-        action->setCheckable(true);
-        m_items.insert(action->objectName(), action);
-        if (item.column >= 0) {
-            const qint32 column = item.column;
-            connect(action, &QAction::triggered, this,
-                    [this, action, column] { viewClicked(action, column); });
-        }
-    }
-    for (const char* checked : {"mnuShowStock", "mnuBuyer", "mnuShowCar", "mnuShowStatus", "mnuXL"})
-        m_items.value(QString::fromLatin1(checked))->setChecked(true);
-    m_items.value(QStringLiteral("mnuShowDebt"))->setEnabled(false);
-    m_mnuSort = m_menus->addMenu(QStringLiteral("&Sort"));
-    m_mnuSort->setObjectName(QStringLiteral("mnuSort"));
-    for (const SortItem& item : sortItems) {
-        QAction* action = m_mnuSort->addAction(QString::fromLatin1(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
-        m_items.insert(action->objectName(), action);
-        const qint32 key = item.key;
-        connect(action, &QAction::triggered, this, [this, key] { sortBy(key); });
-    }
-    m_mnuView->menuAction()->setVisible(false);
-    m_mnuSort->menuAction()->setVisible(false);
-    m_mnuRemoveOtherPopup = new QMenu(QStringLiteral("Remove Other"), this);
-    m_mnuRemoveOtherPopup->setObjectName(QStringLiteral("mnuRemoveOtherPopup"));
-    QAction* removeOther = m_mnuRemoveOtherPopup->addAction(QStringLiteral("Remove Other Payment"));
-    removeOther->setObjectName(QStringLiteral("mnuRemoveOther"));
-    m_items.insert(removeOther->objectName(), removeOther);
-    connect(removeOther, &QAction::triggered, this, &qevFrmQueryResults::removeOther);
-}
-
 QGroupBox* qevFrmQueryResults::emptyFrame(const char* name, const QString& caption)
 {
     auto* frame = named(new QGroupBox(caption, this), name);
@@ -323,76 +203,6 @@ void qevFrmQueryResults::label(const char* name, const QString& text)
 {
     if (QLabel* value = m_values.value(QString::fromLatin1(name)))
         value->setText(text);
-}
-
-void qevFrmQueryResults::buildVehicleFrame()
-{
-    using namespace qevFrmQueryResultsParts;
-    auto* frame = named(new QWidget(this), "fmeVehicle");
-    m_frames.insert(frame->objectName(), frame);
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* row = new QHBoxLayout;
-    column->addLayout(row);
-    QHash<QString, QFormLayout*> forms;
-    const std::pair<const char*, const char*> subFrames[] = {
-        {"fraIdentificationVehicleInfo", "Identification"},
-        {"fraAppearanceVehicleInfo", "Appearance"},
-        {"fraHistoryVehicleInfo", "History"},
-        {"fraStatus", "Status"}};
-    for (const auto& [name, caption] : subFrames) {
-        auto* box = named(new QGroupBox(QString::fromLatin1(caption), frame), name);
-        forms.insert(QString::fromLatin1(name), new QFormLayout(box));
-        row->addWidget(box, 1);
-    }
-    // The title's type and date sit in a frame of their own under the
-    // identification.
-    auto* title =
-        named(new QGroupBox(QStringLiteral("Title Information"), frame), "fmeTitleInformation");
-    forms.insert(title->objectName(), new QFormLayout(title));
-    for (const VehiclePanelField& field : vehicleFields) {
-        QFormLayout* form = forms.value(QString::fromLatin1(field.frame));
-        auto* value = named(new QLabel(form->parentWidget()), field.name);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // The colour and feature lists stand in grey boxes that take no
-        // typing.
-        if (value->objectName().startsWith(QStringLiteral("txt")))
-            value->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
-        m_values.insert(value->objectName(), value);
-        auto* caption = named(new QLabel(QString::fromLatin1(field.caption), form->parentWidget()),
-                              field.captionName);
-        form->addRow(caption, value);
-    }
-    forms.value(QStringLiteral("fraIdentificationVehicleInfo"))->addRow(title);
-    const std::pair<const char*, const char*> hidden[] = {
-        {"lblVDebtAtPurchaseTime", "lblTradeInPayoff"}, {"numLoanBallance", "lblLoanBallance"}};
-    for (const auto& [valueName, captionName] : hidden) {
-        m_values.value(QString::fromLatin1(valueName))->setVisible(false);
-        findChild<QLabel*>(QString::fromLatin1(captionName))->setVisible(false);
-    }
-    auto* footer = new QHBoxLayout;
-    column->addLayout(footer);
-    footer->addWidget(
-        named(new QLabel(QStringLiteral("Number of Results:"), frame), "lblNumberOFResults"));
-    m_txtNumOfResults = named(new QLineEdit(frame), "txtNumOfResults");
-    m_txtNumOfResults->setReadOnly(true);
-    m_txtNumOfResults->setMaximumWidth(80);
-    footer->addWidget(m_txtNumOfResults);
-    auto* totalCaption =
-        named(new QLabel(QStringLiteral("Total Loan Ballance"), frame), "lblTotalLoanBallance");
-    totalCaption->setVisible(false);
-    footer->addWidget(totalCaption);
-    auto* total = named(new QLabel(frame), "numTotalLoanBallance");
-    total->setVisible(false);
-    m_values.insert(total->objectName(), total);
-    footer->addWidget(total);
-    footer->addStretch();
-    auto* print = named(new QPushButton(QStringLiteral("Print List"), frame), "cmdPrintLIst");
-    footer->addWidget(print);
-    connect(print, &QPushButton::clicked, this, [this] {
-        DealListPreview preview(*m_deals);
-        preview.show(this);
-    });
 }
 
 void qevFrmQueryResults::buildPersonFrame()
@@ -479,164 +289,6 @@ void qevFrmQueryResults::buildDepositFrame()
     m_txtCarDescription = named(new QLineEdit(frame), "txtCarDescription");
     m_txtCarDescription->setReadOnly(true);
     form->addRow(QStringLiteral("Car Description"), m_txtCarDescription);
-}
-
-void qevFrmQueryResults::buildAccountDepositFrame()
-{
-    QGroupBox* frame = emptyFrame("fmeAccountDeposits", QStringLiteral("Account Deposits"));
-    auto* form = new QFormLayout(frame);
-    const auto addLabel = [this, frame, form](const char* name, const char* caption) {
-        auto* value = named(new QLabel(frame), name);
-        m_values.insert(value->objectName(), value);
-        form->addRow(QString::fromLatin1(caption), value);
-    };
-    addLabel("txtDepositDate", "Deposit Date");
-    m_txtDepositNumber = named(new QLineEdit(frame), "txtDepositNumber");
-    m_txtDepositNumber->setReadOnly(true);
-    form->addRow(QStringLiteral("Deposit Number"), m_txtDepositNumber);
-    addLabel("txtDepositLocation", "Deposit Location");
-    addLabel("txtActualCash", "Actual Cash Deposited");
-}
-
-void qevFrmQueryResults::buildCashedCheckFrame()
-{
-    QGroupBox* frame = emptyFrame("fmeTransaction", QStringLiteral("Cashed Check"));
-    auto* form = new QFormLayout(frame);
-    const std::pair<const char*, const char*> fields[] = {{"txtTransactionCustomer", "Name"},
-                                                          {"txtCheckNumber", "checkNum"},
-                                                          {"txtCheckDate", "Date"},
-                                                          {"txtCheckAmount", "Amount"},
-                                                          {"txtTransactionAccount", "Account"}};
-    for (const auto& [name, caption] : fields) {
-        auto* value = named(new QLabel(frame), name);
-        m_values.insert(value->objectName(), value);
-        form->addRow(QString::fromLatin1(caption), value);
-    }
-}
-
-void qevFrmQueryResults::setAccountDeposits(std::shared_ptr<qevClsAccountDeposits> deposits)
-{
-    m_accountDeposits = deposits ? std::move(deposits) : std::make_shared<qevClsAccountDeposits>();
-    fillGrid();
-}
-
-void qevFrmQueryResults::setCashedCheckList(std::shared_ptr<qevClsCashedChecks> checks)
-{
-    m_cashedChecks = checks ? std::move(checks) : std::make_shared<qevClsCashedChecks>();
-    fillGrid();
-}
-
-void qevFrmQueryResults::showAccountDeposit(int row)
-{
-    const auto deposit = m_accountDeposits->item(row);
-    if (!deposit)
-        return;
-    m_txtDepositNumber->setText(QString::number(deposit->DepositNumber));
-    label("txtDepositDate", ValueText::fromDate(deposit->DepositDate));
-    label("txtActualCash", qevFrmQueryResultsParts::number(deposit->ActualCashDeposited));
-    label("txtDepositLocation", deposit->location);
-}
-
-void qevFrmQueryResults::showCashedCheck(int row)
-{
-    const auto check = m_cashedChecks->item(row);
-    if (!check)
-        return;
-    label("txtTransactionCustomer", check->custCasher().FullName(false));
-    label("txtCheckNumber", check->CheckNumber);
-    label("txtCheckDate", ValueText::fromDate(check->CashedCheckDate().date()));
-    label("txtCheckAmount", qevFrmQueryResultsParts::number(check->amount()));
-    label("txtTransactionAccount", check->Transaction().account().acctName);
-}
-
-void qevFrmQueryResults::buildRecieptFrame()
-{
-    QGroupBox* frame = emptyFrame("fmeReciept", QStringLiteral("Reciept"));
-    auto* form = new QFormLayout(frame);
-    const std::pair<const char*, const char*> fields[] = {
-        {"txtPaymentBy", "Payment By"}, {"txtPaymentDate", "Payment Date"},
-        {"txtDealInfo", "Info"},        {"txtPaymentFor", "Payment For"},
-        {"txtRECAmt", "Amount"},        {"txtWayPaid", "Way Paid"}};
-    for (const auto& [name, caption] : fields) {
-        auto* value = named(new QLabel(frame), name);
-        m_values.insert(value->objectName(), value);
-        form->addRow(QString::fromLatin1(caption), value);
-    }
-    auto* print = named(new QPushButton(QStringLiteral("Print"), frame), "cmdPrintRecList");
-    form->addRow(print);
-    connect(print, &QPushButton::clicked, this, &qevFrmQueryResults::printReciepts);
-}
-
-void qevFrmQueryResults::buildFeeFrame()
-{
-    QGroupBox* frame = emptyFrame("fmeFee", QStringLiteral("Fee"));
-    auto* form = new QFormLayout(frame);
-    const std::pair<const char*, const char*> fields[] = {{"txtFeedescription", "Description"},
-                                                          {"txtFeeDate", "Date"},
-                                                          {"txtfeeAmount", "Fee Amount"},
-                                                          {"txtFeeAccount", "Account"}};
-    for (const auto& [name, caption] : fields) {
-        auto* value = named(new QLabel(frame), name);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_values.insert(value->objectName(), value);
-        form->addRow(QString::fromLatin1(caption), value);
-    }
-}
-
-void qevFrmQueryResults::buildInvestmentFrame()
-{
-    QGroupBox* frame = emptyFrame("fmeInvestment", QStringLiteral("Investment"));
-    auto* form = new QFormLayout(frame);
-    const std::pair<const char*, const char*> fields[] = {{"txtAccountName", "Account Name"},
-                                                          {"txtInvestor", "Investor"},
-                                                          {"txtInvestmentDate", "Investment Date"}};
-    for (const auto& [name, caption] : fields) {
-        auto* value = named(new QLabel(frame), name);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_values.insert(value->objectName(), value);
-        form->addRow(QString::fromLatin1(caption), value);
-    }
-    m_numInvestmentAmount = named(new fuvCtlNumberBox(frame), "numInvestmentAmount");
-    m_numInvestmentAmount->setMax(99999999.99);
-    m_numInvestmentAmount->setMin(0);
-    m_numInvestmentAmount->setDataFormat(QStringLiteral("#,##0.00"));
-    m_numInvestmentAmount->setMaximumWidth(140);
-    m_numInvestmentAmount->setMinimumHeight(m_numInvestmentAmount->textBox()->sizeHint().height());
-    form->addRow(QStringLiteral("Investment Amount"), m_numInvestmentAmount);
-}
-
-void qevFrmQueryResults::setTransactionList(std::shared_ptr<qevClsTransactionList> transactions)
-{
-    m_transactions =
-        transactions ? std::move(transactions) : std::make_shared<qevClsTransactionList>();
-    fillGrid();
-}
-
-void qevFrmQueryResults::setFeeList(std::shared_ptr<qevClsFeeList> fees)
-{
-    m_fees = fees ? std::move(fees) : std::make_shared<qevClsFeeList>();
-    fillGrid();
-}
-
-void qevFrmQueryResults::setInvestmentList(
-    std::shared_ptr<qevClsBuisnessInvestmentList> investments)
-{
-    m_investments =
-        investments ? std::move(investments) : std::make_shared<qevClsBuisnessInvestmentList>();
-    fillGrid();
-}
-
-void qevFrmQueryResults::setReciepts(std::shared_ptr<qevClsRecieptList> reciepts, double total)
-{
-    m_reciepts = reciepts ? std::move(reciepts) : std::make_shared<qevClsRecieptList>();
-    m_nbxTotal->setValue(total);
-    fillGrid();
-}
-
-void qevFrmQueryResults::setDeallist(std::shared_ptr<qevClsDealList> deals)
-{
-    m_deals = deals ? std::move(deals) : std::make_shared<qevClsDealList>();
-    fillGrid();
 }
 
 void qevFrmQueryResults::setDepositList(std::shared_ptr<qevClsPaymentGroupList> deposits,
@@ -760,60 +412,6 @@ void qevFrmQueryResults::fillGrid()
     m_filledLayout = m_toShow;
 }
 
-// The deal list sizes its columns by the width of their texts alone; a column
-// also needs the room the style keeps around its heading and its cells, so
-// none stays narrower than what the grid itself finds its contents need.
-void qevFrmQueryResults::widenColumnsToContents()
-{
-    for (int column = 0; column < m_grdResults->columnCount(); ++column) {
-        const int listed = m_grdResults->columnWidth(column);
-        m_grdResults->resizeColumnToContents(column);
-        if (m_grdResults->columnWidth(column) < listed)
-            m_grdResults->setColumnWidth(column, listed);
-    }
-}
-
-void qevFrmQueryResults::setDeallist(std::shared_ptr<qevClsDealList> deals,
-                                     const VehicleSearch::Options& options, bool server)
-{
-    m_deals = deals ? std::move(deals) : std::make_shared<qevClsDealList>();
-    chooseColumns(options, server);
-    fillGrid();
-}
-
-void qevFrmQueryResults::chooseColumns(const VehicleSearch::Options& options, bool server)
-{
-    for (const auto& box : VehicleSearch::columnBoxes()) {
-        const bool shown = options.*box.box;
-        m_deals->setColumnShown(box.column, shown);
-        QAction* item = m_items.value(QString::fromLatin1(box.menuItem));
-        item->setChecked(shown);
-        if (box.column == 5)
-            item->setEnabled(shown);
-        if (box.column == 0) {
-            m_items.value(QStringLiteral("mnuBuyAmount"))
-                ->setEnabled(options.chkEnablePurchasePrice);
-            m_items.value(QStringLiteral("mnuShowCarBuyer"))->setEnabled(server);
-            m_items.value(QStringLiteral("mnuBuyDate"))->setEnabled(server);
-            m_items.value(QStringLiteral("mnuSource"))->setEnabled(options.chkEnableSource);
-            m_items.value(QStringLiteral("mnuInsurance"))->setEnabled(options.chkEnableInsurance);
-        }
-    }
-    if (options.chkMnu)
-        m_mnuView->menuAction()->setVisible(true);
-    // The debt-at-purchase labels belong to the trade-in search.
-    if (options.optTradeIn) {
-        m_values.value(QStringLiteral("lblVDebtAtPurchaseTime"))->setVisible(true);
-        findChild<QLabel*>(QStringLiteral("lblTradeInPayoff"))->setVisible(true);
-    }
-}
-
-void qevFrmQueryResults::showDealCount(qint32 count, double remainingPrincipal)
-{
-    m_txtNumOfResults->setText(QString::number(count));
-    label("numTotalLoanBallance", qevFrmQueryResultsParts::number(remainingPrincipal));
-}
-
 int qevFrmQueryResults::currentRow() const
 {
     return m_grdResults->currentRow() + 1;
@@ -873,51 +471,6 @@ void qevFrmQueryResults::rowClick()
     default:
         break;
     }
-}
-
-void qevFrmQueryResults::showVehicle(int row)
-{
-    using qevFrmQueryResultsParts::number;
-    if (row > m_deals->Count())
-        return;
-    const qevClsDeal& deal = m_deals->item(row);
-    const qevClsCar& car = deal.car();
-    label("lblVVin", car.Vin());
-    label("lblVYear", number(car.Year()));
-    label("lblVBody", car.body());
-    label("lblVMake", car.Make());
-    label("lblVModel", car.Model());
-    label("txtColors", car.color().Colors());
-    label("txtFeatures", car.Features().Features());
-    label("lblVLocation", deal.location());
-    label("lblVPlates", car.LicensePlateNumber());
-    label("lblVRegistrationExp", ValueText::fromDate(car.PlateExirationDate()));
-    label("lblInsExp", ValueText::fromDate(car.InspectionExpirationDate()));
-    label("lblVbuyDate", ValueText::fromDate(car.buyDate()));
-    label("lblVDealerSource", car.DealerSource().companyName);
-    label("lblVAuctionSource", car.auctionSource().companyName);
-    label("lblVIndvidualSource", car.IndividualSource().FirstName() + QLatin1Char(' ') +
-                                     car.IndividualSource().LastName());
-    label("numLoanBallance", number(deal.acctTable().remainingPrincipal()));
-    label("lblCustInfo", deal.buyer().FullBuyer());
-    label("lblVSellDate", ValueText::fromDate(deal.SellDate()));
-    label("lblVSaleType", deal.DealType());
-    if (hidePrices) {
-        label("lblVPurchasePrice", number(car.acv()));
-        findChild<QLabel*>(QStringLiteral("lblPurchacePrice"))->setText(QStringLiteral("ACV"));
-    } else {
-        label("lblVPurchasePrice", car.CodedBuyAmount());
-    }
-    label("lblVDebtAtPurchaseTime", number(deal.debtAtPurchaseTime()));
-    label("lblVPrice", number(deal.Price()));
-    label("lblVStatus", deal.acctTable().Status().CurrentStatus());
-    label("lblVStatusDate", ValueText::fromDate(deal.acctTable().Status().StatusDate()));
-    label("lblVMileage", number(double(car.Mileage())));
-    label("lblVSalesperson", deal.SalesPerson());
-    m_numStockNum = deal.stocknum();
-    label("lblVExcelID", car.StockId());
-    label("lblTheTitleDate", ValueText::fromDate(car.Title().TitleCompleteDate()));
-    label("lblTitle", car.Title().TitleType());
 }
 
 void qevFrmQueryResults::showPerson(int row)
@@ -985,79 +538,6 @@ void qevFrmQueryResults::showDeposit(int row)
     label("txtDepositedBy", group->cust->FullName(false));
 }
 
-void qevFrmQueryResults::showReciept(int row)
-{
-    // A row past the list leaves the fields as they are.
-    if (row > m_reciepts->Count())
-        return;
-    const auto receipt = m_reciepts->item(row);
-    label("txtPaymentBy", receipt->payer);
-    label("txtPaymentDate", ValueText::fromDate(receipt->tDate.date()));
-    label("txtDealInfo", receipt->carInfo);
-    label("txtWayPaid", receipt->wayPaid);
-    label("txtRECAmt", QString::number(fuvModMath::roundTo(receipt->amount, 2), 'f', 2));
-    label("txtPaymentFor", receipt->paymentFor);
-}
-
-void qevFrmQueryResults::showInvestment(int row)
-{
-    const auto investment = m_investments->item(row);
-    if (!investment)
-        return;
-    label("txtAccountName", investment->toAccount()->acctName);
-    label("txtInvestmentDate", ValueText::fromDate(investment->investmentDate));
-    m_numInvestmentAmount->setValue(investment->amount);
-    label("txtInvestor", investment->investor());
-}
-
-void qevFrmQueryResults::showFee(int row)
-{
-    const auto fee = m_fees->item(row);
-    if (!fee)
-        return;
-    const auto account = fee->toAccount();
-    label("txtFeeAccount", account ? account->acctName : QString());
-    label("txtfeeAmount", qevFrmQueryResultsParts::number(fee->amount()));
-    label("txtFeeDate", ValueText::fromDate(fee->journalEntry()->tDate));
-    label("txtFeedescription", fee->description);
-}
-
-void qevFrmQueryResults::printReciepts()
-{
-    qevClsRecieptListPrintout printout(*m_reciepts);
-    fuvFrmPrintPreview preview(this);
-    preview.setWindowTitle(QString::fromLatin1(qevClsRecieptListPrintout::previewCaption()));
-    preview.setEnableEdit(QStringLiteral("False"));
-    connect(
-        &preview, &fuvFrmPrintPreview::Paginate, &preview,
-        [&printout, &preview](fuvCtlPainter* painter) {
-            preview.setPageCount(printout.Paginate(*painter));
-        },
-        Qt::DirectConnection);
-    connect(
-        &preview, &fuvFrmPrintPreview::PaintPage, &preview,
-        [&printout](qint16 page, fuvCtlPainter* painter) { printout.PaintPage(page, *painter); },
-        Qt::DirectConnection);
-    qevClsRecieptListPrintout::setUpPage(*preview.Painter());
-    preview.setPageCount(printout.Paginate(*preview.Painter()));
-    preview.Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, this, true);
-}
-
-void qevFrmQueryResults::removeOther()
-{
-    // Only a receipt row of the receipt layout names a payment to remove.
-    const int row = currentRow();
-    if (m_toShow != RecordPickerCodes::ReceiptLayout || row < 1 || row > m_reciepts->Count())
-        return;
-    const auto receipt = m_reciepts->item(row);
-    if (!OtherPaymentRemoval::remove(m_services, *receipt, qint32(fuvModMath::roundTo(numUser, 0))))
-        return;
-    // The removed payment leaves the list, so it cannot be sent again.
-    m_reciepts->Remove(row);
-    fillGrid();
-    pickfirstInGrid();
-}
-
 void qevFrmQueryResults::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -1069,48 +549,6 @@ void qevFrmQueryResults::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         showReceiptTotal();
-}
-
-// The receipt search's total shows in the receipt layout only; its caption,
-// hidden from the start, is never hidden again.
-void qevFrmQueryResults::showReceiptTotal()
-{
-    if (m_toShow == RecordPickerCodes::ReceiptLayout) {
-        m_lblTotalrec->show();
-        m_nbxTotal->show();
-    } else {
-        m_nbxTotal->hide();
-    }
-}
-
-void qevFrmQueryResults::viewClicked(QAction* item, qint32 column)
-{
-    if (loading) {
-        // The check mark follows the column, which does not change now.
-        item->setChecked(!item->isChecked());
-        return;
-    }
-    rebuildGrid([this, item, column] { m_deals->setColumnShown(column, item->isChecked()); });
-}
-
-void qevFrmQueryResults::sortBy(qint32 key)
-{
-    rebuildGrid([this, key] {
-        ProgressBarSink progress(m_prgProgress);
-        m_deals->Sort(key, &progress);
-    });
-}
-
-void qevFrmQueryResults::rebuildGrid(const std::function<void()>& change)
-{
-    modMainForm::beginBusy(this);
-    disabled = true;
-    change();
-    m_grdResults->setVisible(false);
-    fillGrid();
-    m_grdResults->setVisible(true);
-    disabled = false;
-    modMainForm::endBusy(this);
 }
 
 void qevFrmQueryResults::searchName()
@@ -1227,66 +665,6 @@ bool qevFrmQueryResults::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void qevFrmQueryResults::SetSpanish(qevFrmQueryResults& theform) const
-{
-    using namespace qevFrmQueryResultsParts;
-    theform.findChild<QGroupBox*>(QStringLiteral("fraAppearanceVehicleInfo"))
-        ->setTitle(QStringLiteral("Aspecto"));
-    theform.findChild<QGroupBox*>(QStringLiteral("fraIdentificationVehicleInfo"))
-        ->setTitle(QStringLiteral("Identificacion"));
-    theform.findChild<QGroupBox*>(QStringLiteral("fraHistoryVehicleInfo"))
-        ->setTitle(QStringLiteral("Historial"));
-    theform.findChild<QGroupBox*>(QStringLiteral("fraStatus"))->setTitle(QStringLiteral("Estado"));
-    theform.findChild<QGroupBox*>(QStringLiteral("fmeTitleInformation"))
-        ->setTitle(QStringLiteral("Informacion del Título"));
-    for (const VehiclePanelField& field : vehicleFields) {
-        if (field.spanish)
-            theform.findChild<QLabel*>(QString::fromLatin1(field.captionName))
-                ->setText(QString::fromUtf16(field.spanish));
-    }
-    theform.findChild<QLabel*>(QStringLiteral("lblNumberOFResults"))
-        ->setText(QStringLiteral("Numo de Resultados"));
-    theform.findChild<QPushButton*>(QStringLiteral("cmdPrintLIst"))
-        ->setText(QStringLiteral("Imprimir Lista"));
-    theform.m_cmdExit->setText(QStringLiteral("Cancelar"));
-    theform.m_mnuView->setTitle(QStringLiteral("Ver"));
-    theform.m_mnuSort->setTitle(QStringLiteral("Fuente"));
-    theform.m_mnuRemoveOtherPopup->setTitle(QStringLiteral("Borrar Otro"));
-    const std::pair<const char*, const char16_t*> items[] = {
-        {"mnuShowStock", u"Mostrar Numero de Almacenaje"},
-        {"mnuBuyer", u"Mostrar Cliente"},
-        {"mnuShowCar", u"Mostrar Vehículo y Descripcion"},
-        {"mnuShowStatus", u"Mostrar Estado"},
-        {"mnuInsurance", u"Mostrar Seguro"},
-        {"mnuShowTitle", u"Mostrar Informacion del Titulo"},
-        {"mnuBuyAmount", u"Mostrar Precio"},
-        {"mnuShowDebt", u"Mostrar Adeudo al Comprar"},
-        {"mnuSource", u"Mostrar Origen"},
-        {"mnuBuyDate", u"Mostrar Fecha de Compra"},
-        {"mnuDealType", u"Mostrar tipo de Cuenta"},
-        {"mnuDateSold", u"Mostrar Fecha de Venta"},
-        {"mnuShowCarBuyer", u"Mostrar Comprador"},
-        {"mnuSellPrice", u"Mostrar Precio de Venta"},
-        {"mnuCarBuyer", u"Comprador"},
-        {"mnuCustomer", u"Cliente 1"},
-        {"mnuCust2", u"Cliente 2"},
-        {"mnuSortBuyDate", u"Fecha de Compra"},
-        {"mnuSortBuyAmount", u"Precio de Compra"},
-        {"mnuMake", u"Marca"},
-        {"mnuModel", u"Modelo"},
-        {"mnuyear", u"Año"},
-        {"mnuStockId", u"Numero de Almacenaje"},
-        {"mnuTitle", u"Tipo de Titulo"},
-        {"mnuSortDateSold", u"Fecha de Venta"},
-        {"mnuSortPrice", u"Precio"},
-        {"mnuRemoveOther", u"Borrar Otros Pagos"}};
-    for (const auto& [name, text] : items)
-        theform.m_items.value(QString::fromLatin1(name))->setText(QString::fromUtf16(text));
-    if (!hidePrices)
-        theform.findChild<QLabel*>(QStringLiteral("lblPurchacePrice"))
-            ->setText(QStringLiteral("Codigo"));
 }
 
 void qevFrmQueryResults::reject()

@@ -6,8 +6,10 @@
 #include "platform/ui/TableWidgetGridSink.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -77,6 +79,10 @@ qevFrmConfirmRemove::qevFrmConfirmRemove(bool& confirmed, CheckEditor& checks, Q
                             this));
     layout->addWidget(m_grdChecks);
     layout->addLayout(buttons);
+    m_prgProgress = new QProgressBar(this);
+    m_prgProgress->setObjectName(QStringLiteral("prgProgress"));
+    m_prgProgress->setTextVisible(false);
+    layout->addWidget(m_prgProgress);
     resize(640, 420);
 }
 
@@ -147,4 +153,14 @@ void qevFrmConfirmRemove::refreshEntry(qint32 position, const CheckEditor::Outco
     entry.Payee = check.payee;
     entry.Payment = check.total;
     entry.tDate = check.date.startOfDay();
+}
+
+void qevFrmConfirmRemove::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no cancel button: a stray Escape closes nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

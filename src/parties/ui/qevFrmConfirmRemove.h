@@ -6,7 +6,9 @@
 #include <QDialog>
 
 class CheckEditor;
+class QKeyEvent;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -25,6 +27,9 @@ public:
 
     void updateCheck();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void fillGrid();
     void refreshEntry(qint32 position, const CheckEditor::Outcome& check);
@@ -37,4 +42,5 @@ private:
     QTableWidget* m_grdChecks = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     QPushButton* m_cmdUpdateCheck = nullptr;
+    QProgressBar* m_prgProgress = nullptr;
 };

@@ -226,8 +226,8 @@ void qevFrmEnterOtherName::searchClicked()
         results.exec();
         if (picked.pickedOtherName)
             shared.sharedOtherName = picked.pickedOtherName;
-        if (shared.sharedOtherName->id() == -1)
-            return;
+        // Closing the list without OK fills the window from the empty shared
+        // other name, as a pick would.
         m_other = std::make_shared<qevClsOtherName>();
         m_other->copy(*shared.sharedOtherName);
     }

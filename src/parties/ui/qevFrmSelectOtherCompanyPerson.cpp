@@ -4,6 +4,7 @@
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
 #include "parties/ui/qevFrmEnterOtherName.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -50,4 +51,14 @@ void qevFrmSelectOtherCompanyPerson::okClicked()
         chooser.exec();
     }
     accept();
+}
+
+void qevFrmSelectOtherCompanyPerson::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no cancel button: a stray Escape closes nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QRadioButton;
 class qevClsVoreClient;
 
@@ -12,6 +13,9 @@ class qevFrmSelectOtherCompanyPerson : public QDialog {
 public:
     qevFrmSelectOtherCompanyPerson(qevClsVoreClient& client, qint32 user,
                                    QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void okClicked();
