@@ -306,9 +306,9 @@ public:
     getaccountDepositList(qevClsErrorMsgs& errmsgs, bool creditCardOnly, bool cashOnly,
                           const QString& location, ProgressSink* prgProgress) const override;
     std::unique_ptr<qevClsBankDepositList>
-    getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 custId, qint32 vendId, qint32 otherId,
-                       double minAmt, double maxAmt, const QDate& minDate, const QDate& maxDate,
-                       qint32 acctId, qint32 intoId, ProgressSink* prgProgress) const override;
+    getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 acctId, qint32 intoId, double minAmt,
+                       double maxAmt, const QDate& minDate, const QDate& maxDate, qint32 custId,
+                       qint32 vendId, qint32 otherId, ProgressSink* prgProgress) const override;
     std::unique_ptr<qevClsPendingCheckList>
     getPendingChecks(qevClsErrorMsgs& errmsgs) const override;
     std::unique_ptr<qevClsDealList>

@@ -140,10 +140,10 @@ qevClsLocalClient::getaccountDepositList(qevClsErrorMsgs& errmsgs, bool creditCa
 }
 
 std::unique_ptr<qevClsBankDepositList>
-qevClsLocalClient::getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 custId, qint32 vendId,
-                                      qint32 otherId, double minAmt, double maxAmt,
-                                      const QDate& minDate, const QDate& maxDate, qint32 acctId,
-                                      qint32 intoId, ProgressSink* prgProgress) const
+qevClsLocalClient::getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 acctId, qint32 intoId,
+                                      double minAmt, double maxAmt, const QDate& minDate,
+                                      const QDate& maxDate, qint32 custId, qint32 vendId,
+                                      qint32 otherId, ProgressSink* prgProgress) const
 {
     const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsBankDepositList>(QStringLiteral("getBankDepositList"),

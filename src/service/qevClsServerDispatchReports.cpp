@@ -207,9 +207,9 @@ void Answers::addSearches(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("getBankDepositList")] = [this](auto& q, auto& r, auto& e) {
         return givenWithReasons(
-            m_facade.getBankDepositList(e, longArg(q, 7), longArg(q, 8), longArg(q, 9),
-                                        amountArg(q, 3), amountArg(q, 4), dateArg(q, 5),
-                                        dateArg(q, 6), longArg(q, 1), longArg(q, 2), nullptr),
+            m_facade.getBankDepositList(e, longArg(q, 1), longArg(q, 2), amountArg(q, 3),
+                                        amountArg(q, 4), dateArg(q, 5), dateArg(q, 6),
+                                        longArg(q, 7), longArg(q, 8), longArg(q, 9), nullptr),
             r, e);
     };
     answers[QStringLiteral("getFeeList")] = [this](auto& q, auto& r, auto& e) {

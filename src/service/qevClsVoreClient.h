@@ -689,9 +689,9 @@ public:
                          ProgressSink* prgProgress) const;
     // Each filter only when set (-1, 1/1/1900).
     std::unique_ptr<qevClsBankDepositList>
-    getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 custId, qint32 vendId, qint32 otherId,
-                       double minAmt, double maxAmt, const QDate& minDate, const QDate& maxDate,
-                       qint32 acctId, qint32 intoId, ProgressSink* prgProgress) const;
+    getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 acctId, qint32 intoId, double minAmt,
+                       double maxAmt, const QDate& minDate, const QDate& maxDate, qint32 custId,
+                       qint32 vendId, qint32 otherId, ProgressSink* prgProgress) const;
     // Loads the deal with all its parts by its own stocknum; true when the
     // error list stayed empty.
     bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,

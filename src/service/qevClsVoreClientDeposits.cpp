@@ -164,10 +164,10 @@ bool qevClsVoreClient::loadBankDeposit(qint32 depositId, qevClsBankDeposit& depo
 }
 
 std::unique_ptr<qevClsBankDepositList>
-qevClsVoreClient::getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 custId, qint32 vendId,
-                                     qint32 otherId, double minAmt, double maxAmt,
-                                     const QDate& minDate, const QDate& maxDate, qint32 acctId,
-                                     qint32 intoId, ProgressSink* prgProgress) const
+qevClsVoreClient::getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 acctId, qint32 intoId,
+                                     double minAmt, double maxAmt, const QDate& minDate,
+                                     const QDate& maxDate, qint32 custId, qint32 vendId,
+                                     qint32 otherId, ProgressSink* prgProgress) const
 {
     Q_UNUSED(prgProgress)
     auto list = std::make_unique<qevClsBankDepositList>();

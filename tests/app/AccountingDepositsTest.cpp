@@ -115,8 +115,8 @@ TEST_F(AccountingDepositsTest, MiscBankDepositSavesTwoLinesAndFindsThemAgain)
     });
     EXPECT_TRUE(ran);
     qevClsErrorMsgs errors;
-    const auto found = client.getBankDepositList(errors, -1, -1, -1, 100, 100, QDate(1900, 1, 1),
-                                                 QDate(1900, 1, 1), checking, -1, nullptr);
+    const auto found = client.getBankDepositList(errors, checking, -1, 100, 100, QDate(1900, 1, 1),
+                                                 QDate(1900, 1, 1), -1, -1, -1, nullptr);
     ASSERT_EQ(found->Count(), 1);
     EXPECT_EQ(found->item(1)->id, 1);
 }

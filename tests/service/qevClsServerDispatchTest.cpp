@@ -423,7 +423,7 @@ TEST_F(ServerDispatch, SearchesReadTheirFiltersInTheOrderSent)
          {unset, unset, unset, unset, none, none, unset, unset, unset},
          [&](qevClsErrorMsgs& e) {
              return client
-                 .getBankDepositList(e, -1, -1, -1, -1, -1, noDate, noDate, -1, -1, nullptr)
+                 .getBankDepositList(e, -1, -1, -1, -1, noDate, noDate, -1, -1, -1, nullptr)
                  ->ToString();
          }},
         {"getLaborList",

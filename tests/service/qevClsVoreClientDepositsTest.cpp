@@ -142,9 +142,36 @@ TEST_F(VoreClientDepositsTest, BankDepositSavedFoundAndRemoved)
     ASSERT_TRUE(client.addBankDeposit(deposit, admin, errors, nullptr)) << shownErrors();
     EXPECT_EQ(deposit.id, 1);
 
-    const auto list = client.getBankDepositList(errors, -1, -1, -1, 70, 80, EmptyDates::noDate(),
-                                                EmptyDates::noDate(), 10, -1, nullptr);
-    ASSERT_EQ(list->Count(), 1);
+    // The bounds in their order: bank account, line account, amounts,
+    // dates, then the person, company and other name paid in by.
+    struct Search {
+        qint32 bank;
+        qint32 line;
+        double lowest;
+        QDate earliest;
+        qint32 person;
+        qint32 otherName;
+        qint32 found;
+    };
+    const Search searches[] = {
+        {10, -1, 70, EmptyDates::noDate(), -1, -1, 1},
+        {10, 15, 70, EmptyDates::noDate(), -1, -1, 1},
+        {11, -1, 70, EmptyDates::noDate(), -1, -1, 0},
+        {10, 16, 70, EmptyDates::noDate(), -1, -1, 0},
+        {10, 15, 76, EmptyDates::noDate(), -1, -1, 0},
+        {10, 15, 70, QDate(2024, 3, 5), -1, -1, 0},
+        {10, 15, 70, QDate(2024, 3, 4), 7, -1, 0},
+        {10, 15, 70, QDate(2024, 3, 4), -1, 7, 0},
+    };
+    for (const Search& search : searches) {
+        const auto list = client.getBankDepositList(errors, search.bank, search.line, search.lowest,
+                                                    80, search.earliest, EmptyDates::noDate(),
+                                                    search.person, -1, search.otherName, nullptr);
+        EXPECT_EQ(list->Count(), search.found)
+            << "bank " << search.bank << " line " << search.line << " lowest " << search.lowest
+            << " from " << search.earliest.toString().toStdString() << " person "
+            << search.person << " other name " << search.otherName;
+    }
     qevClsBankDeposit loaded;
     EXPECT_TRUE(client.loadBankDeposit(1, loaded, errors, nullptr));
     EXPECT_DOUBLE_EQ(loaded.total(), 75);

@@ -35,7 +35,7 @@ std::unique_ptr<qevClsBankDepositList> VoreFindChecksServices::getBankDepositLis
     double minAmount, double maxAmount, const QDate& minDate, const QDate& maxDate,
     qint32 depositToId, qint32 fromAccountId)
 {
-    return m_client.getBankDepositList(errmsgs, customerId, companyId, otherNameId, minAmount,
-                                       maxAmount, minDate, maxDate, depositToId, fromAccountId,
+    return m_client.getBankDepositList(errmsgs, depositToId, fromAccountId, minAmount, maxAmount,
+                                       minDate, maxDate, customerId, companyId, otherNameId,
                                        nullptr);
 }

@@ -88,7 +88,7 @@ TEST_F(BankDepositWindowTest, SavesTheLinesWithAnAmountAndFindsThemAgain)
 
     qevClsErrorMsgs errors;
     const auto found = client->getBankDepositList(
-        errors, -1, -1, -1, 125.5, 125.5, QDate(1900, 1, 1), QDate(1900, 1, 1), bank, -1, nullptr);
+        errors, bank, -1, 125.5, 125.5, QDate(1900, 1, 1), QDate(1900, 1, 1), -1, -1, -1, nullptr);
     ASSERT_EQ(found->Count(), 1);
     EXPECT_EQ(found->item(1)->list->Count(), 2);
 
