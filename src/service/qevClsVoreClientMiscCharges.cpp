@@ -5,8 +5,10 @@
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "db/clsQevDBLocker.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsStatus.h"
@@ -44,10 +46,11 @@ bool hasAccountForRole(qint32 role)
 }
 
 // What the date rules of a charge need to know of the deal on a stock
-// number: its sale date, whether its account is open, and the due date of
-// the note's last installment (1/1/2075 when the deal has no note).
+// number: its kind, its sale date, whether its account is open, and the due
+// date of the note's last installment (1/1/2075 when the deal has no note).
 struct DealDates {
     bool exists = false;
+    QString dealType;
     QDate sellDay;
     bool active = false;
     QDate lastNoteDueDate;
@@ -63,6 +66,12 @@ DealDates dealDatesOf(qint32 stockNumber)
     if (DbValue::isNull(sellDay))
         return dates;
     dates.exists = true;
+    dates.dealType = Module1::getDatabase()
+                         ->scalar(QStringLiteral("SELECT t.Deal_Type FROM tblDeal d JOIN "
+                                                 "tblDealTypes t ON t.ID = d.Sale_Type WHERE "
+                                                 "d.Stock_Number = ?"),
+                                  {stockNumber})
+                         .toString();
     dates.sellDay = DbValue::toDate(sellDay);
     qevClsStatus status;
     status.fromStock(stockNumber);
@@ -186,19 +195,26 @@ bool qevClsVoreClient::scheduleMiscCharge(qint32 user, qint32 stockNumber, qint3
     const bool scheduled = write(
         user, Access{&qevClsEmployee::PrivAddMiscCharge}, errmsgs, Change::MiscCharge,
         [&] {
-            const DealDates deal = dealDatesOf(stockNumber);
-            if (refuseUnknownDeal(deal, stockNumber, errmsgs))
+            const DealDates dates = dealDatesOf(stockNumber);
+            if (refuseUnknownDeal(dates, stockNumber, errmsgs))
                 return false;
-            for (int part = 0; part < dateArray.getUpper(); ++part)
-                if (DbValue::toDate(dateArray.getItemAtIndex(part)) > deal.lastNoteDueDate) {
-                    errmsgs.Add(QStringLiteral("No misc charges can be due after the last "
-                                               "payment is due on the account, ") +
-                                ValueText::fromDate(deal.lastNoteDueDate));
-                    return false;
-                }
-            qevClsMiscTable table;
-            table.setStocknum(stockNumber);
-            return table.scheduleMiscCharge(PaymentNumber, id, amtArray, dateArray, errmsgs);
+            // The deal holds the date rules of its kind: a note's parts fall
+            // from the sale to its last installment, another deal's within
+            // its days after the sale.
+            qevClsDeal deal;
+            deal.setStocknum(stockNumber);
+            deal.setSellDate(dates.sellDay);
+            deal.setDealType(dates.dealType);
+            // The deal takes the buyer rows to schedule; rows this desk did
+            // not hold before are given back, as a change of a due date does.
+            const bool heldBefore = !DbValue::isNull(Module1::getDatabase()->scalar(
+                QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                {stockNumber}));
+            const bool done = deal.scheduleMiscCharge(qint16(id), qint16(PaymentNumber), amtArray,
+                                                      dateArray, errmsgs);
+            if (!heldBefore)
+                clsQevDBLocker::instance().unlockBuyerTable(stockNumber, errmsgs, false);
+            return done;
         },
         [&] { return stockNumber; });
     miscAccount = ledgerRows(stockNumber, errmsgs);

@@ -240,6 +240,34 @@ TEST_F(VoreClientMiscChargesTest, AScheduledPartMayNotFallAfterTheNotesLastDueDa
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::MiscCharge, kStock}}));
 }
 
+TEST_F(VoreClientMiscChargesTest, AScheduledPartBeforeTheSaleIsRefusedWithTheLastDueDateRule)
+{
+    const qevClsMiscRecords before = client.getMiscAccount(kStock, errors);
+    const qint32 fee = numberOf(before, qevClsMiscTable::MiscFeeForId);
+    qint32 feeId = -1;
+    for (const auto& row : before.NewEnum())
+        if (row->Number == fee)
+            feeId = row->id;
+    qevClsArray dates;
+    qevClsArray amounts;
+    dates.AddItem(QDate(2024, 2, 20));
+    dates.AddItem(QDate(2024, 9, 15));
+    amounts.AddItem(40.0);
+    amounts.AddItem(35.0);
+    qevClsMiscRecords shown;
+    EXPECT_FALSE(
+        client.scheduleMiscCharge(admin, kStock, feeId, fee, dates, amounts, shown, errors));
+    EXPECT_EQ(errors.Display(),
+              QStringLiteral("Misc charges must be due after 3/1/2024\r\n"
+                             "No misc charges can be due after the last payment is due on the "
+                             "account, 9/1/2024"));
+    EXPECT_EQ(shown.Count(), 2);
+    // The rows the refused schedule took are free again.
+    EXPECT_TRUE(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                      {kStock})
+                    .isNull());
+}
+
 TEST_F(VoreClientMiscChargesTest, LateFeeDefaultsAreStored)
 {
     qevClsLateHandler late;
