@@ -82,6 +82,29 @@ DealDates dealDatesOf(qint32 stockNumber)
     return dates;
 }
 
+// The deal of the stock number set up with what its misc rules read: its
+// kind, its sale date and, through the stock number, its note and ledger.
+void setUpDeal(qevClsDeal& deal, qint32 stockNumber, const DealDates& dates)
+{
+    deal.setStocknum(stockNumber);
+    deal.setSellDate(dates.sellDay);
+    deal.setDealType(dates.dealType);
+}
+
+// The deal takes the buyer rows to change the ledger; rows this desk did
+// not hold before are given back afterwards, as a change of a due date does.
+bool addReleasingRows(qint32 stockNumber, qevClsErrorMsgs& errmsgs,
+                      const std::function<bool()>& change)
+{
+    const bool heldBefore = !DbValue::isNull(Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+        {stockNumber}));
+    const bool done = change();
+    if (!heldBefore)
+        clsQevDBLocker::instance().unlockBuyerTable(stockNumber, errmsgs, false);
+    return done;
+}
+
 bool refuseUnknownDeal(const DealDates& dates, qint32 stockNumber, qevClsErrorMsgs& errmsgs)
 {
     if (dates.exists)
@@ -172,14 +195,16 @@ bool qevClsVoreClient::addMiscCharge(qint32 user, qint32 stockNumber, const QStr
             qevClsInvoice invoice;
             invoice.tDate = QDate::currentDate();
             invoice.dueDate = dueDate;
-            qevClsBuyer buyers;
-            buyers.fromStock(stockNumber);
-            invoice.cust()->setId(buyers.Buyer1().id());
             if (!invoice.addMiscFee(amount, description, errmsgs))
                 return false;
-            qevClsMiscTable table;
-            table.setStocknum(stockNumber);
-            return table.postChargeToMisc(invoice, errmsgs);
+            // The deal adds the charge under the date rule of its kind and
+            // bills it to its first buyer.
+            qevClsDeal sale;
+            setUpDeal(sale, stockNumber, deal);
+            sale.buyer().fromStock(stockNumber);
+            return addReleasingRows(stockNumber, errmsgs, [&] {
+                return sale.addMiscCharge(invoice, errmsgs, false);
+            });
         },
         [&] { return stockNumber; });
     miscTable = ledgerRows(stockNumber, errmsgs);
@@ -202,19 +227,11 @@ bool qevClsVoreClient::scheduleMiscCharge(qint32 user, qint32 stockNumber, qint3
             // from the sale to its last installment, another deal's within
             // its days after the sale.
             qevClsDeal deal;
-            deal.setStocknum(stockNumber);
-            deal.setSellDate(dates.sellDay);
-            deal.setDealType(dates.dealType);
-            // The deal takes the buyer rows to schedule; rows this desk did
-            // not hold before are given back, as a change of a due date does.
-            const bool heldBefore = !DbValue::isNull(Module1::getDatabase()->scalar(
-                QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
-                {stockNumber}));
-            const bool done = deal.scheduleMiscCharge(qint16(id), qint16(PaymentNumber), amtArray,
-                                                      dateArray, errmsgs);
-            if (!heldBefore)
-                clsQevDBLocker::instance().unlockBuyerTable(stockNumber, errmsgs, false);
-            return done;
+            setUpDeal(deal, stockNumber, dates);
+            return addReleasingRows(stockNumber, errmsgs, [&] {
+                return deal.scheduleMiscCharge(qint16(id), qint16(PaymentNumber), amtArray,
+                                               dateArray, errmsgs);
+            });
         },
         [&] { return stockNumber; });
     miscAccount = ledgerRows(stockNumber, errmsgs);

@@ -180,6 +180,31 @@ TEST_F(VoreClientMiscChargesTest, AChargeMayFallDueOnTheNotesLastDueDateButNotAD
     EXPECT_TRUE(takeChanges().isEmpty());
 }
 
+TEST_F(VoreClientMiscChargesTest, ARetailSalesChargeFallsDueWithinTwentyDaysOfTheSale)
+{
+    constexpr qint32 retail = 101;
+    const auto connection = db.connect();
+    connection->execute(QStringLiteral("INSERT INTO tblDeal (Stock_Number, Our_Sell_Day, "
+                                       "Sale_Type) VALUES (?, ?, 1)"),
+                        {retail, QDate(2024, 3, 1)});
+    addStatus(retail, 1, QDate(2024, 3, 1));
+    connection->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
+                        {retail});
+    qevClsMiscRecords shown;
+    EXPECT_FALSE(client.addMiscCharge(admin, retail, QStringLiteral("Late title"), 20,
+                                      QDate(2024, 3, 22), shown, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("No misc charges can be due after 3/21/2024"));
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices")), 2);
+    errors.Clear();
+    ASSERT_TRUE(client.addMiscCharge(admin, retail, QStringLiteral("Late title"), 20,
+                                     QDate(2024, 3, 21), shown, errors))
+        << shownErrors();
+    EXPECT_EQ(shown.Count(), 1);
+    EXPECT_TRUE(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                      {retail})
+                    .isNull());
+}
+
 TEST_F(VoreClientMiscChargesTest, EveryBrokenRuleOfAChargeIsNamedAtOnce)
 {
     addStatus(kStock, 9, QDate(2024, 4, 1));
