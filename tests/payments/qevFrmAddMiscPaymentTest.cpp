@@ -217,3 +217,33 @@ TEST_F(MiscChargesWindowTest, AScheduledChargeShowsTheRowsTheScheduleHandedBack)
     EXPECT_EQ(window.miscAccount().stocknum, kMiscStock);
     EXPECT_EQ(grid->rowCount(), 3);
 }
+
+// The entry fields read light grey until an account opens them, then white.
+TEST_F(MiscChargesWindowTest, EntryFieldsAreGreyUntilAnAccountIsChosenThenWhite)
+{
+    const auto backOf = [](const QWidget& window, const char* name) {
+        QWidget* field = child<QWidget>(window, name);
+        if (auto* number = qobject_cast<fuvCtlNumberBox*>(field))
+            field = number->textBox();
+        return field->palette().color(QPalette::Base).rgb() & 0xFFFFFF;
+    };
+    struct Field {
+        const char* name;
+        bool opened; // enabled when an account is chosen
+    };
+    const Field fields[] = {{"txtFor", true},
+                            {"numAmount", true},
+                            {"numNewPaymentAmount", true},
+                            {"numPaymentNumberToAddTo", false}};
+    qevFrmAddMiscPayment window(client, navigator, 1);
+    for (const Field& field : fields)
+        EXPECT_EQ(backOf(window, field.name), 0xE0E0E0u) << field.name;
+    EXPECT_EQ(child<fuvCtlNumberBox>(window, "numAmount")->textBox()->text(),
+              QStringLiteral("$0.00"));
+    window.chooseAccount();
+    activate(window);
+    for (const Field& field : fields) {
+        if (field.opened)
+            EXPECT_EQ(backOf(window, field.name), 0xFFFFFFu) << field.name;
+    }
+}
