@@ -293,6 +293,13 @@ void qevFrmAddMiscPayment::showRows()
         m_fmeNoCurrentMiscCharges->show();
         return;
     }
+    showGrid();
+}
+
+// After a change the grid shows the reloaded rows, its headings alone when
+// the change took the last one.
+void qevFrmAddMiscPayment::showGrid()
+{
     TableWidgetGridSink grid(m_grdMiscTable);
     m_miscAccount->addToGrid(grid);
     m_fmeNoCurrentMiscCharges->hide();
@@ -333,7 +340,7 @@ void qevFrmAddMiscPayment::addCharge()
     if (m_client.addMiscCharge(m_user, m_stock, m_txtFor->text(), m_numAmount->value(),
                                m_calDueDate->date(), *m_miscAccount, errors)) {
         m_miscAccount->stocknum = m_stock;
-        showRows();
+        showGrid();
         m_cmdExit->setText(QStringLiteral("Exit"));
     } else {
         m_miscAccount->stocknum = m_stock;
@@ -383,7 +390,7 @@ void qevFrmAddMiscPayment::removeCharge()
     const WindowBusySpan busy(this);
     if (m_client.removeMiscCharge(m_user, m_stock, number, *m_miscAccount, errors)) {
         m_miscAccount->stocknum = m_stock;
-        showRows();
+        showGrid();
         MessageBox::success(QStringLiteral("removed!"));
     } else {
         m_miscAccount->stocknum = m_stock;
