@@ -312,6 +312,9 @@ QWidget* fuvFrmEnterTradeIn::buildList()
                                                QStringLiteral(" Plates"), QStringLiteral(" VIN"),
                                                QStringLiteral("Net Credit")});
     flxTradeInList->verticalHeader()->setVisible(false);
+    // Six rows of 255 twips, as the page was designed.
+    flxTradeInList->verticalHeader()->setDefaultSectionSize(17);
+    flxTradeInList->setMinimumHeight(102);
     flxTradeInList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxTradeInList->setSelectionBehavior(QAbstractItemView::SelectRows);
     flxTradeInList->setSelectionMode(QAbstractItemView::SingleSelection);
