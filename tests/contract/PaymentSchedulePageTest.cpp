@@ -170,16 +170,21 @@ TEST_F(PaymentSchedulePage, SemimonthlyPaymentsAndTheMarkedAprCell)
     EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page6-apr-table.png")));
 }
 
-TEST_F(PaymentSchedulePage, LeavingReadOnlyHonoursTheContractTypeSetting)
+TEST_F(PaymentSchedulePage, LeavingReadOnlyUnlocksTheContractTypeAndTargetWhateverTheSettings)
 {
     auto* type = child<QComboBox>("cboContractType");
+    auto* target = child<fuvCtlNumberBox>("numTargetValue");
+    ASSERT_EQ(child<QComboBox>("cboTargetValue")->currentIndex(), 0);
     for (const bool enable : {false, true}) {
         page.setEnableContractType(enable);
+        EXPECT_EQ(type->isEnabled(), enable);
         page.setReadOnly(true);
         EXPECT_FALSE(type->isEnabled());
+        EXPECT_FALSE(target->isEnabled());
         EXPECT_TRUE(child<QPushButton>("cmdEditContract")->isVisible());
         page.setReadOnly(false);
-        EXPECT_EQ(type->isEnabled(), enable);
+        EXPECT_TRUE(type->isEnabled()) << enable;
+        EXPECT_TRUE(target->isEnabled()) << enable;
     }
 }
 

@@ -749,10 +749,12 @@ void fuvFrmPaymentSchedule::setReadOnly(bool readOnly)
         optNumberOfPayments->setChecked(true);
         cboContractType->setEnabled(false);
     } else {
-        // Leaving read-only mode honours the wizard's contract-type setting.
-        cboContractType->setEnabled(m_enableContractType);
+        // Editable again, the contract type and the APR limit may be changed
+        // whatever the wizard's setting and the limit chosen.
+        cboContractType->setEnabled(true);
         selectOption(optPaymentAmountLimit->isChecked());
         refresh();
+        numTargetValue->setEnabled(true);
     }
 }
 
