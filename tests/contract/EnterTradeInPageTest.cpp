@@ -358,3 +358,14 @@ TEST(EnterTradeInSpanish, CaptionsFollowTheLanguageSwitch)
     EXPECT_EQ(wizardChild<QPushButton>(page, QStringLiteral("cmdNext"))->text(),
               QStringLiteral("Siguiente"));
 }
+
+TEST_F(EnterTradeInPage, AYearClearedToNothingBecomesNextYearWithItsTextSelected)
+{
+    auto* year = child<fuvCtlNumberBox>("numTradeInYear")->textBox();
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClick(year, Qt::Key_Delete);
+    EXPECT_EQ(page.TradeIn()->vehicle()->Year(), QDate::currentDate().year() + 1);
+    EXPECT_EQ(year->text(), QString::number(QDate::currentDate().year() + 1));
+    EXPECT_EQ(year->selectedText(), year->text());
+}

@@ -303,3 +303,15 @@ TEST_F(PaymentSchedulePage, ChoicesSetByCodeOrKeysReachTheContract)
     EXPECT_FALSE(child<fuvCtlNumberBox>("numNumberOfPayments")->isEnabled());
     EXPECT_TRUE(child<fuvCtlNumberBox>("numPaymentAmountLimit")->isEnabled());
 }
+
+TEST_F(PaymentSchedulePage, AVehicleYearClearedToNothingBecomesNextYearWithItsTextSelected)
+{
+    auto* year = child<fuvCtlNumberBox>("numVehicleYear")->textBox();
+    ASSERT_TRUE(year->isEnabled());
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClick(year, Qt::Key_Delete);
+    EXPECT_EQ(contract->vehicle()->Year(), QDate::currentDate().year() + 1);
+    EXPECT_EQ(year->text(), QString::number(QDate::currentDate().year() + 1));
+    EXPECT_EQ(year->selectedText(), year->text());
+}

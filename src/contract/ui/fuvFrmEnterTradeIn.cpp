@@ -289,14 +289,17 @@ void fuvFrmEnterTradeIn::yearChanged()
         return;
     if (numTradeInYear->value() == 0) {
         numTradeInYear->setValue(QDate::currentDate().year() + 1);
+        fuvModControls::selectAllText(numTradeInYear);
         return;
     }
     const int length = int(numTradeInYear->Text().trimmed().size());
     if (length == 4 || (length == 2 && numTradeInYear->value() > 20)) {
         const auto vehicle = m_tradeIn->vehicle();
         vehicle->setYear(int(std::lround(numTradeInYear->value())));
-        if (numTradeInYear->value() != vehicle->Year())
+        if (numTradeInYear->value() != vehicle->Year()) {
             numTradeInYear->setValue(vehicle->Year());
+            fuvModControls::selectAllText(numTradeInYear);
+        }
     }
 }
 

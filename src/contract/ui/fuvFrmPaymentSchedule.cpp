@@ -309,13 +309,16 @@ void fuvFrmPaymentSchedule::buildWindow()
         const auto vehicle = contract()->vehicle();
         if (numVehicleYear->value() == 0) {
             numVehicleYear->setValue(QDate::currentDate().year() + 1);
+            fuvModControls::selectAllText(numVehicleYear);
             return;
         }
         const int length = int(numVehicleYear->Text().trimmed().size());
         if (length == 4 || (length == 2 && numVehicleYear->value() > 20)) {
             vehicle->setYear(int(numVehicleYear->value()));
-            if (numVehicleYear->value() != vehicle->Year())
+            if (numVehicleYear->value() != vehicle->Year()) {
                 numVehicleYear->setValue(vehicle->Year());
+                fuvModControls::selectAllText(numVehicleYear);
+            }
         }
     });
     connect(numPaymentAmountLimit->textBox(), &QLineEdit::editingFinished, this,
