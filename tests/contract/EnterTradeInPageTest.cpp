@@ -206,13 +206,19 @@ TEST_F(EnterTradeInPage, TheGridKeepsItsVisibleRowsBlankBelowTheListAndABlankRow
             EXPECT_TRUE(grid->item(r, c) == nullptr || grid->item(r, c)->text().isEmpty())
                 << r << "," << c;
     EXPECT_EQ(grid->currentRow(), 0);
-    // A blank line below the list removes and moves nothing.
-    grid->setCurrentCell(2, 0);
+    // A blank line below the list shows as no selection and removes and
+    // moves nothing.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 1)).center());
+    ASSERT_EQ(grid->currentRow(), 2);
+    EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
     QTest::mouseClick(child<QPushButton>("cmdRemoveTradeIn"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("cmdMoveUp"), Qt::LeftButton);
     EXPECT_EQ(contract->TradeInList()->Count(), 1);
     // The list shrunk to nothing leaves every row blank.
-    grid->setCurrentCell(0, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 1)).center());
+    EXPECT_FALSE(grid->selectionModel()->selectedIndexes().isEmpty());
     QTest::mouseClick(child<QPushButton>("cmdRemoveTradeIn"), Qt::LeftButton);
     ASSERT_EQ(contract->TradeInList()->Count(), 0);
     EXPECT_EQ(grid->rowCount(), visible);

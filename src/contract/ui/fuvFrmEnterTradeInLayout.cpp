@@ -341,6 +341,14 @@ QWidget* fuvFrmEnterTradeIn::buildList()
     button(cmdMoveUp, "cmdMoveUp", QStringLiteral("Move &Up"));
     button(cmdMoveDown, "cmdMoveDown", QStringLiteral("Move &Down"));
     box->addLayout(buttons);
+    // Only a row that holds a trade-in shows as selected.
+    connect(flxTradeInList, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (m_updating)
+            return;
+        const QModelIndexList chosen = flxTradeInList->selectionModel()->selectedIndexes();
+        if (!chosen.isEmpty() && chosen.last().row() >= m_list->Count())
+            flxTradeInList->clearSelection();
+    });
     connect(cmdEditTradeIn, &QPushButton::clicked, this, [this] {
         const int row = currentListRow();
         if (row < 0)
