@@ -5,8 +5,11 @@
 #include "forms/ui/QXVfrmBGInput.h"
 #include "forms/ui/QXVfrmBuyersGuidePrint.h"
 #include "inventory/qevClsCar.h"
+#include "printing/ui/fuvModPrintingUi.h"
 
 #include <QGroupBox>
+#include <QPrintDialog>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,6 +54,22 @@ TEST_F(FormWindowsTest, TheGuidePrintsItsFrontAndItsBackToPdf)
     const QString backText = pdfText(back);
     EXPECT_TRUE(backText.contains(QStringLiteral("Dealership")));
     EXPECT_FALSE(backText.contains(QStringLiteral("Gamma")));
+}
+
+TEST_F(FormWindowsTest, ACancelledGuidePrintDrawsThePreviewAgain)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBuyersGuidePrint window(warranty, BuyersGuideWindowsTesting::currentLocation);
+    ASSERT_TRUE(window.load());
+    window.setDeal(FormDeals::sale(10000, QStringLiteral("Retail")));
+    showActive(window);
+    fuvModPrinting::setPrintDialogHook([](QPrintDialog&) { return false; });
+    for (QPushButton* button : {window.printButton(), window.printBackButton()}) {
+        QSignalSpy drawn(&window, &ScannedFormWindow::previewDrawn);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(drawn.count(), 1) << button->text().toStdString();
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().toStdString();
 }
 
 TEST_F(FormWindowsTest, SpanishBackIsPrintedAndEveryOpeningStartsAsIs)
@@ -136,5 +155,37 @@ TEST_F(FormWindowsTest, TheWarrantyInputHandsBackWhatWasChosen)
     EXPECT_TRUE(third.limitedFrame()->isEnabled());
     third.accept();
     EXPECT_TRUE(warranty.AsIs);
+    EXPECT_TRUE(warranty.Limited);
+}
+
+TEST_F(FormWindowsTest, TheWarrantyInputHasNoCancelSoEscapeKeepsItOpen)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBGInput input(warranty);
+    showActive(input);
+    input.withWarranty()->setFocus();
+    QTest::keyClick(input.withWarranty(), Qt::Key_Escape);
+    EXPECT_TRUE(input.isVisible());
+    input.withWarranty()->click();
+    input.close();
+    EXPECT_FALSE(warranty.AsIs);
+}
+
+TEST_F(FormWindowsTest, EnterOutsideTheEntryBoxesLeavesTheWarrantyInputOpen)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBGInput input(warranty);
+    showActive(input);
+    input.withWarranty()->click();
+    input.limited()->click();
+    for (QWidget* control : std::initializer_list<QWidget*>{input.withWarranty(), input.labor()}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_TRUE(input.isVisible()) << control->objectName().toStdString();
+    }
+    auto* ok = input.findChild<QPushButton*>(QStringLiteral("cmbOk"));
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_FALSE(input.isVisible());
     EXPECT_TRUE(warranty.Limited);
 }

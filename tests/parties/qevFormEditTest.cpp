@@ -415,3 +415,18 @@ TEST_F(FormEditTest, PickingTheShownTitleTypeOrMakeAgainRunsItsClick)
     emit ui.cboMake->activated(ui.cboMake->currentIndex());
     EXPECT_EQ(ui.cboModel->currentIndex(), -1) << "the models of the make are listed afresh";
 }
+
+TEST_F(FormEditTest, TheStateAndCoverageTextsAreSetAsStored)
+{
+    // Combo boxes whose text is set take the stored text even when no entry
+    // reads so, and keep it as written.
+    auto window = std::make_unique<qevFormEdit>(client, admin);
+    EditWindowFields fields;
+    EditWindowFields::Insurance insurance;
+    insurance.cboInsuranceCoverage = u"Full and Gap*"_s;
+    fields.insurance = insurance;
+    fields.cboState = u"tx"_s;
+    window->applyFields(fields);
+    EXPECT_EQ(window->controls().cboInsuranceCoverage->currentText(), u"Full and Gap*"_s);
+    EXPECT_EQ(window->controls().cboState->currentText(), u"tx"_s);
+}
