@@ -375,3 +375,15 @@ TEST_F(EnterTradeInPage, AYearClearedToNothingBecomesNextYearWithItsTextSelected
     EXPECT_EQ(year->text(), QString::number(QDate::currentDate().year() + 1));
     EXPECT_EQ(year->selectedText(), year->text());
 }
+
+TEST_F(EnterTradeInPage, TheYearSelectsItsWholeTextOnFocus)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto* text = child<fuvCtlNumberBox>("numTradeInYear")->textBox();
+    text->deselect();
+    text->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(text->text().isEmpty());
+    EXPECT_EQ(text->selectedText(), text->text());
+}

@@ -315,3 +315,17 @@ TEST_F(PaymentSchedulePage, AVehicleYearClearedToNothingBecomesNextYearWithItsTe
     EXPECT_EQ(year->text(), QString::number(QDate::currentDate().year() + 1));
     EXPECT_EQ(year->selectedText(), year->text());
 }
+
+TEST_F(PaymentSchedulePage, TheLimitAndVehicleYearSelectTheirWholeTextOnFocus)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    for (const char* name : {"numPaymentAmountLimit", "numVehicleYear"}) {
+        auto* text = child<fuvCtlNumberBox>(name)->textBox();
+        text->deselect();
+        text->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_FALSE(text->text().isEmpty()) << name;
+        EXPECT_EQ(text->selectedText(), text->text()) << name;
+    }
+}

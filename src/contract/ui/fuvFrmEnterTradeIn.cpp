@@ -271,6 +271,12 @@ bool fuvFrmEnterTradeIn::eventFilter(QObject* watched, QEvent* event)
                 Qt::QueuedConnection);
         }
     }
+    if (event->type() == QEvent::FocusIn && watched == numTradeInYear->textBox()) {
+        // Selected once the box has put its editing text in place.
+        QMetaObject::invokeMethod(
+            numTradeInYear, [box = numTradeInYear] { fuvModControls::selectAllText(box); },
+            Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::FocusOut && watched == cboTradeInMake) {
         m_models = m_loadModels(cboTradeInMake->currentText());
         m_updating = true;

@@ -271,6 +271,7 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     grid->setRowStretch(row, 1);
 
     connect(numTradeInYear, &fuvCtlNumberBox::Change, this, [this] { yearChanged(); });
+    numTradeInYear->textBox()->installEventFilter(this);
     for (QComboBox* box : {cboTradeInMake, cboTradeInModel, cboTradeInBody, cboTradeInTitle})
         box->installEventFilter(this);
     // Marked as the user types; the page's own refresh of an empty trade-in

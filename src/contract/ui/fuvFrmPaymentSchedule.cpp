@@ -337,6 +337,8 @@ void fuvFrmPaymentSchedule::buildWindow()
         }
     });
     cboContractType->installEventFilter(this);
+    numPaymentAmountLimit->textBox()->installEventFilter(this);
+    numVehicleYear->textBox()->installEventFilter(this);
     connect(tabSchedule->aprGrid(), &QTableWidget::cellClicked, this, [this] { showMaxApr(); });
     connect(cmdPrintTable, &QPushButton::clicked, this, [this] { printTable(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
@@ -684,6 +686,11 @@ void fuvFrmPaymentSchedule::checkUsRule()
 
 bool fuvFrmPaymentSchedule::eventFilter(QObject* watched, QEvent* event)
 {
+    for (fuvCtlNumberBox* box : {numPaymentAmountLimit, numVehicleYear})
+        if (watched == box->textBox() && event->type() == QEvent::FocusIn)
+            // Selected once the box has put its editing text in place.
+            QMetaObject::invokeMethod(
+                box, [box] { fuvModControls::selectAllText(box); }, Qt::QueuedConnection);
     if (watched == cboContractType && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
         cmdNext->isEnabled()) {
