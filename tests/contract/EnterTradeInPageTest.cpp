@@ -376,14 +376,20 @@ TEST_F(EnterTradeInPage, AYearClearedToNothingBecomesNextYearWithItsTextSelected
     EXPECT_EQ(year->selectedText(), year->text());
 }
 
-TEST_F(EnterTradeInPage, TheYearSelectsItsWholeTextOnFocus)
+TEST_F(EnterTradeInPage, TheYearPlatesAndVinSelectTheirWholeTextOnFocus)
 {
     page.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-    auto* text = child<fuvCtlNumberBox>("numTradeInYear")->textBox();
-    text->deselect();
-    text->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    EXPECT_FALSE(text->text().isEmpty());
-    EXPECT_EQ(text->selectedText(), text->text());
+    typeText("mskTradeInPlates", QStringLiteral("ABC123"));
+    typeText("mskTradeInVin", QStringLiteral("1HGCM82633A004352"));
+    QLineEdit* const texts[] = {child<fuvCtlNumberBox>("numTradeInYear")->textBox(),
+                                child<QLineEdit>("mskTradeInPlates"),
+                                child<QLineEdit>("mskTradeInVin")};
+    for (QLineEdit* text : texts) {
+        text->deselect();
+        text->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_FALSE(text->text().isEmpty()) << text->objectName().toStdString();
+        EXPECT_EQ(text->selectedText(), text->text()) << text->objectName().toStdString();
+    }
 }
