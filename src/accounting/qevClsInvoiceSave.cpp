@@ -12,6 +12,7 @@
 #include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +23,16 @@ bool accountExists(DbConnection& db, qint32 accountId)
 {
     return db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE ID = ?"_s, {accountId}).toLongLong() >
            0;
+}
+
+// A payment taken back keeps its lines with the removed group, and they
+// still name the interest, tax and receipt invoices deleted with it. A new
+// invoice therefore takes an id above every id a payment line names as well,
+// so that no kept line ever names an invoice it did not pay.
+qint32 newInvoiceId(DbConnection& db)
+{
+    return qint32(std::max(NextId::of(db, u"tblMiscInvoices"_s, u"id"_s),
+                           NextId::of(db, u"tblPaymentLines"_s, u"invoiceID"_s)));
 }
 
 } // namespace qevClsInvoiceSaveValues
@@ -87,7 +98,7 @@ bool qevClsInvoice::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
                        QVariantList(header) << id) > 0;
         if (!stored) {
             if (target == -1)
-                target = qint32(NextId::of(db, u"tblMiscInvoices"_s, u"id"_s));
+                target = qevClsInvoiceSaveValues::newInvoiceId(db);
             db.execute(u"INSERT INTO tblMiscInvoices (date, dueDate, custID, stockNum, miscID, "
                        u"groupID, added, id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
                        QVariantList(header) << target);

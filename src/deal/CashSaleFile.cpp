@@ -58,8 +58,7 @@ bool CashSaleFile::read(const QString& path, qevClsDeal& deal, QString* reason)
     const QDomElement root = fuvModXml::elementFromFile(path);
     if (root.isNull())
         return refuse(QStringLiteral("cannot be read."));
-    if (root.tagName() != CashSaleFileNames::rootName)
-        return refuse(QStringLiteral("does not hold a cash deal."));
+    // The name of the root is not looked at: its children hold the deal.
     try {
         deal.ImportElement(root);
         return true;

@@ -22,9 +22,9 @@ public:
     // the new one is complete. False, with the reason, when it could not be
     // written; the older file then stays as it was.
     bool write(const qevClsDeal& deal, QString* reason) const;
-    // Reads the file into the deal. False, with a message the user can act
-    // on, when the file cannot be read or is no cash-sale file; the file is
-    // never touched.
+    // Reads the file into the deal, whatever its root element is named.
+    // False, with a message the user can act on, when the file cannot be
+    // read or its name is no cash-sale file's; the file is never touched.
     static bool read(const QString& path, qevClsDeal& deal, QString* reason);
     // A missing file is no error.
     void remove(qint32 stockNumber) const;

@@ -45,7 +45,7 @@ QList<MiscChargeSchedule::Instalment> MiscChargeSchedule::byNumberOfPayments(dou
     const double last = amount(totalCents - (payments - 1) * regularCents);
     QDate due = start;
     for (int row = 0; row < payments; ++row) {
-        schedule.append({due, row == payments - 1 ? last : regular});
+        schedule.append({due, row == payments - 1 ? last : regular, QString()});
         due = due.addDays(stepDays(daysApart));
     }
     return schedule;
@@ -69,12 +69,12 @@ QList<MiscChargeSchedule::Instalment> MiscChargeSchedule::byMaximumAmount(double
     qint64 rest = cents(total);
     QDate due = start;
     while (maximumCents <= rest) {
-        schedule.append({due, amount(maximumCents)});
+        schedule.append({due, amount(maximumCents), QString()});
         due = due.addDays(stepDays(daysApart));
         rest -= maximumCents;
     }
     if (rest != 0)
-        schedule.append({due, amount(rest)});
+        schedule.append({due, amount(rest), QString()});
     return schedule;
 }
 
@@ -111,6 +111,11 @@ QString MiscChargeSchedule::amountText(double amount)
     return QLocale::c()
         .toString(fuvModMath::roundTo(amount, 2), 'f', 2)
         .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+QString MiscChargeSchedule::amountText(const Instalment& instalment)
+{
+    return instalment.typed.isEmpty() ? amountText(instalment.amount) : instalment.typed;
 }
 
 bool MiscChargeSchedule::readAmount(const QString& text, double& amount)

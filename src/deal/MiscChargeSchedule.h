@@ -14,6 +14,9 @@ public:
     struct Instalment {
         QDate due;
         double amount = 0;
+        // The amount as the user typed it over an instalment; empty for a
+        // worked-out one.
+        QString typed;
     };
 
     static constexpr int maximumPayments = 100;
@@ -40,6 +43,8 @@ public:
     // An amount as the schedule lists show it: no thousands separator and no
     // trailing zeros (100, 33.3, 33.34).
     static QString amountText(double amount);
+    // An instalment's amount as the lists show it and the schedule passes it.
+    static QString amountText(const Instalment& instalment);
     // A typed amount: false when the text is not a plain number.
     static bool readAmount(const QString& text, double& amount);
 };

@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/DealPostingRoles.h"
+#include "deal/NotePaymentCents.h"
 #include "deal/NotePaymentFigures.h"
 #include "deal/NoteRows.h"
 #include "deal/qevClsAccountTable.h"
@@ -74,23 +75,13 @@ void moveMiscTaxOffSaleInvoice(qevClsPaymentList& paymentList, qint32 wayPaid, q
 }
 
 // The principal and tax the note's rows still hold, in cents.
-struct RowsLeft {
-    double principal = 0;
-    double tax = 0;
-};
-
-RowsLeft rowsLeft(qint32 stockNumber)
+NotePaymentCents::Left rowsLeft(qint32 stockNumber)
 {
     const NoteRows notes(Module1::getDatabase(), stockNumber);
     if (notes.isEmpty())
         return {};
     const NoteRow& last = notes.rows()[notes.lastPaid()];
-    // Under a cent of each left is the payoff's rounding, cleared when the
-    // account closes: the rows hold nothing then.
-    constexpr double cent = 0.01;
-    if (std::fabs(last.principal) < cent && std::fabs(last.totalTax) < cent)
-        return {};
-    return {r(last.principal), r(last.totalTax)};
+    return NotePaymentCents::left(last.principal, last.totalTax);
 }
 
 } // namespace qevClsDealAccountingPayments
@@ -175,9 +166,8 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     }
     const double noteAmount = acctAmount;
     const bool onRows = isNoteDeal() && noteAmount > 0 && acctTable().DoesTableExist();
-    const qevClsDealAccountingPayments::RowsLeft before =
-        onRows ? qevClsDealAccountingPayments::rowsLeft(m_stocknum)
-               : qevClsDealAccountingPayments::RowsLeft{};
+    const NotePaymentCents::Left before =
+        onRows ? qevClsDealAccountingPayments::rowsLeft(m_stocknum) : NotePaymentCents::Left{};
     NotePaymentFigures figures;
     QDate date = paymentDate;
     {
@@ -190,22 +180,10 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     double interest = figures.interestPaid;
     double tax = figures.taxPaid;
     if (onRows) {
-        // The books take what the payment took off the rows' principal and
-        // tax as the rows show them in cents before and after it; each
-        // payment's own rounding would let the books drift from the rows by
-        // a cent now and then, and the payoff of the rows would leave the
-        // books owing it.
-        const qevClsDealAccountingPayments::RowsLeft after =
-            qevClsDealAccountingPayments::rowsLeft(m_stocknum);
-        tax = r(before.tax - after.tax);
-        interest = r(noteAmount - (before.principal - after.principal) - tax);
-        // A payoff a cent short of the rows' parts in cents (its tax is
-        // the opening tax less the rate on the principal paid, not the
-        // rows' column) is short of tax, never of principal.
-        if (interest < 0) {
-            tax = fuvModMath::maxOf(r(tax + interest), 0.0);
-            interest = 0;
-        }
+        const NotePaymentCents::Parts parts = NotePaymentCents::between(
+            before, qevClsDealAccountingPayments::rowsLeft(m_stocknum), noteAmount);
+        tax = parts.tax;
+        interest = parts.interest;
     }
     const double miscTax = figures.deferredTax;
     const double openPrincipal =

@@ -65,9 +65,9 @@ void RepoAffidavitForm::draw(ScannedFormPainter& painter, const qevClsDeal& deal
         painter.drawText(2150, 2620, dealer.DealerNumber());
         break;
     }
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // The month is named as the computer's own settings name it.
     painter.drawText(2900, 1350, QString::number(entries.repossessed.day()));
-    painter.drawText(2600, 1350, english.toString(entries.repossessed, QStringLiteral("MMMM")));
+    painter.drawText(2600, 1350, QLocale().toString(entries.repossessed, QStringLiteral("MMMM")));
     painter.drawText(3000, 1350, entries.repossessed.toString(QStringLiteral("yyyy")));
     painter.drawText(1960, 1350, dealer.Phone1().Number());
     const qevClsAddress& place = dealer.address();

@@ -6,20 +6,21 @@
 #include "payments/qevClsReciept.h"
 #include "platform/MessageBox.h"
 
-bool OtherPaymentRemoval::isOther(const qevClsReciept& receipt)
+bool OtherPaymentRemoval::isOther(const QString& payType)
 {
-    return receipt.paymentFor.compare(QStringLiteral("Other"), Qt::CaseInsensitive) == 0;
+    return payType.toUpper() == QStringLiteral("OTHER");
+}
+
+void OtherPaymentRemoval::refuse()
+{
+    MessageBox::inform(QStringLiteral(
+        "The currently selected payment is not of the 'Other' type.  To remove a non "
+        "'Other' payment, click 'Remove Payment' from the main screen"));
 }
 
 bool OtherPaymentRemoval::remove(RecordPickerServices& services, const qevClsReciept& receipt,
                                  qint32 user)
 {
-    if (!isOther(receipt)) {
-        MessageBox::inform(QStringLiteral(
-            "The currently selected payment is not of the 'Other' type.  To remove a non "
-            "'Other' payment, click 'Remove Payment' from the main screen"));
-        return false;
-    }
     qevClsErrorMsgs errors;
     if (!services.removepayment(user, receipt.id, receipt.StockNumber, errors)) {
         MessageBox::inform(errors.Display());

@@ -10,10 +10,12 @@ class qevClsReciept;
 // window's Remove Payment.
 class OtherPaymentRemoval {
 public:
-    // Whether the receipt is of the pay type Other (case ignored).
-    static bool isOther(const qevClsReciept& receipt);
-    // Refuses a receipt of another pay type, otherwise removes its payment
-    // group through the facade for the user; shows the outcome. True when
-    // the payment is gone.
+    // Whether the pay type's name (a receipt's last grid column) is Other,
+    // case ignored.
+    static bool isOther(const QString& payType);
+    // The refusal shown for a payment of another pay type.
+    static void refuse();
+    // Removes the receipt's payment group through the facade for the user
+    // and shows the outcome. True when the payment is gone.
     static bool remove(RecordPickerServices& services, const qevClsReciept& receipt, qint32 user);
 };

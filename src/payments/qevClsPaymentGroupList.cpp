@@ -353,11 +353,22 @@ void qevClsPaymentGroupList::addToGrid(GridSink& theGrid) const
         theGrid.setColumnWidth(column, widths.at(column));
         theGrid.setColumnAlignment(column, GridSink::Alignment::Left);
     }
-    theGrid.appendRow({QStringLiteral("Car description"), QStringLiteral("Date"),
-                       QStringLiteral("Amount"), QStringLiteral("Payer")});
-    for (const auto& group : m_groups)
-        theGrid.appendRow({group->deal->car().carInfo(), ValueText::fromDate(group->paymentDate),
-                           ValueText::fromDouble(group->total()), group->cust->FullName(false)});
+    // Rows are written by number: a grid whose heading row always stands
+    // (the results window's) takes the same rows as a plain one.
+    theGrid.setRowCount(Count() + 1);
+    const QStringList headings{QStringLiteral("Car description"), QStringLiteral("Date"),
+                               QStringLiteral("Amount"), QStringLiteral("Payer")};
+    for (int column = 0; column < 4; ++column)
+        theGrid.setText(0, column, headings.at(column));
+    int row = 0;
+    for (const auto& group : m_groups) {
+        ++row;
+        const QStringList cells{group->deal->car().carInfo(),
+                                ValueText::fromDate(group->paymentDate),
+                                ValueText::fromDouble(group->total()), group->cust->FullName(false)};
+        for (int column = 0; column < 4; ++column)
+            theGrid.setText(row, column, cells.at(column));
+    }
 }
 
 void qevClsPaymentGroupList::removeAfterReciptDate(const QDateTime& tDate)

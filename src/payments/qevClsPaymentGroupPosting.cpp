@@ -216,8 +216,12 @@ bool qevClsPaymentGroup::postPayments(qevClsAccountPaymentList& paidlist, qevCls
         case qevClsPaymentType::account:
             if (!dataConversion && !isTrade) {
                 QDate date = paymentDate;
+                // The note's own switch decides whether a fee is charged; the
+                // late counter moves either way.
                 outputs.lateFee = fuvModMath::roundTo(
-                    theDeal.calcLateFee(errmsgs, date, true, outputs.miscID, true), 2);
+                    theDeal.calcLateFee(errmsgs, date, theDeal.acctTable().chargeLateFees(),
+                                        outputs.miscID, true),
+                    2);
                 outputs.latedate = theDeal.acctTable().getlastDueDate(QDate::currentDate());
             }
             [[fallthrough]];

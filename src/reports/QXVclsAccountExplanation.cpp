@@ -4,6 +4,7 @@
 #include "common/TextForm.h"
 #include "common/ValueText.h"
 #include "db/Module1.h"
+#include "deal/NotePaymentCents.h"
 #include "deal/QXVclsNoteDealFigures.h"
 #include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
@@ -14,6 +15,7 @@
 #include "reports/CreditReport.h"
 #include "reports/ReportCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -138,24 +140,49 @@ NotePart readNote(const Connection& connection, qint64 stock)
         due.forText = QString::number(qint64(installment));
         note.installments.append(due);
     }
+    // A payment's principal, tax and interest as the books billed them: what
+    // it took off the rows' running principal and tax, in cents, and the
+    // rest as interest (the payments of one day together).
     Recordset paid(connection,
-                   QStringLiteral("SELECT \"actual pmt date\" AS paid, SUM(\"pmt amt\") AS amount, "
-                                  "SUM(\"int pmt\") AS interest, SUM(\"tax pmt\") AS tax, "
-                                  "SUM(\"princ pmt\") AS principal FROM tblcustaccts "
-                                  "WHERE stocknum = ? AND Number > ? AND \"actual pmt date\" IS "
-                                  "NOT NULL GROUP BY \"actual pmt date\" ORDER BY "
-                                  "\"actual pmt date\""),
-                   {stock, 0}, Recordset::Access::ReadOnly);
+                   QStringLiteral("SELECT Number, \"actual pmt date\" AS paid, \"pmt amt\" AS "
+                                  "amount, Principal, \"total tax\" AS tax FROM tblcustaccts "
+                                  "WHERE stocknum = ? AND \"actual pmt date\" IS NOT NULL ORDER "
+                                  "BY Number"),
+                   {stock}, Recordset::Access::ReadOnly);
+    NotePaymentCents::Left left;
+    NotePaymentCents::Left dayBefore;
+    const auto settle = [&note, &dayBefore, &left] {
+        if (note.payments.isEmpty())
+            return;
+        Entry& payment = note.payments.last();
+        const NotePaymentCents::Parts parts =
+            NotePaymentCents::between(dayBefore, left, payment.amount);
+        payment.principal = parts.principal;
+        payment.salesTax = parts.tax;
+        payment.interest = parts.interest;
+    };
     for (; !paid.eof(); paid.moveNext()) {
-        Entry payment;
-        payment.kind = Kind::NotePayment;
-        payment.date = date(paid, QStringLiteral("paid"));
-        payment.amount = number(paid, QStringLiteral("amount"));
-        payment.interest = number(paid, QStringLiteral("interest"));
-        payment.salesTax = number(paid, QStringLiteral("tax"));
-        payment.principal = number(paid, QStringLiteral("principal"));
-        note.payments.append(payment);
+        const NotePaymentCents::Left after = NotePaymentCents::left(
+            number(paid, QStringLiteral("Principal")), number(paid, QStringLiteral("tax")));
+        if (number(paid, QStringLiteral("Number")) <= 0) {
+            left = after;
+            continue;
+        }
+        const QDate day = date(paid, QStringLiteral("paid"));
+        if (note.payments.isEmpty() || note.payments.last().date != day) {
+            settle();
+            Entry payment;
+            payment.kind = Kind::NotePayment;
+            payment.date = day;
+            note.payments.append(payment);
+            dayBefore = left;
+        }
+        note.payments.last().amount += number(paid, QStringLiteral("amount"));
+        left = after;
     }
+    settle();
+    std::stable_sort(note.payments.begin(), note.payments.end(),
+                     [](const Entry& a, const Entry& b) { return a.date < b.date; });
     return note;
 }
 

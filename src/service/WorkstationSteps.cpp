@@ -390,10 +390,15 @@ bool WorkstationSteps::documentOfType(const QString& docType, qint32 stockNumber
 
 void WorkstationSteps::printPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
                                           const NoteReceiptFigures& figures, double lateFee,
-                                          const QDate& letterDate)
+                                          const QDate& letterDate,
+                                          const DealLetters::CommentStore& noteLetter)
 {
-    if (LatePaymentLetter::isDue(lateFee))
-        DealLetters::print(LatePaymentLetter::request(deal.stocknum(), lateFee, letterDate));
+    if (LatePaymentLetter::isDue(lateFee)) {
+        DealLetters::Request letter =
+            LatePaymentLetter::request(deal.stocknum(), lateFee, letterDate);
+        letter.storeComment = noteLetter;
+        DealLetters::print(letter);
+    }
     printPaymentReceipt(deal, group, figures);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/DealLetters.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -58,7 +60,8 @@ public:
     // receipt problem is told as a notice of its own.
     static void printPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
                                    const NoteReceiptFigures& figures, double lateFee,
-                                   const QDate& letterDate);
+                                   const QDate& letterDate,
+                                   const DealLetters::CommentStore& noteLetter);
     // The same papers at a networked desk. The server's answer carries a
     // late fee charged as a figure below zero: the letter follows when it is
     // below zero to the cent, names the fee with its sign turned and the

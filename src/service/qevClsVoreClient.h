@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -820,4 +821,8 @@ private:
 
     QSet<qint32> m_administrators;
     bool m_servingDesks = false;
+    // The late fee booked when Receive Payment opened a note account, by
+    // stock number, until the payment on it is posted: the late-payment
+    // letter after that payment names it.
+    QHash<qint32, double> m_lateFeesBookedOnOpening;
 };

@@ -14,6 +14,8 @@
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
 #include "platform/SharedReadConnection.h"
+#include "records/qevClsComment.h"
+#include "service/DealLetters.h"
 #include "service/WorkstationSteps.h"
 #include "service/qevClsVoreClient.h"
 
@@ -129,8 +131,21 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
     figures.nextpaymentdate = position.nextDueDate;
     figures.amtbehindahead = position.behindAhead;
     figures.miscPaidList = group.paidList();
-    WorkstationSteps::printPaymentPapers(deal, group, figures, group.posted().lateFee,
-                                         group.paymentDate);
+    // The letter is a step of this posting: it is noted on the account under
+    // the posting's privilege, not the letters window's.
+    const DealLetters::CommentStore noteLetter =
+        [this, user, stockNumber](qevClsComment& comment, qevClsErrorMsgs& letterErrors) {
+            return write(
+                user, Access{&qevClsEmployee::PrivMakePayment}, letterErrors, Change::Comment,
+                [&] { return comment.addToDB(stockNumber, letterErrors); },
+                [stockNumber] { return qint64(stockNumber); });
+        };
+    // A fee booked when the account was opened for this payment was charged
+    // for it as much as one the posting books.
+    const double bookedOnOpening = m_lateFeesBookedOnOpening.take(stockNumber);
+    const double lateFee = group.posted().lateFee > 0 ? group.posted().lateFee : bookedOnOpening;
+    WorkstationSteps::printPaymentPapers(deal, group, figures, lateFee, group.paymentDate,
+                                         noteLetter);
     return true;
 }
 

@@ -32,7 +32,9 @@ bool qevClsVoreClient::isConnected(int provider) const
 bool qevClsVoreClient::unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
 {
     // A window that asked what is owed and closes without posting gives the
-    // buyer rows back, so another desk can take a payment on the account.
+    // buyer rows back, so another desk can take a payment on the account;
+    // a late fee booked on opening it is then no payment's to name.
+    m_lateFeesBookedOnOpening.remove(stockNumber);
     bool unlocked = false;
     if (!inOneTransaction(errmsgs, [&] {
             unlocked = clsQevDBLocker::instance().unlockBuyerTable(stockNumber, errmsgs, false);

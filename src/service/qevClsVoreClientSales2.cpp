@@ -102,19 +102,6 @@ double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffD
     }
 }
 
-namespace {
-
-// The late fee a payment posted at the date would charge first (nothing is
-// booked and the late counter stays).
-double feeOnPosting(qevClsDeal& deal, const QDate& date, qevClsErrorMsgs& errmsgs)
-{
-    QDate day = date;
-    qint32 noMiscRow = -1;
-    return deal.calcLateFee(errmsgs, day, true, noMiscRow, false);
-}
-
-} // namespace
-
 bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff,
                                       double& notePayment, double& NoteAmtCurrentlyDue,
                                       qevClsMiscRecords& miscList, QDate& futurePaymentDate,
@@ -152,10 +139,12 @@ bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, do
             qint32 lateMiscId = -1;
             // Books the fee owed (and moves the late counter) when the caller
             // asks, as the Receive Payment window does.
-            deal.calcLateFee(errmsgs, day, deal.acctTable().chargeLateFees(), lateMiscId,
-                             chargeLateFees);
+            const double lateFee = deal.calcLateFee(errmsgs, day, deal.acctTable().chargeLateFees(),
+                                                    lateMiscId, chargeLateFees);
             if (errmsgs.Count() != before)
                 return false;
+            if (chargeLateFees && lateMiscId != -1)
+                m_lateFeesBookedOnOpening.insert(stockNumber, fuvModMath::roundTo(lateFee, 2));
             qevClsMiscRecords futureMisc;
             QDate dueDay = tDate;
             deal.getPaymentDue(dueDay, amtbehindahead, NoteAmtCurrentlyDue, miscList,
@@ -170,10 +159,10 @@ bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, do
             payoffDay = tDate;
             payoffWSC = fuvModMath::roundTo(deal.calculatePayoff(payoffDay, false, true), 2);
             // A payment posted at that date books the late fee still owed
-            // before anything else, whatever the note's own switch says; a
-            // quote that leaves it out would leave the note open by it.
+            // (when the note charges late fees) before anything else; a quote
+            // that leaves it out would leave the note open by it.
             if (!chargeLateFees)
-                Payoff += feeOnPosting(deal, tDate, errmsgs);
+                Payoff += lateFee;
             ServerTime = QDateTime::currentDateTime();
             paySched = deal.acctTable().PaymentsPerYear();
             notePayment = deal.acctTable().paymentPT();

@@ -115,7 +115,9 @@ TEST_F(CashSaleFileTest, AFileThatIsNoCashSaleIsToldAndLeftAlone)
         QString reason;
     } cases[] = {
         {wrongRoot,
-         QStringLiteral("The saved cash deal %1 does not hold a cash deal.").arg(wrongRoot)},
+         QStringLiteral("The saved cash deal %1 cannot be read: The deal is cut off: it has no "
+                        "\"cogsJE\" element.")
+             .arg(wrongRoot)},
         {broken, QStringLiteral("The saved cash deal %1 cannot be read.").arg(broken)},
     };
     for (const auto& c : cases) {
@@ -157,4 +159,25 @@ TEST_F(CashSaleFileTest, AFailedWriteKeepsTheOlderFile)
     file.remove(deal->stocknum());
     EXPECT_FALSE(QFile::exists(path));
     file.remove(deal->stocknum());
+}
+
+TEST_F(CashSaleFileTest, TheRootElementsNameIsNotLookedAt)
+{
+    auto deal = unfinishedSale();
+    const CashSaleFile file(folder.path());
+    QString reason;
+    ASSERT_TRUE(file.write(*deal, &reason)) << reason.toStdString();
+    const QString path = file.path(deal->stocknum());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray text = saved.readAll();
+    saved.close();
+    text.replace("<BOS>", "<qevClsDeal>").replace("</BOS>", "</qevClsDeal>");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    saved.write(text);
+    saved.close();
+    qevClsDeal back;
+    ASSERT_TRUE(CashSaleFile::read(path, back, &reason)) << reason.toStdString();
+    EXPECT_EQ(back.stocknum(), deal->stocknum());
+    EXPECT_NEAR(back.TradeIn().NetCredit(), 1500.00, 0.005);
 }

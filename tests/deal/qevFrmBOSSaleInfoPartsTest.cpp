@@ -3,6 +3,7 @@
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsBuyer.h"
@@ -92,6 +93,16 @@ protected:
             child<QTableWidget>(window, "flxTradeInList")->item(row, column);
         return item ? item->text() : QString();
     }
+    // Enters the box and leaves it for the next trade-in field.
+    void leave(qevFrmBOSSaleInfo& window, const char* box)
+    {
+        activate(window);
+        child<QTabWidget>(window, "tabVehicalInformation")->setCurrentIndex(2);
+        child<QWidget>(window, box)->setFocus();
+        QCoreApplication::processEvents();
+        child<QWidget>(window, "txtTradeInStockId")->setFocus();
+        QCoreApplication::processEvents();
+    }
     void click(const qevFrmBOSSaleInfo& window, const char* button)
     {
         QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
@@ -176,7 +187,7 @@ TEST_F(BillOfSalePartsTest, AnEmptyListAsksForAChoiceAndAnUnaddedVinIsRemindedOf
                                                        "Tab.")}));
     EXPECT_EQ(tabs->currentIndex(), 1);
     child<QLineEdit>(*window, "mskTradeInPlates")->setText(QStringLiteral("OI1234"));
-    emit child<QLineEdit>(*window, "mskTradeInPlates")->editingFinished();
+    leave(*window, "mskTradeInPlates");
     EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("Warning|License plate contains a I\r\n"
                                                        "License plate contains a O")}));
 }
@@ -414,7 +425,7 @@ TEST_F(BillOfSalePartsTest, DepositsAreListedAndAVinNeverSoldLeavesThePayoffToBe
     auto* payoff = child<fuvCtlNumberBox>(*window, "numTradeInPayoff");
     payoff->setValue(250);
     child<QLineEdit>(*window, "mskTradeInVin")->setText(QStringLiteral("2T1BR32E05C000001"));
-    emit child<QLineEdit>(*window, "mskTradeInVin")->editingFinished();
+    leave(*window, "mskTradeInVin");
     EXPECT_TRUE(payoff->isEnabled());
     EXPECT_NEAR(payoff->value(), 250.00, 0.005);
     EXPECT_TRUE(child<QPushButton>(*window, "cmdAddTradeIn")->isEnabled());
@@ -498,4 +509,53 @@ TEST_F(BillOfSalePartsTest, TheResultsWindowHandsThePickedCustomerToTheSecondTab
     EXPECT_EQ(child<QLineEdit>(*page, "txtBuyerLastName")->text(), QStringLiteral("Okafor"));
     EXPECT_EQ(child<QLineEdit>(*page, "mskBuyerSSN")->displayText(), QStringLiteral("111-22-3333"));
     EXPECT_TRUE(child<QCheckBox>(*page, "chkEditSSN")->isChecked());
+}
+
+TEST_F(BillOfSalePartsTest, TheDueDateOfTheDealIsShownWithoutALaterPayment)
+{
+    auto deal = sale();
+    deal->miscTable().setCashDealPaymentDueDate(QDate::currentDate().addDays(9));
+    auto window = billOfSale(std::move(deal));
+    EXPECT_EQ(child<QDateEdit>(*window, "calPaymentDate")->date(),
+              QDate::currentDate().addDays(9));
+    EXPECT_EQ(window->deal()->miscTable().cashDealPaymentDueDate(),
+              QDate::currentDate().addDays(9));
+}
+
+TEST_F(BillOfSalePartsTest, ReadOnlyTradeInFieldsTakeTheButtonFaceAndFreedOnesTheWindowColour)
+{
+    auto window = billOfSale(sale());
+    const char* numbers[] = {"numTradeInYear", "numTradeInMileage", "numTradeInBlueBook",
+                             "numTradeInCredit", "numTradeInPayoff"};
+    const char* others[] = {"cboTradeInMake",   "cboTradeInModel",        "cboTradeInBody",
+                            "cboTradeInTitle",  "lstTradeInColors",       "lstTradeInFeatures",
+                            "mskTradeInPlates", "mskTradeInVin",          "txtTradeInTitleRemarks",
+                            "txtTradeInStockId"};
+    for (const bool readOnly : {true, false}) {
+        window->setTiReadOnly(readOnly);
+        const quint32 colour = readOnly ? fuvModControls::SystemButtonFace
+                                        : fuvModControls::SystemWindowBackground;
+        for (const char* name : numbers)
+            EXPECT_EQ(child<fuvCtlNumberBox>(*window, name)->BackColor(), colour) << name;
+        for (const char* name : others)
+            EXPECT_EQ(child<QWidget>(*window, name)->palette().color(QPalette::Base),
+                      fuvModControls::colorOf(colour))
+                << name << readOnly;
+    }
+}
+
+TEST_F(BillOfSalePartsTest, TheCarsBodyAndMileageAreKeptInHiddenBoxes)
+{
+    auto deal = sale();
+    deal->car().setMileage(84210);
+    const QString body = deal->car().body();
+    auto window = billOfSale(std::move(deal));
+    auto* savedBody = child<QLineEdit>(*window, "txtSavedBody");
+    auto* savedMiles = child<QLineEdit>(*window, "txtSavedMiles");
+    ASSERT_NE(savedBody, nullptr);
+    ASSERT_NE(savedMiles, nullptr);
+    EXPECT_EQ(savedBody->text(), body);
+    EXPECT_EQ(savedMiles->text(), QStringLiteral("84210"));
+    EXPECT_TRUE(savedBody->isHidden());
+    EXPECT_TRUE(savedMiles->isHidden());
 }

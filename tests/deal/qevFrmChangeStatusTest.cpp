@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 // Changing an account's status: the checks, the questions and what the
@@ -138,4 +139,71 @@ TEST_F(ChangeStatusWindowTest, TheStatusListOpensOnTheFocusAndTheCarsLocationIsC
     QCoreApplication::processEvents();
     EXPECT_TRUE(status->view()->isVisible()) << "the list opens on the focus";
     status->hidePopup();
+}
+
+TEST_F(ChangeStatusWindowTest, EveryChangeOfTheStatusSetsTheFramesAndTypedStatusesAreCompleted)
+{
+    auto form = window(activeNote());
+    form->getDeal();
+    activate(*form);
+    auto* status = child<QComboBox>(*form, "cboNewStatus");
+    auto* restock = child<QCheckBox>(*form, "chkRestock");
+    // Chosen by code: the frames follow the entry as a pick would.
+    status->setCurrentIndex(status->findText(QStringLiteral("Repossessed")));
+    EXPECT_TRUE(restock->isChecked());
+    EXPECT_FALSE(child<QGroupBox>(*form, "fmeRepo")->isHidden());
+    EXPECT_EQ(form->width(), qevFrmChangeStatus::wideWidth);
+    status->setCurrentIndex(status->findText(QStringLiteral("Active Account")));
+    EXPECT_FALSE(restock->isChecked());
+    EXPECT_TRUE(child<QGroupBox>(*form, "fmeRepo")->isHidden());
+    EXPECT_EQ(form->width(), qevFrmChangeStatus::narrowWidth);
+
+    // Typed and left: the first entry that begins with the text is chosen.
+    ASSERT_TRUE(status->isEditable());
+    status->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    status->hidePopup();
+    status->lineEdit()->clear();
+    QTest::keyClicks(status->lineEdit(), QStringLiteral("repo"));
+    child<QPushButton>(*form, "cmdOK")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status->currentText(), QStringLiteral("Repossessed"));
+    EXPECT_TRUE(restock->isChecked());
+    EXPECT_FALSE(child<QGroupBox>(*form, "fmeRepo")->isHidden());
+
+    auto* location = child<QComboBox>(*form, "cboNewLocation");
+    ASSERT_TRUE(location->isEditable());
+    location->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    location->hidePopup();
+    location->lineEdit()->clear();
+    QTest::keyClicks(location->lineEdit(), QStringLiteral("0"));
+    child<QPushButton>(*form, "cmdOK")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(location->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(location->currentIndex(), location->findText(QStringLiteral("01")));
+}
+
+TEST_F(ChangeStatusWindowTest, PlatesTakeUpperCaseLettersAndDigitsAndAreSelectedWhenEntered)
+{
+    auto deal = activeNote();
+    deal->car().setLicensePlateNumber(QStringLiteral("ab12"));
+    auto form = window(deal);
+    form->getDeal();
+    form->selectStatus(QStringLiteral("Repossessed"));
+    activate(*form);
+    auto* plates = child<QLineEdit>(*form, "mskPlates");
+    EXPECT_NE(form->findChild<QProgressBar*>(QStringLiteral("prgProgress")), nullptr);
+    // The car's plate is shown as it is stored.
+    EXPECT_EQ(plates->text(), QStringLiteral("ab12"));
+    plates->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plates->selectedText(), QStringLiteral("ab12"));
+    plates->clear();
+    QTest::keyClicks(plates, QStringLiteral("x-y_z 9"));
+    EXPECT_EQ(plates->text(), QStringLiteral("XYZ9"));
+    QTest::keyClicks(plates, QStringLiteral("abcd"));
+    EXPECT_EQ(plates->text(), QStringLiteral("XYZ9ABC"));
+    QTest::keyClick(plates, Qt::Key_Backspace);
+    EXPECT_EQ(plates->text(), QStringLiteral("XYZ9AB"));
 }

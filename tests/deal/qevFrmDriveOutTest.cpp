@@ -45,13 +45,22 @@ TEST_F(DriveOutWindowTest, CashOnDeliverySolvesThePriceAndOpeningKeepsIt)
     EXPECT_NEAR(child<fuvCtlNumberBox>(window, "numSalesTax")->value(), 58.82, 0.005);
     saveWindowScreenshot(window, QStringLiteral("qevFrmDriveOut.png"));
 
+    // The box takes the sales tax off; the sale itself is marked out of
+    // state on the bill of sale.
     child<QCheckBox>(window, "chkOutOfStateDeal")->click();
-    EXPECT_TRUE(deal->isOutOfStateSale());
+    EXPECT_FALSE(deal->isOutOfStateSale());
     EXPECT_NEAR(child<fuvCtlNumberBox>(window, "numSalesTax")->value(), 0.00, 0.005);
     EXPECT_NEAR(deal->Price(), 941.18, 0.005);
     child<QCheckBox>(window, "chkOutOfStateDeal")->click();
     EXPECT_FALSE(deal->isOutOfStateSale());
     EXPECT_NEAR(deal->SalesTaxRate(), 0.0625, 1e-9);
+
+    // The trade-in box takes typing and nothing reads it.
+    auto* tradeIn = child<fuvCtlNumberBox>(window, "numTradeInAllowance");
+    ASSERT_TRUE(tradeIn->isEnabled());
+    typeAndLeave(tradeIn->textBox(), QStringLiteral("300"));
+    EXPECT_NEAR(tradeIn->value(), 300.00, 0.005);
+    EXPECT_NEAR(deal->Price(), 941.18, 0.005);
 
     QTest::mouseClick(child<QPushButton>(window, "cmdContinue"), Qt::LeftButton);
     EXPECT_TRUE(continued);

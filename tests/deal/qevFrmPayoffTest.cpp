@@ -7,6 +7,7 @@
 #include "support/WindowScreenshot.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ protected:
 TEST_F(PayoffWindowTest, EachCalculationGivesTheLockBackBeforeTakingItAgainAndClosingGivesItBack)
 {
     window.setDescription(QStringLiteral("2004 Honda Civic"));
+    EXPECT_NE(window.findChild<QProgressBar*>(QStringLiteral("prgProgress")), nullptr);
     window.show();
     calculate();
     EXPECT_NEAR(child<fuvCtlNumberBox>("numPayoff")->value(), 1200.00, 0.005);

@@ -153,3 +153,26 @@ TEST_F(ScheduleWindowTest, TheOptionsSetByCodeSwitchTheBoxes)
     EXPECT_TRUE(count->isEnabled());
     EXPECT_FALSE(amount->isEnabled());
 }
+
+TEST_F(ScheduleWindowTest, AnEditedAmountIsListedAndSetAsItWasTyped)
+{
+    typeInto("numNumberofDaysApart", QStringLiteral("30"));
+    typeInto("txtNumberofPayments", QStringLiteral("3"));
+    click("cmdCalculatePaymentSchedule");
+    const std::pair<int, QString> edits[] = {{0, QStringLiteral("30.00")},
+                                             {1, QStringLiteral("36.660")}};
+    for (const auto& [row, typed] : edits) {
+        window.editRow(row);
+        child<QLineEdit>("txtAmount")->setText(typed);
+        click("cmdEditPayment");
+        EXPECT_EQ(texts("lstScheduleAmt").at(row), typed);
+    }
+    window.editRow(0);
+    EXPECT_EQ(child<QLineEdit>("txtAmount")->text(), QStringLiteral("30.00"));
+    click("cmdEditPayment");
+    EXPECT_EQ(child<QLineEdit>("txtTotal")->text(), QStringLiteral("100"));
+    ASSERT_TRUE(child<QPushButton>("cmdSetSchedule")->isEnabled());
+    click("cmdSetSchedule");
+    EXPECT_EQ(passedAmounts, (QStringList{QStringLiteral("30.00"), QStringLiteral("36.660"),
+                                          QStringLiteral("33.34")}));
+}

@@ -138,3 +138,35 @@ TEST_F(FormWindowsTest, TheWarrantyInputHandsBackWhatWasChosen)
     EXPECT_TRUE(warranty.AsIs);
     EXPECT_TRUE(warranty.Limited);
 }
+
+TEST_F(FormWindowsTest, TheWarrantyInputHasNoCancelSoEscapeKeepsItOpen)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBGInput input(warranty);
+    showActive(input);
+    input.withWarranty()->setFocus();
+    QTest::keyClick(input.withWarranty(), Qt::Key_Escape);
+    EXPECT_TRUE(input.isVisible());
+    input.withWarranty()->click();
+    input.close();
+    EXPECT_FALSE(warranty.AsIs);
+}
+
+TEST_F(FormWindowsTest, EnterOutsideTheEntryBoxesLeavesTheWarrantyInputOpen)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBGInput input(warranty);
+    showActive(input);
+    input.withWarranty()->click();
+    input.limited()->click();
+    for (QWidget* control : std::initializer_list<QWidget*>{input.withWarranty(), input.labor()}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_TRUE(input.isVisible()) << control->objectName().toStdString();
+    }
+    auto* ok = input.findChild<QPushButton*>(QStringLiteral("cmbOk"));
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_FALSE(input.isVisible());
+    EXPECT_TRUE(warranty.Limited);
+}

@@ -10,6 +10,7 @@
 
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -145,4 +146,59 @@ TEST_F(FormWindowsTest, TheStickerWindowAsksForACarAndKeepsAnEmptyDealWhenNoneIs
     EXPECT_TRUE(port.windows().first()->modal);
     EXPECT_EQ(port.windows().first()->document.minMargins, 360);
     EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST_F(FormWindowsTest, TheStickerWindowsCaptionsStandInTheirPlaces)
+{
+    JZPfrmDownSheet sheet({});
+    struct Case {
+        const char* name;
+        const char* caption;
+        QRect twips;
+    };
+    for (const Case& c : {Case{"Label1", "Enter Sell Price:", QRect(240, 240, 1575, 255)},
+                          Case{"lbl", "Enter the Down Price:", QRect(240, 600, 1575, 255)}}) {
+        const auto* label = sheet.findChild<QLabel*>(QString::fromLatin1(c.name));
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(label->geometry(), QRect(c.twips.x() / 15, c.twips.y() / 15,
+                                           c.twips.width() / 15, c.twips.height() / 15))
+            << c.name;
+    }
+}
+
+TEST_F(FormWindowsTest, TheAffidavitsLienIsChosenByTheArrowKeysToo)
+{
+    QXVfrmRepoAffidavit window(OtherFormWindowsTesting::currentLocation);
+    ASSERT_TRUE(window.load());
+    showActive(window);
+    window.termsOfLien()->setFocus();
+    QSignalSpy drawn(&window, &ScannedFormWindow::previewDrawn);
+    window.dealersName()->setText(QStringLiteral("Floor Finance"));
+    drawn.clear();
+    QTest::keyClick(window.termsOfLien(), Qt::Key_Right);
+    QTest::keyClick(window.sequestration(), Qt::Key_Right);
+    EXPECT_TRUE(window.floorPlanLien()->isChecked());
+    EXPECT_TRUE(window.dealersName()->isEnabled());
+    EXPECT_GE(drawn.count(), 2);
+    QTest::keyClick(window.floorPlanLien(), Qt::Key_Left);
+    EXPECT_TRUE(window.sequestration()->isChecked());
+    EXPECT_FALSE(window.dealersName()->isEnabled());
+    EXPECT_EQ(window.dealersName()->text(), QStringLiteral("Floor Finance"));
+    EXPECT_EQ(window.entries().lien, RepoAffidavitForm::Lien::Sequestration);
+}
+
+TEST_F(FormWindowsTest, TheStickerPrintsOnlyFromItsOkButton)
+{
+    FakePreviewPort port;
+    JZPfrmDownSheet sheet({});
+    showActive(sheet);
+    for (QWidget* box : {static_cast<QWidget*>(sheet.sellPrice()),
+                         static_cast<QWidget*>(sheet.down())}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(port.windows().isEmpty());
 }

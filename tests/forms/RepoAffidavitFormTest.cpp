@@ -5,6 +5,7 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 // The repossession affidavit: the kind of lien and the typed entries.
@@ -59,4 +60,20 @@ TEST(RepoAffidavitForm, ATypedDealerNameAndTheTitleNumberAreDrawn)
     EXPECT_EQ(typed.at(470, 2620), QStringLiteral("Floor Finance LLC"));
     EXPECT_EQ(typed.at(300, 1350), QStringLiteral("Lone Star Motors"));
     EXPECT_EQ(typed.at(300, 2900), QStringLiteral("TX-0042"));
+}
+
+TEST(RepoAffidavitForm, TheMonthIsNamedInTheSystemsLanguage)
+{
+    auto deal = FormDeals::sale(10000, QStringLiteral("Note"));
+    qevClsDealer dealer;
+    RepoAffidavitForm::Entries entries;
+    entries.repossessed = QDate(2026, 3, 5);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
+    RecordingPainter page;
+    RepoAffidavitForm::draw(page, *deal, dealer, entries);
+    QLocale::setDefault(before);
+    EXPECT_EQ(page.at(2600, 1350), QStringLiteral("marzo"));
+    EXPECT_EQ(page.at(2900, 1350), QStringLiteral("5"));
+    EXPECT_EQ(page.at(3000, 1350), QStringLiteral("2026"));
 }

@@ -80,24 +80,46 @@ TEST_F(OtherPaymentRemovalTest, TheReceiptLayoutShowsTheRowAndTheTotal)
     saveWindowScreenshot(*results, QStringLiteral("qevFrmQueryResults-receipts.png"));
 }
 
-TEST_F(OtherPaymentRemovalTest, AnOtherPaymentIsRemovedForTheUserAndLeavesTheList)
+TEST_F(OtherPaymentRemovalTest, AnOtherPaymentIsRemovedForTheUserAndStaysListed)
 {
     removeOtherOn(1);
     ASSERT_EQ(desk->calls.size(), 1);
     EXPECT_EQ(desk->calls.at(0), (QList<qint32>{buyer, 501, 41}));
     EXPECT_EQ(shownBoxes(),
               QStringList{MessageBox::programTitle() + QStringLiteral("|Payment Removed")});
-    EXPECT_EQ(results->reciepts()->Count(), 1);
-    EXPECT_EQ(child<QTableWidget>(*results, "grdResults")->rowCount(), 1);
-    // The remaining row is of another pay type: sending it is refused here.
-    boxes.clear();
+    // The list and the grid stay as they were until the query runs again;
+    // choosing the row again sends the same payment group again.
+    EXPECT_EQ(results->reciepts()->Count(), 2);
+    EXPECT_EQ(child<QTableWidget>(*results, "grdResults")->rowCount(), 2);
     removeOtherOn(1);
-    EXPECT_EQ(desk->calls.size(), 1);
+    ASSERT_EQ(desk->calls.size(), 2);
+    EXPECT_EQ(desk->calls.at(1), (QList<qint32>{buyer, 501, 41}));
+    // A row of another pay type is refused here.
+    boxes.clear();
+    removeOtherOn(2);
+    EXPECT_EQ(desk->calls.size(), 2);
     EXPECT_EQ(shownBoxes(), QStringList{MessageBox::programTitle() +
                                         QStringLiteral("|The currently selected payment is not of "
                                                        "the 'Other' type.  To remove a non 'Other' "
                                                        "payment, click 'Remove Payment' from the "
                                                        "main screen")});
+}
+
+TEST_F(OtherPaymentRemovalTest, TheGridsLastColumnDecidesIgnoringCase)
+{
+    auto* grid = child<QTableWidget>(*results, "grdResults");
+    const int last = grid->columnCount() - 1;
+    for (const char* text : {"OTHER", "other"}) {
+        grid->item(1, last)->setText(QString::fromLatin1(text));
+        removeOtherOn(2);
+    }
+    ASSERT_EQ(desk->calls.size(), 2);
+    EXPECT_EQ(desk->calls.at(0), (QList<qint32>{buyer, 502, 42}));
+    grid->item(0, last)->setText(QStringLiteral("Account"));
+    boxes.clear();
+    removeOtherOn(1);
+    EXPECT_EQ(desk->calls.size(), 2);
+    EXPECT_EQ(boxes.shown().size(), 1);
 }
 
 TEST_F(OtherPaymentRemovalTest, ARefusalIsShownAndTheRowStays)

@@ -151,13 +151,28 @@ TEST_F(QueriesMenuTest, QueryWindowsOpenThroughTheirHooksAndSpanishKeepsThreeInE
     EXPECT_EQ(busy, (QList<bool>{false, true, true}));
     EXPECT_FALSE(menu->disabled);
     // The receipt search is the payment desk's window, opened through the hook.
+    // It keeps the menu busy while it is open.
     int reciepts = 0;
-    menu->recieptQuery = [&reciepts](QWidget*) {
+    bool recieptBusy = false;
+    menu->recieptQuery = [&reciepts, &recieptBusy, this](QWidget*) {
         ++reciepts;
+        recieptBusy = menu->disabled;
     };
     auto* recieptButton = child<QPushButton>(*menu, "cmdRecieptQuery");
     EXPECT_TRUE(recieptButton->isEnabled());
     recieptButton->click();
+    EXPECT_EQ(reciepts, 1);
+    EXPECT_TRUE(recieptBusy);
+    EXPECT_FALSE(menu->disabled);
+    // The customer search and the general query neither check nor set the
+    // busy state; the others do nothing while the menu is busy.
+    opened.clear();
+    menu->disabled = true;
+    for (const char* name : {"cmdGeneralQuery", "cmdTitleQuery", "cmdStatusQuery",
+                             "cmdRecieptQuery"})
+        child<QPushButton>(*menu, name)->click();
+    menu->disabled = false;
+    EXPECT_EQ(opened, QStringList{QStringLiteral("general")});
     EXPECT_EQ(reciepts, 1);
     LanguageSwitch::setSpanish(true);
     qevFrmQueries spanish(*search, *services);
@@ -183,12 +198,21 @@ TEST_F(QueriesMenuTest, TheMainWindowOpensTheMenuAndTheRemoveCarPicker)
     qevFrmMainForm form(*client, login, features);
     form.show();
     QString opened;
+    double finderUser = -1;
     WindowTesting::whenModal("qevFrmQueries", [&](QWidget* window) {
         opened = window->windowTitle();
+        // A canned search leaves the finder's user as the finder loads it.
+        WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&finderUser](QWidget* find) {
+            finderUser = static_cast<qevFrmQueriesFindVehicle*>(find)->numUser;
+            find->close();
+        });
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdNoTitle")),
+                          Qt::LeftButton);
         window->close();
     });
     QTest::mouseClick(form.button(QStringLiteral("cmdQueries")), Qt::LeftButton);
     EXPECT_EQ(opened, QStringLiteral("Queries"));
+    EXPECT_EQ(finderUser, 0);
     struct Seen {
         QString caption;
         qint32 action = -1;

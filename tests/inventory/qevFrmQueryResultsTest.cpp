@@ -402,6 +402,18 @@ TEST_F(QueryResultsWindowTest, TwoDepositsTurnTheWindowIntoADepositChooser)
     EXPECT_EQ(value(*results, "txtDepositedBy"), QStringLiteral("Lee Park"));
     EXPECT_TRUE(
         child<QLineEdit>(*results, "txtCarDescription")->text().endsWith(QStringLiteral("004352")));
+    // The deposits are written into the grid by the list itself.
+    auto* grid = child<QTableWidget>(*results, "grdResults");
+    ASSERT_EQ(grid->columnCount(), 4);
+    QStringList headings;
+    for (int column = 0; column < 4; ++column)
+        headings.append(grid->horizontalHeaderItem(column)->text());
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Car description"), QStringLiteral("Date"),
+                                     QStringLiteral("Amount"), QStringLiteral("Payer")}));
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_TRUE(grid->item(0, 0)->text().endsWith(QStringLiteral("004352")));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("1234.5"));
+    EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("Lee Park"));
     EXPECT_TRUE(transfer.deposits.isEmpty());
     goToRow(*results, 2);
     clickOk(*results);

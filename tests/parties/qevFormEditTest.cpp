@@ -375,3 +375,58 @@ TEST_F(FormEditTest, TheVehicleFieldsStandInTheirCaptionedFrames)
         EXPECT_EQ(spanish.findChild<QGroupBox*>(QLatin1String(name))->title(), title) << name;
     EXPECT_EQ(spanish.controls().SSTab1->tabText(0), u"Informacion del Vehiculo"_s);
 }
+
+TEST_F(FormEditTest, TheBuyAmountAndSellPriceStandRightAlignedAndSayWhereTheyAreEdited)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    for (fuvCtlNumberBox* box : {ui.numBuyAmount, ui.numSellPrice}) {
+        EXPECT_EQ(box->Alignment(), 1) << box->objectName().toStdString();
+        EXPECT_EQ(box->toolTip(), u"To edit this field, you must edit the associated check or deal"_s);
+    }
+}
+
+TEST_F(FormEditTest, ReadOnlyBoxesStandGreyAndAreSkippedByTheTabKey)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    for (QLineEdit* box :
+         {ui.txtStatus, ui.txtStatusDate, ui.txtDealer, ui.txtAuction, ui.txtBuyerAuction}) {
+        EXPECT_TRUE(box->isReadOnly()) << box->objectName().toStdString();
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << box->objectName().toStdString();
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0xE0E0E0))
+            << box->objectName().toStdString();
+    }
+}
+
+TEST_F(FormEditTest, PickingTheShownTitleTypeOrMakeAgainRunsItsClick)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    ASSERT_GE(ui.cboTitleType->currentIndex(), 0);
+    ui.dtpTitleDate->setDate(QDate(2026, 5, 1));
+    QCoreApplication::processEvents();
+    emit ui.cboTitleType->activated(ui.cboTitleType->currentIndex());
+    EXPECT_EQ(ui.dtpTitleDate->date(), QDate(1900, 1, 1));
+
+    ASSERT_GE(ui.cboMake->currentIndex(), 0);
+    ASSERT_GE(ui.cboModel->currentIndex(), 0);
+    QCoreApplication::processEvents();
+    emit ui.cboMake->activated(ui.cboMake->currentIndex());
+    EXPECT_EQ(ui.cboModel->currentIndex(), -1) << "the models of the make are listed afresh";
+}
+
+TEST_F(FormEditTest, TheStateAndCoverageTextsAreSetAsStored)
+{
+    // Combo boxes whose text is set take the stored text even when no entry
+    // reads so, and keep it as written.
+    auto window = std::make_unique<qevFormEdit>(client, admin);
+    EditWindowFields fields;
+    EditWindowFields::Insurance insurance;
+    insurance.cboInsuranceCoverage = u"Full and Gap*"_s;
+    fields.insurance = insurance;
+    fields.cboState = u"tx"_s;
+    window->applyFields(fields);
+    EXPECT_EQ(window->controls().cboInsuranceCoverage->currentText(), u"Full and Gap*"_s);
+    EXPECT_EQ(window->controls().cboState->currentText(), u"tx"_s);
+}

@@ -124,6 +124,24 @@ QStringList PaymentRemovalTest::overpaidInvoices(qint32 stock) const
     return problems;
 }
 
+QStringList PaymentRemovalTest::invoicesClaimedByRemovedLines(QSet<qint32>& deleted) const
+{
+    QStringList problems;
+    for (const qint32 id : std::as_const(deleted))
+        if (rowsWhere(u"tblMiscInvoices"_s, u"id = ?"_s, {id}) > 0)
+            problems.append(u"invoice %1 was deleted with a removed payment, whose lines still "
+                            u"name it, and its id was taken again"_s.arg(id));
+    Recordset named(checks(),
+                    u"SELECT DISTINCT l.invoiceID FROM tblPaymentLines l JOIN tblPayment p ON "
+                    u"p.id = l.paymentID JOIN tblPaymentGroup g ON g.id = p.paymentGroupID WHERE "
+                    u"g.removed = TRUE AND l.invoiceID > 0 AND NOT EXISTS (SELECT 1 FROM "
+                    u"tblMiscInvoices i WHERE i.id = l.invoiceID)"_s,
+                    {}, Recordset::Access::ReadOnly);
+    for (; !named.eof(); named.moveNext())
+        deleted.insert(qint32(named.value(u"invoiceID"_s).toLongLong()));
+    return problems;
+}
+
 QStringList PaymentRemovalTest::unbalancedBooks() const
 {
     QStringList problems;

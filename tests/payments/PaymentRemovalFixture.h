@@ -37,6 +37,11 @@ protected:
     // The invoices of the stock number paid beyond their totals by the
     // payment groups not removed.
     QStringList overpaidInvoices(qint32 stock) const;
+    // Invoice ids that the lines of removed groups name and no invoice holds
+    // (the rows the removals deleted) are added to the set; an invoice
+    // stored since under one of those ids is reported: the removed
+    // payment's lines would claim it.
+    QStringList invoicesClaimedByRemovedLines(QSet<qint32>& deleted) const;
     // Debits and credits of the journal and of the ledger, each when it
     // does not sum to 0.
     QStringList unbalancedBooks() const;

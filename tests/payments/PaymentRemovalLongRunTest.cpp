@@ -75,6 +75,7 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps, Tally& tally)
     // The journal entries each step wrote, by the note it worked on: a
     // payment taken back is compared without the other notes' entries.
     QHash<qint32, qsizetype> journalOwner;
+    QSet<qint32> deletedInvoices;
     for (int step = 0; step < steps && !HasFailure(); ++step) {
         const qsizetype n = between(0, int(notes.size()) - 1);
         Note& note = notes[n];
@@ -142,8 +143,8 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps, Tally& tally)
         const qint32 journalsAfter = lastJournalId();
         for (qint32 id = journalsBefore + 1; id <= journalsAfter; ++id)
             journalOwner.insert(id, n);
-        QStringList problems =
-            rowsBelowZero(note.stock) + overpaidInvoices(note.stock) + unbalancedBooks();
+        QStringList problems = rowsBelowZero(note.stock) + overpaidInvoices(note.stock) +
+                               unbalancedBooks() + invoicesClaimedByRemovedLines(deletedInvoices);
         if (step == steps - 1)
             problems += bookProblems();
         EXPECT_TRUE(problems.isEmpty()) << context.toStdString() << "\n"

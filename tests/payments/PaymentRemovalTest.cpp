@@ -84,6 +84,7 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
         sellNote(u"1FTFW1ET5DE%1"_s.arg(QString::number(index).rightJustified(6, u'0')), terms);
     const qint32 journalBase = lastJournalId();
     QList<Taken> taken;
+    QSet<qint32> deletedInvoices;
     QDate lastCharge = terms.sold;
     const int steps = between(4, 7);
     for (int step = 0; step < steps && !HasFailure(); ++step) {
@@ -130,7 +131,8 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
         }
         // The rows of this note after every step; the whole books after a
         // removal and at the end of the case (their checks read every table).
-        QStringList problems = rowsBelowZero(stock);
+        QStringList problems =
+            rowsBelowZero(stock) + invoicesClaimedByRemovedLines(deletedInvoices);
         if (removed || step == steps - 1)
             problems += bookProblems();
         EXPECT_TRUE(problems.isEmpty()) << context.toStdString() << "\n"
@@ -138,12 +140,42 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
     }
 }
 
+// A payment's interest and tax invoices go with it when it is taken back,
+// while its lines stay with the removed group: the invoice stored next must
+// not take one of their ids, or the removed payment's lines would name it.
+TEST_F(PaymentRemovalTest, TheInvoiceAfterARemovalIsNotClaimedByTheRemovedPaymentsLines)
+{
+    Terms terms;
+    terms.sold = QDate(2025, 8, 4);
+    terms.price = 9093.09;
+    terms.taxRate = 0.07;
+    terms.financed = 8385.75;
+    terms.count = 37;
+    terms.payment = 237.93;
+    terms.paymentPT = 254.59;
+    terms.perYear = 24;
+    terms.apr = 0.1501;
+    terms.firstDue = QDate(2025, 8, 19);
+    const qint32 stock = sellNote(u"1FTFW1ET5DE914014"_s, terms);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(payOn(stock, QDate(2025, 8, 25), 254.59, errors)) << errors.Display().toStdString();
+    QSet<qint32> deleted;
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    EXPECT_TRUE(invoicesClaimedByRemovedLines(deleted).isEmpty());
+    ASSERT_FALSE(deleted.isEmpty());
+    ASSERT_TRUE(chargeOn(stock, QDate(2025, 9, 1), 25, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(payOn(stock, QDate(2025, 8, 25), 254.59, errors)) << errors.Display().toStdString();
+    const QStringList claimed = invoicesClaimedByRemovedLines(deleted);
+    EXPECT_TRUE(claimed.isEmpty()) << claimed.join(u'\n').toStdString();
+}
+
 // Random runs of payments, misc charges and last-payment removals on small
 // notes, a payment often dated before a later group that paid only charges:
 // no invoice is paid beyond its total, no row goes below zero, the books
-// balance, and a payment taken back leaves the account as it was before it
-// (the late fee it booked aside). Every seed that failed once is an example
-// test above.
+// balance, a payment taken back leaves the account as it was before it
+// (the late fee it booked aside), and no invoice stored after a removal takes
+// an id that the removed payment's lines name. Every seed that failed once is
+// an example test above.
 TEST_F(PaymentRemovalTest, RandomPaymentsChargesAndRemovalsKeepTheBooks)
 {
     // A few dozen cases on the server engine keep the run short there.

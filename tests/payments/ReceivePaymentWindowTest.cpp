@@ -700,3 +700,28 @@ TEST_F(ReceivePaymentWindowTest, TheNoteDealPickerIsTheVehicleResultsWindow)
     EXPECT_EQ(chosenRow, 1);
     EXPECT_TRUE(window.tableLocked());
 }
+
+// An amount typed with a minus sign is not taken as the amount without it:
+// Add refuses it as it refuses 0, and the list stays empty.
+TEST_F(ReceivePaymentWindowTest, AnAmountTypedBelowZeroIsRefusedAsZeroIs)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12399"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock)) << lastBox().toStdString();
+    DeskWindowHelpers::activate(window);
+    WayPaidFrame* frame = window.wayPaid();
+    frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(QStringLiteral("Cash")));
+    for (const QString& typed : {QStringLiteral("-50"), QStringLiteral("0")}) {
+        QLineEdit* text = frame->numAmount()->textBox();
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTest::keyClicks(text, typed);
+        QTest::keyClick(text, Qt::Key_Tab);
+        boxes.clear();
+        press(*frame, "cmdAdd");
+        EXPECT_EQ(lastBox(), QStringLiteral("Error.: Amount must be greater thant 0"))
+            << typed.toStdString() << " gave " << frame->numAmount()->value();
+        EXPECT_EQ(frame->lstPayments()->count(), 0) << typed.toStdString();
+    }
+}

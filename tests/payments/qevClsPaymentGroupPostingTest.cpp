@@ -214,6 +214,8 @@ TEST_F(qevClsPaymentGroupPostingTest, AnOverPaymentIsChargedAsAFeeAndPaysTheAcco
 TEST_F(qevClsPaymentGroupPostingTest, APostingWhoseLateFeeFailsNamesThatStepAndStoresNothing)
 {
     const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFA10010"));
+    execute(QStringLiteral("UPDATE tblNote SET Charge_Late_fees = ? WHERE Stock_Number = ?"),
+            {true, stock});
     unbindRole(9);
     const QStringList before = snapshot();
     auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});

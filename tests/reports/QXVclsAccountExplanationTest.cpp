@@ -44,18 +44,26 @@ protected:
     }
 
     // A payment on an installment row: its parts as 70 principal, 5 tax and
-    // the rest interest.
+    // the rest interest, the running principal and tax down by as much from
+    // the row paid before it.
     void pay(double number, const QDate& paid, double amount, const QDate& due = {})
     {
         const auto c = connection();
         c->execute(u"DELETE FROM tblcustaccts WHERE stocknum = ? AND Number = ?"_s, {1, number});
+        const QString last = u"FROM tblcustaccts WHERE stocknum = 1 AND Number = (SELECT "
+                             u"MAX(Number) FROM tblcustaccts WHERE stocknum = 1 AND \"actual "
+                             u"pmt date\" IS NOT NULL AND Number < ?)"_s;
+        const double principal = c->scalar(u"SELECT Principal "_s + last, {number}).toDouble();
+        const double tax = c->scalar(u"SELECT \"total tax\" "_s + last, {number}).toDouble();
         addNoteRow(1, {.number = number,
                        .due = due.isValid() ? due : QDate(2005, 1, 15).addMonths(int(number)),
                        .paid = paid,
                        .pmtAmt = amount,
                        .intPmt = amount - 75,
                        .princPmt = 70,
-                       .taxPmt = 5});
+                       .taxPmt = 5,
+                       .principal = principal - 70,
+                       .totalTax = tax - 5});
     }
 
     void addMisc(const QString& forText, double amount, const QDate& due, const QDate& paid = {})
@@ -137,7 +145,9 @@ TEST_F(AccountExplanationTest, NoteAndMiscPaymentsOnOneDayAreTwoRowsMiscFirst)
                    .pmtAmt = 50,
                    .intPmt = 0,
                    .princPmt = 50,
-                   .taxPmt = 0});
+                   .taxPmt = 0,
+                   .principal = 240 - 70 - 50,
+                   .totalTax = 15 - 5});
     const QXVclsAccountExplanation explanation = calculate(QDate(2005, 3, 1));
     EXPECT_EQ(forColumn(explanation), (QStringList{u" -- "_s, u" Late Fee Due"_s, u" #1 Due"_s,
                                                    u" Payment"_s, u" Payment"_s, u" #2 Due"_s}));

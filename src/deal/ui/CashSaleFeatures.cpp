@@ -241,9 +241,22 @@ std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
     // A drive-out's results hand a deal on, as the payoff's do.
     DealReceiver* dealBefore = targets.deals.value(CashSaleFeatures::driveOutResults);
     targets.deals.insert(CashSaleFeatures::driveOutResults, &pick);
-    runFinder(form, findAction, purpose, [&form](qevFrmQueriesFindVehicle& finder) {
+    runFinder(form, findAction, purpose, [&form, findAction](qevFrmQueriesFindVehicle& finder) {
+        // A car to sell is looked for locally among the unsold cars of this
+        // lot, stock number 0 left out, with the View menu and without the
+        // buyer, purchase-price and status columns.
+        if (findAction == CashSaleFeatures::cashDealFind) {
+            finder.chooseLocal();
+            finder.options.optIngnore0 = true;
+        }
         finder.allowUnSoldVehiclesOnly();
         finder.allowCurrLocationOnly(form.currentLocation());
+        if (findAction == CashSaleFeatures::cashDealFind) {
+            finder.options.chkMnu = true;
+            finder.options.chkBuyer = false;
+            finder.options.chkPurchasePrice = false;
+            finder.options.chkStatus = false;
+        }
     });
     targets.billOfSale = before;
     if (dealBefore)
@@ -375,6 +388,13 @@ bool CashSaleFeatures::openSale(qevFrmMainForm& form, const Services& services,
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
         return false;
+    }
+    // A stored sale shows the deposits held on its car in its figures.
+    if (stored) {
+        double total = 0;
+        for (const VehicleDeposits::Row& row : deposits.rows())
+            total += row.amount;
+        deal->setTotalDeposits(total);
     }
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
                              CashSaleFeaturesParts::windowServices(form.client(), services), &form);

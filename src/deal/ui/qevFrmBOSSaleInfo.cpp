@@ -239,6 +239,8 @@ void qevFrmBOSSaleInfo::fromDeal()
     m_txtModel->setText(car.Model());
     m_txtVin->setText(car.Vin());
     m_txtPlates->setText(car.LicensePlateNumber());
+    m_txtSavedBody->setText(car.body());
+    m_txtSavedMiles->setText(QString::number(car.Mileage()));
     m_txtVehicleColor->setText(car.color().Colors());
     m_txtVStockID->setText(car.StockId());
     m_optRetail->setAutoExclusive(false);
@@ -272,9 +274,8 @@ void qevFrmBOSSaleInfo::fromDeal()
         m_optAddPayment->setChecked(true);
         paymentShown(true);
         m_numPayment->setValue(std::abs(owedLater));
-        if (deal.miscTable().cashDealPaymentDueDate() > QDate(1900, 1, 1))
-            m_calPaymentDate->setDate(deal.miscTable().cashDealPaymentDueDate());
     }
+    m_calPaymentDate->setDate(deal.miscTable().cashDealPaymentDueDate());
     m_cust1 = std::make_shared<qevClsPerson>();
     m_cust1->copy(deal.buyer().Buyer1());
     m_cust2 = std::make_shared<qevClsPerson>();
@@ -405,6 +406,17 @@ void qevFrmBOSSaleInfo::setTiReadOnly(bool readOnly)
              m_cboTradeInTitle, m_lstTradeInColors, m_lstTradeInFeatures, m_dtpTradeInRegistration,
              m_dtpTradeInInspection, m_fraTradeInList})
         widget->setEnabled(!readOnly);
+    // Locked fields take the button face, free ones the window background.
+    const quint32 back =
+        readOnly ? fuvModControls::SystemButtonFace : fuvModControls::SystemWindowBackground;
+    for (fuvCtlNumberBox* box : {m_numTradeInYear, m_numTradeInMileage, m_numTradeInBlueBook,
+                                 m_numTradeInCredit, m_numTradeInPayoff})
+        box->setBackColor(back);
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             m_cboTradeInMake, m_cboTradeInModel, m_cboTradeInBody, m_cboTradeInTitle,
+             m_lstTradeInColors, m_lstTradeInFeatures, m_mskTradeInPlates, m_mskTradeInVin,
+             m_txtTradeInTitleRemarks, m_txtTradeInStockId})
+        fuvModControls::setBackColorIf(field, true, back, back);
     if (readOnly) {
         for (QPushButton* button :
              {m_cmdAddTradeIn, m_cmdEditTradeIn, m_cmdRemoveTradeIn, m_cmdMoveUp, m_cmdMoveDown})

@@ -148,6 +148,7 @@ private:
     void auctionClicked();
     void clearCustomer(int tab, bool clearSsn, bool clearCompany);
     void showCustomer(int tab);
+    void watchVinKeys();
     void ssnChanged(int tab);
     void companyChanged(int tab);
     bool formToDeal(bool previewOnly, qevClsErrorMsgs& errors);
@@ -206,6 +207,8 @@ private:
     fuvCtlNumberBox* m_numTotal = nullptr;
     fuvCtlNumberBox* m_numBalance = nullptr;
     fuvCtlNumberBox* m_numStockNumber = nullptr;
+    QLineEdit* m_txtSavedBody = nullptr;
+    QLineEdit* m_txtSavedMiles = nullptr;
     QGroupBox* m_fmeSaleType = nullptr;
     QRadioButton* m_optRetail = nullptr;
     QRadioButton* m_optWholesale = nullptr;

@@ -129,6 +129,11 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     m_numStockNumber = named(new fuvCtlNumberBox(page), "numStockNumber");
     m_numStockNumber->setMax(999999);
     m_numStockNumber->hide();
+    // So are the car's body and mileage.
+    m_txtSavedBody = named(new QLineEdit(page), "txtSavedBody");
+    m_txtSavedBody->hide();
+    m_txtSavedMiles = named(new QLineEdit(page), "txtSavedMiles");
+    m_txtSavedMiles->hide();
     m_optAddPayment = named(new QCheckBox(QStringLiteral("Add Payment"), page), "optAddPayment");
     m_optAddPayment->hide();
     m_numPayment = named(new fuvCtlNumberBox(page), "numPayment");
@@ -174,6 +179,7 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     ++row;
     grid->setRowStretch(row, 1);
     connectAmounts();
+    watchVinKeys();
     return page;
 }
 

@@ -60,25 +60,23 @@ void qevFrmBOSSaleInfo::commitClicked()
         return;
     }
     modMainForm::beginBusy(this);
-    const bool reprint = m_optReadOnly;
     const bool stored = commitDeal();
     if (stored) {
-        if (!reprint) {
-            m_optReadOnly = true;
-            m_chkReadOnly->setChecked(true);
-            styleReadOnly();
-            lockFields(true);
-            m_comPrint->setEnabled(true);
-        }
+        // Checking the box puts the window into its read-only mode and
+        // offers Commit as a reprint; a box that was checked already (a
+        // reprint, or a sale locked by hand) changes nothing.
+        m_optReadOnly = true;
+        m_chkReadOnly->setChecked(true);
         afterCommit();
     } else {
         m_comPrint->setEnabled(true);
     }
     CashSaleFile(m_services.unsubmittedFolder).remove(m_deal->stocknum());
+    // The companion program is outside the sale: whether it starts or not
+    // is nothing the user is told about.
     if (m_services.companion) {
         QString reason;
-        if (!m_services.companion(m_deal->stocknum(), &reason))
-            MessageBox::error(reason);
+        m_services.companion(m_deal->stocknum(), &reason);
     }
     modMainForm::endBusy(this);
 }
@@ -201,9 +199,9 @@ bool qevFrmBOSSaleInfo::formToDeal(bool previewOnly, qevClsErrorMsgs& errors)
     for (qevClsTradeIn* tradeIn : m_deal->TradeIn().NewEnum()) {
         qevClsCar& car = tradeIn->theTradeIn();
         if (!buyer1.SSN().isEmpty()) {
-            auto individual = std::make_shared<qevClsPerson>();
-            individual->copy(buyer1);
-            car.setIndividualSource(individual);
+            // The buyer itself, so that the trade-in's source is the
+            // customer the sale stores, whatever the SSN question decides.
+            car.setIndividualSource(m_deal->buyer().sharedBuyer1());
             car.DealerSource().companyid = 1;
             car.auctionSource().companyid = 0;
             continue;
@@ -276,10 +274,13 @@ void qevFrmBOSSaleInfo::cancelClicked()
         MessageBox::error(errors.Display());
         return;
     }
-    if (!formToDeal(false, errors))
-        return;
-    if (!m_deal->verifyClass(errors, false, false, false)) {
-        MessageBox::error(errors.Display());
+    // A trade-in source company that could not be stored has been told
+    // about; the unfinished sale is kept all the same.
+    qevClsErrorMsgs copyErrors;
+    formToDeal(false, copyErrors);
+    qevClsErrorMsgs invalid;
+    if (!m_deal->verifyClass(invalid, false, false, false)) {
+        MessageBox::error(invalid.Display());
         return;
     }
     QString reason;

@@ -17,10 +17,12 @@
 #include "parties/ui/qevFrmChooseCompany.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/ComboBoxSink.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -28,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <functional>
 
 namespace qevFrmBOSSaleInfoCustomers {
 
@@ -51,7 +55,44 @@ void putMasked(QLineEdit* box, const QString& value)
         box->setText(before);
 }
 
+// Runs a rule on every key pressed in a box; the rule says whether it has
+// taken the key.
+class KeyRule : public QObject {
+public:
+    using Rule = std::function<bool(QKeyEvent*)>;
+    KeyRule(QWidget* box, Rule rule) : QObject(box), m_rule(std::move(rule))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && m_rule(static_cast<QKeyEvent*>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Rule m_rule;
+};
+
 } // namespace qevFrmBOSSaleInfoCustomers
+
+void qevFrmBOSSaleInfo::watchVinKeys()
+{
+    // A VIN has no I and no O: they are read as the digits they look like.
+    new qevFrmBOSSaleInfoCustomers::KeyRule(m_txtVin, [this](QKeyEvent* key) {
+        const QString typed = key->text();
+        if (typed.size() != 1 || !QStringLiteral("iIoO").contains(typed))
+            return false;
+        if (!m_txtVin->isReadOnly())
+            m_txtVin->insert(typed.compare(QStringLiteral("i"), Qt::CaseInsensitive) == 0
+                                 ? QStringLiteral("1")
+                                 : QStringLiteral("0"));
+        return true;
+    });
+}
 
 void qevFrmBOSSaleInfo::CustomerTab::lock(bool locked) const
 {
@@ -104,11 +145,10 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     t.txtBuyerCity = named(new QLineEdit(page), "txtBuyerCity");
     t.cboBuyerState = named(new QComboBox(page), "cboBuyerState");
     t.cboBuyerState->setEditable(true);
-    t.cboBuyerState->addItems({QStringLiteral("AL"), QStringLiteral("AR"), QStringLiteral("AZ"),
-                               QStringLiteral("CA"), QStringLiteral("CO"), QStringLiteral("FL"),
-                               QStringLiteral("GA"), QStringLiteral("LA"), QStringLiteral("MS"),
-                               QStringLiteral("NM"), QStringLiteral("NV"), QStringLiteral("OK"),
-                               QStringLiteral("TN"), QStringLiteral("TX"), QStringLiteral("UT")});
+    {
+        ComboBoxSink states(t.cboBuyerState);
+        qevClsAddress::fillComboWithStates(states);
+    }
     t.mskBuyerZip = masked(page, "mskBuyerZip", QStringLiteral("99999;_"));
     t.calDateOfBirth = named(new QDateEdit(QDate(1900, 1, 1), page), "calDateOfBirth");
     t.calDateOfBirth->setDisplayFormat(QStringLiteral("M/d/yyyy"));
@@ -184,15 +224,15 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     connect(t.cmdSearch, &QPushButton::clicked, this, [this, tab] { searchCustomer(tab); });
     connect(t.cmdReset, &QPushButton::clicked, this, [this, tab] { resetCustomer(tab); });
     connect(t.mskBuyerSSN, &QLineEdit::textEdited, this, [this, tab] { ssnChanged(tab); });
-    connect(
-        t.txtCustomerCompanyName, &QLineEdit::textEdited, this, [this, tab](const QString& text) {
-            CustomerTab& edited = *m_tabs[tab];
-            // Erasing must not be typed back by the completion.
-            if (text.size() < edited.txtCustomerCompanyName->property("typed").toString().size())
-                edited.keepCompanyText = true;
-            edited.txtCustomerCompanyName->setProperty("typed", text);
-            companyChanged(tab);
-        });
+    // Erasing (Delete, Backspace) must not be typed back by the completion.
+    new KeyRule(t.txtCustomerCompanyName, [this, tab](QKeyEvent* key) {
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace ||
+            key->text() == QChar(16))
+            m_tabs[tab]->keepCompanyText = true;
+        return false;
+    });
+    connect(t.txtCustomerCompanyName, &QLineEdit::textEdited, this,
+            [this, tab] { companyChanged(tab); });
     return page;
 }
 
@@ -368,7 +408,6 @@ void qevFrmBOSSaleInfo::companyChanged(int tab)
         if (shown.size() > typed.size())
             t.txtCustomerCompanyName->setSelection(int(typed.size()),
                                                    int(shown.size() - typed.size()));
-        t.txtCustomerCompanyName->setProperty("typed", typed);
     } else {
         if (t.filledFromSelection)
             clearCustomer(tab, true, false);

@@ -1,7 +1,9 @@
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/Module1.h"
 #include "deal/CashSaleEntry.h"
@@ -26,6 +28,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,6 +42,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace qevFrmBOSSaleInfoTradeIns {
 
@@ -95,6 +101,30 @@ void tickMatching(QListWidget* list, const QStringList& names)
                                                                                : Qt::Unchecked);
 }
 
+// Runs a rule each time the box is left for another control of the window
+// (not when the window itself loses the focus), changed or not.
+class LeaveRule : public QObject {
+public:
+    LeaveRule(QWidget* box, std::function<void()> rule) : QObject(box), m_rule(std::move(rule))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_rule();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_rule;
+};
+
 } // namespace qevFrmBOSSaleInfoTradeIns
 
 QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
@@ -103,11 +133,12 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     auto* page = new QWidget(m_tabVehicalInformation);
     auto* layout = new QVBoxLayout(page);
     m_fraTradeInDetails =
-        named(new QGroupBox(QStringLiteral("Trade-In Details"), page), "fraTradeInDetails");
+        named(new QGroupBox(QStringLiteral(" Trade-In Details"), page), "fraTradeInDetails");
     auto* grid = new QGridLayout(m_fraTradeInDetails);
     QWidget* frame = m_fraTradeInDetails;
     m_numTradeInYear = named(new fuvCtlNumberBox(frame), "numTradeInYear");
     m_numTradeInYear->setFixedHeight(24);
+    m_numTradeInYear->setDataFormat(QStringLiteral("yyyy"));
     m_numTradeInYear->setMax(9999);
     m_numTradeInYear->setValue(2003);
     m_cboTradeInMake = named(new QComboBox(frame), "cboTradeInMake");
@@ -218,11 +249,14 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     connect(m_cmdMoveUp, &QPushButton::clicked, this, [this] { moveTradeIn(true); });
     connect(m_cmdMoveDown, &QPushButton::clicked, this, [this] { moveTradeIn(false); });
     const auto net = [this] {
-        m_numNetTradeInCredit->setValue(m_numTradeInCredit->value() - m_numTradeInPayoff->value());
+        m_numNetTradeInCredit->setValue(
+            fuvModMath::roundTo(m_numTradeInCredit->value() - m_numTradeInPayoff->value(), 2));
     };
     connect(m_numTradeInCredit, &fuvCtlNumberBox::Change, this, net);
     connect(m_numTradeInPayoff, &fuvCtlNumberBox::Change, this, net);
-    connect(m_cboTradeInMake, qOverload<int>(&QComboBox::activated), this, [this] {
+    // The make's Click runs however the make is chosen: the mouse, the keys,
+    // the completion on leaving or the window itself.
+    SelectionClick::onClick(m_cboTradeInMake, this, [this] {
         qevClsCar car;
         car.setMake(m_cboTradeInMake->currentText());
         m_cboTradeInModel->clear();
@@ -239,14 +273,13 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     for (QComboBox* combo : {m_cboTradeInModel, m_cboTradeInBody, m_cboTradeInTitle})
         connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
                 [combo] { PickListCompletion::complete(combo, false); });
-    connect(m_cboTradeInMake->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        const int before = m_cboTradeInMake->currentIndex();
-        const int after = PickListCompletion::complete(m_cboTradeInMake, true);
-        if (after != before)
-            emit m_cboTradeInMake->activated(after);
-    });
-    connect(m_mskTradeInVin, &QLineEdit::editingFinished, this, &qevFrmBOSSaleInfo::vinLeft);
-    connect(m_mskTradeInPlates, &QLineEdit::editingFinished, this, &qevFrmBOSSaleInfo::platesLeft);
+    connect(m_cboTradeInMake->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { PickListCompletion::complete(m_cboTradeInMake, true); });
+    // Entering the VIN or the plates selects their whole text.
+    m_mskTradeInVin->installEventFilter(this);
+    m_mskTradeInPlates->installEventFilter(this);
+    new LeaveRule(m_mskTradeInVin, [this] { vinLeft(); });
+    new LeaveRule(m_mskTradeInPlates, [this] { platesLeft(); });
     return page;
 }
 
@@ -382,7 +415,6 @@ void qevFrmBOSSaleInfo::editTradeIn()
     };
     complete(m_cboTradeInBody, car.body());
     complete(m_cboTradeInMake, car.Make());
-    emit m_cboTradeInMake->activated(m_cboTradeInMake->currentIndex());
     complete(m_cboTradeInModel, car.Model());
     complete(m_cboTradeInTitle, car.Title().TitleType());
     m_numTradeInMileage->setValue(double(car.Mileage()));

@@ -2,6 +2,7 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/SelectionClick.h"
 #include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -31,8 +32,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace qevFrmChangeStatusParts {
 
@@ -48,6 +49,33 @@ QString noDealText()
 QDate endOfMonth(const QDate& date)
 {
     return QDate(date.year(), date.month(), date.daysInMonth());
+}
+
+constexpr int plateLength = 7;
+
+// The status and location boxes take typed text; what was typed is matched
+// to an entry only when the box is left, so no completer runs while typing.
+void typedList(QComboBox* list)
+{
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+}
+
+// The first entry equal to the text, else the first that begins with it,
+// letter case ignored; -1 when none does.
+int typedEntry(const QComboBox& list, const QString& text)
+{
+    if (text.isEmpty())
+        return -1;
+    const int equal = list.findText(text, Qt::MatchFixedString);
+    return equal >= 0 ? equal : list.findText(text, Qt::MatchStartsWith);
+}
+
+bool isControlKey(QChar key)
+{
+    // Ctrl+C, backspace and Ctrl+P always reach the box.
+    return key.unicode() == 3 || key.unicode() == 8 || key.unicode() == 16;
 }
 
 QDateEdit* monthPicker(QWidget* parent, const char* name)
@@ -108,6 +136,7 @@ void qevFrmChangeStatus::build()
     m_txtCurrentStatus->setReadOnly(true);
     m_lblNewStatus = named(new QLabel(QStringLiteral("New Status"), this), "lblNewStatus");
     m_cboNewStatus = named(new QComboBox(this), "cboNewStatus");
+    typedList(m_cboNewStatus);
     m_dtpDate = named(new QDateEdit(QDate::currentDate(), this), "dtpDate");
     m_dtpDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_dtpDate->setCalendarPopup(true);
@@ -129,6 +158,10 @@ void qevFrmChangeStatus::build()
     buttons->addWidget(m_cmdOK);
     buttons->addWidget(m_cmdExit);
     left->addLayout(buttons, row++, 0, 1, 2);
+    m_prgProgress = named(new QProgressBar(this), "prgProgress");
+    m_prgProgress->setValue(0);
+    m_prgProgress->setTextVisible(false);
+    left->addWidget(m_prgProgress, row++, 0, 1, 2);
     left->setRowStretch(row, 1);
 
     auto* right = new QGridLayout;
@@ -139,15 +172,10 @@ void qevFrmChangeStatus::build()
     m_txtStockID = named(new QLineEdit(m_fmeRestockInfo), "txtStockID");
     m_txtStockID->setMaxLength(10);
     m_mskPlates = named(new QLineEdit(m_fmeRestockInfo), "mskPlates");
-    m_mskPlates->setMaxLength(7);
-    m_mskPlates->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9_]{0,7}")), m_mskPlates));
-    connect(m_mskPlates, &QLineEdit::textEdited, m_mskPlates, [this](const QString& text) {
-        const int cursor = m_mskPlates->cursorPosition();
-        m_mskPlates->setText(text.toUpper());
-        m_mskPlates->setCursorPosition(cursor);
-    });
+    m_mskPlates->setMaxLength(plateLength);
+    m_mskPlates->installEventFilter(this);
     m_cboNewLocation = named(new QComboBox(m_fmeRestockInfo), "cboNewLocation");
+    typedList(m_cboNewLocation);
     m_dtpPlateExpiration = monthPicker(m_fmeRestockInfo, "dtpPlateExpiration");
     m_dtbInspectionExpiration = monthPicker(m_fmeRestockInfo, "dtbInspectionExpiration");
     m_numMileage = named(new fuvCtlNumberBox(m_fmeRestockInfo), "numMileage");
@@ -184,8 +212,7 @@ void qevFrmChangeStatus::build()
     m_fmeRepo->hide();
 
     connect(m_cmdGetDeal, &QPushButton::clicked, this, &qevFrmChangeStatus::getDeal);
-    connect(m_cboNewStatus, qOverload<int>(&QComboBox::activated), this,
-            &qevFrmChangeStatus::statusChosen);
+    SelectionClick::onClick(m_cboNewStatus, this, [this] { statusChosen(); });
     connect(m_chkRestock, &QCheckBox::clicked, this, &qevFrmChangeStatus::restockClicked);
     connect(m_cmdOK, &QPushButton::clicked, this, &qevFrmChangeStatus::okClicked);
     connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -195,14 +222,58 @@ void qevFrmChangeStatus::build()
 
 bool qevFrmChangeStatus::eventFilter(QObject* watched, QEvent* event)
 {
-    // Entering a list drops it down; its own drop-down taking and giving back
-    // the focus is no visit.
+    if (watched == m_mskPlates) {
+        if (event->type() == QEvent::KeyPress)
+            return plateKey(*static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(
+                m_mskPlates, [this] { fuvModControls::selectAllText(m_mskPlates); },
+                Qt::QueuedConnection);
+        return QDialog::eventFilter(watched, event);
+    }
+    // Entering a list drops it down and leaving it matches what was typed;
+    // its own drop-down taking and giving back the focus is no visit.
     auto* list = qobject_cast<QComboBox*>(watched);
-    if (list && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    const bool visit = list && (event->type() == QEvent::FocusIn ||
+                                event->type() == QEvent::FocusOut) &&
+                       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    if (visit && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(
             list, [list] { fuvModControls::dropDownCombo(list); }, Qt::QueuedConnection);
+    else if (visit)
+        leaveList(list);
     return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmChangeStatus::leaveList(QComboBox* list)
+{
+    using namespace qevFrmChangeStatusParts;
+    if (list == m_cboNewLocation) {
+        Module1::autoCompleteCombo(m_cboNewLocation, m_cboNewLocation->currentText(), true);
+        return;
+    }
+    const int entry = typedEntry(*m_cboNewStatus, m_cboNewStatus->currentText());
+    m_cboNewStatus->setCurrentIndex(entry);
+    if (entry < 0)
+        m_cboNewStatus->setEditText(QString());
+}
+
+bool qevFrmChangeStatus::plateKey(const QKeyEvent& key)
+{
+    using namespace qevFrmChangeStatusParts;
+    const QString typed = key.text();
+    if (typed.isEmpty() || key.key() == Qt::Key_Delete || isControlKey(typed.at(0)))
+        return false;
+    if (m_mskPlates->text().size() == plateLength)
+        return true;
+    const QChar character = typed.at(0);
+    if (character >= QLatin1Char('a') && character <= QLatin1Char('z')) {
+        m_mskPlates->insert(character.toUpper());
+        return true;
+    }
+    const bool accepted = (character >= QLatin1Char('A') && character <= QLatin1Char('Z')) ||
+                          (character >= QLatin1Char('0') && character <= QLatin1Char('9'));
+    return !accepted;
 }
 
 void qevFrmChangeStatus::setWide(bool wide)
@@ -252,7 +323,7 @@ void qevFrmChangeStatus::getDeal()
                             QStringLiteral("\r\n") + m_deal->car().carInfo() +
                             QStringLiteral("\r\n") + status);
     m_txtCurrentStatus->setText(status);
-    m_mskPlates->setText(m_deal->car().LicensePlateNumber().toUpper());
+    m_mskPlates->setText(m_deal->car().LicensePlateNumber());
     m_numMileage->setValue(double(m_deal->car().Mileage()));
     Module1::autoCompleteCombo(m_cboNewLocation, m_deal->car().location(), true);
     modMainForm::endBusy(this);
@@ -269,7 +340,6 @@ void qevFrmChangeStatus::selectStatus(const QString& description)
     if (index < 0)
         return;
     m_cboNewStatus->setCurrentIndex(index);
-    statusChosen();
 }
 
 qint32 qevFrmChangeStatus::selectedStatus() const

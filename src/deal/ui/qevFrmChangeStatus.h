@@ -9,9 +9,11 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class fuvCtlNumberBox;
 class qevClsDeal;
@@ -76,6 +78,10 @@ private:
     void build();
     void fillStatuses(bool cashOnly);
     void statusChosen();
+    void leaveList(QComboBox* list);
+    // The plate box takes upper-case letters and digits; true when the key
+    // is handled here.
+    bool plateKey(const QKeyEvent& key);
     void restockClicked();
     qint32 selectedStatus() const;
     void setWide(bool wide);
@@ -106,4 +112,5 @@ private:
     fuvCtlNumberBox* m_numOurRepoFee = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdExit = nullptr;
+    QProgressBar* m_prgProgress = nullptr;
 };

@@ -62,7 +62,7 @@ void qevFrmDriveOut::build()
         amount("numOptionalEquipandAccessories", "lblOpt",
                QStringLiteral(" Optional Equip and Accessories"), 0, 99999.99, true);
     m_numTradeInAllowance = amount("numTradeInAllowance", "lblTradeIn",
-                                   QStringLiteral(" Trade-In Allowance"), 0, 99999.99, false);
+                                   QStringLiteral(" Trade-In Allowance"), 0, 99999.99, true);
     m_numRecordingFee = amount("numRecordingFee", "lblRecordingFee",
                                QStringLiteral(" Recording Fee"), 0, 99999.99, true);
     m_numLicenseFee =
@@ -193,9 +193,8 @@ void qevFrmDriveOut::etagClicked()
 
 void qevFrmDriveOut::outOfStateClicked()
 {
-    // The deal itself is marked, so that the bill of sale opens with the
-    // sale out of state and keeps its sales tax at 0.
-    m_deal->setIsOutOfStateSale(m_chkOutOfStateDeal->isChecked());
+    // Only the sales tax follows the box; the sale is marked out of state on
+    // the bill of sale, which opens with the rate left here.
     if (m_chkOutOfStateDeal->isChecked()) {
         m_deal->setSalesTaxRate(0);
         m_deal->setSalestaxid(0);

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 qevFrmPayoff::qevFrmPayoff(PayoffSource& source, qint32 user, qint32 stockNumber, QWidget* parent)
@@ -69,6 +70,10 @@ void qevFrmPayoff::build()
     buttons->addWidget(m_cmdCalculate);
     buttons->addWidget(m_cmdExit);
     grid->addLayout(buttons, 5, 0, 1, 2);
+    m_prgProgress = named(new QProgressBar(this), "prgProgress");
+    m_prgProgress->setValue(0);
+    m_prgProgress->setTextVisible(false);
+    grid->addWidget(m_prgProgress, 6, 0, 1, 2);
     connect(m_cmdCalculate, &QPushButton::clicked, this, &qevFrmPayoff::calculate);
     connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -5,6 +5,7 @@
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class fuvCtlNumberBox;
 class PayoffSource;
@@ -42,4 +43,5 @@ private:
     fuvCtlNumberBox* m_numSaved = nullptr;
     QPushButton* m_cmdCalculate = nullptr;
     QPushButton* m_cmdExit = nullptr;
+    QProgressBar* m_prgProgress = nullptr;
 };

@@ -249,7 +249,7 @@ void qevFrmSchedule::showRows()
     m_lstScheduleAmt->clear();
     for (const auto& row : m_rows) {
         m_lstScheduleDate->addItem(ValueText::fromDate(row.due));
-        m_lstScheduleAmt->addItem(MiscChargeSchedule::amountText(row.amount));
+        m_lstScheduleAmt->addItem(MiscChargeSchedule::amountText(row));
     }
     for (QListWidget* list : {m_lstScheduleDate, m_lstScheduleAmt}) {
         list->setEnabled(true);
@@ -295,7 +295,7 @@ void qevFrmSchedule::editRow(int row)
         m_cmbDate->addItem(ValueText::fromDate(day));
     m_cmbDate->setCurrentIndex(0);
     m_cmbDate->setCurrentText(ValueText::fromDate(m_rows.at(row).due));
-    m_txtAmount->setText(MiscChargeSchedule::amountText(m_rows.at(row).amount));
+    m_txtAmount->setText(MiscChargeSchedule::amountText(m_rows.at(row)));
     m_editing = row;
     m_rows.removeAt(row);
     m_lstScheduleDate->takeItem(row);
@@ -333,7 +333,7 @@ void qevFrmSchedule::putEditedBack()
         MessageBox::error(QStringLiteral("Please choose a date for this payment."));
         return;
     }
-    m_rows.insert(m_editing, {due, amount});
+    m_rows.insert(m_editing, {due, amount, m_txtAmount->text()});
     const int row = m_editing;
     m_editing = -1;
     showRows();
@@ -356,7 +356,7 @@ void qevFrmSchedule::setSchedule()
     qevClsArray amounts;
     for (const auto& row : m_rows) {
         dates.AddItem(ValueText::fromDate(row.due));
-        amounts.AddItem(MiscChargeSchedule::amountText(row.amount));
+        amounts.AddItem(MiscChargeSchedule::amountText(row));
     }
     if (!MessageBox::confirm(QStringLiteral("You wish to schedule this payment, correct?")))
         return;

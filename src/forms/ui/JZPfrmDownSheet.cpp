@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,13 +27,14 @@ JZPfrmDownSheet::JZPfrmDownSheet(DealPicker picker, QWidget* parent)
     setObjectName(QStringLiteral("JZPfrmDownSheet"));
     setWindowTitle(QStringLiteral("Down and Price"));
     setFixedSize(px(3315), px(1530));
-    const auto label = [this](const QString& text, int top) {
+    const auto label = [this](const char* name, const QString& text, int top) {
         auto* caption = new QLabel(text, this);
+        caption->setObjectName(QString::fromLatin1(name));
         // The old captions fit their places in a smaller type.
         QFont small = caption->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         caption->setFont(small);
-        caption->setGeometry(px(240), px(top), px(1650), px(255));
+        caption->setGeometry(px(240), px(top), px(1575), px(255));
     };
     const auto amount = [this](const char* name, double max, int top) {
         auto* box = new fuvCtlNumberBox(this);
@@ -44,9 +46,9 @@ JZPfrmDownSheet::JZPfrmDownSheet(DealPicker picker, QWidget* parent)
         box->setGeometry(px(1920), px(top), px(1335), px(255));
         return box;
     };
-    label(QStringLiteral("Enter Sell Price:"), 240);
+    label("Label1", QStringLiteral("Enter Sell Price:"), 240);
     m_numSellPrice = amount("numSellPrice", 50000, 240);
-    label(QStringLiteral("Enter the Down Price:"), 600);
+    label("lbl", QStringLiteral("Enter the Down Price:"), 600);
     m_numDown = amount("numDown", 20000, 600);
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("Command1"));
@@ -77,6 +79,19 @@ void JZPfrmDownSheet::load()
     // never a deal chosen earlier for something else.
     std::shared_ptr<const qevClsDeal> chosen = m_picker ? m_picker() : nullptr;
     m_deal = chosen ? std::move(chosen) : std::make_shared<qevClsDeal>();
+}
+
+void JZPfrmDownSheet::keyPressEvent(QKeyEvent* event)
+{
+    // OK has to be pressed itself: the window has no default or cancel
+    // button, so Enter in an amount box prints nothing and Escape keeps it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape ||
+        (enter && !qobject_cast<QPushButton*>(focusWidget()))) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void JZPfrmDownSheet::ok()

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class fuvCtlNumberBox;
 class qevClsDeal;
 
@@ -28,6 +29,9 @@ public:
 
     static QString question();
     static QString questionTitle();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     DealPicker m_picker;

@@ -175,6 +175,20 @@ void QXVfrmBGInput::done(int result)
     QDialog::done(result);
 }
 
+void QXVfrmBGInput::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel and no default button: the warranty is left
+    // through OK or the close box only, so neither Escape nor an Enter
+    // outside the OK button closes the dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape ||
+        (enter && !qobject_cast<QPushButton*>(focusWidget()))) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool QXVfrmBGInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -37,6 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();

@@ -63,7 +63,6 @@ MainFormFeatures::Opener qevFrmQueries::opener()
         const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
         RecordPickerServices services(form.client());
         qevFrmQueries window(*search, services, &form);
-        window.numUser = form.numUserID();
         window.hidePrices = form.hidePrices();
         window.recieptQuery = [&form](QWidget* parent) {
             PaymentDeskWindows::openRecieptSearch(parent, form.client(), form.numUserID());
@@ -109,10 +108,7 @@ qevFrmQueries::qevFrmQueries(DealSearchPort& search, RecordPickerServices& servi
                 customers.exec();
             });
         } else if (name == QStringLiteral("cmdRecieptQuery")) {
-            connect(push, &QPushButton::clicked, this, [this] {
-                if (!disabled && recieptQuery)
-                    recieptQuery(this);
-            });
+            connect(push, &QPushButton::clicked, this, [this] { openQuery(recieptQuery, true); });
         } else if (name == QStringLiteral("cmdGeneralQuery")) {
             connect(push, &QPushButton::clicked, this, [this] { openQuery(generalQuery, false); });
         } else if (name == QStringLiteral("cmdTitleQuery")) {
@@ -152,7 +148,6 @@ void qevFrmQueries::cannedSearch(const QString& button)
     modMainForm::beginBusy(this);
     {
         qevFrmQueriesFindVehicle window(m_search, m_services, this);
-        window.numUser = numUser;
         window.hidePrices = hidePrices;
         window.setAction(RecordPickerCodes::showOnly);
         applyPreset(button, window);
@@ -164,12 +159,15 @@ void qevFrmQueries::cannedSearch(const QString& button)
 
 void qevFrmQueries::openQuery(const std::function<void(QWidget*)>& open, bool keepBusy)
 {
-    if (disabled || !open)
+    if (!open)
         return;
+    // The general query neither looks at nor sets the busy state.
     if (!keepBusy) {
         open(this);
         return;
     }
+    if (disabled)
+        return;
     disabled = true;
     modMainForm::beginBusy(this);
     open(this);

@@ -25,7 +25,6 @@ public:
     ~qevFrmQueries() override;
 
     bool disabled = false;
-    double numUser = 0;
     // Opens the receipt search (the payment desk's window).
     std::function<void(QWidget* parent)> recieptQuery;
     // Open the general, title and status query windows, modally.
@@ -43,7 +42,8 @@ protected:
 private:
     void SetSpanish();
     void cannedSearch(const QString& button);
-    // Runs the window; the menu stays busy while it is open when asked.
+    // Runs the window; the menu stays busy while it is open when asked, and
+    // then ignores the button while busy.
     void openQuery(const std::function<void(QWidget*)>& open, bool keepBusy);
 
     DealSearchPort& m_search;

@@ -376,23 +376,9 @@ void qevFrmQueryResults::fillGrid()
     case RecordPickerCodes::RefundLayout:
         fillChargeGrid(grid);
         break;
-    case RecordPickerCodes::DepositLayout: {
-        grid.setRowCount(0);
-        grid.setColumnCount(4);
-        grid.setRowCount(m_deposits->Count() + 1);
-        const QStringList headings{QStringLiteral("Deposited By"), QStringLiteral("Date"),
-                                   QStringLiteral("Amount"), QStringLiteral("Car Description")};
-        for (int column = 0; column < 4; ++column)
-            grid.setText(0, column, headings.at(column));
-        for (qint32 row = 1; row <= m_deposits->Count(); ++row) {
-            const qevClsPaymentGroup* group = m_deposits->item(row);
-            grid.setText(row, 0, group->cust->FullName(false));
-            grid.setText(row, 1, ValueText::fromDate(group->paymentDate));
-            grid.setText(row, 2, qevFrmQueryResultsParts::number(group->total()));
-            grid.setText(row, 3, m_depositCar);
-        }
+    case RecordPickerCodes::DepositLayout:
+        m_deposits->addToGrid(grid);
         break;
-    }
     default:
         m_deals->addToGrid(grid);
         break;

@@ -254,17 +254,28 @@ void qevFrmQueryResults::printReciepts()
 
 void qevFrmQueryResults::removeOther()
 {
-    // Only a receipt row of the receipt layout names a payment to remove.
+    // Only the receipt layout's list names a payment to remove.
+    if (m_toShow != RecordPickerCodes::ReceiptLayout)
+        return;
+    // The pay type is read from the row's last column; with no row chosen
+    // that is the heading, which no payment type reads.
     const int row = currentRow();
-    if (m_toShow != RecordPickerCodes::ReceiptLayout || row < 1 || row > m_reciepts->Count())
+    const int last = m_grdResults->columnCount() - 1;
+    if (last < 0)
         return;
-    const auto receipt = m_reciepts->item(row);
-    if (!OtherPaymentRemoval::remove(m_services, *receipt, qint32(fuvModMath::roundTo(numUser, 0))))
+    const QTableWidgetItem* cell =
+        row < 1 ? m_grdResults->horizontalHeaderItem(last) : m_grdResults->item(row - 1, last);
+    const QString payType = cell ? cell->text() : QString();
+    if (!OtherPaymentRemoval::isOther(payType)) {
+        OtherPaymentRemoval::refuse();
         return;
-    // The removed payment leaves the list, so it cannot be sent again.
-    m_reciepts->Remove(row);
-    fillGrid();
-    pickfirstInGrid();
+    }
+    if (row > m_reciepts->Count())
+        return;
+    // The list and the grid stay as they are: the removed receipt is listed
+    // until the receipt query runs again.
+    OtherPaymentRemoval::remove(m_services, *m_reciepts->item(row),
+                                qint32(fuvModMath::roundTo(numUser, 0)));
 }
 
 // The receipt search's total shows in the receipt layout only; its caption,

@@ -22,5 +22,6 @@ void LetterPrinting::print(qevClsVoreClient& client, qint32 user,
     window.StockNumber = request.stockNumber;
     window.Option1Ext = request.options.value(0);
     window.Option2Ext = request.options.value(1);
+    window.commentStore = request.storeComment;
     window.showLetter();
 }

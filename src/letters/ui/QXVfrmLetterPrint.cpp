@@ -273,7 +273,9 @@ void QXVfrmLetterPrint::storeComment()
     qevClsCommentList comments;
     qevClsErrorMsgs errors;
     modMainForm::beginBusy(this);
-    const bool stored = m_client.addComment(comment, StockNumber, comments, m_user, errors);
+    const bool stored = commentStore
+                            ? commentStore(comment, errors)
+                            : m_client.addComment(comment, StockNumber, comments, m_user, errors);
     modMainForm::endBusy(this);
     if (stored)
         MessageBox::success(qevModMessages::addedMessage(QStringLiteral("Comment")));

@@ -3,6 +3,7 @@
 #include "letters/LetterFieldValues.h"
 #include "letters/LetterLayout.h"
 #include "letters/ui/BodyTextReceiver.h"
+#include "service/DealLetters.h"
 
 #include <QDate>
 #include <QDialog>
@@ -40,6 +41,9 @@ public:
     QString Option1Ext;
     QString Option2Ext;
     QString BodyText;
+    // How the printed letter is noted on the account; empty: through the
+    // facade under the window's user.
+    DealLetters::CommentStore commentStore;
 
     // Reads the template and shows the window modally; a template that
     // cannot be read is reported and nothing is shown.

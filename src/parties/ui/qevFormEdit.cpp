@@ -4,6 +4,7 @@
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
@@ -30,6 +31,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -73,6 +75,9 @@ QLineEdit* readOnly(const QString& name, QWidget* parent)
     QLineEdit* box = PartyBoxes::line(name, parent);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    QPalette grey = box->palette();
+    grey.setColor(QPalette::Base, QColor(0xE0E0E0));
+    box->setPalette(grey);
     return box;
 }
 
@@ -152,11 +157,11 @@ qevFormEdit::qevFormEdit(qevClsVoreClient& client, qint32 user, QWidget* parent)
     layout->addWidget(m_ui.SSTab1);
     layout->addLayout(buttons);
     load();
-    // A selection made in code counts like the clerk's: a make refills the
-    // models, a title type clears the date to be completed.
-    connect(m_ui.cboMake, &QComboBox::currentIndexChanged, this, &qevFormEdit::makeChosen);
-    connect(m_ui.cboTitleType, &QComboBox::currentIndexChanged, this,
-            &qevFormEdit::titleTypeChosen);
+    // A selection made in code counts like the clerk's, and so does the clerk
+    // picking the entry already shown: a make refills the models, a title
+    // type clears the date to be completed.
+    SelectionClick::onClick(m_ui.cboMake, this, [this] { makeChosen(); });
+    SelectionClick::onClick(m_ui.cboTitleType, this, [this] { titleTypeChosen(); });
     watchFocus();
 }
 
@@ -199,6 +204,7 @@ QWidget* qevFormEdit::buildVehicleTab()
         QStringLiteral("To edit this field, you must edit the associated check or deal");
     m_ui.numBuyAmount = number(QStringLiteral("numBuyAmount"), f, 99999999, QStringLiteral("0.00"));
     m_ui.numBuyAmount->setToolTip(fromDealOrCheck);
+    m_ui.numBuyAmount->setAlignment(1);
     m_ui.lblBuyAmt = new QLabel(QStringLiteral("Buy Amount"), f);
     m_ui.lblBuyAmt->setObjectName(QStringLiteral("lblBuyAmt"));
     m_ui.txtDealer = readOnly(QStringLiteral("txtDealer"), f);
@@ -210,6 +216,7 @@ QWidget* qevFormEdit::buildVehicleTab()
     m_ui.mskIndSSN = PartyBoxes::masked(QStringLiteral("mskIndSSN"), PartyBoxes::ssnMask, f);
     m_ui.numSellPrice = number(QStringLiteral("numSellPrice"), f, 99999999, QStringLiteral("0.00"));
     m_ui.numSellPrice->setToolTip(fromDealOrCheck);
+    m_ui.numSellPrice->setAlignment(1);
     m_ui.cboTitleType = combo(QStringLiteral("cboTitleType"), f);
     m_ui.cboTitleTransaction = combo(QStringLiteral("cboTitleTransaction"), f);
     m_ui.dtpTitleDate = date(QStringLiteral("dtpTitleDate"), f);

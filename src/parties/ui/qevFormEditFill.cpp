@@ -127,7 +127,8 @@ void qevFormEdit::applyCustomerFields(const EditWindowFields& f)
     }
     if (f.insurance) {
         m_ui.fmeNoInsurance->hide();
-        select(m_ui.cboInsuranceCoverage, f.insurance->cboInsuranceCoverage);
+        // The coverage is set as text: one no entry reads is kept as stored.
+        m_ui.cboInsuranceCoverage->setEditText(f.insurance->cboInsuranceCoverage);
         m_ui.txtInsuranceAgent->setText(f.insurance->txtInsuranceAgent);
         m_ui.txtInsuranceCompany->setText(f.insurance->txtInsuranceCompany);
         m_ui.txtInsurancePolicyNumber->setText(f.insurance->txtInsurancePolicyNumber);

@@ -66,6 +66,9 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
     m_cboWayPaid->lineEdit()->installEventFilter(this);
     DeskControls::completeOnLeaving(m_cboWayPaid);
     m_numAmount = moneyBox("numAmount", this);
+    // A minus typed into the amount must show, so that Add refuses the
+    // amount instead of taking it without its sign.
+    m_numAmount->setMin(-m_numAmount->Max());
     auto* cmdAdd = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");
     auto* cmdReset = named(new QPushButton(QStringLiteral("Reset"), this), "cmdReset");
     m_lstPayments = named(new QListWidget(this), "lstPayments");

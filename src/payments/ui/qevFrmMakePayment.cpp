@@ -378,11 +378,12 @@ bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person,
     qint16 perYear = 0;
     double payoffWithCredit = 0;
     qevClsErrorMsgs errors;
-    // The late fee is booked with the payment itself; here it only counts
-    // in the payoff, so opening and closing the window changes nothing.
+    // Opening the account books the late fee owed today (when the note
+    // charges late fees), so that it shows among the misc charges due and in
+    // the total due, and the payment then takes no fee of its own.
     if (!m_client.getOwedForDeal(m_deal->stocknum(), QDate::currentDate(), payoffAmount,
                                  notePayment, noteNow, *m_miscListBeforePayment, futureDate,
-                                 futureDue, m_user, warnings, behindAhead, intTaxCar, false,
+                                 futureDue, m_user, warnings, behindAhead, intTaxCar, true,
                                  serverTime, perYear, payoffWithCredit, errors)) {
         // A facade that cannot reach its server says so second; the payment
         // is then taken without the account's figures.

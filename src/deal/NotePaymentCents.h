@@ -1,0 +1,28 @@
+#pragma once
+
+// A note payment's principal, sales tax and interest as the books bill them
+// and the account's statement shows them: the principal and tax are what the
+// payment took off the rows' running Principal and Total Tax, each read in
+// cents before and after it, and the interest is the rest of the payment.
+// Each payment's own parts rounded on their own would let the books drift
+// a cent from the rows, and a payoff that clears the rows would then leave
+// the account owing that cent.
+class NotePaymentCents {
+public:
+    // The principal and tax a paid row's running columns leave, in cents;
+    // under a cent of both is the payoff's rounding and counts as nothing.
+    struct Left {
+        double principal = 0;
+        double tax = 0;
+    };
+    static Left left(double principal, double totalTax);
+
+    struct Parts {
+        double principal = 0;
+        double tax = 0;
+        double interest = 0;
+    };
+    // The parts of a payment of the amount that left the rows at after,
+    // when they stood at before.
+    static Parts between(const Left& before, const Left& after, double amount);
+};
