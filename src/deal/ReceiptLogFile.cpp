@@ -4,6 +4,7 @@
 #include "deal/ReceiptFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 QString ReceiptLogFile::path(qint32 stocknum)
@@ -26,6 +27,13 @@ bool ReceiptLogFile::write(qint32 stocknum, const QStringList& lines, QString& r
         return false;
     }
     return true;
+}
+
+bool ReceiptLogFile::remove(qint32 stocknum)
+{
+    const QString log = path(stocknum);
+    QFile::remove(log);
+    return !QFileInfo::exists(log);
 }
 
 std::optional<QStringList> ReceiptLogFile::read(qint32 stocknum)

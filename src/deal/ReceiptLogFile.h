@@ -13,6 +13,8 @@ public:
     static QString path(qint32 stocknum);
     // False with the reason when the log could not be replaced.
     static bool write(qint32 stocknum, const QStringList& lines, QString& reason);
+    // Removes the log; false when one is still there after.
+    static bool remove(qint32 stocknum);
     // Nothing when there is no log or it cannot be read.
     static std::optional<QStringList> read(qint32 stocknum);
 };

@@ -455,8 +455,9 @@ public:
     // --- printouts: receipts
     // Keeps what the receipt prints, saves it as the stock number's last
     // receipt of its kind, then shows it (modal) or, with FastPrint, prints
-    // it at once. False with a message when the file could not be written
-    // or nothing could be printed: the payment it is for stays posted.
+    // it at once. False with a message when the file could not be written:
+    // the payment it is for stays posted. A print that fails is told by the
+    // preview window alone.
     bool printRecipt(const QString& purpose, bool nonRefund, const qevClsPaymentGroup& group,
                      qevClsErrorMsgs& errmsgs, std::optional<double> left = std::nullopt,
                      std::optional<double> top = std::nullopt, QObject* owner = nullptr,

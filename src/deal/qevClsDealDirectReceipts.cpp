@@ -45,9 +45,10 @@ public:
     QString reason() const { return QString::fromStdString(what()); }
 };
 
-// The current location, or an empty one when none can be loaded: the
-// receipt is still printed, with the location's items empty.
-std::unique_ptr<qevClsDealer> currentLocation()
+// The current location. Where a failure to load it is borne, an empty one:
+// the receipt is still printed, with the location's items empty; otherwise
+// the failure reaches the caller.
+std::unique_ptr<qevClsDealer> currentLocation(bool bearFailure = true)
 {
     auto lot = std::make_unique<qevClsDealer>();
     try {
@@ -55,6 +56,8 @@ std::unique_ptr<qevClsDealer> currentLocation()
         if (!id.isEmpty())
             lot->fromID(id);
     } catch (const DbException&) {
+        if (!bearFailure)
+            throw;
         lot = std::make_unique<qevClsDealer>();
     }
     return lot;
@@ -145,20 +148,23 @@ std::optional<qint16> askNoteCopies()
         kNoteCopiesPrompt, kCopiesTitle, QString::number(ReceiptSwitches::receiptCopies())));
 }
 
-// Replaces the stock number's log with this receipt's lines. While it
-// cannot be replaced the user may try again or go on without it.
-void keepLog(qint32 stocknum, const QStringList& lines)
+// Removes the stock number's last log and starts this receipt's, empty.
+// While the old one cannot be removed the user may try again, or go on
+// without a log (false); so does a log that cannot be made for another
+// reason.
+bool startLog(qint32 stocknum)
 {
-    QString reason;
-    while (!ReceiptLogFile::write(stocknum, lines, reason)) {
+    while (!ReceiptLogFile::remove(stocknum)) {
         const QString text = QStringLiteral("The file ") + ReceiptLogFile::path(stocknum) +
                              QStringLiteral(" is open.\r\nPlease close the file and click OK to "
                                             "try again, click Cancel to continue printing the "
                                             "receipt without creating a back-up copy.");
         if (MessageBox::show(text, MessageBox::programTitle(), MessageBox::Buttons::OkCancel) !=
             MessageBox::Answer::Ok)
-            return;
+            return false;
     }
+    QString reason;
+    return ReceiptLogFile::write(stocknum, {}, reason);
 }
 
 } // namespace qevClsDealDirectReceipts
@@ -181,12 +187,17 @@ void qevClsDeal::printRecpt(const QString& purpose, bool nonRefund,
     if (copies < 1)
         return;
     try {
+        bool firstCopy = true;
         while (copies > 0) {
             MessageBox::show(QStringLiteral("Please put in a regular sized blank sheet of paper to "
                                             "print payment  receipt"),
                              QStringLiteral("Printer"));
+            // Only the first copy prints without its location; a later
+            // copy whose location fails to load ends the receipt.
+            const std::unique_ptr<qevClsDealer> lot = currentLocation(firstCopy);
+            firstCopy = false;
             // Bold stays off on the printer for every copy.
-            printCopy(paymentPage(purpose, nonRefund, Payment, *currentLocation(), car().carInfo()),
+            printCopy(paymentPage(purpose, nonRefund, Payment, *lot, car().carInfo()),
                       QStringLiteral("Receipt"), true);
             if (--copies == 0 &&
                 MessageBox::show(QStringLiteral("Do you wish to print another copy of the "
@@ -206,8 +217,9 @@ void qevClsDeal::printNoteRecipt2(const qevClsPaymentGroup& Payment,
     using namespace qevClsDealDirectReceipts;
     if (!ReceiptSwitches::printReceipts())
         return;
-    // Asked before the log is touched: a receipt that is not printed leaves
-    // the last one's log as it was.
+    // The last receipt's log goes first: a receipt that yields no copy
+    // leaves its empty log in its place.
+    const bool logging = startLog(stocknum());
     const qint16 copies = askNoteCopies().value_or(0);
     if (copies < 1)
         return;
@@ -216,7 +228,9 @@ void qevClsDeal::printNoteRecipt2(const qevClsPaymentGroup& Payment,
     const DirectReceiptPage page = DirectNoteReceipt::compose(Payment, figures, noteFacts(*this));
     // The log holds the whole receipt before anything is printed, so a
     // printer failure can point to it.
-    keepLog(stocknum(), page.logLines());
+    QString reason;
+    if (logging)
+        ReceiptLogFile::write(stocknum(), page.logLines(), reason);
     try {
         for (qint16 copy = 0; copy < copies; ++copy) {
             MessageBox::show(kNotePaper, QString());

@@ -147,11 +147,11 @@ void mailing(fuvCtlPainter& painter, const DealPaperForm& form, const qevClsPaym
 }
 
 // Shows the preview, or prints it at once (FastPrint); a preview already
-// open is brought forward or shown. False with a message when printing failed.
-bool present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& caption,
+// open is brought forward or shown. A print that fails has been told by the
+// window itself (no printer, the file not chosen): the receipt adds nothing.
+void present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& caption,
              const QString& stock, std::function<void(qint16, fuvCtlPainter&)> paint,
-             std::optional<double> left, std::optional<double> top, bool fastPrint,
-             qevClsErrorMsgs& errmsgs)
+             std::optional<double> left, std::optional<double> top, bool fastPrint)
 {
     fuvClsPreviewPort::Document document;
     document.caption = caption;
@@ -166,18 +166,14 @@ bool present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& captio
             window->setFocus();
         else
             window->display(left, top, nullptr, true);
-        return true;
+        return;
     }
     window = fuvClsPreviewPort::current().create(document);
     // FastPrint prints at once; the window is kept hidden.
-    if (!fastPrint) {
+    if (fastPrint)
+        window->printDocument();
+    else
         window->display(left, top, nullptr, true);
-        return true;
-    }
-    if (window->printDocument())
-        return true;
-    errmsgs.Add(QStringLiteral("The receipt could not be printed."));
-    return false;
 }
 
 // The group as the receipt keeps it: a copy of its own (through its XML
@@ -213,11 +209,11 @@ bool qevClsDeal::printRecipt(const QString& purpose, bool nonRefund,
     state.receiptGroup = qevClsDealReceipts::kept(group);
     if (!ExportRecDocument(*state.receiptGroup, purpose, nonRefund, errmsgs))
         return false;
-    return qevClsDealReceipts::present(
+    qevClsDealReceipts::present(
         state.frmReceiptPrintPreview, QStringLiteral("Print Preview - Receipt"),
         qevClsDealPrintouts::stockShown(*this),
-        [this](qint16, fuvCtlPainter& painter) { ReceiptPaint(painter); }, left, top, FastPrint,
-        errmsgs);
+        [this](qint16, fuvCtlPainter& painter) { ReceiptPaint(painter); }, left, top, FastPrint);
+    return true;
 }
 
 void qevClsDeal::ReceiptPaint(fuvCtlPainter& painter) const
@@ -268,11 +264,12 @@ bool qevClsDeal::printNoteRecipt(const qevClsPaymentGroup& group, const NoteRece
     qevClsDealPrintouts& state = printouts();
     state.receiptGroup = qevClsDealReceipts::kept(group);
     state.note = figures;
-    return qevClsDealReceipts::present(
+    qevClsDealReceipts::present(
         state.frmNoteReceiptPrintPreview, QStringLiteral("Print Preview - Note Receipt"),
         qevClsDealPrintouts::stockShown(*this),
-        [this](qint16, fuvCtlPainter& painter) { NoteReceiptPaint(painter); }, left, top, FastPrint,
-        errmsgs);
+        [this](qint16, fuvCtlPainter& painter) { NoteReceiptPaint(painter); }, left, top,
+        FastPrint);
+    return true;
 }
 
 void qevClsDeal::NoteReceiptPaint(fuvCtlPainter& painter) const
@@ -366,12 +363,12 @@ bool qevClsDeal::printReciptFromFile()
     state.receiptPurpose = purpose;
     state.receiptNonRefund = nonRefund;
     state.receiptGroup = group;
-    qevClsErrorMsgs unused;
-    return qevClsDealReceipts::present(
+    qevClsDealReceipts::present(
         state.frmReceiptPrintPreview, QStringLiteral("Print Preview - Receipt"),
         qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { ReceiptPaint(painter); }, std::nullopt,
-        std::nullopt, false, unused);
+        std::nullopt, false);
+    return true;
 }
 
 bool qevClsDeal::printNoteRecieptFromFile()
@@ -387,10 +384,10 @@ bool qevClsDeal::printNoteRecieptFromFile()
     figures.skipBallInfo = false;
     figures.paidOnMisc = 0;
     state.note = figures;
-    qevClsErrorMsgs unused;
-    return qevClsDealReceipts::present(
+    qevClsDealReceipts::present(
         state.frmNoteReceiptPrintPreview, QStringLiteral("Print Preview - Note Receipt"),
         qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { NoteReceiptPaint(painter); }, std::nullopt,
-        std::nullopt, false, unused);
+        std::nullopt, false);
+    return true;
 }

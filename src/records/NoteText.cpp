@@ -92,3 +92,10 @@ void NoteText::readNote(const QString& form, QString& text, qint32& id, QDateTim
     id = readId;
     date = readDate;
 }
+
+qsizetype NoteText::checkedIndex(qint32 position, qint32 count)
+{
+    if (position < 1 || position > count)
+        throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return position - 1;
+}

@@ -22,4 +22,7 @@ public:
 
     static QChar fieldSeparator();
     static QChar itemSeparator();
+    // The 0-based index of a 1-based position in a list of count notes;
+    // raises "Subscript out of range" when there is no such position.
+    static qsizetype checkedIndex(qint32 position, qint32 count);
 };

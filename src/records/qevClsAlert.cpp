@@ -29,15 +29,9 @@ bool qevClsAlert::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
         errmsgs.Add(QStringLiteral("Comments cannot be zero length."));
         return false;
     }
-    // The alert column holds 200 characters; a longer text would be cut
-    // on one engine and refused on the other.
-    if (m_text.size() > maximumLength) {
-        errmsgs.Add(
-            QStringLiteral("An alert cannot be longer than %1 characters.").arg(maximumLength));
-        return false;
-    }
+    // The alert column holds 200 characters: a longer text keeps its start.
     const qint32 stored = StockRemarkStore(StockRemarkStore::Kind::Alert)
-                              .add(stockNumber, alertToday(), m_text, errmsgs);
+                              .add(stockNumber, alertToday(), m_text.left(maximumLength), errmsgs);
     if (stored == -1)
         return false;
     m_id = stored;

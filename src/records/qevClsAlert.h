@@ -21,8 +21,8 @@ public:
     void setAlert(const QString& value) { m_text = value; }
 
     // Stores the alert on the stock number, dated today, and takes the new
-    // row's id; an empty text is refused, and so is one longer
-    // than maximumLength. A stored alert is rewritten (dated today), or
+    // row's id; an empty text is refused, and one longer than
+    // maximumLength is cut to it. A stored alert is rewritten (dated today), or
     // removed when its text is empty.
     bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
     // True when the note may be stored: a text of at most 200 characters

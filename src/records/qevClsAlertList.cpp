@@ -24,10 +24,14 @@ qevClsAlertList::Item qevClsAlertList::Add(const QString& text, const QDateTime&
     return note;
 }
 
+qevClsAlertList::Item qevClsAlertList::item(qint32 position) const
+{
+    return m_items.at(NoteText::checkedIndex(position, Count()));
+}
+
 void qevClsAlertList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        m_items.removeAt(position - 1);
+    m_items.removeAt(NoteText::checkedIndex(position, Count()));
 }
 
 void qevClsAlertList::addToGrid(GridSink& grid) const

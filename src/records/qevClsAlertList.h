@@ -20,7 +20,9 @@ public:
     Item addAlert(const qevClsAlert& note);
     // A new alert made of the text, date and id, appended and returned.
     Item Add(const QString& text, const QDateTime& date, qint32 id);
-    // Nothing happens for a position outside the list.
+    // The note at a position from 1; a position outside the list raises
+    // "Subscript out of range", for item and Remove alike.
+    Item item(qint32 position) const;
     void Remove(qint32 position);
     void Clear() { m_items.clear(); }
 

@@ -23,10 +23,14 @@ qevClsCommentList::Item qevClsCommentList::Add(const QString& text, qint32 id,
     return note;
 }
 
+qevClsCommentList::Item qevClsCommentList::item(qint32 position) const
+{
+    return m_items.at(NoteText::checkedIndex(position, Count()));
+}
+
 void qevClsCommentList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        m_items.removeAt(position - 1);
+    m_items.removeAt(NoteText::checkedIndex(position, Count()));
 }
 
 void qevClsCommentList::addToGrid(GridSink& grid) const

@@ -19,7 +19,9 @@ public:
     Item addComment(const qevClsComment& note);
     // A new comment made of the text, id and date, appended and returned.
     Item Add(const QString& text, qint32 id, const QDateTime& date);
-    // Nothing happens for a position outside the list.
+    // The note at a position from 1; a position outside the list raises
+    // "Subscript out of range", for item and Remove alike.
+    Item item(qint32 position) const;
     void Remove(qint32 position);
     void Clear() { m_items.clear(); }
 

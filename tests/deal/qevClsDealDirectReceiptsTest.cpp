@@ -23,9 +23,12 @@
 #include "support/FakeDirectPrintPort.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <utility>
 
 // The payment and note receipts printed straight to the printer, and the
 // note receipt's log that prints it again.
@@ -233,24 +236,52 @@ TEST_F(DirectReceiptsTest, ThePaymentsOwnTimeOfDayIsPrinted)
         << text.toStdString();
 }
 
-TEST_F(DirectReceiptsTest, AReceiptNotPrintedKeepsTheLastLog)
+// The last receipt's log is removed before the copies are asked for: a
+// receipt that yields no copy leaves an empty log in its place.
+TEST_F(DirectReceiptsTest, AReceiptWithoutCopiesLeavesAnEmptyLog)
 {
-    FakeDirectPrintPort printer(QStringLiteral("DirectNoteReceipt-kept"));
+    FakeDirectPrintPort printer(QStringLiteral("DirectNoteReceipt-none"));
     printer.answerNext(QStringLiteral("1"));
     deal->printNoteRecipt2(*payment, figures);
-    const QStringList first = logOf(stock());
-    ASSERT_FALSE(first.isEmpty());
-    payment->paymentList->item(1)->list->Add(-1, 99.5, nullptr, false);
+    ASSERT_FALSE(logOf(stock()).isEmpty());
     for (const std::optional<QString>& answer :
          {std::optional<QString>(QStringLiteral("0")), std::optional<QString>(QStringLiteral("-1")),
           std::optional<QString>(QStringLiteral("two")), std::optional<QString>(QString()),
           std::optional<QString>()}) {
+        QString reason;
+        ASSERT_TRUE(ReceiptLogFile::write(stock(), {QStringLiteral("earlier")}, reason));
         printer.answerNext(answer);
         deal->printNoteRecipt2(*payment, figures);
-        EXPECT_EQ(logOf(stock()), first)
-            << answer.value_or(QStringLiteral("<cancel>")).toStdString();
+        const QString shown = answer.value_or(QStringLiteral("<cancel>"));
+        EXPECT_TRUE(QFile::exists(ReceiptLogFile::path(stock()))) << shown.toStdString();
+        EXPECT_EQ(QFile(ReceiptLogFile::path(stock())).size(), 0) << shown.toStdString();
     }
     EXPECT_EQ(printer.jobs().size(), 1);
+}
+
+// A log that cannot be removed is told before the copies are asked for;
+// Cancel goes on without a log and keeps the old one.
+TEST_F(DirectReceiptsTest, ALogThatCannotBeRemovedIsToldBeforeTheCopiesPrompt)
+{
+    FakeDirectPrintPort printer(QStringLiteral("DirectNoteReceipt-open"));
+    // Something no removal takes away stands where the log goes.
+    const QString path = ReceiptLogFile::path(stock());
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/held")));
+    boxes.answerNext(MessageBox::Answer::Ok);
+    boxes.answerNext(MessageBox::Answer::Cancel);
+    printer.answerNext(QStringLiteral("0"));
+    deal->printNoteRecipt2(*payment, figures);
+    const QString held = QStringLiteral("The file ") + path +
+                         QStringLiteral(" is open.\r\nPlease close the file and click OK to try "
+                                        "again, click Cancel to continue printing the receipt "
+                                        "without creating a back-up copy.");
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown().at(0).text, held);
+    EXPECT_EQ(boxes.shown().at(1).text, held);
+    EXPECT_EQ(boxes.shown().at(0).title, MessageBox::programTitle());
+    EXPECT_EQ(printer.prompts().size(), 1);
+    EXPECT_TRUE(printer.jobs().isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST_F(DirectReceiptsTest, ShortFormsAndLeftOutPartsAreMarkedInTheLog)
@@ -353,6 +384,29 @@ TEST_F(DirectReceiptsTest, ThePaymentReceiptPrintsEachCopyAsAJobAndOffersAnother
                                  "dollars and 50 cents", "Rivera, Dana", "vehicle", "Deposit",
                                  "All deposits are transferable but not refundable."})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+}
+
+// The location of the first copy may fail to load (its lines print
+// empty); a later copy's failure ends the receipt with its message.
+TEST_F(DirectReceiptsTest, ALocationLostAfterTheFirstCopyEndsThePaymentReceipt)
+{
+    FakeDirectPrintPort printer(QStringLiteral("DirectPaymentReceipt-lost"));
+    printer.answerNext(QStringLiteral("3"));
+    bool lost = false;
+    printer.setAfterJob([this, &lost] {
+        if (!std::exchange(lost, true))
+            execute(QStringLiteral("ALTER TABLE tblInitialValues RENAME COLUMN company_owner TO "
+                                   "company_owner_gone"));
+    });
+    // Paper prompts, then No to another copy should all three print.
+    for (int box = 0; box < 3; ++box)
+        boxes.answerNext(MessageBox::Answer::Ok);
+    boxes.answerNext(MessageBox::Answer::No);
+    deal->printRecpt(QStringLiteral("Deposit"), true, *payment);
+    EXPECT_EQ(printer.jobs().size(), 1);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Error."));
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Error printing receipt."));
 }
 
 TEST_F(DirectReceiptsTest, APaymentOfNothingPrintsNoReceipt)

@@ -141,12 +141,14 @@ TEST_F(ReceiptsTest, FastPrintPrintsAndAKeptWindowShowsTheNextReceipt)
     EXPECT_EQ(previews.windows().last()->prints, 1);
     EXPECT_EQ(previews.windows().last()->displays, 0);
 
-    // A printer that fails is reported, after the file was written.
+    // A printer that fails is told by the window alone; the file is
+    // written and the receipt adds no message of its own.
     previews.setPrinterWorks(false);
     qevClsDeal other;
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         other.printRecipt(QStringLiteral("Deposit"), true, *paid, errors, {}, {}, nullptr, true));
-    EXPECT_EQ(errors.Display(), QStringLiteral("The receipt could not be printed."));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(receiptFolder()).filePath(QStringLiteral("savedOtherREC-1"))));
 }
 
 TEST_F(ReceiptsTest, APaymentTakenAtATimeOfDayPrintsItsTime)

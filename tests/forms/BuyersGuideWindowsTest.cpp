@@ -5,8 +5,11 @@
 #include "forms/ui/QXVfrmBGInput.h"
 #include "forms/ui/QXVfrmBuyersGuidePrint.h"
 #include "inventory/qevClsCar.h"
+#include "printing/ui/fuvModPrintingUi.h"
 
 #include <QGroupBox>
+#include <QPrintDialog>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,6 +54,22 @@ TEST_F(FormWindowsTest, TheGuidePrintsItsFrontAndItsBackToPdf)
     const QString backText = pdfText(back);
     EXPECT_TRUE(backText.contains(QStringLiteral("Dealership")));
     EXPECT_FALSE(backText.contains(QStringLiteral("Gamma")));
+}
+
+TEST_F(FormWindowsTest, ACancelledGuidePrintDrawsThePreviewAgain)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBuyersGuidePrint window(warranty, BuyersGuideWindowsTesting::currentLocation);
+    ASSERT_TRUE(window.load());
+    window.setDeal(FormDeals::sale(10000, QStringLiteral("Retail")));
+    showActive(window);
+    fuvModPrinting::setPrintDialogHook([](QPrintDialog&) { return false; });
+    for (QPushButton* button : {window.printButton(), window.printBackButton()}) {
+        QSignalSpy drawn(&window, &ScannedFormWindow::previewDrawn);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(drawn.count(), 1) << button->text().toStdString();
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().toStdString();
 }
 
 TEST_F(FormWindowsTest, SpanishBackIsPrintedAndEveryOpeningStartsAsIs)

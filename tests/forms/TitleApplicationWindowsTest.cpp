@@ -1,15 +1,20 @@
 #include "FormDeals.h"
 #include "FormWindowsFixture.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "platform/DbConnection.h"
 #include "deal/qevClsDeal.h"
 #include "forms/TitleApplicationForm.h"
 #include "forms/ui/QXVfrmTitleAppPrint.h"
 #include "forms/ui/qevFrmTitleInfo.h"
 #include "inventory/qevClsCar.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
+#include "printing/PdfText.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QPrinter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +101,26 @@ TEST_F(FormWindowsTest, AFailedPrintIsToldAndACancelledOneIsNot)
     EXPECT_EQ(boxes.shown().size(), 1);
 }
 
+TEST_F(FormWindowsTest, ThePaperChosenInThePrintDialogStaysWithTheProgramPrinter)
+{
+    qevFrmTitleInfo info(nullptr);
+    QXVfrmTitleAppPrint window(info);
+    ASSERT_TRUE(window.load());
+    const QString path = QDir(PdfText::outputFolder()).filePath(QStringLiteral("forms-paper.pdf"));
+    fuvModPrinting::setPrintDialogHook([path](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(path);
+        dialog.printer()->setPageSize(QPageSize(QPageSize::Legal));
+        dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    EXPECT_TRUE(window.print(0));
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    fuvClsProgramPrinter::instance().resetPaper();
+}
+
 TEST_F(FormWindowsTest, AnUnreadableFormImageIsToldAndNothingOpens)
 {
     QFile broken(folder.filePath(TitleApplicationForm::imageFile()));
@@ -160,6 +185,32 @@ TEST_F(FormWindowsTest, OkWritesTheAnswersAsTyped)
     EXPECT_EQ(form.RegistrantName, QStringLiteral("Ann Lee"));
 }
 
+TEST_F(FormWindowsTest, TheTitleApplicationPrintsTheColoursStoredForTheVin)
+{
+    const auto connection = db.connect();
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblCarColors (ID, Color) VALUES (1, 'Maroon'), (2, 'Teal'), (3, 'Ochre')"));
+    connection->execute(QStringLiteral("INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES "
+                                       "(1, 2, '1FTEX15H1RKA00002'), (2, 1, '1FTEX15H1RKA00002'), "
+                                       "(3, 3, '1FTEX15H1RKA00002')"));
+    EXPECT_EQ(TitleApplicationForm::coloursOf(QStringLiteral("1FTEX15H1RKA00002")),
+              (QStringList{QStringLiteral("Teal"), QStringLiteral("Maroon"),
+                           QStringLiteral("Ochre")}));
+    qevFrmTitleInfo info(nullptr);
+    QXVfrmTitleAppPrint window(info);
+    ASSERT_TRUE(window.load());
+    // The deal as it is handed over carries no colours of its own.
+    window.openFor(noteDeal());
+    const QString path = printNextToPdf(QStringLiteral("forms-title-application-colours.pdf"));
+    EXPECT_TRUE(window.print(0));
+    const QString text = pdfText(path);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Teal")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Maroon")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Ochre")));
+}
+
 TEST_F(FormWindowsTest, AnExemptionChosenInTheInformationWindowSurvivesActivation)
 {
     qevFrmTitleInfo info(nullptr);
@@ -172,7 +223,7 @@ TEST_F(FormWindowsTest, AnExemptionChosenInTheInformationWindowSurvivesActivatio
     EXPECT_EQ(window.form().ExemptionReason, QStringLiteral("Dealer Financed"));
 }
 
-TEST_F(FormWindowsTest, ChangeVehicleReloadsTheDealerAndTheLienHolder)
+TEST_F(FormWindowsTest, ChangeVehicleKeepsTheDealerAndTheLienHolder)
 {
     std::shared_ptr<const qevClsDeal> picked = noteDeal();
     qevFrmTitleInfo info([&picked] { return picked; });
@@ -181,14 +232,17 @@ TEST_F(FormWindowsTest, ChangeVehicleReloadsTheDealerAndTheLienHolder)
     cash->setLocation(QStringLiteral("NA"));
     window.openFor(cash);
     EXPECT_TRUE(window.form().LienHolderName.isEmpty());
+    const QString seller = window.form().dealer().companyName();
+    info.findChild<QLineEdit*>(QStringLiteral("txtLienName"))->setText(QStringLiteral("Typed"));
     info.changeVehicle();
     EXPECT_EQ(window.deal(), picked);
     EXPECT_EQ(info.deal(), picked);
-    EXPECT_EQ(window.form().dealer().companyName(), QStringLiteral("Dealership"));
-    EXPECT_EQ(window.form().LienHolderName, QStringLiteral("Dealership"));
-    EXPECT_EQ(window.form().LienDate, QDate(2026, 3, 5));
+    // The new deal's selling location and lien holder defaults are not loaded.
+    EXPECT_EQ(window.form().dealer().companyName(), seller);
+    EXPECT_TRUE(window.form().LienHolderName.isEmpty());
+    EXPECT_EQ(window.form().LienDate, QDate(1899, 12, 30));
     EXPECT_EQ(info.findChild<QLineEdit*>(QStringLiteral("txtLienName"))->text(),
-              QStringLiteral("Dealership"));
+              QStringLiteral("Typed"));
     EXPECT_FALSE(info.findChild<QLineEdit*>(QStringLiteral("txtVehicle"))->text().isEmpty());
 
     // A cancelled pick leaves both windows with an empty deal.

@@ -1,3 +1,4 @@
+#include "common/RaisedError.h"
 #include "common/Windows1252.h"
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
@@ -6,6 +7,7 @@
 #include "records/qevClsAlertList.h"
 #include "records/qevClsComment.h"
 #include "records/qevClsCommentList.h"
+#include "records/NoteText.h"
 #include "support/FakeGridSink.h"
 #include "support/TestDatabase.h"
 
@@ -182,9 +184,15 @@ TEST_F(StockNotesTest, AStoredNoteIsRewrittenOrRemovedByAnEmptyText)
     EXPECT_EQ(comments.item(1)->comment(), QStringLiteral("Called the customer"));
     EXPECT_EQ(comments.item(1)->commentDate(), QDateTime(QDate(2024, 2, 3), QTime(0, 0)));
 
+    // An alert stored without its check keeps its first 200 characters.
     qevClsAlert alert;
-    alert.setAlert(QStringLiteral("Keys at the front desk"));
-    ASSERT_TRUE(alert.addToDB(8, errors));
+    alert.setAlert(QString(201, QLatin1Char('a')));
+    ASSERT_TRUE(alert.addToDB(8, errors)) << errors.Display().toStdString();
+    qevClsAlertList alerts;
+    alerts.stocknum = 8;
+    alerts.fillList();
+    ASSERT_EQ(alerts.Count(), 1);
+    EXPECT_EQ(alerts.item(1)->Alert(), QString(200, QLatin1Char('a')));
     alert.setAlert(QString());
     comment.setcomment(QString());
     EXPECT_TRUE(alert.addToDB(8, errors));
@@ -317,7 +325,7 @@ TEST(StockNotesLists, NotesAreAddedAsCopiesRemovedByPositionAndShownInTheirGrid)
                              QStringLiteral("Customer moved")}}));
 
     comments.Remove(1);
-    comments.Remove(5);
+    EXPECT_THROW(comments.Remove(5), RaisedError);
     ASSERT_EQ(comments.Count(), 1);
     EXPECT_EQ(comments.item(1)->commentID(), 9);
     alerts.Remove(2);
@@ -388,6 +396,38 @@ TEST_F(StockNotesTest, ACommentKeepsItsTimeOfDayInTheTableTheGridAndItsText)
     ASSERT_EQ(warnings.getUpper(), 1);
     EXPECT_EQ(warnings.getItemAtIndex(0).toString(),
               QStringLiteral("3/15/2005 2:30:00 PM Customer moved"));
+}
+
+} // namespace
+
+namespace {
+
+// Both note lists hand a position outside the list back as an error.
+template <typename List>
+void expectPositionsChecked(List& list)
+{
+    for (const qint32 outside : {0, list.Count() + 1}) {
+        EXPECT_THROW(list.item(outside), RaisedError) << outside;
+        EXPECT_THROW(list.Remove(outside), RaisedError) << outside;
+    }
+    EXPECT_EQ(list.Count(), 2);
+    list.Remove(1);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.item(1)->ToString().section(NoteText::fieldSeparator(), 1, 1),
+              QStringLiteral("2"));
+}
+
+TEST_F(StockNotesTest, APositionOutsideTheListIsAnError)
+{
+    const QDateTime day(QDate(2024, 5, 1), QTime(0, 0));
+    qevClsCommentList comments;
+    comments.Add(QStringLiteral("one"), 1, day);
+    comments.Add(QStringLiteral("two"), 2, day);
+    expectPositionsChecked(comments);
+    qevClsAlertList alerts;
+    alerts.Add(QStringLiteral("one"), day, 1);
+    alerts.Add(QStringLiteral("two"), day, 2);
+    expectPositionsChecked(alerts);
 }
 
 } // namespace

@@ -53,6 +53,8 @@ bool FakeDirectPrintPort::endJob(fuvClsPrintSurface& job, QString&)
 {
     job.EndDoc();
     m_jobs.last().ended = true;
+    if (m_afterJob)
+        m_afterJob();
     return true;
 }
 

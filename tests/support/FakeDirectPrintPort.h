@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPdfWriter>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,8 @@ public:
     // Paints every job on a Letter sheet image instead of a PDF, so that
     // two prints can be compared dot for dot.
     void setSheetImages(bool on) { m_sheetImages = on; }
+    // Runs after every job has ended (to change the world between copies).
+    void setAfterJob(std::function<void()> hook) { m_afterJob = std::move(hook); }
 
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultAnswer) override;
@@ -55,4 +58,5 @@ private:
     std::unique_ptr<QPdfWriter> m_writer;
     bool m_printerWorks = true;
     bool m_sheetImages = false;
+    std::function<void()> m_afterJob;
 };

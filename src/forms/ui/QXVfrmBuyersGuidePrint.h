@@ -39,6 +39,8 @@ protected:
     void drawFields(ScannedFormPainter& painter, int pageSide) override;
     const QImage& formImage(int pageSide) const override;
     void activated() override;
+    // The guide draws its front again whether the print went out or not.
+    void printCancelled() override { drawPreview(); }
     void layoutControls(int width, int height) override;
 
 private:

@@ -16,10 +16,10 @@ QXVfrmTitleAppPrint::QXVfrmTitleAppPrint(qevFrmTitleInfo& info, QWidget* parent)
     m_cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
     m_cmdEdit->resize(px(1335), px(375));
     connect(m_cmdEdit, &QPushButton::clicked, this, &QXVfrmTitleAppPrint::edit);
-    m_info.attach(&m_form, [this](std::shared_ptr<const qevClsDeal> deal) {
-        openFor(std::move(deal));
-        m_info.fillLienHolder(m_form);
-    });
+    // A vehicle changed in the information window replaces the deal only:
+    // the selling location and the lien holder stay as the opener set them.
+    m_info.attach(&m_form,
+                  [this](std::shared_ptr<const qevClsDeal> deal) { setDeal(std::move(deal)); });
 }
 
 QXVfrmTitleAppPrint::~QXVfrmTitleAppPrint()

@@ -129,8 +129,10 @@ bool ScannedFormWindow::print(int pageSide)
     int first = 1;
     int last = 1;
     if (!fuvModPrinting::showPrintDialog(this, ScannedFormWindowParts::printFlags, first, last,
-                                         m_documentName))
+                                         m_documentName)) {
+        printCancelled();
         return false;
+    }
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     QPrinter& printer = program.printer();
     program.beginJob(m_documentName);
@@ -152,8 +154,9 @@ bool ScannedFormWindow::print(int pageSide)
             printed = painter.end();
         }
     }
+    // The paper and orientation chosen in the dialog stay with the program's
+    // printer for what prints next.
     program.endJob();
-    program.resetPaper();
     if (!printed)
         MessageBox::error(QStringLiteral("Print error"));
     drawPreview();

@@ -57,6 +57,8 @@ protected:
     virtual const QImage& formImage(int pageSide) const;
     // Activation: draws; the forms add their own steps.
     virtual void activated();
+    // A print dialog the user cancelled: the preview is left as it was.
+    virtual void printCancelled() {}
     // Places the controls for an outer size in pixels.
     virtual void layoutControls(int width, int height);
     // The "-" once, half a second from now.

@@ -575,7 +575,8 @@ void QXVfrmLateExplanationResults::EditComment()
     const int row = m_comments.grid->currentRow();
     if (row <= 0)
         return;
-    const auto chosen = m_commentList && m_comments.notice->isHidden()
+    const auto chosen = m_commentList && m_comments.notice->isHidden() &&
+                                row <= m_commentList->Count()
                             ? m_commentList->item(row)
                             : std::shared_ptr<qevClsComment>();
     if (!chosen || chosen->commentID() == -1) {
@@ -621,8 +622,9 @@ void QXVfrmLateExplanationResults::EditAlert()
     const int row = m_alerts.grid->currentRow();
     if (row <= 0)
         return;
-    const auto chosen = m_alertList && m_alerts.notice->isHidden() ? m_alertList->item(row)
-                                                                   : std::shared_ptr<qevClsAlert>();
+    const auto chosen = m_alertList && m_alerts.notice->isHidden() && row <= m_alertList->Count()
+                            ? m_alertList->item(row)
+                            : std::shared_ptr<qevClsAlert>();
     if (!chosen || chosen->AlertID() == -1) {
         tell([] {
             MessageBox::show(qevModMessages::chooseToEditMessage(QStringLiteral("Alert")),
@@ -663,11 +665,11 @@ void QXVfrmLateExplanationResults::chooseNote(NotesPart& part, bool isComment)
     if (row <= 0 || !part.notice->isHidden())
         return;
     if (isComment && m_commentList) {
-        if (const auto comment = m_commentList->item(row))
-            part.editText->setText(comment->comment());
+        if (row <= m_commentList->Count())
+            part.editText->setText(m_commentList->item(row)->comment());
     } else if (!isComment && m_alertList) {
-        if (const auto alert = m_alertList->item(row))
-            part.editText->setText(alert->Alert());
+        if (row <= m_alertList->Count())
+            part.editText->setText(m_alertList->item(row)->Alert());
     }
 }
 
