@@ -313,8 +313,11 @@ bool WorkstationSteps::saveContractSettings(const fuvClsContractWizCfg& settings
     const auto root = fuvModRegistry::RootKey::ClassesRoot;
     const QString key = fuvModRegistry::contractSettingsKey();
     const QString name = fuvClsContractWizCfg::registryValueName();
+    // Every stored local field is read, also while the stored switch is
+    // off, so that the fields this window does not edit are written back
+    // as they were.
     fuvClsContractWizCfg local;
-    local.LoadReg(root, key, name, true);
+    local.LoadReg(root, key, name, true, false, true);
     const bool override = settings.OverRideGlobalSettings();
     if (override == local.OverRideGlobalSettings() && !override)
         return true;

@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsAddress.h"
 #include "contract/fuvClsAmountFinanced.h"
+#include "contract/fuvClsCompanionProgram.h"
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractWizCfg.h"
@@ -534,6 +535,24 @@ TEST_F(ContractWizardWindows, TheSpanishCountyFlagLeavesOutOneBuyersGuide)
               (QStringList{QStringLiteral("title ") + n, QStringLiteral("county ") + n,
                            QStringLiteral("privacy ") + n}));
     EXPECT_FALSE(form->SpanishCounty());
+}
+
+TEST_F(ContractWizardWindows, ACompanionProgramThatCannotStartIsPassedOverInSilence)
+{
+    const QString before = fuvClsCompanionProgram::configuredPath();
+    fuvClsCompanionProgram::setConfiguredPath(QStringLiteral("/no/such/companion"));
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->wizard()->SubmitContractResult(), 1);
+    boxes.clear();
+    closeWizard(*host);
+    fuvClsCompanionProgram::setConfiguredPath(before);
+    // Only the cancel question was asked; the papers were still printed.
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Cancel Contract Wizard?"));
+    EXPECT_FALSE(papers.printed.isEmpty());
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(ContractWizardWindows, AnUnpaidDownPaymentStoresNothingAndADealRemovedAgainPrintsNothing)

@@ -72,6 +72,22 @@ TEST_F(VoreClientContractTest, LocalPrinterSettingsStayOnThisWorkstation)
     EXPECT_DOUBLE_EQ(local->ContractPrinterYOffset(), -0.25);
 }
 
+TEST_F(VoreClientContractTest, TurningLocalSettingsOnKeepsTheOtherStoredLocalFields)
+{
+    fuvClsContractWizCfg before;
+    before.setContractFilePath(QStringLiteral("C:\\Forms"));
+    before.setInstallDate(QDate(2024, 3, 5));
+    ASSERT_TRUE(before.SaveReg(fuvModRegistry::RootKey::ClassesRoot,
+                               fuvModRegistry::contractSettingsKey(),
+                               fuvClsContractWizCfg::registryValueName(), true));
+    ASSERT_TRUE(client.updateContractSettings(admin, *edited(true), errors)) << shownErrors();
+    const auto local = stored();
+    EXPECT_TRUE(local->OverRideGlobalSettings());
+    EXPECT_EQ(local->ContractPrinter(), QStringLiteral("Front Desk Laser"));
+    EXPECT_EQ(local->ContractFilePath(), QStringLiteral("C:\\Forms"));
+    EXPECT_EQ(local->InstallDate(), QDate(2024, 3, 5));
+}
+
 TEST_F(VoreClientContractTest, RefusedWithoutTheAdministrationRightOrAWritableWorkstation)
 {
     protectWithAdminPassword();

@@ -353,8 +353,8 @@ void fuvClsMainFormWizardHost::unload(fuvClsContractWizDb& wizard)
 
 void fuvClsMainFormWizardHost::startCompanionProgram(qint32 stockNumber) const
 {
-    QString reason;
-    if (!fuvClsCompanionProgram(fuvClsCompanionProgram::configuredPath())
-             .start(stockNumber, &reason))
-        MessageBox::error(reason);
+    // The companion program is an extra outside the program: the deal is
+    // stored and its papers printed whether it starts or not, so a missing
+    // or broken one is not put to the user.
+    fuvClsCompanionProgram(fuvClsCompanionProgram::configuredPath()).start(stockNumber, nullptr);
 }
