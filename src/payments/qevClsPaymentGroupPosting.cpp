@@ -368,8 +368,8 @@ bool qevClsPaymentGroup::addOverPaymentAdjustment(const qevClsPayment& from, dou
                                                   qevClsPaymentList& working,
                                                   qevClsErrorMsgs& errmsgs)
 {
-    if (!(overCharge > 0))
-        return true;
+    // Built on every note sale, of nothing when the buyer paid no more
+    // than the payoff: the sale always shows its Sold Note line.
     auto invoice = std::make_shared<qevClsInvoice>();
     invoice->setAccountTo(PaymentAccounting::accountOfRole(DealPostingRoles::accountsRecievable));
     auto bucket = std::make_shared<qevClsBucket>();
