@@ -86,7 +86,7 @@ void MiscChargeDeskRules::checkSchedule(bool accountChosen, bool hasRows,
     }
     if (selected->amount == 0)
         errmsgs.Add(QStringLiteral("This payment has already been scheduled."));
-    else if (selected->amount > 0 ||
+    if (selected->amount > 0 ||
              (selected->paymentDate.isValid() && selected->paymentDate != ValueText::zeroDate()))
         errmsgs.Add(QStringLiteral("This payment has already been made, it cannot be "
                                    "scheduled."));

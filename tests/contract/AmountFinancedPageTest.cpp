@@ -324,3 +324,10 @@ TEST_F(AmountFinancedPage, BackAndCloseLeaveTheCashPriceFocusedWithoutAnyCheck)
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
+
+TEST_F(AmountFinancedPage, TheCashPriceAndItsCaptionExplainThemselves)
+{
+    const QString tip = QStringLiteral("The retail cash price of the vehicle being sold.");
+    EXPECT_EQ(child<fuvCtlNumberBox>(QStringLiteral("numCashPrice"))->toolTip(), tip);
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblCashPrice"))->toolTip(), tip);
+}

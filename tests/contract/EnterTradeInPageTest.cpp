@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,8 +168,61 @@ TEST_F(EnterTradeInPage, AddingListsTheTradeInAndADuplicateEmptiesTheDetailsAllT
     EXPECT_DOUBLE_EQ(page.TradeIn()->Credit(), 0.00);
     EXPECT_TRUE(child<QLineEdit>("mskTradeInVin")->text().trimmed().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), child<fuvCtlNumberBox>("numTradeInYear")->textBox());
-    EXPECT_EQ(child<QTableWidget>("flxTradeInList")->rowCount(), 1);
+    EXPECT_EQ(child<QTableWidget>("flxTradeInList")->rowCount(),
+              std::max(1, child<QTableWidget>("flxTradeInList")->minimumHeight() * 15 / 255));
     EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page4-trade-in.png")));
+}
+
+TEST_F(EnterTradeInPage, ANewMakeLeavesTheModelBoxEmptyUntilTheMakeBoxIsLeft)
+{
+    auto* models = child<QComboBox>("cboTradeInModel");
+    choose("cboTradeInMake", 1); // Ford
+    page.setFocus();
+    choose("cboTradeInModel", 1); // F150
+    ASSERT_EQ(page.TradeIn()->vehicle()->Model()->value().toString(), QStringLiteral("F150"));
+    choose("cboTradeInMake", 1); // Honda
+    EXPECT_TRUE(page.TradeIn()->vehicle()->Model()->value().toString().isEmpty());
+    EXPECT_EQ(models->count(), 1);
+    EXPECT_EQ(models->currentIndex(), 0);
+    QTest::keyClick(child<QComboBox>("cboTradeInMake"), Qt::Key_Tab);
+    ASSERT_EQ(models->count(), 2);
+    EXPECT_EQ(models->itemText(1), QStringLiteral("Accord"));
+}
+
+TEST_F(EnterTradeInPage, TheGridKeepsItsVisibleRowsBlankBelowTheListAndABlankRowActsOnNothing)
+{
+    auto* grid = child<QTableWidget>("flxTradeInList");
+    const int visible = grid->minimumHeight() * 15 / 255;
+    ASSERT_GT(visible, 2);
+    EXPECT_EQ(grid->rowCount(), visible);
+    enterValidTradeIn(QStringLiteral("1HGCM82633A004352"));
+    typeNumber("numTradeInCredit", QStringLiteral("500"));
+    QTest::mouseClick(child<QPushButton>("cmdAddTradeIn"), Qt::LeftButton);
+    ASSERT_EQ(contract->TradeInList()->Count(), 1);
+    ASSERT_EQ(grid->rowCount(), visible);
+    EXPECT_EQ(grid->item(0, 5)->text(), QStringLiteral("1HGCM82633A004352"));
+    for (int r = 1; r < visible; ++r)
+        for (int c = 0; c < 7; ++c)
+            EXPECT_TRUE(grid->item(r, c) == nullptr || grid->item(r, c)->text().isEmpty())
+                << r << "," << c;
+    EXPECT_EQ(grid->currentRow(), 0);
+    // A blank line below the list shows as no selection and removes and
+    // moves nothing.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 1)).center());
+    ASSERT_EQ(grid->currentRow(), 2);
+    EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+    QTest::mouseClick(child<QPushButton>("cmdRemoveTradeIn"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("cmdMoveUp"), Qt::LeftButton);
+    EXPECT_EQ(contract->TradeInList()->Count(), 1);
+    // The list shrunk to nothing leaves every row blank.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 1)).center());
+    EXPECT_FALSE(grid->selectionModel()->selectedIndexes().isEmpty());
+    QTest::mouseClick(child<QPushButton>("cmdRemoveTradeIn"), Qt::LeftButton);
+    ASSERT_EQ(contract->TradeInList()->Count(), 0);
+    EXPECT_EQ(grid->rowCount(), visible);
+    EXPECT_TRUE(grid->item(0, 5) == nullptr || grid->item(0, 5)->text().isEmpty());
 }
 
 TEST_F(EnterTradeInPage, PlatesWithIAndOAreWarnedAbout)
@@ -309,4 +363,33 @@ TEST(EnterTradeInSpanish, CaptionsFollowTheLanguageSwitch)
               QStringLiteral("&Payoff to"));
     EXPECT_EQ(wizardChild<QPushButton>(page, QStringLiteral("cmdNext"))->text(),
               QStringLiteral("Siguiente"));
+}
+
+TEST_F(EnterTradeInPage, AYearClearedToNothingBecomesNextYearWithItsTextSelected)
+{
+    auto* year = child<fuvCtlNumberBox>("numTradeInYear")->textBox();
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClick(year, Qt::Key_Delete);
+    EXPECT_EQ(page.TradeIn()->vehicle()->Year(), QDate::currentDate().year() + 1);
+    EXPECT_EQ(year->text(), QString::number(QDate::currentDate().year() + 1));
+    EXPECT_EQ(year->selectedText(), year->text());
+}
+
+TEST_F(EnterTradeInPage, TheYearPlatesAndVinSelectTheirWholeTextOnFocus)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    typeText("mskTradeInPlates", QStringLiteral("ABC123"));
+    typeText("mskTradeInVin", QStringLiteral("1HGCM82633A004352"));
+    QLineEdit* const texts[] = {child<fuvCtlNumberBox>("numTradeInYear")->textBox(),
+                                child<QLineEdit>("mskTradeInPlates"),
+                                child<QLineEdit>("mskTradeInVin")};
+    for (QLineEdit* text : texts) {
+        text->deselect();
+        text->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_FALSE(text->text().isEmpty()) << text->objectName().toStdString();
+        EXPECT_EQ(text->selectedText(), text->text()) << text->objectName().toStdString();
+    }
 }

@@ -170,16 +170,21 @@ TEST_F(PaymentSchedulePage, SemimonthlyPaymentsAndTheMarkedAprCell)
     EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page6-apr-table.png")));
 }
 
-TEST_F(PaymentSchedulePage, LeavingReadOnlyHonoursTheContractTypeSetting)
+TEST_F(PaymentSchedulePage, LeavingReadOnlyUnlocksTheContractTypeAndTargetWhateverTheSettings)
 {
     auto* type = child<QComboBox>("cboContractType");
+    auto* target = child<fuvCtlNumberBox>("numTargetValue");
+    ASSERT_EQ(child<QComboBox>("cboTargetValue")->currentIndex(), 0);
     for (const bool enable : {false, true}) {
         page.setEnableContractType(enable);
+        EXPECT_EQ(type->isEnabled(), enable);
         page.setReadOnly(true);
         EXPECT_FALSE(type->isEnabled());
+        EXPECT_FALSE(target->isEnabled());
         EXPECT_TRUE(child<QPushButton>("cmdEditContract")->isVisible());
         page.setReadOnly(false);
-        EXPECT_EQ(type->isEnabled(), enable);
+        EXPECT_TRUE(type->isEnabled()) << enable;
+        EXPECT_TRUE(target->isEnabled()) << enable;
     }
 }
 
@@ -297,4 +302,30 @@ TEST_F(PaymentSchedulePage, ChoicesSetByCodeOrKeysReachTheContract)
     child<QRadioButton>("optPaymentAmountLimit")->setChecked(true);
     EXPECT_FALSE(child<fuvCtlNumberBox>("numNumberOfPayments")->isEnabled());
     EXPECT_TRUE(child<fuvCtlNumberBox>("numPaymentAmountLimit")->isEnabled());
+}
+
+TEST_F(PaymentSchedulePage, AVehicleYearClearedToNothingBecomesNextYearWithItsTextSelected)
+{
+    auto* year = child<fuvCtlNumberBox>("numVehicleYear")->textBox();
+    ASSERT_TRUE(year->isEnabled());
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClick(year, Qt::Key_Delete);
+    EXPECT_EQ(contract->vehicle()->Year(), QDate::currentDate().year() + 1);
+    EXPECT_EQ(year->text(), QString::number(QDate::currentDate().year() + 1));
+    EXPECT_EQ(year->selectedText(), year->text());
+}
+
+TEST_F(PaymentSchedulePage, TheLimitAndVehicleYearSelectTheirWholeTextOnFocus)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    for (const char* name : {"numPaymentAmountLimit", "numVehicleYear"}) {
+        auto* text = child<fuvCtlNumberBox>(name)->textBox();
+        text->deselect();
+        text->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_FALSE(text->text().isEmpty()) << name;
+        EXPECT_EQ(text->selectedText(), text->text()) << name;
+    }
 }

@@ -122,6 +122,11 @@ TEST_F(DeskSearchWindowsTest, TheTransferWindowTakesItsSpanishCaptions)
               QStringLiteral("Transferir Depósito al Vehiculo"));
     EXPECT_EQ(child<QLabel>(window, "lblNoCar")->text(), QStringLiteral("No Vehiculo Elegido"));
     EXPECT_EQ(child<QPushButton>(window, "cmdExit")->text(), QStringLiteral("Cancelar"));
+
+    // Callers may switch a window opened in English over themselves.
+    qevFrmTransferDeposit english(client, navigator, 1);
+    english.SetSpanish();
+    EXPECT_EQ(child<QLabel>(english, "lblNoDeposit")->text(), QStringLiteral("No Depósito Elegido"));
 }
 
 TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)

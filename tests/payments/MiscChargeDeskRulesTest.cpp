@@ -103,4 +103,9 @@ TEST(MiscChargeDeskRules, OnlyUnpaidLateMiscAndRepoFeesAreRemovedAndOnlyOwedChar
     misc->amount = 0;
     EXPECT_EQ(schedule(true, true, misc.get()),
               QStringLiteral("This payment has already been scheduled."));
+    // A row of nothing owed that carries a payment date meets both checks.
+    misc->paymentDate = QDate(2026, 4, 1);
+    EXPECT_EQ(schedule(true, true, misc.get()),
+              QStringLiteral("This payment has already been scheduled.\r\nThis payment has "
+                             "already been made, it cannot be scheduled."));
 }

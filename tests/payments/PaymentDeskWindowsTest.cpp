@@ -359,8 +359,15 @@ TEST_F(PaymentDeskWindowsTest, ARefundIsCheckedRecordedFoundAndDeletedForTheCash
     qevFrmRefund removal(client, navigator, 1);
     activate(removal);
     QTest::mouseClick(child<QPushButton>(removal, "cmdDeleteRefund"), Qt::LeftButton);
+    // Delete is always there to press; with no refund chosen the facade
+    // finds nothing to delete and says so.
     auto* remove = child<QPushButton>(removal, "cmdDelete");
-    EXPECT_FALSE(remove->isEnabled());
+    ASSERT_TRUE(remove->isEnabled());
+    boxes.clear();
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("Error.: The refund was not found; nothing was deleted.")});
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblRefund")).toInt(), 1);
     QTest::mouseClick(child<QPushButton>(removal, "cmdRefund"), Qt::LeftButton);
     EXPECT_EQ(child<QLineEdit>(removal, "txtRefund")->text(), QStringLiteral("Ann O'Neil-60"));
     ASSERT_TRUE(remove->isEnabled());
@@ -452,7 +459,7 @@ TEST_F(PaymentDeskWindowsTest, FromTheMainWindowGetRefundTakesTheRefundChosenInT
         EXPECT_EQ(action, 60) << c.choose;
         EXPECT_EQ(rows, 2) << c.choose;
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(deletable, c.choose);
+        EXPECT_TRUE(deletable) << c.choose;
         EXPECT_EQ(refundAmounts(), c.left) << c.choose;
     }
 }

@@ -348,9 +348,16 @@ TEST_F(PostedReceiptsTest, AReceiptThatCannotBeSavedOrPrintedLeavesThePaymentPos
         EXPECT_TRUE(errors.isEmpty()) << errors.Display().toStdString();
         EXPECT_EQ(groupsOf(qevClsPaymentType::account), before + 1);
         EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
-        ASSERT_EQ(notices().size(), 1);
-        EXPECT_TRUE(notices().first().text.startsWith(QStringLiteral("The payment is posted.")))
-            << notices().first().text.toStdString();
+        // A receipt that cannot be saved is told by the desk; one that cannot
+        // print is told by the preview window alone, not a second time here.
+        if (!c.printerWorks) {
+            EXPECT_TRUE(notices().isEmpty());
+        } else {
+            ASSERT_EQ(notices().size(), 1);
+            EXPECT_TRUE(
+                notices().first().text.startsWith(QStringLiteral("The payment is posted.")))
+                << notices().first().text.toStdString();
+        }
         QFile::remove(QDir::cleanPath(folder));
     }
 }

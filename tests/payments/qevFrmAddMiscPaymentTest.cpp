@@ -217,3 +217,59 @@ TEST_F(MiscChargesWindowTest, AScheduledChargeShowsTheRowsTheScheduleHandedBack)
     EXPECT_EQ(window.miscAccount().stocknum, kMiscStock);
     EXPECT_EQ(grid->rowCount(), 3);
 }
+
+// The entry fields read light grey until an account opens them, then white.
+TEST_F(MiscChargesWindowTest, EntryFieldsAreGreyUntilAnAccountIsChosenThenWhite)
+{
+    const auto backOf = [](const QWidget& window, const char* name) {
+        QWidget* field = child<QWidget>(window, name);
+        if (auto* number = qobject_cast<fuvCtlNumberBox*>(field))
+            field = number->textBox();
+        return field->palette().color(QPalette::Base).rgb() & 0xFFFFFF;
+    };
+    struct Field {
+        const char* name;
+        bool opened; // enabled when an account is chosen
+    };
+    const Field fields[] = {{"txtFor", true},
+                            {"numAmount", true},
+                            {"numNewPaymentAmount", true},
+                            {"numPaymentNumberToAddTo", false}};
+    qevFrmAddMiscPayment window(client, navigator, 1);
+    for (const Field& field : fields)
+        EXPECT_EQ(backOf(window, field.name), 0xE0E0E0u) << field.name;
+    EXPECT_EQ(child<fuvCtlNumberBox>(window, "numAmount")->textBox()->text(),
+              QStringLiteral("$0.00"));
+    window.chooseAccount();
+    activate(window);
+    for (const Field& field : fields) {
+        if (field.opened) {
+            EXPECT_EQ(backOf(window, field.name), 0xFFFFFFu) << field.name;
+        }
+    }
+}
+
+// Removing the account's last charge leaves the grid showing its headings.
+TEST_F(MiscChargesWindowTest, RemovingTheLastChargeKeepsTheGridShown)
+{
+    db.connect()->execute(QStringLiteral("DELETE FROM tblcustacctsmisc"));
+    qevFrmAddMiscPayment window(client, navigator, 1);
+    window.chooseAccount();
+    activate(window);
+    auto* grid = child<QTableWidget>(window, "grdMiscTable");
+    auto* notice = child<QWidget>(window, "fmeNoCurrentMiscCharges");
+    EXPECT_TRUE(notice->isVisible());
+    child<QLineEdit>(window, "txtFor")->setText(QStringLiteral("Towing"));
+    child<fuvCtlNumberBox>(window, "numAmount")->setValue(25.5);
+    child<QDateEdit>(window, "calDueDate")->setDate(QDate(2026, 6, 1));
+    QTest::mouseClick(child<QPushButton>(window, "cmdAddMiscPayment"), Qt::LeftButton);
+    ASSERT_EQ(window.miscAccount().Count(), 1) << lastBox().toStdString();
+    select(grid, QStringLiteral("Towing"));
+    boxes.clear();
+    QTest::mouseClick(child<QPushButton>(window, "cmdRemoveMiscCharge"), Qt::LeftButton);
+    EXPECT_EQ(lastBox(), QStringLiteral("Success!: removed!"));
+    EXPECT_EQ(window.miscAccount().Count(), 0);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(grid->rowCount(), 1);
+}

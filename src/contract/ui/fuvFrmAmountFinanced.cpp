@@ -248,6 +248,11 @@ void fuvFrmAmountFinanced::buildWindow()
         item.box->setMin(item.signedRange ? -999999 : 0);
         item.box->setMax(name == QStringLiteral("DeputyServiceFee") ? 10 : 999999);
         item.box->setFixedHeight(24);
+        if (name == QStringLiteral("CashPrice")) {
+            const QString tip = QStringLiteral("The retail cash price of the vehicle being sold.");
+            item.label->setToolTip(tip);
+            item.box->setToolTip(tip);
+        }
         item.box->setEnabled(bool(item.write));
         const bool onLeft = leftItems.contains(name);
         QGridLayout* grid = onLeft ? left : right;

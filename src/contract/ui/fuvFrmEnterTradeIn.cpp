@@ -31,11 +31,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const QString enterTradeInCrLf = QStringLiteral("\r\n");
+// The list grid shows as many rows as its height holds, one per 255 twips.
+constexpr int twipsPerPixel = 15;
+constexpr int gridRowTwips = 255;
 
 } // namespace
 
@@ -199,12 +203,11 @@ void fuvFrmEnterTradeIn::comboClicked(QComboBox* combo)
     const auto vehicle = m_tradeIn->vehicle();
     if (combo == cboTradeInMake) {
         if (combo->currentText() != m_lastMake) {
-            cboTradeInModel->setCurrentIndex(0);
+            // The models of the new make are offered once the make box is left.
+            m_models = QSharedPointer<fuvClsDataPairList>::create();
+            fillCombo(cboTradeInModel, m_models);
             vehicle->setModel(QSharedPointer<fuvClsDataPair>::create());
             m_lastMake = combo->currentText();
-            // The models of the chosen make are offered at once.
-            m_models = m_loadModels(m_lastMake);
-            fillCombo(cboTradeInModel, m_models);
         }
         vehicle->setMake(pairAt(m_makes));
     } else if (combo == cboTradeInModel) {
@@ -268,6 +271,12 @@ bool fuvFrmEnterTradeIn::eventFilter(QObject* watched, QEvent* event)
                 Qt::QueuedConnection);
         }
     }
+    if (event->type() == QEvent::FocusIn && watched == numTradeInYear->textBox()) {
+        // Selected once the box has put its editing text in place.
+        QMetaObject::invokeMethod(
+            numTradeInYear, [box = numTradeInYear] { fuvModControls::selectAllText(box); },
+            Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::FocusOut && watched == cboTradeInMake) {
         m_models = m_loadModels(cboTradeInMake->currentText());
         m_updating = true;
@@ -286,14 +295,17 @@ void fuvFrmEnterTradeIn::yearChanged()
         return;
     if (numTradeInYear->value() == 0) {
         numTradeInYear->setValue(QDate::currentDate().year() + 1);
+        fuvModControls::selectAllText(numTradeInYear);
         return;
     }
     const int length = int(numTradeInYear->Text().trimmed().size());
     if (length == 4 || (length == 2 && numTradeInYear->value() > 20)) {
         const auto vehicle = m_tradeIn->vehicle();
         vehicle->setYear(int(std::lround(numTradeInYear->value())));
-        if (numTradeInYear->value() != vehicle->Year())
+        if (numTradeInYear->value() != vehicle->Year()) {
             numTradeInYear->setValue(vehicle->Year());
+            fuvModControls::selectAllText(numTradeInYear);
+        }
     }
 }
 
@@ -444,7 +456,11 @@ void fuvFrmEnterTradeIn::listChanged()
 {
     m_updating = true;
     const int count = m_list->Count();
-    flxTradeInList->setRowCount(count);
+    if (m_visibleRows < 0)
+        m_visibleRows = std::max(flxTradeInList->height(), flxTradeInList->minimumHeight()) *
+                        twipsPerPixel / gridRowTwips;
+    const int rows = std::max(count, m_visibleRows);
+    flxTradeInList->setRowCount(rows);
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
     for (int r = 0; r < count; ++r) {
         const auto tradeIn = m_list->TradeIn(r + 1);
@@ -466,8 +482,13 @@ void fuvFrmEnterTradeIn::listChanged()
         }
     }
     numNetCredit->setValue(m_list->NetCredit());
+    for (int r = count; r < rows; ++r)
+        for (int c = 0; c < 7; ++c)
+            flxTradeInList->setItem(r, c, new QTableWidgetItem(QString()));
     if (count > 0)
         flxTradeInList->selectRow(count - 1);
+    else
+        flxTradeInList->clearSelection();
     const bool any = count > 0 && !m_readOnly;
     for (QPushButton* button : {cmdEditTradeIn, cmdRemoveTradeIn, cmdMoveUp, cmdMoveDown})
         button->setEnabled(any);

@@ -99,6 +99,7 @@ private:
     bool m_marking = false;
     bool m_readOnly = false;
     bool m_painted = false;
+    int m_visibleRows = -1;
     QString m_lastMake;
 
     QWidget* fraTradeInDetails = nullptr;

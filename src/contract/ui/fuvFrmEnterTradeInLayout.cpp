@@ -271,6 +271,7 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     grid->setRowStretch(row, 1);
 
     connect(numTradeInYear, &fuvCtlNumberBox::Change, this, [this] { yearChanged(); });
+    numTradeInYear->textBox()->installEventFilter(this);
     for (QComboBox* box : {cboTradeInMake, cboTradeInModel, cboTradeInBody, cboTradeInTitle})
         box->installEventFilter(this);
     // Marked as the user types; the page's own refresh of an empty trade-in
@@ -312,6 +313,9 @@ QWidget* fuvFrmEnterTradeIn::buildList()
                                                QStringLiteral(" Plates"), QStringLiteral(" VIN"),
                                                QStringLiteral("Net Credit")});
     flxTradeInList->verticalHeader()->setVisible(false);
+    // Six rows of 255 twips, as the page was designed.
+    flxTradeInList->verticalHeader()->setDefaultSectionSize(17);
+    flxTradeInList->setMinimumHeight(102);
     flxTradeInList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxTradeInList->setSelectionBehavior(QAbstractItemView::SelectRows);
     flxTradeInList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -338,6 +342,14 @@ QWidget* fuvFrmEnterTradeIn::buildList()
     button(cmdMoveUp, "cmdMoveUp", QStringLiteral("Move &Up"));
     button(cmdMoveDown, "cmdMoveDown", QStringLiteral("Move &Down"));
     box->addLayout(buttons);
+    // Only a row that holds a trade-in shows as selected.
+    connect(flxTradeInList, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (m_updating)
+            return;
+        const QModelIndexList chosen = flxTradeInList->selectionModel()->selectedIndexes();
+        if (!chosen.isEmpty() && chosen.last().row() >= m_list->Count())
+            flxTradeInList->clearSelection();
+    });
     connect(cmdEditTradeIn, &QPushButton::clicked, this, [this] {
         const int row = currentListRow();
         if (row < 0)

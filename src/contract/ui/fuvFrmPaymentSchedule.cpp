@@ -309,13 +309,16 @@ void fuvFrmPaymentSchedule::buildWindow()
         const auto vehicle = contract()->vehicle();
         if (numVehicleYear->value() == 0) {
             numVehicleYear->setValue(QDate::currentDate().year() + 1);
+            fuvModControls::selectAllText(numVehicleYear);
             return;
         }
         const int length = int(numVehicleYear->Text().trimmed().size());
         if (length == 4 || (length == 2 && numVehicleYear->value() > 20)) {
             vehicle->setYear(int(numVehicleYear->value()));
-            if (numVehicleYear->value() != vehicle->Year())
+            if (numVehicleYear->value() != vehicle->Year()) {
                 numVehicleYear->setValue(vehicle->Year());
+                fuvModControls::selectAllText(numVehicleYear);
+            }
         }
     });
     connect(numPaymentAmountLimit->textBox(), &QLineEdit::editingFinished, this,
@@ -334,6 +337,8 @@ void fuvFrmPaymentSchedule::buildWindow()
         }
     });
     cboContractType->installEventFilter(this);
+    numPaymentAmountLimit->textBox()->installEventFilter(this);
+    numVehicleYear->textBox()->installEventFilter(this);
     connect(tabSchedule->aprGrid(), &QTableWidget::cellClicked, this, [this] { showMaxApr(); });
     connect(cmdPrintTable, &QPushButton::clicked, this, [this] { printTable(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
@@ -681,6 +686,11 @@ void fuvFrmPaymentSchedule::checkUsRule()
 
 bool fuvFrmPaymentSchedule::eventFilter(QObject* watched, QEvent* event)
 {
+    for (fuvCtlNumberBox* box : {numPaymentAmountLimit, numVehicleYear})
+        if (watched == box->textBox() && event->type() == QEvent::FocusIn)
+            // Selected once the box has put its editing text in place.
+            QMetaObject::invokeMethod(
+                box, [box] { fuvModControls::selectAllText(box); }, Qt::QueuedConnection);
     if (watched == cboContractType && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
         cmdNext->isEnabled()) {
@@ -749,10 +759,12 @@ void fuvFrmPaymentSchedule::setReadOnly(bool readOnly)
         optNumberOfPayments->setChecked(true);
         cboContractType->setEnabled(false);
     } else {
-        // Leaving read-only mode honours the wizard's contract-type setting.
-        cboContractType->setEnabled(m_enableContractType);
+        // Editable again, the contract type and the APR limit may be changed
+        // whatever the wizard's setting and the limit chosen.
+        cboContractType->setEnabled(true);
         selectOption(optPaymentAmountLimit->isChecked());
         refresh();
+        numTargetValue->setEnabled(true);
     }
 }
 

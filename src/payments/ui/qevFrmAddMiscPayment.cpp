@@ -5,6 +5,7 @@
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
 #include "payments/MiscChargeDeskRules.h"
@@ -33,6 +34,21 @@ using DeskControls::named;
 QGroupBox* notice(const QString& text, const char* frame, const char* label, QWidget* parent)
 {
     return DeskControls::notice(frame, label, text, parent);
+}
+
+// The entry fields' backgrounds: light grey when the window opens, white
+// while an account has them open, the system window colour once reset.
+constexpr quint32 lightGreyBack = 0x00E0E0E0;
+constexpr quint32 whiteBack = 0x00FFFFFF;
+
+void paintEntry(QWidget* field, quint32 color)
+{
+    if (auto* number = qobject_cast<fuvCtlNumberBox*>(field)) {
+        number->setBackColor(color);
+        number->setDisabledBackColor(color);
+        return;
+    }
+    fuvModControls::setBackColorIf(field, true, color, color);
 }
 
 QString errorOccurred()
@@ -149,6 +165,9 @@ qevFrmAddMiscPayment::qevFrmAddMiscPayment(qevClsVoreClient& client,
     m_grdMiscTable->hide();
     m_fmeNoCurrentMiscCharges->hide();
     resetEntries();
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             m_txtFor, m_numAmount, m_numNewPaymentAmount, m_numPaymentNumberToAddTo})
+        qevFrmAddMiscPaymentParts::paintEntry(field, qevFrmAddMiscPaymentParts::lightGreyBack);
 
     connect(cmdChooseAccount, &QPushButton::clicked, this, &qevFrmAddMiscPayment::chooseAccount);
     connect(m_cmdAddMiscPayment, &QPushButton::clicked, this, &qevFrmAddMiscPayment::addCharge);
@@ -169,6 +188,11 @@ void qevFrmAddMiscPayment::enableEntries(bool enable)
              m_numAmount, m_txtFor, m_calDueDate, m_DTPnewDate, m_numNewPaymentAmount,
              m_cmdAddMiscPayment, m_cmdSchedulePayment})
         entry->setEnabled(enable);
+    const quint32 back = enable ? qevFrmAddMiscPaymentParts::whiteBack
+                                : fuvModControls::SystemWindowBackground;
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{m_txtFor, m_numAmount, m_numNewPaymentAmount})
+        qevFrmAddMiscPaymentParts::paintEntry(field, back);
 }
 
 void qevFrmAddMiscPayment::resetEntries()
@@ -177,6 +201,8 @@ void qevFrmAddMiscPayment::resetEntries()
     m_numNewPaymentAmount->setValue(0);
     m_numPaymentNumberToAddTo->setValue(-1);
     m_numPaymentNumberToAddTo->setEnabled(false);
+    qevFrmAddMiscPaymentParts::paintEntry(m_numPaymentNumberToAddTo,
+                                          fuvModControls::SystemWindowBackground);
 }
 
 bool qevFrmAddMiscPayment::eventFilter(QObject* watched, QEvent* event)
@@ -198,6 +224,8 @@ void qevFrmAddMiscPayment::newAmountLeft()
         return;
     }
     m_numPaymentNumberToAddTo->setEnabled(true);
+    qevFrmAddMiscPaymentParts::paintEntry(m_numPaymentNumberToAddTo,
+                                          qevFrmAddMiscPaymentParts::whiteBack);
     if (m_numPaymentNumberToAddTo->value() != -1)
         m_cmdChangePayment->setEnabled(true);
 }
@@ -265,6 +293,13 @@ void qevFrmAddMiscPayment::showRows()
         m_fmeNoCurrentMiscCharges->show();
         return;
     }
+    showGrid();
+}
+
+// After a change the grid shows the reloaded rows, its headings alone when
+// the change took the last one.
+void qevFrmAddMiscPayment::showGrid()
+{
     TableWidgetGridSink grid(m_grdMiscTable);
     m_miscAccount->addToGrid(grid);
     m_fmeNoCurrentMiscCharges->hide();
@@ -305,7 +340,7 @@ void qevFrmAddMiscPayment::addCharge()
     if (m_client.addMiscCharge(m_user, m_stock, m_txtFor->text(), m_numAmount->value(),
                                m_calDueDate->date(), *m_miscAccount, errors)) {
         m_miscAccount->stocknum = m_stock;
-        showRows();
+        showGrid();
         m_cmdExit->setText(QStringLiteral("Exit"));
     } else {
         m_miscAccount->stocknum = m_stock;
@@ -355,7 +390,7 @@ void qevFrmAddMiscPayment::removeCharge()
     const WindowBusySpan busy(this);
     if (m_client.removeMiscCharge(m_user, m_stock, number, *m_miscAccount, errors)) {
         m_miscAccount->stocknum = m_stock;
-        showRows();
+        showGrid();
         MessageBox::success(QStringLiteral("removed!"));
     } else {
         m_miscAccount->stocknum = m_stock;

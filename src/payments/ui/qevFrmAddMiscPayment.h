@@ -47,6 +47,7 @@ private:
     void paymentNumberLeft();
     void enableEntries(bool enable);
     void showRows();
+    void showGrid();
     // The ledger row of the grid's selected row, null for the heading or none.
     const qevClsMiscRecord* selectedCharge() const;
     bool releaseAccount();

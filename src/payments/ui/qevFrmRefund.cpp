@@ -183,8 +183,6 @@ QWidget* qevFrmRefund::buildDeletePage()
     grid->addWidget(m_txtRefund, 2, 0, 1, 4);
     grid->addWidget(cmdRefund, 2, 4);
     m_cmdDelete = button(QStringLiteral("Delete"), "cmdDelete", page);
-    // Nothing can be deleted before a refund is chosen.
-    m_cmdDelete->setEnabled(false);
     grid->addWidget(m_cmdDelete, 3, 4);
     connect(m_numMinAmt, &fuvCtlNumberBox::Change, m_chkUseAmt,
             [this] { m_chkUseAmt->setChecked(true); });
@@ -271,7 +269,6 @@ void qevFrmRefund::getRefund()
     const WindowBusySpan busy(this);
     m_refund = std::make_shared<qevClsRefund>();
     m_txtRefund->clear();
-    m_cmdDelete->setEnabled(false);
     double lowest = -1;
     double highest = -1;
     if (m_chkUseAmt->isChecked()) {
@@ -301,12 +298,12 @@ void qevFrmRefund::getRefund()
         return;
     m_txtRefund->setText(m_refund->payer() + QStringLiteral("-") +
                          ValueText::fromDouble(m_refund->totalRefund()));
-    m_cmdDelete->setEnabled(true);
 }
 
 void qevFrmRefund::deleteRefund()
 {
-    if (modMainForm::isBusy(this) || m_refund->id == -1)
+    // With no refund chosen the facade finds nothing to delete and says so.
+    if (modMainForm::isBusy(this))
         return;
     qevClsErrorMsgs errors;
     if (m_client.deleteRefund(m_user, *m_refund, errors))

@@ -126,7 +126,7 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
     m_grdDeposit->installEventFilter(this);
     m_grdCar->installEventFilter(this);
     if (LanguageSwitch::isSpanish())
-        setSpanish();
+        SetSpanish();
     modMainForm::installBusyCloseGuard(this);
 }
 
@@ -150,7 +150,7 @@ bool qevFrmTransferDeposit::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void qevFrmTransferDeposit::setSpanish()
+void qevFrmTransferDeposit::SetSpanish()
 {
     setWindowTitle(QStringLiteral("Transferir Depósito"));
     DeskControls::setCaptions(

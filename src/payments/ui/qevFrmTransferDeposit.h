@@ -25,6 +25,8 @@ public:
     void chooseDeposit();
     void chooseCar();
     void transfer();
+    // Puts every caption into Spanish.
+    void SetSpanish();
 
     const std::shared_ptr<qevClsPaymentGroup>& deposit() const { return m_deposit; }
     // The chosen car's deal (its first item), empty while none is chosen.
@@ -36,7 +38,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setSpanish();
     void showNothingChosen();
 
     qevClsVoreClient& m_client;
