@@ -94,7 +94,8 @@ public:
     // without one the group keeps its fields with an empty payment list.
     void fromID();
     bool changeStockNum(qint32 newStockNum);
-    // Copies the other group's fields and payments (shared).
+    // Does nothing: a copied deal does not take the payment taken at its
+    // sale along.
     void copy(const qevClsPaymentGroup& other);
 
     // --- posting

@@ -58,7 +58,7 @@ bool qevClsPaymentGroup::getInitial(double& CashChange, double CheckChange,
     const auto first = paymentList->Count() > 0 ? paymentList->item(1) : nullptr;
     if (first && first->wayPaid->id() == qevClsWayPaid::cash && Transaction &&
         Transaction->account().id == undeposited->id) {
-        const auto line = first->list->item(1);
+        const auto line = first->list->first();
         if (line && line->amount < change) {
             errmsgs.Add(QStringLiteral("Cash taken must be greater than cash returned if using "
                                        "Undeposited Funds, please use a different cash account."));
@@ -89,7 +89,7 @@ bool qevClsPaymentGroup::getInitial(double& CashChange, double CheckChange,
     entry.list()->Add(-1, change, true, clearing, nullptr, nullptr, QStringLiteral("Change"));
     entry.list()->Add(-1, change, false, std::make_shared<qevClsAccount>(), payment->cust.ptr(),
                       nullptr, QStringLiteral("Change"));
-    if (const auto line = payment->list->item(1))
+    if (const auto line = payment->list->first())
         line->amount -= change;
     return true;
 }

@@ -239,7 +239,7 @@ void qevClsPaymentGroupList::fillList(bool ignoreInvoices)
                 payment.discountAccount->acctName = rows.text(QStringLiteral("toaccount.name"));
                 rows.moveNext();
             }
-            if (const auto first = payment.list->item(1))
+            if (const auto first = payment.list->first())
                 payment.fromAccount->id = first->invoice()->accountTo()->id;
             payment.paymentDate = group->paymentDate;
             payment.paymentTime = group->paymentTime;

@@ -47,7 +47,7 @@ constexpr qint32 kPaidOffStatus = 5;
 // Makes the payment's lines one line of their sum.
 void collapseLines(qevClsPayment& payment)
 {
-    const auto first = payment.list->item(1);
+    const auto first = payment.list->first();
     if (!first)
         return;
     first->amount = payment.list->sum();
@@ -321,7 +321,7 @@ bool qevClsPaymentGroup::postReceiptInvoice(qint32 position, qevClsErrorMsgs& er
 {
     qevClsDeal& theDeal = *deal;
     const auto payment = paymentList->item(position);
-    const auto first = payment->list->item(1);
+    const auto first = payment->list->first();
     const std::shared_ptr<qevClsInvoice> invoice = first->invoice();
     const bool isDeposit = paymentType->id() == qevClsPaymentType::deposit;
     const double amount = paymentList->total();
@@ -343,7 +343,7 @@ bool qevClsPaymentGroup::postReceiptInvoice(qint32 position, qevClsErrorMsgs& er
     if (!invoice->addToDB(theDeal.stocknum(), errmsgs))
         return false;
     for (qint32 later = 2; later <= paymentList->Count(); ++later) {
-        if (const auto line = paymentList->item(later)->list->item(1))
+        if (const auto line = paymentList->item(later)->list->first())
             line->setInvoice(invoice);
     }
     if (isDeposit && !theDeal.updateSalesman(casher->id(), errmsgs))
@@ -353,7 +353,7 @@ bool qevClsPaymentGroup::postReceiptInvoice(qint32 position, qevClsErrorMsgs& er
 
 void qevClsPaymentGroup::pointAtSaleInvoice(qevClsPayment& payment) const
 {
-    const auto first = payment.list->item(1);
+    const auto first = payment.list->first();
     if (!first)
         return;
     const qevClsInvoice& sale = deal->invoice();
@@ -368,8 +368,8 @@ bool qevClsPaymentGroup::addOverPaymentAdjustment(const qevClsPayment& from, dou
                                                   qevClsPaymentList& working,
                                                   qevClsErrorMsgs& errmsgs)
 {
-    if (!(overCharge > 0))
-        return true;
+    // Built on every note sale, of nothing when the buyer paid no more
+    // than the payoff: the sale always shows its Sold Note line.
     auto invoice = std::make_shared<qevClsInvoice>();
     invoice->setAccountTo(PaymentAccounting::accountOfRole(DealPostingRoles::accountsRecievable));
     auto bucket = std::make_shared<qevClsBucket>();

@@ -55,8 +55,13 @@ void qevClsPaymentLineList::addLine(const qevClsPaymentLine& line)
 qevClsPaymentLineList::Line qevClsPaymentLineList::item(qint32 position) const
 {
     if (position < 1 || position > m_lines.size())
-        return nullptr;
+        throw qevClsPaymentLineListText::missingLine();
     return m_lines.at(position - 1).line;
+}
+
+qevClsPaymentLineList::Line qevClsPaymentLineList::first() const
+{
+    return m_lines.isEmpty() ? nullptr : m_lines.first().line;
 }
 
 qevClsPaymentLineList::Line qevClsPaymentLineList::itemByKey(const QString& key) const

@@ -22,8 +22,11 @@ public:
     // Add with the line's values; the list keeps a new line sharing its
     // invoice.
     void addLine(const qevClsPaymentLine& line);
-    // 1-based; nullptr outside the list.
+    // 1-based; a position outside the list raises RaisedError
+    // SubscriptOutOfRange.
     Line item(qint32 position) const;
+    // The first line; nullptr when the payment has none.
+    Line first() const;
     // The line of that invoice id (as decimal text); a key the list does
     // not hold raises RaisedError SubscriptOutOfRange.
     Line item(const QString& key) const;

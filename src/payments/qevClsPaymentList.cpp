@@ -94,7 +94,7 @@ qevClsPaymentList::Payment qevClsPaymentList::Add(
         return nullptr;
     const QString key = keyOf(*added);
     if (const Payment existing = itemByKey(key)) {
-        if (const auto first = added->list->item(1))
+        if (const auto first = added->list->first())
             existing->list->addLine(*first);
         return nullptr;
     }
@@ -307,7 +307,7 @@ bool qevClsPaymentList::addToDB(qevClsPaymentGroup& paymentGroup)
         qevClsPayment& payment = *entry.payment;
         // A payment is written from the receivable of its first line; one
         // without lines stops the write here, before its row.
-        const auto first = payment.list->item(1);
+        const auto first = payment.list->first();
         if (!first)
             throw qevClsPaymentListText::missingPayment();
         const qint32 receivable = first->invoice()->accountTo()->id;

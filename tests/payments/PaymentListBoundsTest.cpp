@@ -4,6 +4,8 @@
 #include "payments/qevClsPaymentAmountList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsWayPaid.h"
 
 #include <functional>
@@ -60,6 +62,23 @@ TEST(PaymentListBounds, APositionOutsideTheListRaisesSubscriptOutOfRange)
     EXPECT_NE(groups.item(1), nullptr);
     EXPECT_NE(amounts.item(1), nullptr);
     EXPECT_NE(entries.item(1), nullptr);
+}
+
+// A payment's lines are a collection like the others: a position outside
+// them raises "Subscript out of range" instead of handing back nothing.
+TEST(PaymentListBounds, APositionOutsideAPaymentsLinesRaisesSubscriptOutOfRange)
+{
+    qevClsPaymentLineList lines;
+    lines.Add(-1, 12.5, nullptr, false);
+    for (const qint32 position : {0, 2, -1}) {
+        SCOPED_TRACE(position);
+        EXPECT_EQ(raisedNumber([&] { lines.item(position); }), RaisedError::SubscriptOutOfRange);
+        EXPECT_EQ(lines.Count(), 1);
+    }
+    ASSERT_NE(lines.item(1), nullptr);
+    EXPECT_DOUBLE_EQ(lines.item(1)->amount, 12.5);
+    const qevClsPaymentLineList empty;
+    EXPECT_EQ(raisedNumber([&] { empty.item(1); }), RaisedError::SubscriptOutOfRange);
 }
 
 // The misc id is read as a whole number and then as a 16-bit one: beyond

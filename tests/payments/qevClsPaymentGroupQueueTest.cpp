@@ -155,6 +155,36 @@ TEST_F(qevClsPaymentGroupQueueTest, ASoldNoteBooksWhatWasPaidAboveThePayoffOnSol
     EXPECT_EQ(refused.Display(), QStringLiteral("You can only sell Financed Deals."));
 }
 
+// A note sold for exactly its payoff still carries its over-payment
+// adjustment, of nothing, on the Sold Note account.
+TEST_F(qevClsPaymentGroupQueueTest, ANoteSoldAtItsPayoffCarriesAnAdjustmentOfNothing)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFE10004"));
+    qevClsDeal deal;
+    qevClsErrorMsgs errors;
+    deal.fromStock(stock, errors, true);
+    QDate today = QDate::currentDate();
+    const double payoff = deal.calculatePayoff(today, false, false);
+    auto group = groupOf(qevClsPaymentType::noteSale, {{qevClsWayPaid::check, payoff}});
+    group->deal->setStocknum(stock);
+    group->casher->setId(1);
+    group->cust->setId(deal.buyer().Buyer1().id());
+    ASSERT_TRUE(group->sellNote(errors)) << errors.Display().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tblMiscInvoiceLines WHERE "
+                                   "fromAccount = 126"))
+                  .toInt(),
+              1);
+    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE "
+                                     "fromAccount = 126"))
+                    .toDouble(),
+                0, 0.005);
+    qint32 adjustments = 0;
+    for (const auto& payment : group->paymentList->NewEnum())
+        adjustments += payment->paymentType->id() == qevClsPaymentType::noteSale ? 1 : 0;
+    EXPECT_EQ(adjustments, 1);
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(qevClsPaymentGroupQueueTest, OlderPaymentEntriesAreReadWithTheirReceipts)
 {
     execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name) VALUES (60, 'Ana', "

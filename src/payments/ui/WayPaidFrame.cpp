@@ -242,7 +242,7 @@ void WayPaidFrame::add()
         m_payoff.show(true);
         if (amount == m_payoff.payoff()) {
             const auto payment = m_paymentList->item(m_paymentList->Count());
-            if (const auto line = payment ? payment->list->item(1) : nullptr) {
+            if (const auto line = payment ? payment->list->first() : nullptr) {
                 line->amount = m_payoff.payoffWithSpecialCredit();
                 // The payment's stored total follows the line it replaced.
                 payment->totalPayment = payment->total();
