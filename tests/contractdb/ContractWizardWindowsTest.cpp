@@ -522,6 +522,45 @@ TEST_F(ContractWizardWindows, ADownPaymentIsTakenAtThePaymentDeskAndThePapersFol
     EXPECT_FALSE(form->isBusy());
 }
 
+// The figures of a figured contract stand through the submission, its down
+// payment and the move to the print page, so the contract prints them.
+TEST_F(ContractWizardWindows, ASubmittedContractReachesThePrintPageWithItsFigures)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 500);
+    ASSERT_NE(host, nullptr);
+    const auto contract = host->wizard()->Contract();
+    // A car with its make, so the vehicle page does not search the stock.
+    contract->vehicle()->Make()->pair(1, QStringLiteral("Ford"));
+    contract->Figure();
+    ASSERT_TRUE(contract->Figured());
+    const double charge = contract->FinanceCharge();
+    const double apr = contract->ContractApr();
+    const double total = contract->TotalOfPayments();
+    const double payment = contract->ContractPayment();
+    const double salePrice = contract->TotalSalePrice();
+    ASSERT_GT(charge, 0);
+    const auto expectFigures = [&](const char* when) {
+        EXPECT_TRUE(contract->Figured()) << when;
+        EXPECT_EQ(contract->FinanceCharge(), charge) << when;
+        EXPECT_EQ(contract->ContractApr(), apr) << when;
+        EXPECT_EQ(contract->TotalOfPayments(), total) << when;
+        EXPECT_EQ(contract->ContractPayment(), payment) << when;
+        EXPECT_EQ(contract->TotalSalePrice(), salePrice) << when;
+    };
+    fuvClsContractWizDb& wizard = *host->wizard();
+    while (wizard.pageShown() < fuvClsContractWizDb::ContractSummaryPage)
+        wizard.ShowNext();
+    expectFigures("on the summary page");
+    const auto desk = payCashWhenAsked(500);
+    boxes.clear();
+    wizard.ShowNext();
+    ASSERT_TRUE(wizard.Submitted());
+    QApplication::processEvents();
+    EXPECT_EQ(wizard.pageShown(), fuvClsContractWizDb::PrintContractPage);
+    expectFigures("on the print page");
+}
+
 TEST_F(ContractWizardWindows, TheSpanishCountyFlagLeavesOutOneBuyersGuide)
 {
     qint32 stock = -1;

@@ -733,7 +733,12 @@ void fuvFrmAmountFinanced::displayLicenseFee()
 {
     const double fee = m_items.at(15).box->value();
     cboLicenseFee->setCurrentIndex(fee == 0 ? 0 : fee == m_defaultLicenseFee ? 1 : 2);
-    applyLicenseFeeChoice();
+    // Shown only: writing the fee back would count as an edit of the
+    // itemization and clear the figures of a contract already figured.
+    m_items.at(15).box->setFocusPolicy(cboLicenseFee->currentIndex() == 2 && !m_readOnly
+                                           ? Qt::StrongFocus
+                                           : Qt::NoFocus);
+    markInvalidItems();
 }
 
 void fuvFrmAmountFinanced::setReadOnly(bool readOnly)
