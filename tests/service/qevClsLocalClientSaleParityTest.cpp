@@ -9,6 +9,7 @@
 #include "support/StoredSale.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 // A note sale added through the stand-alone facade on one fresh database
@@ -40,8 +41,13 @@ QString saleParityCell(const QVariant& value)
         return QString::number(value.toDouble(), 'f', 2);
     case QMetaType::QDateTime:
         return value.toDateTime().date().toString(Qt::ISODate);
-    default:
-        return value.toString();
+    default: {
+        // SQLite hands a stored moment back as its text: it too counts by its day.
+        static const QRegularExpression moment(
+            QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T]\\d{2}:"));
+        const QString text = value.toString();
+        return moment.match(text).hasMatch() ? text.left(10) : text;
+    }
     }
 }
 
