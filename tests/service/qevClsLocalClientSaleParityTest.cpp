@@ -3,13 +3,13 @@
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "service/LoopbackFixture.h"
+#include "service/ParitySide.h"
 #include "service/WorkstationSale.h"
 #include "service/qevClsVoreClient.h"
 #include "support/FakePreviewPort.h"
 #include "support/StoredSale.h"
 #include "support/TestDatabase.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 // A note sale added through the stand-alone facade on one fresh database
@@ -32,24 +32,6 @@ const QStringList kSaleParityStatements{
     QStringLiteral("SELECT * FROM tblPaymentLines ORDER BY 1"),
     QStringLiteral("SELECT * FROM tblJournalEntry ORDER BY 1"),
 };
-
-QString saleParityCell(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'f', 2);
-    case QMetaType::QDateTime:
-        return value.toDateTime().date().toString(Qt::ISODate);
-    default: {
-        // SQLite hands a stored moment back as its text: it too counts by its day.
-        static const QRegularExpression moment(
-            QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T]\\d{2}:"));
-        const QString text = value.toString();
-        return moment.match(text).hasMatch() ? text.left(10) : text;
-    }
-    }
-}
 
 struct SaleParityRun {
     bool stored = false;
@@ -78,7 +60,7 @@ SaleParityRun sellNoteThrough(qevClsVoreOperations& ops, DbConnection& db)
         for (const QVariantList& row : db.readRows(statement)) {
             QStringList cells;
             for (const QVariant& cell : row)
-                cells << saleParityCell(cell);
+                cells << ParitySide::cellText(cell);
             run.rows << statement.section(QLatin1Char(' '), 3, 3) + QStringLiteral(": ") +
                             cells.join(QLatin1Char('|'));
         }
