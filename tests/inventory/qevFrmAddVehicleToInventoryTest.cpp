@@ -22,9 +22,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -597,6 +599,61 @@ TEST_F(AddVehicleWindowTest, TheTitleTypeListOpensByItsArrowAndByTheKeyboard)
     saveWindowScreenshot(*window, QStringLiteral("add-car-title-type-open.png"));
     QTest::keyClick(title->view(), Qt::Key_Escape);
     ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+}
+
+// A colour ticked in the open check list and the list closed by a click
+// elsewhere leave the title type's list opening as on a fresh window.
+TEST_F(AddVehicleWindowTest, TheTitleTypeListOpensAfterAColourIsTickedAndTheListClickedAway)
+{
+    auto* colors = box<fuvCtlCheckList>("lstColor");
+    ASSERT_GT(colors->ListCount(), 0);
+    auto* title = box<QComboBox>("cboTitleType");
+    ASSERT_GT(title->count(), 0);
+    const bool byMouse[] = {false, true};
+    for (const bool mouse : byMouse) {
+        SCOPED_TRACE(mouse ? "ticked by the mouse" : "ticked by the keyboard");
+        QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
+        ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
+        QListWidget* list = colors->listBox();
+        ASSERT_TRUE(eventually([&] { return list->hasFocus(); }));
+        const int row = mouse ? 1 : 0;
+        const bool before = colors->Selected(row);
+        if (mouse) {
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = list->visualItemRect(list->item(row));
+            option.features = QStyleOptionViewItem::HasCheckIndicator;
+            const QRect check =
+                list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, check.center());
+        } else {
+            QTest::keyClick(list, Qt::Key_Space);
+        }
+        ASSERT_NE(colors->Selected(row), before);
+        QTest::mouseClick(box<QLabel>("lblMake"), Qt::LeftButton);
+        ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
+
+        title->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
+        QTest::keyClick(title->view(), Qt::Key_Escape);
+        ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, Qt::NoModifier}};
+        for (const auto& press : keys) {
+            SCOPED_TRACE(press.key);
+            QTest::keyClick(title, press.key, press.modifiers);
+            ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
+            QTest::keyClick(title->view(), Qt::Key_Escape);
+            ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+        }
+        box<QLineEdit>("txtStockID")->setFocus();
+        QTest::mouseClick(title, Qt::LeftButton, {}, comboArrow(title));
+        ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
+        QTest::keyClick(title->view(), Qt::Key_Escape);
+        ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+    }
 }
 
 // An open check list lies over the boxes below it; a click anywhere else in

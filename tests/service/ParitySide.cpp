@@ -7,6 +7,7 @@
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsMainServer.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -84,7 +85,12 @@ QString ParitySide::cellText(const QVariant& value)
         return QString::number(value.toDouble(), 'f', 2);
     case QMetaType::QDateTime:
         return value.toDateTime().date().toString(Qt::ISODate);
-    default:
-        return value.toString();
+    default: {
+        // SQLite hands a stored moment back as its text: it too counts by its day.
+        static const QRegularExpression moment(
+            QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T]\\d{2}:"));
+        const QString text = value.toString();
+        return moment.match(text).hasMatch() ? text.left(10) : text;
+    }
     }
 }

@@ -29,9 +29,10 @@ public:
     // Each row of each statement as text: amounts to the cent, points in
     // time by their day (a stamp of the moment differs between two runs).
     QStringList stored(const QStringList& statements) const;
+    // One stored value as those rows show it.
+    static QString cellText(const QVariant& value);
 
 private:
-    static QString cellText(const QVariant& value);
 
     QTemporaryDir m_folder;
     QString m_previousFolder;

@@ -3,6 +3,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "service/LoopbackFixture.h"
+#include "service/ParitySide.h"
 #include "service/WorkstationSale.h"
 #include "service/qevClsVoreClient.h"
 #include "support/FakePreviewPort.h"
@@ -32,19 +33,6 @@ const QStringList kSaleParityStatements{
     QStringLiteral("SELECT * FROM tblJournalEntry ORDER BY 1"),
 };
 
-QString saleParityCell(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'f', 2);
-    case QMetaType::QDateTime:
-        return value.toDateTime().date().toString(Qt::ISODate);
-    default:
-        return value.toString();
-    }
-}
-
 struct SaleParityRun {
     bool stored = false;
     QString errors;
@@ -72,7 +60,7 @@ SaleParityRun sellNoteThrough(qevClsVoreOperations& ops, DbConnection& db)
         for (const QVariantList& row : db.readRows(statement)) {
             QStringList cells;
             for (const QVariant& cell : row)
-                cells << saleParityCell(cell);
+                cells << ParitySide::cellText(cell);
             run.rows << statement.section(QLatin1Char(' '), 3, 3) + QStringLiteral(": ") +
                             cells.join(QLatin1Char('|'));
         }
