@@ -5,6 +5,7 @@
 #include "printing/fuvClsPagedMedia.h"
 #include "printing/fuvCtlPainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
@@ -34,10 +35,13 @@ public:
         if (!m_printerWorks)
             return false;
         ++m_record->prints;
-        // Every print gets a file of its own, so none overwrites another.
+        // Every print gets a file of its own, so none overwrites another: the
+        // shards of one test program share the folder, so the process is named.
         static int printed = 0;
         m_record->printedPdf = FakePreviewPort::paintPdf(
-            m_record->document, QStringLiteral("printed-%1.pdf").arg(++printed));
+            m_record->document, QStringLiteral("printed-%1-%2.pdf")
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(++printed));
         return true;
     }
 
