@@ -86,6 +86,7 @@ private:
     static bool anyPrincipalCode(int) { return true; }
     static bool titleOrLicense(int code) { return code == TitleFee || code == LicenseFee; }
     double chargesOf(bool (*wanted)(int)) const;
+    static bool sameCents(double a, double b);
     // One charge row: side 0 itemized, 1 deferred, 2 trade-in payoff.
     void add(int side, int code, double amount);
 
