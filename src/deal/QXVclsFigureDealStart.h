@@ -56,9 +56,10 @@ public:
     double inventoryTaxRate() const { return m_inventoryTaxRate; }
     // The inventory tax on the price, not rounded.
     double inventoryTax() const { return m_price * m_inventoryTaxRate; }
-    // The itemized principal charges, each code counted once.
+    // The itemized principal charges of both sides; a code with the same
+    // total on both sides counts once.
     double itemizedCharges() const { return chargesOf(&QXVclsFigureDealStart::anyPrincipalCode); }
-    // The title and license fees, each code counted once.
+    // The title and license fees, joined the same way.
     double titleLicense() const { return chargesOf(&QXVclsFigureDealStart::titleOrLicense); }
     double deferredTotal() const { return m_deferredTotal; }
     double downPayment() const { return m_downPayment; }
