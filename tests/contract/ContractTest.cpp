@@ -183,7 +183,8 @@ TEST(ContractTest, SettingAPartRunsItsHandlerThenResetsOrRaisesChange)
         {"buyer 2", [&] { contract->setBuyer2({}); }, 2},
         {"insurance", [&] { contract->setInsurance({}); }, 2},
         // The handler's reset, the reset when the part points back, the last reset.
-        {"amount financed", [&] { contract->setAmountFinanced(contract->AmountFinanced()->copy()); }, 3},
+        {"amount financed",
+         [&] { contract->setAmountFinanced(contract->AmountFinanced()->copy()); }, 3},
         // The handler's reset, then the setter's own.
         {"payment schedule",
          [&] { contract->setPaymentSchedule(contract->PaymentSchedule()->copy()); }, 2},
