@@ -57,7 +57,10 @@ void fuvClsCanvas::setPaper(int& field, int value)
     if (!m_media)
         return;
     if (m_media->isPrinter()) {
-        m_media->setPaper(m_paperSize, m_orientation);
+        if (&field == &m_orientation)
+            m_media->setOrientation(value);
+        else
+            m_media->setPaperSize(value);
         return;
     }
     // The sheet keeps its zoom; the new size brings Resize and Paint.
@@ -127,7 +130,7 @@ void fuvClsCanvas::applyScale()
     const double height = fuvModPrinting::toTwips(PaperHeight(), m_scaleMode);
     if (m_media->isPrinter()) {
         if (m_media->Orientation() != m_orientation)
-            m_media->setPaper(m_paperSize, m_orientation);
+            m_media->setOrientation(m_orientation);
         m_media->setScale(-left, -top, width, height);
         return;
     }
