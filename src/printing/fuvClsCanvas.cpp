@@ -113,10 +113,12 @@ void fuvClsCanvas::setSuspendPaint(bool suspend)
 
 void fuvClsCanvas::marginsResized()
 {
-    m_margins->Adjust(qMax(m_margins->Left(), m_minMargins->Left()),
-                      qMax(m_margins->Top(), m_minMargins->Top()),
-                      qMax(m_margins->Right(), m_minMargins->Right()),
-                      qMax(m_margins->Bottom(), m_minMargins->Bottom()));
+    // Edge by edge: a margin already clear of its minimum is not touched, so
+    // the margins announce only the edges that really move.
+    m_margins->setLeft(qMax(m_margins->Left(), m_minMargins->Left()));
+    m_margins->setTop(qMax(m_margins->Top(), m_minMargins->Top()));
+    m_margins->setRight(qMax(m_margins->Right(), m_minMargins->Right()));
+    m_margins->setBottom(qMax(m_margins->Bottom(), m_minMargins->Bottom()));
     applyScale();
 }
 

@@ -125,3 +125,20 @@ TEST(fuvClsCanvas, OnAPrinterOnlyTheChangedSettingIsSet)
     EXPECT_EQ(writer.pageLayout().pageSize().id(), QPageSize::Legal);
     EXPECT_EQ(writer.pageLayout().orientation(), QPageLayout::Portrait);
 }
+
+TEST(fuvClsCanvas, MarginsAlreadyClearOfTheMinimumAreLeftAlone)
+{
+    fuvClsCanvas canvas;
+    canvas.MinMargins()->Adjust(200, 200, 200, 200);
+    int presize = 0;
+    QObject::connect(canvas.Margins(), &fuvClsRectangle::Presize, [&presize] { ++presize; });
+    canvas.Margins()->setRight(500);
+    EXPECT_EQ(presize, 1); // the caller's change only
+    canvas.MinMargins()->setLeft(100);
+    EXPECT_EQ(presize, 1);
+    canvas.MinMargins()->Adjust(300, 300, 200, 200);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Left(), 300);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Top(), 300);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Right(), 500);
+    EXPECT_EQ(presize, 3); // one for each edge raised
+}
