@@ -4,9 +4,9 @@
 
 #include <QVariant>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <iomanip>
 #include <random>
-#include <gtest/gtest.h>
 
 namespace {
 
