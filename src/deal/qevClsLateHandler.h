@@ -28,7 +28,7 @@ public:
     bool setLate(qint16 counter);
     // After a payment: raises the counter to the last installment whose rows
     // are all paid; never lowers it. False (with the lock's message) when
-    // the counter row is held by another workstation.
+    // the counter row is held by another workstation; the payment goes on.
     bool setNextLateNumber(qevClsErrorMsgs& errors);
     // Raises the counter to the installment when it is below it.
     bool raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& errors);
@@ -42,8 +42,8 @@ public:
 
     // The late fee owed at the payment date (1/1/1900 = today, handed back).
     // With the save flag the last installment counted becomes the counter;
-    // a refused counter write is reported in the list and the fee still
-    // returned.
+    // a counter held by another workstation stays as it is, unreported, and
+    // the fee is still returned.
     double calculateLateFee(double paymentPerPeriod, QDate& paymentDate, bool charge, bool save,
                             qevClsErrorMsgs& errors);
 
