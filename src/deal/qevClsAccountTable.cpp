@@ -21,6 +21,7 @@
 #include "platform/TransactionScope.h"
 
 #include <QDomElement>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -524,7 +525,9 @@ QDate qevClsAccountTable::getNextAllowablePaymentDate() const
     const NoteRows notes(Module1::getDatabase(), m_stocknum);
     if (notes.isEmpty())
         return EmptyDates::noDate();
-    return notes.rows()[notes.lastPaid()].actualPmtDate;
+    // An opening row that reads as unpaid has no row before it: the opening
+    // row's own date bounds the payment then.
+    return notes.rows()[std::max(notes.lastPaid(), 0)].actualPmtDate;
 }
 
 QDate qevClsAccountTable::getFirstPaymentPaidDate() const
