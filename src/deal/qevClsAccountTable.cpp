@@ -439,7 +439,7 @@ QDate qevClsAccountTable::getNextPaymentDateAfterToday(QDate& date) const
 }
 
 double qevClsAccountTable::calculateLateFee(QDate& paymentDate, bool charge, bool save,
-                                            qevClsErrorMsgs& errors)
+                                            qevClsErrorMsgs& /*errors*/)
 {
     if (!DoesTableExist())
         return 0;
@@ -447,7 +447,7 @@ double qevClsAccountTable::calculateLateFee(QDate& paymentDate, bool charge, boo
     m_lateHandler.lateRate = m_lateRate;
     m_lateHandler.minlateAmout = m_minLateAmount;
     m_lateHandler.minLateDays = m_minLateDays;
-    return m_lateHandler.calculateLateFee(m_paymentPT, paymentDate, charge, save, errors);
+    return m_lateHandler.calculateLateFee(m_paymentPT, paymentDate, charge, save);
 }
 
 double qevClsAccountTable::getAmountBehindAhead(QDate& date, bool lastPayment) const

@@ -128,12 +128,13 @@ bool qevClsLateHandler::setLate(qint16 counter)
     }
 }
 
-bool qevClsLateHandler::setNextLateNumber(qevClsErrorMsgs& errors)
+void qevClsLateHandler::setNextLateNumber()
 {
     const NoteRows notes(Module1::getDatabase(), m_stocknum);
     if (notes.isEmpty())
-        return true;
-    return raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), errors);
+        return;
+    qevClsErrorMsgs refused;
+    raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), refused);
 }
 
 bool qevClsLateHandler::raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& errors)
@@ -144,7 +145,7 @@ bool qevClsLateHandler::raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& e
 }
 
 double qevClsLateHandler::calculateLateFee(double paymentPerPeriod, QDate& paymentDate, bool charge,
-                                           bool save, qevClsErrorMsgs&)
+                                           bool save)
 {
     if (paymentDate == EmptyDates::noDate())
         paymentDate = QDate::currentDate();

@@ -119,10 +119,10 @@ TEST_F(NoteTest, NextLateNumberRisesToTheLastInstallmentFullyPaidAndNeverFalls)
         pay(*note, 300, QDate(2024, 1, 1).addMonths(i));
     qevClsErrorMsgs errors;
     late.setLateNumber(2, errors);
-    ASSERT_TRUE(late.setNextLateNumber(errors));
+    late.setNextLateNumber();
     EXPECT_EQ(late.getLateNumber(), 4);
     late.setLateNumber(6, errors);
-    ASSERT_TRUE(late.setNextLateNumber(errors));
+    late.setNextLateNumber();
     EXPECT_EQ(late.getLateNumber(), 6);
     EXPECT_EQ(late.getNextAllowableLate(), 7);
     EXPECT_TRUE(late.setLate(0));
