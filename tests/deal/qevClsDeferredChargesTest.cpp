@@ -120,3 +120,15 @@ TEST(qevClsDeferredCharges, EveryAmountIsSetAndReadByItsOwnName)
     }
     EXPECT_EQ(charges.total(), 15 * 1.25 + 105);
 }
+
+TEST_F(DeferredChargesTest, ATableThatCannotBeReadIsReportedAsLocked)
+{
+    db->connect()->execute(u"DROP TABLE tblDeferred"_s);
+    qevClsDeferredCharges charges;
+    charges.setTitleFee(33);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(charges.addToDB(kStock, errors));
+    EXPECT_EQ(messages(errors),
+              QStringList{
+                  u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s});
+}

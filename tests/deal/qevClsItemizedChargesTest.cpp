@@ -192,3 +192,13 @@ TEST(qevClsItemizedCharges, EveryAmountIsSetAndReadByItsOwnName)
     }
     EXPECT_EQ(changes.count(), 17);
 }
+
+TEST_F(ItemizedChargesTest, ATableThatCannotBeReadIsReportedAsNotOpened)
+{
+    db->connect()->execute(u"DROP TABLE tblMiscContractCharges"_s);
+    qevClsItemizedCharges charges;
+    charges.setTitleFee(33);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(charges.addToDB(kStock, errors));
+    EXPECT_EQ(messages(errors), QStringList{u"There was an error opening tblMiscContractCharges."_s});
+}
