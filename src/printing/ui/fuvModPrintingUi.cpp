@@ -176,8 +176,8 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
             return false;
         const fuvClsRectangle minimum = inThousandths(*canvas.MinMargins(), scale);
         const fuvClsRectangle wanted = inThousandths(*canvas.Margins(), scale);
-        canvas.update(paperCodeOf(printer.pageLayout().pageSize()), orientationOf(printer), &minimum,
-                      &wanted);
+        canvas.update(paperCodeOf(printer.pageLayout().pageSize()), orientationOf(printer),
+                      &minimum, &wanted);
         return true;
     }
     // The dialog works on the printer itself; a cancelled dialog must leave it
