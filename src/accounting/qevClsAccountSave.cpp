@@ -38,21 +38,23 @@ QString notFound(qint32 id)
 
 bool qevClsAccount::checkUnique(DbConnection& db, qevClsErrorMsgs& errmsgs) const
 {
-    bool unique = true;
-    if (!Number.isEmpty() &&
-        db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE lower(Number) = lower(?) AND ID <> ?"_s,
-                  {Number, id})
-                .toLongLong() > 0) {
-        errmsgs.Add(u"The account number "_s + Number + u" is already in use."_s);
-        unique = false;
-    }
-    if (db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE lower(Name) = lower(?) AND ID <> ?"_s,
-                  {acctName, id})
+    // The chart keys an account by its full name in any letter case: a
+    // second account of one name beside another would drop out of every
+    // list of the chart. The same name under another parent is a different
+    // full name.
+    const QString sameParent = parentID == -1 ? u"ParentAccountID IS NULL"_s
+                                              : u"ParentAccountID = ?"_s;
+    QVariantList values{acctName, id};
+    if (parentID != -1)
+        values.append(parentID);
+    if (db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE lower(Name) = lower(?) AND ID <> ? "
+                  u"AND "_s + sameParent,
+                  values)
             .toLongLong() > 0) {
         errmsgs.Add(u"The account name "_s + acctName + u" is already in use."_s);
-        unique = false;
+        return false;
     }
-    return unique;
+    return true;
 }
 
 bool qevClsAccount::checkParent(DbConnection& db, qevClsErrorMsgs& errmsgs) const
