@@ -2,6 +2,8 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "admin/qevClsCreditCardType.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -107,6 +109,30 @@ TEST_F(AccountStorageTest, AParentThatWouldMakeALoopIsRefused)
     }
     EXPECT_TRUE(
         value(u"SELECT ParentAccountID FROM tblAccounts WHERE ID = ?"_s, {assets}).isNull());
+}
+
+// The save catches no engine failure: it reaches the caller, and nothing of
+// the account is stored.
+TEST_F(AccountStorageTest, AnEngineFailureReachesTheCaller)
+{
+    const auto connection = db->connect();
+    if (db->engine() == SqlEngine::Sqlite) {
+        connection->execute(u"CREATE TRIGGER test_refuse_insert BEFORE INSERT ON tblAccounts "
+                            u"BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+    } else {
+        connection->execute(u"CREATE FUNCTION test_refuse_insert() RETURNS trigger AS $$ BEGIN "
+                            u"RAISE EXCEPTION 'refused by the test'; END $$ LANGUAGE plpgsql"_s);
+        connection->execute(u"CREATE TRIGGER test_refuse_insert BEFORE INSERT ON tblAccounts "
+                            u"FOR EACH ROW EXECUTE FUNCTION test_refuse_insert()"_s);
+    }
+    qevClsAccount account;
+    account.acctName = u"Checking"_s;
+    account.accountType()->accountType = 2;
+    qevClsErrorMsgs errors;
+    EXPECT_THROW(account.addToDB(errors, false), DbException);
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(account.id, -1);
+    EXPECT_EQ(count(u"tblAccounts"_s), 0);
 }
 
 TEST_F(AccountStorageTest, OpeningBalanceIsWrittenOnlyWhenNotEditing)
