@@ -176,6 +176,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_menu->addAction(u"&New"_s, this, &qevFrmAccounts::newAccount)
         ->setObjectName(u"mnuNewAccount"_s);
     m_menu->addAction(u"&Edit"_s, this, &qevFrmAccounts::editAccount)->setObjectName(u"mnuEdit"_s);
+    m_menu->addSeparator()->setObjectName(u"menSep1"_s);
     connect(m_grdAccountList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         m_menu->popup(m_grdAccountList->viewport()->mapToGlobal(at));
     });

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -182,6 +183,20 @@ TEST_F(AccountsWindowTest, ATypeChoiceAndNextKeepTheShownParent)
     QTest::mouseClick(hasParent, Qt::LeftButton);
     EXPECT_TRUE(shownParent->text().isEmpty());
     EXPECT_FALSE(hasParent->isChecked());
+}
+
+TEST_F(AccountsWindowTest, TheChartsMenuOffersNewEditAndASeparator)
+{
+    auto window = openWindow();
+    const auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuAccountOptions"));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), QStringLiteral("Account Optoins"));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions.at(0)->text(), QStringLiteral("&New"));
+    EXPECT_EQ(actions.at(1)->text(), QStringLiteral("&Edit"));
+    EXPECT_TRUE(actions.at(2)->isSeparator());
+    EXPECT_EQ(actions.at(2)->objectName(), QStringLiteral("menSep1"));
 }
 
 TEST_F(AccountsWindowTest, EscapeOnTheAccountPageLeavesThePageAsCancelDoes)
