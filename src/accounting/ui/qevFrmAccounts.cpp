@@ -497,10 +497,11 @@ void qevFrmAccounts::editAccount()
     m_txtAcctName->setText(found->acctName);
     m_txtAcctDescription->setText(found->description);
     m_txtNumber->setText(found->Number);
+    // The number and the note are shown because OK stores them from the
+    // page. The opening balance and its date are an edit's to keep: their
+    // fields keep what they hold, and OK leaves the stored ones alone.
     m_txtBankAcctNum->setText(found->AccountNumber);
     m_txtNote->setText(found->note);
-    m_numOpenBallance->setValue(found->OpeningBallance);
-    m_dtpOpenDate->setDate(found->OpeningBallanceDate);
     if (found->parentID != -1)
         listParents(found->parentID);
     m_fmeOpeningBallance->setEnabled(false);

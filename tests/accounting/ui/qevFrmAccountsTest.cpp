@@ -9,11 +9,13 @@
 #include "accounting/ui/AccountingWindowsFixture.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "support/WindowScreenshot.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -334,6 +336,29 @@ TEST_F(AccountsWindowTest, EditWritesTheEditedAccountOnly)
     EXPECT_EQ(value(QStringLiteral("SELECT Description FROM tblAccounts WHERE ID = ?"), {fuel})
                   .toString(),
               QStringLiteral("Lot trucks"));
+}
+
+// The opening balance of an account being edited is not shown on the page:
+// its fields keep what they held, and the stored balance stays.
+TEST_F(AccountsWindowTest, EditKeepsTheOpeningBalanceFieldsAndTheStoredBalance)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    setColumn(bank, QStringLiteral("OpeningBallance"), 500.25);
+    setColumn(bank, QStringLiteral("openingdate"), QDate(2024, 1, 2));
+    auto window = openWindow();
+    window->grdAccountList()->setCurrentCell(
+        rowOf(window->grdAccountList(), QStringLiteral("Checking"), 1), 1);
+    window->editAccount();
+    const auto* balance = window->findChild<fuvCtlNumberBox*>(QStringLiteral("numOpenBallance"));
+    const auto* date = window->findChild<QDateEdit*>(QStringLiteral("dtpOpenDate"));
+    EXPECT_EQ(balance->value(), 0);
+    EXPECT_EQ(date->date(), QDate::currentDate());
+    EXPECT_FALSE(window->fmeOpeningBallance()->isEnabled());
+    window->okClicked();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT OpeningBallance FROM tblAccounts WHERE ID = ?"), {bank})
+                  .toDouble(),
+              500.25);
 }
 
 TEST_F(AccountsWindowTest, AnAccountsLinesAreLoadedOnce)
