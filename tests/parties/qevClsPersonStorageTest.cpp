@@ -104,6 +104,20 @@ TEST_F(PersonStorageTest, NewPersonWithStoredSsnBecomesThatPerson)
     EXPECT_TRUE(column(15, u"CompanyName"_s).isNull());
 }
 
+TEST_F(PersonStorageTest, SsnMatchIgnoresLetterCaseAndOnlyBlanksAreTrimmed)
+{
+    insert(15, u"12a-45-678b"_s, QString(), u"John"_s, u"Smith"_s);
+    qevClsPerson person;
+    person.setSSN(u"12A-45-678B"_s);
+    person.setCompanyName(u" \tAcme\t "_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(person.addToDB(errors, false, true));
+    EXPECT_EQ(person.id(), 15);
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(person.companyName(), u"\tAcme\t"_s);
+    EXPECT_EQ(column(15, u"CompanyName"_s).toString(), u"\tAcme\t"_s);
+}
+
 TEST_F(PersonStorageTest, StoredPersonIsNeverMergedIntoAnother)
 {
     insert(11, u"111-11-1111"_s, QString(), u"Ann"_s, u"Able"_s);
