@@ -467,9 +467,11 @@ void qevClsPerson::makeCompanyNameUnique()
     auto db = Module1::getDatabase();
     for (int n = 2; n <= 500; ++n) {
         const QString candidate = m_companyName + u" "_s + QString::number(n);
+        // A like comparison: wildcard characters of the name keep their meaning.
         const qint64 used =
-            db->scalar(u"SELECT COUNT(*) FROM tblPerson WHERE lower(CompanyName) = lower(?)"_s,
-                       {candidate})
+            db->scalar(u"SELECT COUNT(*) FROM tblPerson WHERE CompanyName ILIKE ?"_s +
+                           LikePattern::escapeClause(),
+                       {LikePattern::fromWildcards(candidate)})
                 .toLongLong();
         if (used == 0) {
             m_companyName = candidate;

@@ -179,6 +179,19 @@ TEST_F(PersonStorageTest, SeveralStoredMatches)
                   {u"Edit Customers"_s, 12, 0.5, 5.0}}));
 }
 
+TEST_F(PersonStorageTest, RenamedCompanyNameSkipsNumbersItsWildcardsMatch)
+{
+    insert(13, QString(), u"Ac?e"_s, u"C"_s, u"Three"_s);
+    insert(14, QString(), u"ac?e"_s, u"D"_s, u"Four"_s);
+    insert(15, QString(), u"ACME 2"_s, u"E"_s, u"Five"_s);
+    CapturedNotices notices;
+    qevClsPerson person;
+    person.setCompanyName(u"Ac?e"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(person.addToDB(errors, false, true));
+    EXPECT_EQ(person.companyName(), u"Ac?e 3"_s);
+}
+
 TEST_F(PersonStorageTest, EmptyFieldsKeepStoredValuesButCompanyNameClears)
 {
     insert(11, u"111-11-1111"_s, u"Acme"_s, u"Ann"_s, u"Able"_s);
