@@ -207,9 +207,10 @@ public:
 
     // --- loading
     // Fills the deal in place from the stored row of the stock number; the
-    // stock number is -1 afterwards when there is none. A column that must
-    // hold a value and is Null, or cannot be read, ends the load with a
-    // message in errmsgs.
+    // stock number is -1 afterwards when there is none. A Null vehicle key,
+    // or a column or part that cannot be read, ends the load with a message
+    // in errmsgs; past the vehicle keys a Null column leaves its field as
+    // the deal held it.
     void fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool loadDetails);
     // Fills the deal from the current row of a deal search (no part is read
     // from its own table; a Null that must hold a value raises DbException).
