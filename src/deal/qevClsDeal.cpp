@@ -23,6 +23,7 @@
 #include "platform/ComboSink.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/LikePattern.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
@@ -355,10 +356,13 @@ void qevClsDeal::setHidePrices(bool hide)
 
 qint32 qevClsDeal::getStockFromOldID(const QString& stockId)
 {
-    const Recordset row(
-        Module1::getDatabase(),
-        QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Old_System_ID LIKE ?"), {stockId},
-        Recordset::Access::ReadOnly);
+    // The dealer's text is the pattern as typed: no wildcard is added, its
+    // own "*" and "?" keep their meaning and letter case is ignored.
+    const Recordset row(Module1::getDatabase(),
+                        QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Old_System_ID "
+                                       "ILIKE ?") +
+                            LikePattern::escapeClause(),
+                        {LikePattern::fromWildcards(stockId)}, Recordset::Access::ReadOnly);
     return row.eof() ? 0 : row.toInt(QStringLiteral("Stock_Number"));
 }
 

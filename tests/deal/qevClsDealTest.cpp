@@ -270,6 +270,11 @@ TEST_F(qevClsDealTest, LookUpsAndDefaultFees)
             {stock});
     EXPECT_EQ(qevClsDeal::getStockFromOldID(QStringLiteral("X-9")), stock);
     EXPECT_EQ(qevClsDeal::getStockFromOldID(QStringLiteral("none")), 0);
+    // The stock id is matched as the program's LIKE matches: letter case
+    // aside, with "*" and "?" as its wildcards and every other sign literal.
+    for (const char* pattern : {"x-9", "X*", "?-9"})
+        EXPECT_EQ(qevClsDeal::getStockFromOldID(QString::fromLatin1(pattern)), stock) << pattern;
+    EXPECT_EQ(qevClsDeal::getStockFromOldID(QStringLiteral("X%")), 0);
     qevClsDeal deal;
     deal.setStocknum(stock);
     deal.setDealTypeID(2);
