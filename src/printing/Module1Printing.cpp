@@ -7,7 +7,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "printing/fuvClsPrintSurface.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
