@@ -103,6 +103,22 @@ TEST(qevClsPaymentRecords, LinesOfOneStoredInvoiceCollapseAndNewOnesStayApart)
     EXPECT_NEAR(back.item(1)->amount, 12.5, 0.005);
 }
 
+TEST(qevClsPaymentRecords, ALinesTextFormIsItsElementUnderTheListsName)
+{
+    qevClsPaymentLine line;
+    line.setInvoice(storedInvoice(55));
+    line.id = 9;
+    line.amount = 12.34;
+    const QString text = line.ToString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<qevClsPaymentLineList>"))) << text.toStdString();
+    qevClsPaymentLine back;
+    back.FromString(text);
+    EXPECT_EQ(back.id, 9);
+    EXPECT_NEAR(back.amount, 12.34, 0.005);
+    ASSERT_NE(back.invoice(), nullptr);
+    EXPECT_EQ(back.invoice()->id, 55);
+}
+
 TEST(qevClsPaymentRecords, KeyedPaymentsMergeByAccountAndWayPaid)
 {
     qevClsPaymentList list;
