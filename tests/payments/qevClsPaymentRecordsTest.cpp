@@ -15,6 +15,7 @@
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
+#include "payments/qevClsReciept.h"
 #include "payments/qevClsWayPaid.h"
 #include "support/FakeComboSink.h"
 #include "support/FakeGridSink.h"
@@ -117,6 +118,16 @@ TEST(qevClsPaymentRecords, ALinesTextFormIsItsElementUnderTheListsName)
     EXPECT_NEAR(back.amount, 12.34, 0.005);
     ASSERT_NE(back.invoice(), nullptr);
     EXPECT_EQ(back.invoice()->id, 55);
+}
+
+TEST(qevClsPaymentRecords, AReceiptRowReadsItsMissingTextsAsZeroAndItsEmptyOnesAsEmpty)
+{
+    qevClsReciept row;
+    row.FromString(QStringLiteral("<qevClsReciept><payer/></qevClsReciept>"));
+    EXPECT_EQ(row.paymentFor, QStringLiteral("0"));
+    EXPECT_EQ(row.wayPaid, QStringLiteral("0"));
+    EXPECT_EQ(row.carInfo, QStringLiteral("0"));
+    EXPECT_EQ(row.payer, QString());
 }
 
 TEST(qevClsPaymentRecords, KeyedPaymentsMergeByAccountAndWayPaid)
