@@ -1,9 +1,15 @@
+#include "accounting/MadePayment.h"
 #include "accounting/qevClsBuisnessInvestment.h"
 #include "accounting/qevClsClosedAccounting.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLine.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "common/fuvModXml.h"
+
+#include <QDomElement>
 
 #include <functional>
 #include <string_view>
@@ -48,6 +54,16 @@ TEST(MissingXmlValues, ATextValueWithoutItsElementReadsAsZero)
              qevClsBuisnessInvestment investment;
              investment.FromString(text);
              return investment.qbid;
+         }},
+        {"refunded payment's line memo", QStringLiteral("qevClsTransaction"),
+         [](const QString&) {
+             MadePayment payment;
+             payment.ImportElement(fuvModXml::elementFromString(QStringLiteral(
+                 "<qevClsTransaction><qevClsTransactionLineList><qevClsTransactionLine>"
+                 "<amount>5</amount></qevClsTransactionLine></qevClsTransactionLineList>"
+                 "</qevClsTransaction>")));
+             return payment.list->Count() == 1 ? payment.list->item(1)->memo
+                                               : QStringLiteral("no line");
          }},
         {"closing payment qbid", QStringLiteral("qevClsClosedAccounting"),
          [](const QString& text) {
