@@ -20,6 +20,7 @@
 #include "support/WindowScreenshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -492,6 +493,47 @@ TEST(fuvFrmPrintPreview, ZoomBoxTakesDigitsAndEnter)
     EXPECT_EQ(window.zoomText(), QStringLiteral("75%"));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("75%"));
     EXPECT_DOUBLE_EQ(window.zoomFactor(), 0.75);
+    window.close();
+}
+
+// The keys and the focus go to the combo boxes themselves, as they do when
+// the user types into them and moves on.
+TEST(fuvFrmPrintPreview, ZoomAndFontBoxesAnswerTheKeysAndFocusOfTheUser)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Display();
+    window.setEnableDefaultFont(true);
+    QApplication::setActiveWindow(&window);
+    const auto focusOn = [](QWidget* widget) {
+        widget->setFocus();
+        QApplication::processEvents();
+    };
+    focusOn(window.zoomBox());
+    window.zoomBox()->lineEdit()->selectAll();
+    QTest::keyClicks(window.zoomBox(), QStringLiteral("6x0"));
+    EXPECT_EQ(window.zoomBox()->currentText(), QStringLiteral("60"));
+    EXPECT_FALSE(window.dialogButtons()->Default());
+    owner.log.clear();
+    focusOn(window.previewArea());
+    EXPECT_EQ(window.zoomText(), QStringLiteral("60%"));
+    EXPECT_DOUBLE_EQ(window.zoomFactor(), 0.6);
+    EXPECT_TRUE(window.dialogButtons()->Default());
+    EXPECT_TRUE(owner.log.contains(QStringLiteral("Paginate")));
+
+    focusOn(window.zoomBox());
+    window.zoomBox()->setCurrentIndex(1);
+    QTest::keyClick(window.zoomBox(), Qt::Key_Down); // the list still answers the arrows
+    EXPECT_EQ(window.zoomText(), QStringLiteral("75%"));
+    EXPECT_DOUBLE_EQ(window.zoomFactor(), 0.75);
+
+    for (QComboBox* box : {window.fontNameBox(), window.fontSizeBox()}) {
+        focusOn(box);
+        owner.log.clear();
+        focusOn(window.previewArea());
+        EXPECT_EQ(owner.log, QStringList{QStringLiteral("PaintPage 1")})
+            << box->currentText().toStdString();
+    }
     window.close();
 }
 

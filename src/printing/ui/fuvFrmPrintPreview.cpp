@@ -250,9 +250,13 @@ void fuvFrmPrintPreview::buildControls()
     });
     connect(m_numPageCount, &fuvCtlNumberBox::Change, this, &fuvFrmPrintPreview::pageCountChanged);
     connect(m_cboZoom, &QComboBox::activated, this, [this] { applyZoom(); });
+    // The box itself holds the focus and gets the typed keys; its line edit
+    // gets them too when they are sent to it directly.
+    m_cboZoom->installEventFilter(this);
     m_cboZoom->lineEdit()->installEventFilter(this);
     for (QComboBox* box : {m_cboFontName, m_cboFontSize}) {
         fuvModControls::installComboTypeAhead(box);
+        box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
         // The type-ahead and DefaultFont choose an entry as a click does.
         SelectionClick::onClick(box, this, [this] { Canvas_Paint(); });
@@ -830,31 +834,20 @@ void fuvFrmPrintPreview::keyReleaseEvent(QKeyEvent* event)
 
 bool fuvFrmPrintPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_cboZoom->lineEdit()) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                commitZoomBox();
-                m_cboZoom->lineEdit()->selectAll();
-                return true;
-            }
-            if (key->key() == Qt::Key_Backspace)
-                return false;
-            const QString text = key->text();
-            if (text.size() == 1 && text.at(0).isDigit()) {
-                m_dlgButtons->setDefault(false);
-                return false;
-            }
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-                return false;
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut)
+    const auto isBox = [watched](QComboBox* box) {
+        return watched == box || watched == box->lineEdit();
+    };
+    // Opening a box's list is no leaving of the box.
+    const bool leaving = event->type() == QEvent::FocusOut &&
+                         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    if (isBox(m_cboZoom)) {
+        if (event->type() == QEvent::KeyPress)
+            return zoomBoxKey(static_cast<QKeyEvent*>(event));
+        if (leaving)
             commitZoomBox();
         return false;
     }
-    if ((watched == m_cboFontName->lineEdit() || watched == m_cboFontSize->lineEdit()) &&
-        event->type() == QEvent::FocusOut) {
+    if ((isBox(m_cboFontName) || isBox(m_cboFontSize)) && leaving) {
         Canvas_Paint();
         return false;
     }
@@ -873,6 +866,26 @@ bool fuvFrmPrintPreview::eventFilter(QObject* watched, QEvent* event)
         return handlePreviewMouse(event);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Digits, Backspace and Enter are all that can be typed into the zoom box;
+// keys that type no character (arrows, Tab, Escape) keep their usual work.
+bool fuvFrmPrintPreview::zoomBoxKey(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        commitZoomBox();
+        m_cboZoom->lineEdit()->selectAll();
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
+        key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
+        return false;
+    const QString text = key->text();
+    if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')) {
+        m_dlgButtons->setDefault(false);
+        return false;
+    }
+    return !text.isEmpty();
 }
 
 bool fuvFrmPrintPreview::handlePreviewMouse(QEvent* event)
