@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -288,6 +289,34 @@ TEST(fuvFrmPrintPreview, WithoutPrinterOrFileTheUserIsToldOnce)
     EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Unable to print, no printer installed."));
     EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("No Printer"));
     EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::Critical);
+}
+
+// An owner whose print request fails is handled like a printer that fails:
+// the dialog once, a second attempt, then the message; the pointer comes back.
+TEST(fuvFrmPrintPreview, AFailingPrintRequestOfTheOwnerIsAPrintingFailure)
+{
+    ScriptedMessageBox boxes;
+    PdfPrinterScope pdf(QStringLiteral("failing-request.pdf"));
+    int dialogs = 0;
+    fuvModPrinting::setPrintDialogHook([&dialogs](QPrintDialog&) {
+        ++dialogs;
+        return true;
+    });
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    int requests = 0;
+    QObject::connect(&window, &fuvFrmPrintPreview::ClickPrint, [&requests](bool&) {
+        ++requests;
+        throw std::runtime_error("owner failed");
+    });
+    window.Painter();
+    qint16 last = 0;
+    window.PrintDocument(1, last);
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Unable to print, no printer installed."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(fuvFrmPrintPreview, ChoosingAFileInTheDialogPrintsThere)

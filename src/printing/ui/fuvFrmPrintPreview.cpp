@@ -532,10 +532,14 @@ void fuvFrmPrintPreview::PrintDocument(qint16 first, qint16& last)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool cancel = false;
-        emit ClickPrint(cancel);
-        if (cancel)
-            break;
-        if (printRange(first, last))
+        bool printed = false;
+        try {
+            emit ClickPrint(cancel);
+            printed = cancel || printRange(first, last);
+        } catch (const std::exception&) {
+            // The owner's failure to answer is a failure to print like any other.
+        }
+        if (printed)
             break;
         int from = 1;
         int to = 1;
