@@ -566,6 +566,27 @@ TEST(fuvFrmPrintPreview, ZoomAndFontBoxesAnswerTheKeysAndFocusOfTheUser)
     window.close();
 }
 
+// F5 repaints the current page wherever the focus is in the window.
+TEST(fuvFrmPrintPreview, F5RepaintsFromEveryControl)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Display();
+    window.setEnableDefaultFont(true);
+    QApplication::setActiveWindow(&window);
+    QWidget* const controls[] = {window.previewArea(), window.zoomBox(), window.fontNameBox(),
+                                 window.fontSizeBox(), window.pageNumberBox()};
+    for (QWidget* control : controls) {
+        control->setFocus();
+        QApplication::processEvents();
+        owner.log.clear();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_EQ(owner.log, QStringList{QStringLiteral("PaintPage 1")})
+            << QApplication::focusWidget()->metaObject()->className();
+    }
+    window.close();
+}
+
 TEST(fuvFrmPrintPreview, PageCountWidensTheNumberBoxes)
 {
     fuvFrmPrintPreview window;

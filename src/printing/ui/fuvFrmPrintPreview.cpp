@@ -251,6 +251,9 @@ void fuvFrmPrintPreview::buildControls()
         // The type-ahead and DefaultFont choose an entry as a click does.
         SelectionClick::onClick(box, this, [this] { Canvas_Paint(); });
     }
+    // F5 is the window's key, whichever of its controls has the focus.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 void fuvFrmPrintPreview::ensureLoaded()

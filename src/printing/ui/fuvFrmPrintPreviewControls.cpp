@@ -175,6 +175,12 @@ void fuvFrmPrintPreview::keyReleaseEvent(QKeyEvent* event)
 
 bool fuvFrmPrintPreview::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5) {
+        if (m_canvas)
+            m_canvas->Refresh();
+        return true;
+    }
     const auto isBox = [watched](QComboBox* box) {
         return watched == box || watched == box->lineEdit();
     };
