@@ -540,7 +540,9 @@ TEST(fuvFrmPrintPreview, ZoomAndFontBoxesAnswerTheKeysAndFocusOfTheUser)
     };
     focusOn(window.zoomBox());
     window.zoomBox()->lineEdit()->selectAll();
-    QTest::keyClicks(window.zoomBox(), QStringLiteral("6x0"));
+    QTest::keyClicks(window.zoomBox(), QStringLiteral("6x05"));
+    QTest::keyClick(window.zoomBox(), Qt::Key_Left);
+    QTest::keyClick(window.zoomBox(), Qt::Key_Delete);
     EXPECT_EQ(window.zoomBox()->currentText(), QStringLiteral("60"));
     EXPECT_FALSE(window.dialogButtons()->Default());
     owner.log.clear();

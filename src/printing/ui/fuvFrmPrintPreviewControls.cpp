@@ -216,7 +216,8 @@ bool fuvFrmPrintPreview::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Digits, Backspace and Enter are all that can be typed into the zoom box;
-// keys that type no character (arrows, Tab, Escape) keep their usual work.
+// keys that type no character (arrows, Delete, Tab, Escape) keep their usual
+// work.
 bool fuvFrmPrintPreview::zoomBoxKey(const QKeyEvent* key)
 {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -225,7 +226,8 @@ bool fuvFrmPrintPreview::zoomBoxKey(const QKeyEvent* key)
         return true;
     }
     if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
-        key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
+        key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape ||
+        key->key() == Qt::Key_Delete)
         return false;
     const QString text = key->text();
     if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')) {
