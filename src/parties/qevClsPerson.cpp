@@ -39,7 +39,7 @@ bool sameText(const QString& a, const QString& b)
 }
 
 // Leading and trailing blanks only: a tab or line break typed into the name
-// stays part of it.
+// stays in it.
 QString withoutOuterBlanks(const QString& text)
 {
     qsizetype first = 0;

@@ -112,7 +112,8 @@ TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageFirst)
         EXPECT_FALSE(c.save(errors));
         ASSERT_GE(errors.Count(), 1);
         EXPECT_EQ(messagesOf(errors).first(), c.expected);
-        if (c.onlyMessage)
+        if (c.onlyMessage) {
             EXPECT_EQ(errors.Count(), 1);
+        }
     }
 }
