@@ -330,13 +330,6 @@ void fuvCtlNumberBox::setValue(double value)
 
 // --- Saved properties -----------------------------------------------------------
 
-namespace {
-QFont ambientFont(const QWidget* box)
-{
-    return box->parentWidget() ? box->parentWidget()->font() : QApplication::font();
-}
-} // namespace
-
 // Max is read before Min and both before the value, so a saved value outside
 // the default range of 0 to 1000 survives.
 void fuvCtlNumberBox::ReadProperties(const PropertyBag& bag)
@@ -351,7 +344,7 @@ void fuvCtlNumberBox::ReadProperties(const PropertyBag& bag)
         bag.ReadProperty(u"DisabledBackColor"_s, fuvModControls::SystemButtonFace).toUInt());
     setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
     QFont font;
-    font.fromString(bag.ReadProperty(u"Font"_s, ambientFont(this).toString()).toString());
+    font.fromString(bag.ReadProperty(u"Font"_s, fuvModControls::ambientFont(this).toString()).toString());
     setFontProperty(font);
     setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
     setIncrement(bag.ReadProperty(u"Increment"_s, 1.0).toDouble());
@@ -380,7 +373,7 @@ void fuvCtlNumberBox::WriteProperties(PropertyBag& bag) const
     bag.WriteProperty(u"DisabledBackColor"_s, m_disabledBackColor,
                       fuvModControls::SystemButtonFace);
     bag.WriteProperty(u"Enabled"_s, Enabled(), true);
-    bag.WriteProperty(u"Font"_s, Font().toString(), ambientFont(this).toString());
+    bag.WriteProperty(u"Font"_s, Font().toString(), fuvModControls::ambientFont(this).toString());
     bag.WriteProperty(u"ForeColor"_s, m_foreColor, fuvModControls::SystemWindowText);
     bag.WriteProperty(u"Increment"_s, m_increment, 1.0);
     bag.WriteProperty(u"LimitDecimals"_s, m_limitDecimals, 0);

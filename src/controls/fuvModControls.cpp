@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -586,6 +587,11 @@ void dateArrowKeys(QDateEdit* picker)
 }
 
 // --- Any control ----------------------------------------------------------------------
+
+QFont ambientFont(const QWidget* control)
+{
+    return control->parentWidget() ? control->parentWidget()->font() : QApplication::font();
+}
 
 void setBackColorIf(QWidget* control, bool flag, quint32 onColor, quint32 offColor)
 {

@@ -83,6 +83,9 @@ void dateKeyFilter(int& keyAscii);
 void reformatMasked(QDateEdit* picker);
 void dateArrowKeys(QDateEdit* picker);
 
+// The font of what holds the control: its parent's, or the application's.
+QFont ambientFont(const QWidget* control);
+
 // --- Any control --------------------------------------------------------------
 void setBackColorIf(QWidget* control, bool flag, quint32 onColor, quint32 offColor);
 void selectAllText(QWidget* control);
