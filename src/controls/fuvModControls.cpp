@@ -271,12 +271,14 @@ int vbKeyAscii(const QKeyEvent* event)
     return text.at(0).unicode();
 }
 
+// Climbs the parents up to the window; a window's parent widget is its owner,
+// which is no part of the window, so the climb ends there.
 QWidget* findParentForm(QWidget* control)
 {
-    if (!control || !control->parentWidget())
+    if (!control || control->isWindow() || !control->parentWidget())
         return nullptr;
     QWidget* reached = control->parentWidget();
-    while (reached->parentWidget())
+    while (!reached->isWindow() && reached->parentWidget())
         reached = reached->parentWidget();
     return reached;
 }
