@@ -686,10 +686,12 @@ void fuvCtlNumberBox::textBoxFocusOut(Qt::FocusReason reason)
     redisplay();
 }
 
-void fuvCtlNumberBox::mousePressEvent(QMouseEvent* event)
+// A click is complete when the button comes up over the surface.
+void fuvCtlNumberBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    QFrame::mousePressEvent(event);
-    emit Click();
+    QFrame::mouseReleaseEvent(event);
+    if (rect().contains(event->position().toPoint()))
+        emit Click();
 }
 
 // --- Spinner ------------------------------------------------------------------------

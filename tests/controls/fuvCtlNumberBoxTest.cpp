@@ -669,3 +669,13 @@ TEST(fuvCtlNumberBoxProperties, AssignmentsTellTheHostUnderTheirSavedNames)
     box.setEnabledProperty(false);
     EXPECT_EQ(told, (QStringList{u"Value"_s, u"Increment"_s, u"Slim"_s, u"Enabled"_s}));
 }
+
+TEST_F(NumberBox, AClickOnTheSurfaceIsRaisedWhenTheButtonComesUp)
+{
+    make({money, 0, 1000, 0, false, false, 0});
+    QSignalSpy clicks(box, &fuvCtlNumberBox::Click);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(0, 0));
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(0, 0));
+    EXPECT_EQ(clicks.count(), 1);
+}
