@@ -154,6 +154,9 @@ void fuvCtlFrame::WriteProperties(PropertyBag& bag) const
 void fuvCtlFrame::layoutFrame()
 {
     m_fraFrame->setGeometry(0, framePy(-90), width(), height() + framePy(90));
+    // The top 90 are the room of the frame's empty caption: its border line
+    // starts below them, on the control's top edge.
+    m_fraFrame->setFrameRect(QRect(0, framePy(90), width(), height()));
     const int frameWidth = m_fraFrame->width();
     m_picCaption->resize(qMax(frameWidth - framePx(75), 0), m_picCaption->height());
     for (int i = 0; i < 2; ++i) {

@@ -5,6 +5,7 @@
 #include "controls/fuvModControls.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,22 @@ TEST(fuvCtlFrame, LinesAndStripFollowTheLayout)
     EXPECT_EQ(frame->captionStrip()->width(), 200 - 5);
     frame->resize(4, 100);
     EXPECT_EQ(frame->captionStrip()->width(), 0);
+}
+
+TEST(fuvCtlFrame, TheBorderRunsAlongTheControlsTopEdge)
+{
+    // The frame lies 90 above the control, where its empty caption would
+    // stand; its border line starts below that gap, on the control's top edge.
+    ControlTestWindow win;
+    auto* frame = new fuvCtlFrame(win.window.get());
+    frame->setGeometry(0, 0, 200, 150);
+    win.show();
+    auto* border = frame->findChild<QFrame*>(u"fraFrame"_s);
+    ASSERT_NE(border, nullptr);
+    const QRect lines = border->frameRect().translated(border->pos());
+    EXPECT_EQ(lines.top(), 0);
+    EXPECT_EQ(lines.bottom(), frame->height() - 1);
+    EXPECT_EQ(lines.width(), frame->width());
 }
 
 TEST(fuvCtlFrame, DisablingLeavesTheChildrensOwnState)
