@@ -241,7 +241,8 @@ void fuvCtlCheckList::ReadProperties(const PropertyBag& bag)
     setBorderStyle(bag.ReadProperty(u"BorderStyle"_s, 1).toInt());
     setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
     QFont font;
-    font.fromString(bag.ReadProperty(u"Font"_s, fuvModControls::ambientFont(this).toString()).toString());
+    font.fromString(
+        bag.ReadProperty(u"Font"_s, fuvModControls::ambientFont(this).toString()).toString());
     setFontProperty(font);
     setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
     // Stored as it is: the closing layout opens or closes the list.

@@ -344,7 +344,8 @@ void fuvCtlNumberBox::ReadProperties(const PropertyBag& bag)
         bag.ReadProperty(u"DisabledBackColor"_s, fuvModControls::SystemButtonFace).toUInt());
     setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
     QFont font;
-    font.fromString(bag.ReadProperty(u"Font"_s, fuvModControls::ambientFont(this).toString()).toString());
+    font.fromString(
+        bag.ReadProperty(u"Font"_s, fuvModControls::ambientFont(this).toString()).toString());
     setFontProperty(font);
     setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
     setIncrement(bag.ReadProperty(u"Increment"_s, 1.0).toDouble());

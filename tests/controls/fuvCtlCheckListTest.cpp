@@ -185,9 +185,9 @@ TEST_F(CheckList, SavedPropertiesReadBackInTheirOrder)
     EXPECT_EQ(int(loaded->height() * fuvModControls::twipsPerPixelY()), 255);
     EXPECT_EQ(changes.count(), 1);
     // ShowList is stored without telling and opens the list at the closing layout.
-    EXPECT_EQ(told, (QStringList{u"Alignment"_s, u"Appearance"_s, u"BackColor"_s,
-                                 u"BorderStyle"_s, u"Enabled"_s, u"Font"_s, u"ForeColor"_s,
-                                 u"Text"_s, u"ToolTipText"_s}));
+    EXPECT_EQ(told,
+              (QStringList{u"Alignment"_s, u"Appearance"_s, u"BackColor"_s, u"BorderStyle"_s,
+                           u"Enabled"_s, u"Font"_s, u"ForeColor"_s, u"Text"_s, u"ToolTipText"_s}));
     PropertyBag open;
     open.WriteProperty(u"ShowList"_s, true, false);
     loaded->ReadProperties(open);

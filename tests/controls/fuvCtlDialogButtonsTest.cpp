@@ -175,8 +175,8 @@ TEST_F(DialogButtons, SavedPropertiesReadBackInTheirOrder)
     EXPECT_FALSE(loaded->EnableBack());
     // EnableOk, read after EnableNext, reaches the Next button too.
     EXPECT_TRUE(loaded->EnableNext());
-    EXPECT_EQ(told, (QStringList{u"Buttons"_s, u"CaptionApply"_s, u"CaptionBack"_s,
-                                 u"CaptionCancel"_s, u"CaptionOk"_s, u"CaptionNext"_s,
-                                 u"EnableApply"_s, u"EnableBack"_s, u"EnableCancel"_s,
-                                 u"EnableNext"_s, u"EnableOk"_s, u"Font"_s}));
+    EXPECT_EQ(told,
+              (QStringList{u"Buttons"_s, u"CaptionApply"_s, u"CaptionBack"_s, u"CaptionCancel"_s,
+                           u"CaptionOk"_s, u"CaptionNext"_s, u"EnableApply"_s, u"EnableBack"_s,
+                           u"EnableCancel"_s, u"EnableNext"_s, u"EnableOk"_s, u"Font"_s}));
 }

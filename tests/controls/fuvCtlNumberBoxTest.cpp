@@ -554,9 +554,9 @@ TEST_F(NumberBox, RefusedSymbolsStillRaiseKeyDownWithTheirKeyCode)
     QObject::connect(box, &fuvCtlNumberBox::KeyPress, box, [&](int&) { order << u"KeyPress"_s; });
     QObject::connect(box, &fuvCtlNumberBox::KeyUp, box, [&](int, int) { order << u"KeyUp"_s; });
     keys(u"%+,"_s);
-    EXPECT_EQ(order, (QStringList{u"KeyDown"_s, u"KeyPress"_s, u"KeyUp"_s, u"KeyDown"_s,
-                                  u"KeyPress"_s, u"KeyUp"_s, u"KeyDown"_s, u"KeyPress"_s,
-                                  u"KeyUp"_s}));
+    EXPECT_EQ(order,
+              (QStringList{u"KeyDown"_s, u"KeyPress"_s, u"KeyUp"_s, u"KeyDown"_s, u"KeyPress"_s,
+                           u"KeyUp"_s, u"KeyDown"_s, u"KeyPress"_s, u"KeyUp"_s}));
     EXPECT_EQ(codes, (QList<int>{53, 187, 188}));
     EXPECT_EQ(box->Text(), u"0"_s);
 }
@@ -640,12 +640,12 @@ TEST(fuvCtlNumberBoxProperties, SavedBoxReadsBackWithItsBoundsBeforeItsValue)
     EXPECT_EQ(loaded.ToolTipText(), u"Model year"_s);
     EXPECT_EQ(loaded.Text(), u"2008"_s);
     // The kept properties are read in their saved order; Text tells nobody.
-    const QStringList order{u"Alignment"_s,     u"Appearance"_s,    u"AutoSelect"_s,
-                            u"BackColor"_s,     u"BorderStyle"_s,   u"DataFormat"_s,
-                            u"DisabledBackColor"_s, u"Enabled"_s,   u"Font"_s,
-                            u"ForeColor"_s,     u"Increment"_s,     u"LimitDecimals"_s,
-                            u"Max"_s,           u"Min"_s,           u"ShowSpinner"_s,
-                            u"ShowText"_s,      u"Slim"_s,          u"ToolTipText"_s};
+    const QStringList order{
+        u"Alignment"_s,   u"Appearance"_s, u"AutoSelect"_s,        u"BackColor"_s,
+        u"BorderStyle"_s, u"DataFormat"_s, u"DisabledBackColor"_s, u"Enabled"_s,
+        u"Font"_s,        u"ForeColor"_s,  u"Increment"_s,         u"LimitDecimals"_s,
+        u"Max"_s,         u"Min"_s,        u"ShowSpinner"_s,       u"ShowText"_s,
+        u"Slim"_s,        u"ToolTipText"_s};
     QStringList firsts;
     for (const QString& name : told)
         if (!firsts.contains(name) && name != u"Value")
