@@ -52,6 +52,10 @@ private:
     void showDeposits();
     void depositChecked(QTableWidgetItem* item);
     void applyInventoryTaxRate();
+    // Where the user goes on: the search without a car, else the deposits,
+    // else Next.
+    void setFocusForState();
+    void showNoDeposits();
     // While the inventory is searched the page can be neither left nor closed.
     void setSearching(bool searching);
 
@@ -70,6 +74,7 @@ private:
     bool m_readOnly = false;
     bool m_updatingDeposits = false;
     bool m_searching = false;
+    bool m_noDepositsShown = false;
     std::array<bool, 4> m_navEnabled{true, true, true, true};
     QLabel* lblDepositList = nullptr;
     QLabel* lblNoDeposits = nullptr;
