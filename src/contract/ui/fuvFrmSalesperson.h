@@ -33,6 +33,7 @@ public:
 protected:
     void contractChanged() override;
     void closeRequested(bool* cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillSalespersonList();
