@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QFrame;
+class QKeyEvent;
 class fuvFrmBuyerPanel;
 class fuvClsInsurance;
 class fuvClsPerson;
@@ -52,6 +53,8 @@ protected:
 private:
     QFrame* buildInsurance();
     void fillCoverageList();
+    // The expiration picker's keys: true when the key was taken over.
+    bool typeDateKey(const QKeyEvent* key);
     void refresh();
     void showInsurance();
     void coverageSelected();
