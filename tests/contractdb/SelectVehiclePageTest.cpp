@@ -220,4 +220,24 @@ TEST(SelectVehiclePage, TheDepositGridHasItsColumnWidths)
             << column;
 }
 
+TEST(SelectVehiclePage, TheContractsPartsAreReadAndWrittenStraightThrough)
+{
+    fuvFrmSelectVehicle page;
+    ASSERT_NE(page.Contract(), nullptr); // its own until the controller hands one over
+    auto contract = QSharedPointer<fuvClsContract>::create();
+    page.setContract(contract);
+    EXPECT_EQ(page.Contract(), contract);
+    const auto car = fordWithStockId();
+    page.setVehicle(car);
+    EXPECT_EQ(contract->vehicle(), car);
+    EXPECT_EQ(page.vehicle(), car);
+    auto buyer = QSharedPointer<fuvClsPerson>::create();
+    page.setBuyer2(buyer);
+    EXPECT_EQ(contract->Buyer2(), buyer);
+    EXPECT_EQ(page.Buyer2(), buyer);
+    page.setBuyer1(buyer);
+    EXPECT_EQ(page.Buyer1(), contract->Buyer1());
+    EXPECT_EQ(page.AmountFinanced(), contract->AmountFinanced());
+}
+
 } // namespace SelectVehiclePageTest

@@ -68,7 +68,7 @@ fuvFrmSalesperson::fuvFrmSalesperson(QWidget* parent)
     });
 
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
     setReadOnly(false);
     setContract(QSharedPointer<fuvClsContract>::create());
     fillSalespersonList();
@@ -85,7 +85,7 @@ bool fuvFrmSalesperson::eventFilter(QObject* watched, QEvent* event)
     return fuvFrmWizardPageWindow<fuvClsContractWizPage>::eventFilter(watched, event);
 }
 
-void fuvFrmSalesperson::setSpanish()
+void fuvFrmSalesperson::SetSpanish()
 {
     m_lblBuyerDetails->setText(QStringLiteral("Entre su clave Vendedor"));
     m_lblBuyer1->setText(QStringLiteral("Vendedor"));

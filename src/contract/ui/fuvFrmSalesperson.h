@@ -41,7 +41,7 @@ private:
     void refresh();
     void next();
     void cancelOrFinish(bool* cancel);
-    void setSpanish();
+    void SetSpanish();
 
     fuvClsSalespersonList m_list;
     fuvClsDataPairList m_idList;

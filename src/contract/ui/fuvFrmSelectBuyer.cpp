@@ -53,7 +53,7 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
     m_expiration->setDate(QDate::currentDate());
     m_person = std::make_shared<qevClsPerson>();
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
 }
 
 void fuvFrmSelectBuyer::setCustomerChooser(CustomerChooser chooser)
@@ -337,7 +337,7 @@ void fuvFrmSelectBuyer::setReadOnly(bool readOnly)
         fuvModWizardPageLook::showEditable(box, !readOnly);
 }
 
-void fuvFrmSelectBuyer::setSpanish()
+void fuvFrmSelectBuyer::SetSpanish()
 {
     m_lblBuyerDetails->setText(QStringLiteral("Por favor entre la informacion del Cliente"));
     m_buyer1->setSpanish();

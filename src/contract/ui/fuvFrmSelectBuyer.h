@@ -60,7 +60,7 @@ private:
     void coverageSelected();
     void writeInsurance(QObject* control, bool quiet);
     void editContract();
-    void setSpanish();
+    void SetSpanish();
     void searchCustomer(int buyer);
 
     CustomerChooser m_chooser;

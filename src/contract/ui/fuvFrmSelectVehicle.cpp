@@ -134,7 +134,7 @@ fuvFrmSelectVehicle::fuvFrmSelectVehicle(QWidget* parent)
             contractWizard()->setReadOnly(false);
     });
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
 }
 
@@ -274,6 +274,41 @@ QWidget* fuvFrmSelectVehicle::buildDeposits()
             [this](QTableWidgetItem* item) { depositChecked(item); });
     fraDepositList->setVisible(false);
     return fraVehicleDeposits;
+}
+
+QSharedPointer<fuvClsPerson> fuvFrmSelectVehicle::Buyer1() const
+{
+    return contract()->Buyer1();
+}
+
+void fuvFrmSelectVehicle::setBuyer1(QSharedPointer<fuvClsPerson> buyer)
+{
+    contract()->setBuyer1(std::move(buyer));
+}
+
+QSharedPointer<fuvClsPerson> fuvFrmSelectVehicle::Buyer2() const
+{
+    return contract()->Buyer2();
+}
+
+void fuvFrmSelectVehicle::setBuyer2(QSharedPointer<fuvClsPerson> buyer)
+{
+    contract()->setBuyer2(std::move(buyer));
+}
+
+QSharedPointer<fuvClsAmountFinanced> fuvFrmSelectVehicle::AmountFinanced() const
+{
+    return contract()->AmountFinanced();
+}
+
+QSharedPointer<fuvClsVehicle> fuvFrmSelectVehicle::vehicle() const
+{
+    return contract()->vehicle();
+}
+
+void fuvFrmSelectVehicle::setVehicle(QSharedPointer<fuvClsVehicle> vehicle)
+{
+    contract()->setVehicle(std::move(vehicle));
 }
 
 void fuvFrmSelectVehicle::setDepositList(QSharedPointer<fuvClsDepositList> deposits)
@@ -449,7 +484,7 @@ void fuvFrmSelectVehicle::setReadOnly(bool readOnly)
     fraVehicleDeposits->setEnabled(!readOnly);
 }
 
-void fuvFrmSelectVehicle::setSpanish()
+void fuvFrmSelectVehicle::SetSpanish()
 {
     m_lblBuyerDetails->setText(
         QStringLiteral("Seleccione un vehiculo del inventario y revice los "
