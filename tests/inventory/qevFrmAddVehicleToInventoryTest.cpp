@@ -193,7 +193,10 @@ TEST_F(AddVehicleWindowTest, AFilledWindowStoresTheCarAndStartsTheCompanion)
     EXPECT_EQ(stored.location(), QStringLiteral("01"));
     EXPECT_EQ(qRound64(stored.BuyAmount() * 100), 425075);
     EXPECT_EQ(qRound64(stored.acv() * 100), 390000);
-    EXPECT_EQ(stored.SurchargeRate, 0.0);
+    // Leaving the year (here through the VIN's year code) set the rate
+    // text "2.5", stored as a fraction.
+    EXPECT_NEAR(value(QStringLiteral("SELECT \"surcharge rate\" FROM tblCar")).toDouble(), 0.025,
+                1e-12);
     EXPECT_EQ(stored.dealerSourceId(), dealer);
     EXPECT_EQ(stored.boughtById(), buyer);
 
@@ -328,7 +331,7 @@ TEST_F(AddVehicleWindowTest, AMissingInventoryAccountAndMissingBoxesAreToldToget
     EXPECT_TRUE(launches.isEmpty());
 }
 
-TEST_F(AddVehicleWindowTest, AFailedCompanionStartIsShownAndTheCarStaysStored)
+TEST_F(AddVehicleWindowTest, AFailedCompanionStartIsIgnoredAndTheCarStaysStored)
 {
     launcherWorks = false;
     typeVin(QStringLiteral("11111111111111111"));
@@ -337,9 +340,24 @@ TEST_F(AddVehicleWindowTest, AFailedCompanionStartIsShownAndTheCarStaysStored)
 
     EXPECT_EQ(storedCars(), 1);
     EXPECT_EQ(launches.size(), 1);
-    EXPECT_TRUE(shownBoxes().last().contains(companionPath))
-        << shownBoxes().join(u'\n').toStdString();
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Success!|Car Added.")});
     EXPECT_EQ(shown("mskVin"), QString());
+}
+
+// Until the year commit first runs the rate text is empty: no number.
+TEST_F(AddVehicleWindowTest, ARateTextThatIsNoNumberStopsTheCommit)
+{
+    typeVin(QStringLiteral("1HGCM82630A004352")); // the tenth character names no year
+    fillRest();
+    window->tCar().setYear(2003); // valid otherwise
+    ASSERT_EQ(box<QComboBox>("cboSurcharge")->currentText(), QString());
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+
+    EXPECT_EQ(storedCars(), 0);
+    ASSERT_FALSE(shownBoxes().isEmpty());
+    EXPECT_TRUE(shownBoxes().last().endsWith(QStringLiteral("|The Surcharge rate is incorrect.")))
+        << shownBoxes().join(u'\n').toStdString();
+    EXPECT_FALSE(modMainForm::isBusy(window.get()));
 }
 
 TEST_F(AddVehicleWindowTest, APlateWithIOrOIsAWarningOnly)

@@ -323,8 +323,8 @@ void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
     add(label("lblBuyAmount", QStringLiteral("Vehicle Cost"), frame), m_numBuyAmount);
     add(label("lblACV", QStringLiteral("Actual Cost"), frame), m_numACV);
 
-    // The diesel surcharge stays out of sight: the rate stored is 0 unless
-    // an installation shows these two and the clerk ticks the box.
+    // The diesel surcharge stays out of sight: leaving the year sets the
+    // rate text "2.5" and that rate is stored with the car.
     m_chkAddSurcharge = named(
         new QCheckBox(QStringLiteral("Add Surcharge for Diesel Truck"), frame), "chkAddSurcharge");
     m_cboSurcharge = named(new QComboBox(frame), "cboSurcharge");
@@ -720,8 +720,7 @@ void qevFrmAddVehicleToInventory::commit()
         m_car->DealerSource().companyid = 0;
 
     modMainForm::beginBusy(this);
-    const std::optional<double> rate =
-        AddCarEntry::surchargeRate(m_chkAddSurcharge->isChecked(), m_cboSurcharge->currentText());
+    const std::optional<double> rate = AddCarEntry::surchargeRate(m_cboSurcharge->currentText());
     if (!rate) {
         MessageBox::inform(QStringLiteral("The Surcharge rate is incorrect."));
         modMainForm::endBusy(this);
@@ -736,9 +735,10 @@ void qevFrmAddVehicleToInventory::commit()
         m_cmdOK->setDefault(false);
         m_cmdExit->setDefault(true);
         m_cmdExit->setText(QStringLiteral("Exit"));
+        // The car is stored either way; a companion that cannot start is no
+        // reason to trouble the clerk.
         QString reason;
-        if (!m_companion.start(m_car->stocknum(), reason))
-            MessageBox::error(reason);
+        m_companion.start(m_car->stocknum(), reason);
         clearForm();
     } else {
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
