@@ -707,3 +707,22 @@ TEST_F(AddVehicleWindowTest, AClickOutsideAnOpenCheckListClosesIt)
     QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() - 3, frame->height() - 3));
     ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
 }
+
+// A make or buyer selected in any way, also by the window's own code, acts
+// as a click: the make's models are listed, the buyer is taken; a cleared
+// selection leaves no models and no buyer.
+TEST_F(AddVehicleWindowTest, EverySelectionOfMakeOrBuyerActsAsAClick)
+{
+    auto* make = box<QComboBox>("cboMake");
+    auto* model = box<QComboBox>("cboModel");
+    auto* buyers = box<QComboBox>("cboBuyer");
+    make->setCurrentIndex(make->findText(QStringLiteral("Alpha Motors")));
+    EXPECT_EQ(model->count(), 2);
+    EXPECT_NE(model->findText(QStringLiteral("Road Star")), -1);
+    buyers->setCurrentIndex(0);
+    EXPECT_EQ(window->tCar().boughtById(), buyers->itemData(0).toLongLong());
+    make->setCurrentIndex(-1);
+    EXPECT_EQ(model->count(), 0);
+    buyers->setCurrentIndex(-1);
+    EXPECT_EQ(window->tCar().boughtById(), -1);
+}

@@ -132,6 +132,14 @@ qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& clien
         list->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
     load();
+    // A make or buyer counts as chosen whenever the selection changes: by
+    // mouse, keys, the completion on leaving the box or the window's own
+    // clearing.
+    connect(m_cboMake, &QComboBox::currentIndexChanged, this,
+            &qevFrmAddVehicleToInventory::makeChosen);
+    connect(m_cboBuyer, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_car->setBoughtById(index >= 0 ? m_cboBuyer->itemData(index).toLongLong() : -1);
+    });
 }
 
 QList<QComboBox*> qevFrmAddVehicleToInventory::pickLists() const
@@ -191,7 +199,6 @@ void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->installEventFilter(this);
     }
-    connect(m_cboMake, &QComboBox::activated, this, &qevFrmAddVehicleToInventory::makeChosen);
     add(label("lblMake", QStringLiteral("Make"), frame), m_cboMake);
     add(label("lblModel", QStringLiteral("Model"), frame), m_cboModel);
     add(label("lblBody", QStringLiteral("Body"), frame), m_cboBody);
@@ -304,9 +311,6 @@ void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->installEventFilter(this);
     }
-    connect(m_cboBuyer, &QComboBox::activated, this, [this](int index) {
-        m_car->setBoughtById(index >= 0 ? m_cboBuyer->itemData(index).toLongLong() : -1);
-    });
     add(label("lblBuyer", QStringLiteral("Buyer"), frame), m_cboBuyer);
     add(label("Label1", QStringLiteral("Stock Location"), frame), m_cboSalesLocation);
     m_dtpBuyDate = named(new QDateEdit(frame), "dtpBuyDate");
@@ -527,10 +531,10 @@ void qevFrmAddVehicleToInventory::surchargeClicked()
 
 void qevFrmAddVehicleToInventory::makeLeft()
 {
-    const int before = m_cboMake->currentIndex();
-    const int found = PickListCompletion::complete(m_cboMake, true);
-    if (found >= 0 && found != before)
-        makeChosen();
+    // Selecting another entry lists its models through the selection change;
+    // an empty box completes to nothing and changes no selection.
+    if (!m_cboMake->currentText().trimmed().isEmpty())
+        PickListCompletion::complete(m_cboMake, true);
     m_car->setMake(m_cboMake->currentText());
     if (!m_car->Make().isEmpty())
         m_car->setMakeid(m_cboMake->currentData().toLongLong());
