@@ -556,33 +556,14 @@ void qevFrmAddVehicleToInventory::makeChosen()
     modMainForm::endBusy(this);
 }
 
-// A model the make's list does not hold yet keeps its typed text: it is
-// added with the car (addUnlistedModel), so the first car of a model can be
-// stocked from this window alone.
+// A typed model completes to the make's models; one the list does not hold
+// empties the box.
 void qevFrmAddVehicleToInventory::modelLeft()
 {
-    const QString typed = m_cboModel->currentText().trimmed();
-    const bool listed =
-        PickListCompletion::complete(m_cboModel, false, PickListCompletion::Start::Wildcards) >= 0;
-    if (!listed)
-        m_cboModel->setEditText(typed);
+    PickListCompletion::complete(m_cboModel, false, PickListCompletion::Start::Wildcards);
     m_car->setModel(m_cboModel->currentText());
     if (!m_car->Model().isEmpty())
-        m_car->setModelid(listed ? m_cboModel->currentData().toLongLong() : -1);
-}
-
-bool qevFrmAddVehicleToInventory::addUnlistedModel(qevClsErrorMsgs& errors)
-{
-    if (m_car->Model().isEmpty() || m_car->modelid() != -1 || m_car->Make().isEmpty())
-        return true;
-    qint64 model = -1;
-    qint64 pair = -1;
-    if (!m_client.addModel(m_numUser, m_car->Model(), model, errors) ||
-        !m_client.addMakeModelCombo(m_numUser, m_car->makeid(), model, pair, errors))
-        return false;
-    m_car->setModelid(model);
-    m_car->setMakemodelid(pair);
-    return true;
+        m_car->setModelid(m_cboModel->currentData().toLongLong());
 }
 
 void qevFrmAddVehicleToInventory::bodyLeft()
@@ -711,10 +692,6 @@ void qevFrmAddVehicleToInventory::commit()
     AddCarEntry::fillTitleIn(m_car->Title(), m_cboTitleType->currentData().toLongLong(),
                              QDate::currentDate());
 
-    // The model is added first so that the car's check finds it; a car
-    // refused afterwards leaves the model listed for the next try.
-    if (errors.isEmpty())
-        addUnlistedModel(errors);
     m_car->verifyClass(true, errors, true);
     if (!errors.isEmpty()) {
         MessageBox::error(errors.Display());
