@@ -53,9 +53,6 @@ public:
     void setCashDealPayment(double amount);
     qint32 stocknum() const { return m_stocknum; }
     void setStocknum(qint32 stockNumber) { m_stocknum = stockNumber; }
-    // The sale date that no due date may come before. When it is not set,
-    // the deal's stored sell day is used (no check when there is none).
-    void setDealDate(const QDate& date) { m_dealDate = date; }
 
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
@@ -145,9 +142,6 @@ signals:
     void Change();
 
 private:
-    QDate dealDate() const;
-    // Adds a message and returns false when the date is before the deal.
-    bool checkDueDate(const QDate& dueDate, qevClsErrorMsgs& errors) const;
     bool applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
                       double& contractChargeSum, double& code0Sum, qevClsPaymentList& payments,
                       qevClsAccountPaymentList& paidItems,
@@ -166,5 +160,4 @@ private:
     QDate m_cashDealPaymentDueDate;
     qint32 m_stocknum = 0;
     bool m_loadmisc = false;
-    QDate m_dealDate;
 };

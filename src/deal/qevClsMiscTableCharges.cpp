@@ -129,8 +129,6 @@ bool qevClsMiscTable::postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& 
         invoice.tDate = today;
     invoice.dueDate = dueDate;
     const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        if (!checkDueDate(dueDate, errors))
-            return false;
         for (qsizetype i = 0; i < lineCount; ++i) {
             const qevClsInvoiceLine& line = *lines.at(i);
             const double amount = repair ? invoice.total() : line.amount;
@@ -233,10 +231,6 @@ bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsA
         instalments.append({amount, due});
     }
     return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        for (const auto& instalment : instalments) {
-            if (!checkDueDate(instalment.second, errors))
-                return false;
-        }
         if (ledger.indexOfNumber(number) < 0) {
             errors.Add(u"Invalid misc charge."_s);
             return false;
@@ -290,8 +284,6 @@ bool qevClsMiscTable::editMiscCharge(qint32 number, const QDate& newDate, qevCls
     bool done = true;
     if (!qevClsMiscTableCharges::isEmptyDate(newDate)) {
         done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-            if (!checkDueDate(newDate, errors))
-                return false;
             if (ledger.indexOfNumber(number) < 0) {
                 errors.Add(u"Invalid misc charge."_s);
                 return false;

@@ -106,9 +106,6 @@ TEST_F(MiscChargesTest, ScheduleRefusesBadRequestsAndChangesNothing)
     };
     const Case cases[] = {
         {1, {{300, day(5, 1)}}, u"Payment Number does not match payment ID"_s},
-        {0,
-         {{300, day(2, 1)}},
-         u"A misc charge may not fall due before the date of the deal (3/1/2024)."_s},
         {0, {{200, day(5, 1)}, {0, day(6, 1)}}, u"A misc charge must be more than 0.00."_s},
         {0, {}, u"Each instalment needs an amount and a due date."_s},
     };
@@ -141,6 +138,22 @@ TEST_F(MiscChargesTest, EditingReordersTheRowsAndRecomputesTheirSums)
     EXPECT_TRUE(DbValue::isNull(buyerLock()));
 }
 
+// The callers check due dates against the sale with their own messages; the
+// ledger takes the dates it is given.
+TEST_F(MiscChargesTest, TheLedgerTakesDueDatesBeforeTheSale)
+{
+    const auto invoice = newInvoice(day(2, 20), day(2, 28));
+    addLine(*invoice, 90, kFeeAccount, 0, qevClsMiscTable::MiscFeeForId, u"Early fee"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(table.postChargeToMisc(*invoice, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(row(0)->dateDue, day(2, 28));
+    ASSERT_TRUE(schedule(0, 0, {{90, day(2, 10)}}, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(row(0)->dateDue, day(2, 10));
+    ASSERT_TRUE(table.editMiscCharge(0, day(1, 15), errors)) << errors.Display().toStdString();
+    EXPECT_EQ(row(0)->dateDue, day(1, 15));
+    EXPECT_EQ(messages(errors), QStringList{});
+}
+
 TEST_F(MiscChargesTest, EditingLeavesTheBuyerLockAsItFoundIt)
 {
     addRow(charge(0, 0, 23, 10, day(5, 1), 10, 10));
@@ -152,7 +165,7 @@ TEST_F(MiscChargesTest, EditingLeavesTheBuyerLockAsItFoundIt)
     ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
 
     // A refused edit releases the lock it took.
-    EXPECT_FALSE(table.editMiscCharge(0, day(2, 1), errors));
+    EXPECT_FALSE(table.editMiscCharge(9, day(2, 1), errors));
     EXPECT_TRUE(DbValue::isNull(buyerLock()));
     EXPECT_EQ(row(0)->dateDue, day(5, 9));
 

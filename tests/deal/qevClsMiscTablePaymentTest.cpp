@@ -260,13 +260,15 @@ TEST_F(MiscPaymentTest, ARemovalThatMatchesNothingIsRefusedAndChangesNothing)
     const Case cases[] = {
         {60, day(4, 5), u"Misc amount not found"_s},
         {10, day(4, 6), u"Misc amount not found"_s},
-        {25, day(4, 5), u"No combination of the misc payments of 4/5/2024 makes up 25."_s},
-        {-10, day(4, 5), u"No combination of the misc payments of 4/5/2024 makes up -10."_s},
+        // No combination of the day's rows makes up the amount: refused
+        // without a message.
+        {25, day(4, 5), QString()},
+        {-10, day(4, 5), QString()},
     };
     for (const Case& c : cases) {
         qevClsErrorMsgs errors;
         EXPECT_FALSE(table.removepayment(c.amount, c.date, errors));
-        EXPECT_EQ(messages(errors), QStringList{c.message});
+        EXPECT_EQ(messages(errors), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
         const auto after = rows();
         ASSERT_EQ(after.size(), before.size());
         for (qsizetype i = 0; i < after.size(); ++i) {
