@@ -10,6 +10,7 @@
 #include <memory>
 
 class qevClsAccountPaymentList;
+class qevClsClosedAmountList;
 class qevClsPaymentList;
 
 class MiscLedger;
@@ -131,9 +132,10 @@ public:
     QDate getNextAllowablePaymentDate() const;
     QDate getFirstPaymentPaidDate() const;
     QDate getlastpaymentDateMade() const;
-    void buildPaymentDueList(QList<MiscPaymentItem>& paymentList) const;
+    // Adds the open rows to the list, as items of the pay type Misc.
+    void buildPaymentDueList(qevClsAccountPaymentList& paymentList) const;
     void getMiscDealPayment();
-    void addclosedAmts(QList<MiscClosedAmount>& closedAmts) const;
+    void addclosedAmts(qevClsClosedAmountList& closedAmts) const;
     bool isDDPPaid() const;
     bool deleteTable(qint16& numOfDeleteAttempts);
     double getMiscPaid(qint32 groupId) const;

@@ -6,6 +6,8 @@
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsAccountPayment.h"
 #include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsClosedAmount.h"
+#include "payments/qevClsClosedAmountList.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
@@ -338,20 +340,26 @@ TEST_F(MiscPaymentTest, QueriesAnswerPaymentDatesDueItemsAndClosedAmounts)
     EXPECT_EQ(table.getNextAllowablePaymentDate(), day(4, 2));
     EXPECT_EQ(table.getFirstPaymentPaidDate(), day(3, 20));
 
-    QList<MiscPaymentItem> due;
+    // Items already in the lists stay; the ledger's are added after them.
+    qevClsAccountPaymentList due;
+    due.Add(200, day(3, 1), 1, -1, QString(), QString());
     table.buildPaymentDueList(due);
-    ASSERT_EQ(due.size(), 3);
-    EXPECT_EQ(due[0].dateDue, day(3, 9));
-    EXPECT_MONEY(due[0].amount, 60);
-    EXPECT_EQ(due[0].description, u"23"_s);
-    EXPECT_EQ(due[0].miscId, 0);
-    EXPECT_EQ(due[1].miscId, 1);
+    ASSERT_EQ(due.Count(), 4);
+    EXPECT_EQ(due.item(1)->paymentType, 1);
+    EXPECT_EQ(due.item(2)->DateDue, day(3, 9));
+    EXPECT_MONEY(due.item(2)->amount, 60);
+    EXPECT_EQ(due.item(2)->paymentType, 2);
+    EXPECT_EQ(due.item(2)->invoiceID, QString());
+    EXPECT_EQ(due.item(2)->description, u"23"_s);
+    EXPECT_EQ(due.item(2)->miscID, 0);
+    EXPECT_EQ(due.item(3)->miscID, 1);
 
-    QList<MiscClosedAmount> closed;
+    qevClsClosedAmountList closed;
+    closed.Add(5, std::make_shared<qevClsInvoice>());
     table.addclosedAmts(closed);
-    ASSERT_EQ(closed.size(), 1);
-    EXPECT_MONEY(closed[0].amount, 60);
-    EXPECT_EQ(closed[0].invoice->qbid, u"QB-FEE"_s);
+    ASSERT_EQ(closed.Count(), 2);
+    EXPECT_MONEY(closed.item(2)->amount, 60);
+    EXPECT_EQ(closed.item(2)->invoice->qbid, u"QB-FEE"_s);
 
     qint16 attempts = 3;
     EXPECT_TRUE(table.deleteTable(attempts));
