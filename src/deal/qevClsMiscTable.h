@@ -90,8 +90,8 @@ public:
     // it as it found it.
     bool editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors);
     qint32 getidFromNum(qint32 number, qevClsErrorMsgs& errors, bool check) const;
-    // Removes every row of the charge and its invoice with the invoice's
-    // lines; qbid receives the invoice's QuickBooks id.
+    // Removes every row of the charge and the charge's invoice rows (their
+    // lines stay); qbid receives the invoice's QuickBooks id.
     bool removeMiscCharge(qint32 id, qevClsErrorMsgs& errors, QString& qbid);
     // Removes a charge a payment posted, once that payment is taken back:
     // the later rows' running sums go back down by what the posting raised

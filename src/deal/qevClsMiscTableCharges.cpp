@@ -386,7 +386,13 @@ bool qevClsMiscTable::removeChargeRows(qint32 id, bool undoPosting, qevClsErrorM
             ledger.removeCharge(id);
             ledger.recomputeRunningSums();
         }
-        return qevClsMiscTableCharges::removeInvoicesOfCharge(m_stocknum, id, errors);
+        if (undoPosting)
+            return qevClsMiscTableCharges::removeInvoicesOfCharge(m_stocknum, id, errors);
+        // A charge taken off the ledger takes its invoice rows along; their
+        // lines are read only through an invoice, so they are left.
+        Module1::getDatabase()->execute(
+            u"DELETE FROM tblMiscInvoices WHERE miscID = ? AND stockNum = ?"_s, {id, m_stocknum});
+        return true;
     });
     if (done)
         qbid = foundQbid;

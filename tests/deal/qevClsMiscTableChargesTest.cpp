@@ -238,9 +238,11 @@ TEST_F(MiscChargesTest, RemovingAChargeRemovesItsRowsAndItsInvoice)
     expectSums({{50, 50}, {70, 70}});
     EXPECT_EQ(row(1)->id, 2);
     EXPECT_EQ(count(u"tblMiscInvoices"_s, u"id = ?"_s, {invoice}), 0);
-    EXPECT_EQ(count(u"tblMiscInvoiceLines"_s, u"invoiceID = ?"_s, {invoice}), 0);
+    // Only the invoice rows of the charge go; their lines are left as they
+    // are (every reader of the lines reads them through their invoice).
+    EXPECT_EQ(count(u"tblMiscInvoiceLines"_s, u"invoiceID = ?"_s, {invoice}), 1);
     EXPECT_EQ(count(u"tblMiscInvoices"_s), 1);
-    EXPECT_EQ(count(u"tblMiscInvoiceLines"_s), 1);
+    EXPECT_EQ(count(u"tblMiscInvoiceLines"_s), 2);
 
     EXPECT_FALSE(table.removeMiscCharge(7, errors, qbid));
     EXPECT_EQ(messages(errors).last(), u"Invalid misc charge."_s);
