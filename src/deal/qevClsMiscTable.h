@@ -87,7 +87,7 @@ public:
     bool scheduleMiscCharge(qint32 number, qint32 id, const qevClsArray& amounts,
                             const qevClsArray& dates, qevClsErrorMsgs& errors);
     // Moves a row to another due date. Takes the buyer-table lock and leaves
-    // it as it found it.
+    // it held.
     bool editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors);
     qint32 getidFromNum(qint32 number, qevClsErrorMsgs& errors, bool check) const;
     // Removes every row of the charge and the charge's invoice rows (their

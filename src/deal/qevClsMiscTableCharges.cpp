@@ -268,41 +268,26 @@ bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsA
 
 bool qevClsMiscTable::editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors)
 {
-    // The lock is left as it was found: held when the deal already held it,
-    // free otherwise, whatever the outcome.
-    bool heldBefore = false;
-    try {
-        heldBefore = !DbValue::isNull(Module1::getDatabase()->scalar(
-            u"SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"_s, {m_stocknum}));
-    } catch (const DbException& e) {
-        errors.Add(e.message());
+    // The lock stays held: the misc-charge window lets it go when the
+    // dealer moves on to another account.
+    if (!clsQevDBLocker::instance().lockBuyerTable(m_stocknum, errors))
         return false;
-    }
-    clsQevDBLocker& locker = clsQevDBLocker::instance();
-    if (!locker.lockBuyerTable(m_stocknum, errors))
-        return false;
-    bool done = true;
-    if (!qevClsMiscTableCharges::isEmptyDate(newDate)) {
-        done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-            if (ledger.indexOfNumber(number) < 0) {
-                errors.Add(u"Invalid misc charge."_s);
-                return false;
-            }
-            ledger.rowNumbered(number).dateDue = newDate;
-            std::stable_sort(ledger.rows().begin(), ledger.rows().end(),
-                             [](const MiscLedgerRow& a, const MiscLedgerRow& b) {
-                                 return a.dateDue.value_or(QDate()) < b.dateDue.value_or(QDate());
-                             });
-            ledger.renumber();
-            ledger.recomputeRunningSums();
-            return true;
-        });
-    }
-    if (!heldBefore) {
-        if (!locker.unlockBuyerTable(m_stocknum, errors, false))
+    if (qevClsMiscTableCharges::isEmptyDate(newDate))
+        return true;
+    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        if (ledger.indexOfNumber(number) < 0) {
+            errors.Add(u"Invalid misc charge."_s);
             return false;
-    }
-    return done;
+        }
+        ledger.rowNumbered(number).dateDue = newDate;
+        std::stable_sort(ledger.rows().begin(), ledger.rows().end(),
+                         [](const MiscLedgerRow& a, const MiscLedgerRow& b) {
+                             return a.dateDue.value_or(QDate()) < b.dateDue.value_or(QDate());
+                         });
+        ledger.renumber();
+        ledger.recomputeRunningSums();
+        return true;
+    });
 }
 
 qint32 qevClsMiscTable::getidFromNum(qint32 number, qevClsErrorMsgs& errors, bool check) const

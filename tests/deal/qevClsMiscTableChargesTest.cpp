@@ -131,11 +131,9 @@ TEST_F(MiscChargesTest, EditingReordersTheRowsAndRecomputesTheirSums)
     EXPECT_EQ(ids, (QList<qint32>{1, 2, 0}));
     EXPECT_EQ(row(2)->dateDue, day(5, 5));
     expectSums({{20, 20}, {50, 50}, {60, 60}});
-    EXPECT_TRUE(DbValue::isNull(buyerLock()));
 
     ASSERT_TRUE(table.editMiscCharge(1, ValueText::zeroDate(), errors));
     EXPECT_EQ(row(1)->id, 2);
-    EXPECT_TRUE(DbValue::isNull(buyerLock()));
 }
 
 // The callers check due dates against the sale with their own messages; the
@@ -154,19 +152,26 @@ TEST_F(MiscChargesTest, TheLedgerTakesDueDatesBeforeTheSale)
     EXPECT_EQ(messages(errors), QStringList{});
 }
 
-TEST_F(MiscChargesTest, EditingLeavesTheBuyerLockAsItFoundIt)
+// The edit takes the buyer lock and leaves it held: the misc-charge window
+// lets it go when the dealer moves on to another account.
+TEST_F(MiscChargesTest, EditingTakesTheBuyerLockAndLeavesItHeld)
 {
     addRow(charge(0, 0, 23, 10, day(5, 1), 10, 10));
     qevClsErrorMsgs errors;
     ASSERT_TRUE(clsQevDBLocker::instance().lockBuyerTable(kStock, errors));
     const QVariant held = buyerLock();
+    ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
+    ASSERT_TRUE(DbValue::isNull(buyerLock()));
     ASSERT_TRUE(table.editMiscCharge(0, day(5, 9), errors));
     EXPECT_EQ(buyerLock(), held);
     ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
 
-    // A refused edit releases the lock it took.
+    // Nothing to move, or a refused edit: the lock is held all the same.
+    EXPECT_TRUE(table.editMiscCharge(0, ValueText::zeroDate(), errors));
+    EXPECT_EQ(buyerLock(), held);
+    ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
     EXPECT_FALSE(table.editMiscCharge(9, day(2, 1), errors));
-    EXPECT_TRUE(DbValue::isNull(buyerLock()));
+    EXPECT_EQ(buyerLock(), held);
     EXPECT_EQ(row(0)->dateDue, day(5, 9));
 
     db->connect()->execute(u"UPDATE tblBuyerDeals SET Locked_By = 'ELSEWHERE'"_s);

@@ -94,9 +94,10 @@ TEST_F(VoreClientMiscChargesTest, AChargeIsMovedToAnotherDueDate)
     ASSERT_EQ(shown.Count(), 2);
     EXPECT_EQ(shown.item(2)->ForID, qevClsMiscTable::MiscFeeForId);
     EXPECT_EQ(shown.item(2)->DateDue, QDate(2024, 7, 1));
-    EXPECT_TRUE(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
-                      {kStock})
-                    .isNull());
+    // The lock the ledger took stays until the window lets it go.
+    EXPECT_FALSE(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                       {kStock})
+                     .isNull());
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::MiscCharge, kStock}}));
 
     // A row the ledger does not have: refused, the window's rows untouched.
