@@ -160,6 +160,8 @@ void fuvClsContract::setAmountFinanced(QSharedPointer<fuvClsAmountFinanced> amou
 void fuvClsContract::setPaymentSchedule(QSharedPointer<fuvClsPaymentSchedule> schedule)
 {
     holdPart(m_PaymentSchedule, std::move(schedule), this, &fuvClsContract::Reset);
+    // The part's own handler, then the reset of taking a new schedule.
+    Reset();
     Reset();
 }
 
@@ -356,12 +358,12 @@ void fuvClsContract::holdTradeInList(QSharedPointer<fuvClsTradeInList> list)
             &fuvClsContract::m_TradeInList_TradeInChange);
 }
 
-// A trade-in edited inside the list clears the figures, whatever it changed:
-// a contract must never print figures from before the edit.
+// A trade-in edited inside the list is judged like a change of the list: its
+// credit and payoff move the amount financed and so clear the figures, while a
+// description or a blue book value leaves them standing.
 void fuvClsContract::m_TradeInList_TradeInChange()
 {
-    m_lastAmountFinanced = m_AmountFinanced ? m_AmountFinanced->AmountFinanced() : 0;
-    Reset();
+    m_TradeInList_Change();
 }
 
 void fuvClsContract::m_TradeInList_Change()

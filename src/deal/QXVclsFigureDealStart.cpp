@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 
 QString QXVclsFigureDealStart::statement()
 {
@@ -142,14 +143,23 @@ bool QXVclsFigureDealStart::onDeferredSide(int code)
     return (code > 2 && code < 14) || code == CashToBuyer || code == EtagFee;
 }
 
+bool QXVclsFigureDealStart::sameCents(double a, double b)
+{
+    return std::abs(a - b) < 0.005;
+}
+
 double QXVclsFigureDealStart::chargesOf(bool (*wanted)(int)) const
 {
     double total = 0;
     for (const Charge& charge : m_charges) {
         if (!wanted(charge.code))
             continue;
+        // The two sides join as a set of (total, code) pairs: the same total
+        // on both sides is one charge, different totals are two.
         if (charge.hasItemized && charge.hasDeferred)
-            total += fuvModMath::maxOf(charge.itemized, charge.deferred);
+            total += sameCents(charge.itemized, charge.deferred)
+                         ? charge.itemized
+                         : charge.itemized + charge.deferred;
         else
             total += charge.hasItemized ? charge.itemized : charge.deferred;
     }

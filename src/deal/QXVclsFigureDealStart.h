@@ -56,9 +56,10 @@ public:
     double inventoryTaxRate() const { return m_inventoryTaxRate; }
     // The inventory tax on the price, not rounded.
     double inventoryTax() const { return m_price * m_inventoryTaxRate; }
-    // The itemized principal charges, each code counted once.
+    // The itemized principal charges of both sides; a code with the same
+    // total on both sides counts once.
     double itemizedCharges() const { return chargesOf(&QXVclsFigureDealStart::anyPrincipalCode); }
-    // The title and license fees, each code counted once.
+    // The title and license fees, joined the same way.
     double titleLicense() const { return chargesOf(&QXVclsFigureDealStart::titleOrLicense); }
     double deferredTotal() const { return m_deferredTotal; }
     double downPayment() const { return m_downPayment; }
@@ -86,6 +87,7 @@ private:
     static bool anyPrincipalCode(int) { return true; }
     static bool titleOrLicense(int code) { return code == TitleFee || code == LicenseFee; }
     double chargesOf(bool (*wanted)(int)) const;
+    static bool sameCents(double a, double b);
     // One charge row: side 0 itemized, 1 deferred, 2 trade-in payoff.
     void add(int side, int code, double amount);
 

@@ -135,7 +135,7 @@ QString qevClsAccountTable::termsStatement()
 
 bool qevClsAccountTable::verifyClass(qevClsErrorMsgs& errors, bool verifyLateInfo)
 {
-    bool result = m_insurance.verifyClass(errors, m_contractDate);
+    bool result = m_insurance.verifyClass(errors);
     if (!verifyLateInfo)
         return result;
     const double legalRate = m_lateHandler.getleagallaterate();

@@ -273,13 +273,10 @@ QString qevClsDealer::storedPassword() const
 
 bool qevClsDealer::addToDB(qevClsErrorMsgs& errmsgs)
 {
-    // A row without its key or name could never be chosen again.
+    // A row keyed by the empty text would stand for "no location" (what the
+    // current-location look-up answers when none is marked) in every list.
     if (m_id.isEmpty()) {
         errmsgs.Add(qevModMessages::missingMessage(QStringLiteral("Location id"), {}));
-        return false;
-    }
-    if (m_locationName.isEmpty()) {
-        errmsgs.Add(qevModMessages::missingMessage(QStringLiteral("Location name"), {}));
         return false;
     }
     try {

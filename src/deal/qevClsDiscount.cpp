@@ -4,7 +4,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/NextId.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,35 +23,27 @@ void qevClsDiscount::setAccount(std::shared_ptr<qevClsAccount> account)
     m_account = std::move(account);
 }
 
-bool qevClsDiscount::addToDB(qevClsErrorMsgs& errmsgs)
+bool qevClsDiscount::addToDB(qevClsErrorMsgs& /*errmsgs*/)
 {
-    try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        db.execute(u"DELETE FROM tblDiscounts WHERE groupid = ?"_s, {groupID});
-        const qint32 newId = qint32(NextId::of(db, u"tblDiscounts"_s, u"id"_s));
-        db.execute(u"INSERT INTO tblDiscounts (id, groupid, accountID, amount, date) "
-                   u"VALUES (?, ?, ?, ?, ?)"_s,
-                   {newId, groupID, account()->id, amount, tDate});
-        tx.commit();
-        id = newId;
-        return true;
-    } catch (const DbException& e) {
-        errmsgs.Add(e.message());
-        return false;
-    }
+    // A database failure reaches the caller; the transaction takes the
+    // deletion of the group's earlier row back with it.
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    db.execute(u"DELETE FROM tblDiscounts WHERE groupid = ?"_s, {groupID});
+    const qint32 newId = qint32(NextId::of(db, u"tblDiscounts"_s, u"id"_s));
+    db.execute(u"INSERT INTO tblDiscounts (id, groupid, accountID, amount, date) "
+               u"VALUES (?, ?, ?, ?, ?)"_s,
+               {newId, groupID, account()->id, amount, tDate});
+    tx.commit();
+    id = newId;
+    return true;
 }
 
-bool qevClsDiscount::removeFromDB(qint32 tgroupID)
+void qevClsDiscount::removeFromDB(qint32 tgroupID)
 {
     if (tgroupID != -1)
         groupID = tgroupID;
-    try {
-        TransactionScope tx;
-        tx.connection()->execute(u"DELETE FROM tblDiscounts WHERE groupid = ?"_s, {groupID});
-        tx.commit();
-        return true;
-    } catch (const DbException&) {
-        return false; // nothing was deleted; the caller sees the refusal
-    }
+    TransactionScope tx;
+    tx.connection()->execute(u"DELETE FROM tblDiscounts WHERE groupid = ?"_s, {groupID});
+    tx.commit();
 }

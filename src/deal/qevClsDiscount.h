@@ -26,13 +26,13 @@ public:
     qint32 id = 0;
 
     // Stores the discount as the only row of its group under a new id, in
-    // one transaction. A database failure adds its message and leaves the
-    // group as it was.
+    // one transaction; true. The error list is left as it is: a database
+    // failure (DbException) reaches the caller and leaves the group as it was.
     bool addToDB(qevClsErrorMsgs& errmsgs);
     // Deletes the discounts of the group (its own group when tgroupID is
-    // -1, else tgroupID, which becomes its group). False when the database
-    // failed; nothing was deleted then.
-    bool removeFromDB(qint32 tgroupID);
+    // -1, else tgroupID, which becomes its group). A database failure
+    // reaches the caller.
+    void removeFromDB(qint32 tgroupID);
 
 private:
     mutable std::shared_ptr<qevClsAccount> m_account;

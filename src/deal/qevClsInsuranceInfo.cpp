@@ -1,6 +1,5 @@
 #include "deal/qevClsInsuranceInfo.h"
 
-#include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
@@ -103,7 +102,7 @@ void qevClsInsuranceInfo::fromStock(qint64 stockNumber)
     m_coverageCode = row.text(u"Code"_s);
 }
 
-bool qevClsInsuranceInfo::verifyClass(qevClsErrorMsgs& errors, const QDate& startDate) const
+bool qevClsInsuranceInfo::verifyClass(qevClsErrorMsgs& errors) const
 {
     bool ok = true;
     const auto fail = [&](const QString& message) {
@@ -124,13 +123,6 @@ bool qevClsInsuranceInfo::verifyClass(qevClsErrorMsgs& errors, const QDate& star
         ok = false;
     if (!m_agentPhone.verifyClass(errors, u"Insurance Agency Phone"_s, true))
         ok = false;
-    // A policy that has run out before the note starts covers nothing; an
-    // expiry that was never entered is not judged.
-    const bool hasExpiry = m_expirationDate.isValid() && m_expirationDate > EmptyDates::noDate() &&
-                           m_expirationDate != ValueText::zeroDate();
-    if (startDate.isValid() && hasExpiry && m_expirationDate < startDate)
-        fail(u"Insurance Expiration Date cannot be before the contract date "_s +
-             ValueText::fromDate(startDate) + u"."_s);
     return ok;
 }
 

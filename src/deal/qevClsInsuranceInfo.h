@@ -45,9 +45,8 @@ public:
     void FromString(const QString& text);
 
     void fromStock(qint64 stockNumber);
-    // One message per problem. With a start date (the contract date of the
-    // note), a policy that expires before it is refused as well.
-    bool verifyClass(qevClsErrorMsgs& errors, const QDate& startDate = QDate()) const;
+    // One message per problem; True when every check passed.
+    bool verifyClass(qevClsErrorMsgs& errors) const;
     // Inserts or updates the row of the stock number under its record lock;
     // False when another workstation holds it. An empty agent is stored as
     // "unknown", a coverage of -1 as 5.

@@ -35,14 +35,14 @@ qsizetype qevClsTradeInList::indexOfKey(const QString& key) const
 void qevClsTradeInList::setClientInfoOnly(bool value)
 {
     m_clientInfoOnly = value;
-    for (const Entry& entry : m_entries)
-        entry.tradeIn->setClientInfoOnly(value);
+    for (qint32 position = 1; position <= Count(); ++position)
+        item(position)->setClientInfoOnly(value);
 }
 
 void qevClsTradeInList::setLoadtradeIn(bool value)
 {
-    for (const Entry& entry : m_entries)
-        entry.tradeIn->setLoadtradeIn(value);
+    for (qint32 position = 1; position <= Count(); ++position)
+        item(position)->setLoadtradeIn(value);
     m_loadtradeIn = value;
 }
 
@@ -102,13 +102,22 @@ qevClsTradeIn* qevClsTradeInList::item(qint32 position) const
 {
     if (position < 1 || position > Count())
         return nullptr;
-    return m_entries[size_t(position - 1)].tradeIn.get();
+    return announced(m_entries[size_t(position - 1)].tradeIn.get());
 }
 
 qevClsTradeIn* qevClsTradeInList::item(const QString& key) const
 {
     const qsizetype index = indexOfKey(key);
-    return index == -1 ? nullptr : m_entries[size_t(index)].tradeIn.get();
+    return index == -1 ? nullptr : announced(m_entries[size_t(index)].tradeIn.get());
+}
+
+qevClsTradeIn* qevClsTradeInList::announced(qevClsTradeIn* tradeIn) const
+{
+    // A trade-in handed out may be edited by its reader, so the deal's
+    // figures are told to look again; the windows that recompute on it
+    // ignore the event while they are already recomputing.
+    emit const_cast<qevClsTradeInList*>(this)->Change();
+    return tradeIn;
 }
 
 void qevClsTradeInList::Remove(qint32 position)
@@ -141,16 +150,16 @@ QList<qevClsTradeIn*> qevClsTradeInList::NewEnum() const
 double qevClsTradeInList::TradeInCredit() const
 {
     double total = 0;
-    for (const Entry& entry : m_entries)
-        total += entry.tradeIn->TradeInCredit();
+    for (qint32 position = 1; position <= Count(); ++position)
+        total += item(position)->TradeInCredit();
     return total;
 }
 
 double qevClsTradeInList::BlueBookVal() const
 {
     double total = 0;
-    for (const Entry& entry : m_entries)
-        total += entry.tradeIn->BlueBookVal();
+    for (qint32 position = 1; position <= Count(); ++position)
+        total += item(position)->BlueBookVal();
     return total;
 }
 
@@ -159,16 +168,16 @@ std::optional<double> qevClsTradeInList::TradeInPayoff() const
     if (m_entries.empty())
         return std::nullopt;
     double total = 0;
-    for (const Entry& entry : m_entries)
-        total += entry.tradeIn->TradeInPayoff();
+    for (qint32 position = 1; position <= Count(); ++position)
+        total += item(position)->TradeInPayoff();
     return total;
 }
 
 double qevClsTradeInList::NetCredit() const
 {
     double total = 0;
-    for (const Entry& entry : m_entries)
-        total += entry.tradeIn->NetCredit();
+    for (qint32 position = 1; position <= Count(); ++position)
+        total += item(position)->NetCredit();
     return fuvModMath::roundTo(total, 2);
 }
 
@@ -187,8 +196,8 @@ QDomElement qevClsTradeInList::ExportElements(const QString& elementName,
                                               const QString& childName) const
 {
     QDomElement element = fuvModXml::newTextElement(elementName, QString());
-    for (const Entry& entry : m_entries)
-        element.appendChild(entry.tradeIn->ExportElement(childName));
+    for (qint32 position = 1; position <= Count(); ++position)
+        element.appendChild(item(position)->ExportElement(childName));
     return element;
 }
 
@@ -219,8 +228,8 @@ bool qevClsTradeInList::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, Trade
     };
     try {
         TransactionScope tx;
-        for (const Entry& entry : m_entries) {
-            if (!entry.tradeIn->addToDB(stocknum, errmsgs, deal))
+        for (qint32 position = 1; position <= Count(); ++position) {
+            if (!item(position)->addToDB(stocknum, errmsgs, deal))
                 return refused();
         }
         tx.commit();
@@ -234,8 +243,8 @@ bool qevClsTradeInList::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, Trade
 bool qevClsTradeInList::verifyClass(bool required, qevClsErrorMsgs& errmsgs) const
 {
     bool valid = true;
-    for (const Entry& entry : m_entries) {
-        if (!entry.tradeIn->theTradeIn().verifyClass(required, errmsgs, false))
+    for (qint32 position = 1; position <= Count(); ++position) {
+        if (!item(position)->theTradeIn().verifyClass(required, errmsgs, false))
             valid = false;
     }
     return valid;

@@ -41,7 +41,8 @@ public:
                        const std::shared_ptr<qevClsCar>& theTradeIn, double TradeInPayoff,
                        qint32 oldStatusID, qint16 removeCode, double BlueBookVal, qint32 payID,
                        qint32 before, qint32 after);
-    // By 1-based position or by key; nullptr when there is none.
+    // By 1-based position or by key; nullptr when there is none. Every
+    // trade-in handed out raises Change (the list's own reads as well).
     qevClsTradeIn* item(qint32 position) const;
     qevClsTradeIn* item(const QString& key) const;
     qint32 Count() const { return qint32(m_entries.size()); }
@@ -80,6 +81,7 @@ private:
         QString key;
     };
     static QString keyOf(const qevClsCar& car);
+    qevClsTradeIn* announced(qevClsTradeIn* tradeIn) const;
     qsizetype indexOfKey(const QString& key) const;
 
     std::vector<Entry> m_entries;

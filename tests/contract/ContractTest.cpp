@@ -130,7 +130,7 @@ TEST(ContractTest, OnlyChangesThatMoveTheFiguresClearThem)
     EXPECT_FALSE(contract->Figured());
 }
 
-TEST(ContractTest, TradeInEditedInsideTheListClearsTheFigures)
+TEST(ContractTest, TradeInEditedInsideTheListClearsTheFiguresOnlyWhenTheAmountFinancedMoves)
 {
     ScriptedMessageBox boxes;
     const auto contract = makeContract(usedCar);
@@ -138,20 +138,28 @@ TEST(ContractTest, TradeInEditedInsideTheListClearsTheFigures)
     tradeIn->vehicle()->setVin(QStringLiteral("T1"));
     tradeIn->setCredit(500);
     contract->TradeInList()->Append(tradeIn);
-    const std::function<void(fuvClsTradeIn&)> edits[] = {
-        [](fuvClsTradeIn& t) { t.setCredit(750); },
-        [](fuvClsTradeIn& t) { t.setPayoff(200); },
-        [](fuvClsTradeIn& t) { t.setBlueBook(900); },
-        [](fuvClsTradeIn& t) { t.vehicle()->setYear(2012); },
+    struct Edit {
+        const char* name;
+        std::function<void(fuvClsTradeIn&)> apply;
+        bool movesAmountFinanced;
     };
-    for (const auto& edit : edits) {
+    const Edit edits[] = {
+        {"credit", [](fuvClsTradeIn& t) { t.setCredit(750); }, true},
+        {"payoff", [](fuvClsTradeIn& t) { t.setPayoff(200); }, true},
+        {"blue book", [](fuvClsTradeIn& t) { t.setBlueBook(900); }, false},
+        {"model year", [](fuvClsTradeIn& t) { t.vehicle()->setYear(2012); }, false},
+    };
+    for (const Edit& edit : edits) {
         ASSERT_TRUE(contract->Figure());
         ASSERT_TRUE(contract->Figured());
+        const double payment = contract->ContractPayment();
         QSignalSpy changes(contract.data(), &fuvClsContract::Change);
-        edit(*contract->TradeInList()->TradeIn(1));
-        EXPECT_FALSE(contract->Figured());
-        EXPECT_DOUBLE_EQ(contract->ContractPayment(), 0);
-        EXPECT_EQ(changes.count(), 1);
+        edit.apply(*contract->TradeInList()->TradeIn(1));
+        EXPECT_EQ(contract->Figured(), !edit.movesAmountFinanced) << edit.name;
+        EXPECT_DOUBLE_EQ(contract->ContractPayment(), edit.movesAmountFinanced ? 0 : payment)
+            << edit.name;
+        // The reset's own Change, then the list handler's.
+        EXPECT_EQ(changes.count(), edit.movesAmountFinanced ? 2 : 1) << edit.name;
     }
     // A trade-in taken out of the list no longer speaks for the contract.
     ASSERT_TRUE(contract->Figure());
@@ -159,6 +167,33 @@ TEST(ContractTest, TradeInEditedInsideTheListClearsTheFigures)
     ASSERT_TRUE(contract->Figure());
     tradeIn->setCredit(100);
     EXPECT_TRUE(contract->Figured());
+}
+
+TEST(ContractTest, SettingAPartRunsItsHandlerThenResetsOrRaisesChange)
+{
+    const auto contract = makeContract(usedCar);
+    struct Case {
+        const char* part;
+        std::function<void()> set;
+        int changes;
+    };
+    const Case cases[] = {
+        {"salesperson", [&] { contract->setSalesPerson({}); }, 1},
+        {"seller", [&] { contract->setSeller({}); }, 2},
+        {"buyer 2", [&] { contract->setBuyer2({}); }, 2},
+        {"insurance", [&] { contract->setInsurance({}); }, 2},
+        // The handler's reset, the reset when the part points back, the last reset.
+        {"amount financed",
+         [&] { contract->setAmountFinanced(contract->AmountFinanced()->copy()); }, 3},
+        // The handler's reset, then the setter's own.
+        {"payment schedule",
+         [&] { contract->setPaymentSchedule(contract->PaymentSchedule()->copy()); }, 2},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy changes(contract.data(), &fuvClsContract::Change);
+        c.set();
+        EXPECT_EQ(changes.count(), c.changes) << c.part;
+    }
 }
 
 TEST(ContractTest, ChangeSignalsDoNotCascade)

@@ -51,13 +51,14 @@ TEST_F(DealStartFigures, InventoryTaxNotChargedCountsNothing)
     EXPECT_MONEY(QXVmodReports::getItemizedPrincStart(1, connection()), 150.00);
 }
 
-// A code on both sides is one charge: it counts once, at the larger total.
-TEST_F(DealStartFigures, ChargeOnBothSidesCountsOnce)
+// A code on both sides with the same total counts once; different totals
+// are two charges and both count.
+TEST_F(DealStartFigures, ChargeOnBothSidesCountsOnceOnlyWhenTheTotalsMatch)
 {
     struct Case {
         double itemized, deferred, expected;
     };
-    const Case cases[] = {{150, 150, 150}, {150, 100, 150}, {100, 150, 150}, {150, 0, 150}};
+    const Case cases[] = {{150, 150, 150}, {150, 100, 250}, {100, 150, 250}, {150, 0, 150}};
     qint64 stock = 10;
     for (const Case& c : cases) {
         Deal deal;

@@ -60,6 +60,32 @@ TEST_F(DownPaymentFigures, InventoryTaxTitleLicenseAndDeferred)
     EXPECT_MONEY(QXVmodReports::getItemPrincDDP(1, c, all), 330.0);
 }
 
+// The title fee on both sides counts once when the two totals match, twice
+// over (both totals) when they differ.
+TEST_F(DownPaymentFigures, TitleFeeOnBothSidesCountsOnceOnlyWhenEqual)
+{
+    struct Case {
+        double itemized, deferred, titleLicense;
+    };
+    const Case cases[] = {{50.0, 50.0, 50.0}, {50.0, 40.0, 90.0}};
+    qint64 stock = 0;
+    for (const Case& c : cases) {
+        Deal deal;
+        deal.stock = ++stock;
+        deal.vin = QStringLiteral("VIN%1").arg(stock);
+        addDeal(deal);
+        addItemized(stock, 6, c.itemized);
+        addDeferred(stock, 6, c.deferred);
+        addItemized(stock, 16, 1000.0);
+        const auto conn = connection();
+        const QDate all = EmptyDates::noDate();
+        EXPECT_MONEY(QXVmodReports::getTitleLicenseDown(stock, conn, all), c.titleLicense)
+            << c.itemized << " / " << c.deferred;
+        EXPECT_MONEY(QXVmodReports::getItemPrincDown(stock, conn, all), c.titleLicense)
+            << c.itemized << " / " << c.deferred;
+    }
+}
+
 TEST_F(DownPaymentFigures, TitleLicenseBalanceAndPaidOn)
 {
     Deal deal;

@@ -193,27 +193,30 @@ TEST_F(qevClsDealerTest, RowLockedByAnotherWorkstationIsRefusedAndNothingChanges
     EXPECT_EQ(location.Password(), QStringLiteral("lot-secret"));
 }
 
-TEST_F(qevClsDealerTest, EmptyIdOrNameIsRefusedAndNothingStored)
+TEST_F(qevClsDealerTest, EmptyIdIsRefusedButAnEmptyNameIsStored)
 {
-    struct Case {
-        QString id;
-        QString name;
-        const char* message;
-    };
-    const Case cases[] = {
-        {QString(), QStringLiteral("North"), "Location id is missing."},
-        {QStringLiteral("03"), QString(), "Location name is missing."},
-    };
-    for (const Case& c : cases) {
-        qevClsDealer location;
-        fillValid(location);
-        location.setId(c.id);
-        location.setLocationName(c.name);
-        qevClsErrorMsgs errors;
-        EXPECT_FALSE(location.addToDB(errors));
-        EXPECT_EQ(messagesOf(errors), QStringList{QString::fromLatin1(c.message)});
-    }
+    // A location keyed by the empty text would stand for "no location" in
+    // every list and record; its name is only checked by verifyClass.
+    qevClsDealer keyless;
+    fillValid(keyless);
+    keyless.setId(QString());
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(keyless.addToDB(errors));
+    EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("Location id is missing.")});
     EXPECT_EQ(count(QStringLiteral("tblLocation")), 2);
+
+    qevClsDealer nameless;
+    fillValid(nameless);
+    nameless.setId(QStringLiteral("03"));
+    nameless.setLocationName(QString());
+    qevClsErrorMsgs stored;
+    ASSERT_TRUE(nameless.addToDB(stored)) << stored.Display().toStdString();
+    EXPECT_EQ(stored.Count(), 0);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Location_Name FROM tblLocation WHERE Location_ID = '03'"))
+            .toString(),
+        QString());
+    EXPECT_EQ(count(QStringLiteral("tblLocation")), 3);
 }
 
 TEST_F(qevClsDealerTest, FromIdLoadsThePrintingData)

@@ -3,6 +3,7 @@
 #include "DealPartsFixture.h"
 #include "accounting/qevClsAccount.h"
 #include "common/qevClsErrorMsgs.h"
+#include "platform/DbException.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -67,15 +68,15 @@ TEST_F(qevClsDiscountTest, RemovalTakesItsOwnOrTheGivenGroup)
     }
     qevClsDiscount discount;
     discount.groupID = 8;
-    ASSERT_TRUE(discount.removeFromDB(-1));
+    discount.removeFromDB(-1);
     EXPECT_EQ(count(u"tblDiscounts"_s, u"groupid = 8"_s), 0);
     EXPECT_EQ(count(u"tblDiscounts"_s, u"groupid = 9"_s), 1);
-    ASSERT_TRUE(discount.removeFromDB(9));
+    discount.removeFromDB(9);
     EXPECT_EQ(discount.groupID, 9);
     EXPECT_EQ(count(u"tblDiscounts"_s), 0);
 }
 
-TEST_F(qevClsDiscountTest, AFailedStoreKeepsTheGroupsDiscount)
+TEST_F(qevClsDiscountTest, ADatabaseFailureReachesTheCallerAndKeepsTheGroupsDiscount)
 {
     qevClsDiscount discount;
     fill(discount, 9, 10);
@@ -84,8 +85,10 @@ TEST_F(qevClsDiscountTest, AFailedStoreKeepsTheGroupsDiscount)
     // The insert fails after the group's row was deleted.
     execute(u"ALTER TABLE tblDiscounts RENAME COLUMN amount TO amountKept"_s);
     discount.amount = 12;
-    EXPECT_FALSE(discount.addToDB(errors));
-    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_THROW(discount.addToDB(errors), DbException);
+    EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(discount.id, 1);
     EXPECT_EQ(count(u"tblDiscounts"_s, u"groupid = 9 AND id = 1"_s), 1);
+    execute(u"ALTER TABLE tblDiscounts RENAME COLUMN groupid TO groupKept"_s);
+    EXPECT_THROW(discount.removeFromDB(-1), DbException);
 }

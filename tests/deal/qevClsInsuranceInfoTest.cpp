@@ -97,26 +97,17 @@ TEST_F(NoteTest, InsuranceValidationGivesOneMessagePerProblem)
     }
 }
 
-TEST_F(NoteTest, InsuranceExpiringBeforeTheNoteStartsIsRefused)
+TEST_F(NoteTest, InsuranceExpiringBeforeTheNoteStartsIsNotJudged)
 {
-    qevClsInsuranceInfo insurance = noteValidInsurance();
-    insurance.setExpirationDate(QDate(2023, 12, 31));
-    qevClsErrorMsgs errors;
-    EXPECT_FALSE(insurance.verifyClass(errors, QDate(2024, 1, 1)));
-    EXPECT_EQ(
-        messages(errors),
-        QStringList{u"Insurance Expiration Date cannot be before the contract date 1/1/2024."_s});
-    qevClsErrorMsgs sameDay;
-    insurance.setExpirationDate(QDate(2024, 1, 1));
-    EXPECT_TRUE(insurance.verifyClass(sameDay, QDate(2024, 1, 1)));
-
-    // Through the note's own check, which the deal's save runs first.
+    // The record checks its own fields only: an expiry date is any date,
+    // whatever the contract date of the note that holds it.
     auto note = noteOf({});
+    note->setContractDate(QDate(2024, 1, 1));
     note->insuranceInfo().copy(noteValidInsurance());
     note->insuranceInfo().setExpirationDate(QDate(2023, 6, 1));
-    qevClsErrorMsgs noteErrors;
-    EXPECT_FALSE(note->verifyClass(noteErrors, false));
-    EXPECT_EQ(noteErrors.Count(), 1);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(note->verifyClass(errors, false));
+    EXPECT_EQ(messages(errors), QStringList{});
 }
 
 TEST_F(NoteTest, InsuranceLoadInClientModeTakesOnlyTheCoverage)

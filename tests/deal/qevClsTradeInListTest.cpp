@@ -7,6 +7,7 @@
 #include "inventory/qevClsCar.h"
 
 #include <QSignalSpy>
+#include <functional>
 
 namespace qevClsTradeInListTestSupport {
 
@@ -117,7 +118,7 @@ TEST(qevClsTradeInList, MovingTradeInsUpAndDown)
     EXPECT_EQ(list.Count(), 4);
 }
 
-TEST(qevClsTradeInList, AddRaisesChangeAndReadsAndRemovalsDoNot)
+TEST(qevClsTradeInList, AddAndEveryItemReadRaiseChangeAndRemovalsDoNot)
 {
     qevClsTradeInList list;
     QSignalSpy changes(&list, &qevClsTradeInList::Change);
@@ -125,14 +126,40 @@ TEST(qevClsTradeInList, AddRaisesChangeAndReadsAndRemovalsDoNot)
     EXPECT_EQ(changes.count(), 1);
     addTo(list, QStringLiteral("A"), 1); // refused: no event
     EXPECT_EQ(changes.count(), 1);
-    // A window that recomputes its figures on Change reads the totals again:
-    // a read that raised Change would start that over and over.
+    addTo(list, QStringLiteral("B"), 2);
+    changes.clear();
+    // A read of a trade-in tells the listeners once, and so does every
+    // trade-in that the list's own operations read.
     EXPECT_NE(list.item(1), nullptr);
-    list.TradeInCredit();
-    list.NetCredit();
     EXPECT_EQ(changes.count(), 1);
+    EXPECT_NE(list.item(QStringLiteral("B -1")), nullptr);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(list.item(3), nullptr); // nothing read: no event
+    EXPECT_EQ(list.item(QStringLiteral("nope")), nullptr);
+    EXPECT_EQ(changes.count(), 2);
+    const struct {
+        const char* operation;
+        std::function<void()> run;
+    } reads[] = {
+        {"TradeInCredit", [&] { list.TradeInCredit(); }},
+        {"BlueBookVal", [&] { list.BlueBookVal(); }},
+        {"TradeInPayoff", [&] { list.TradeInPayoff(); }},
+        {"NetCredit", [&] { list.NetCredit(); }},
+        {"verifyClass", [&] { qevClsErrorMsgs errors; list.verifyClass(false, errors); }},
+        {"ExportElements", [&] { list.ExportElements(QStringLiteral("l"), QStringLiteral("t")); }},
+        {"clientInfoOnly", [&] { list.setClientInfoOnly(false); }},
+        {"loadtradeIn", [&] { list.setLoadtradeIn(false); }},
+    };
+    for (const auto& read : reads) {
+        changes.clear();
+        read.run();
+        EXPECT_EQ(changes.count(), 2) << read.operation;
+    }
+    changes.clear();
+    list.NewEnum();
     list.Remove(1);
-    EXPECT_EQ(changes.count(), 1);
+    list.Clear();
+    EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(list.item(1), nullptr);
     EXPECT_THROW(list.Remove(1), RaisedError);
     EXPECT_THROW(list.Remove(QStringLiteral("nope")), RaisedError);
