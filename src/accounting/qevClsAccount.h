@@ -81,8 +81,9 @@ public:
     void FromString(const QString& text);
 
     // Validates, then inserts (id -1) or updates the row, the account type
-    // included. Refuses a number or name another account has (in any letter
-    // case) and a parent that would put the account under itself.
+    // included. Refuses a name another account under the same parent has (in
+    // any letter case) and a parent that would put the account under itself.
+    // Engine failures are raised.
     bool addToDB(qevClsErrorMsgs& errmsgs, bool edit);
     // The number after the stored one; with Increment it is claimed at once,
     // so no two workstations are handed the same number. Engine failures

@@ -69,8 +69,10 @@ void qevClsAccount::ImportElement(const QDomElement& element)
     note = text(u"Note");
     Number = text(u"Number");
     OpeningBallance = ValueText::toDouble(text(u"OpeningBallance"));
-    const QString openingDate = element.firstChildElement(u"OpeningBallanceDate"_s).text();
-    if (!openingDate.isEmpty())
+    // A missing element reads as "0", day 0 of the calendar; an empty one
+    // keeps the record's date.
+    const QString openingDate = text(u"OpeningBallanceDate");
+    if (!openingDate.trimmed().isEmpty())
         OpeningBallanceDate = ValueText::toDate(openingDate);
     qbid = text(u"QBID");
     subBallance = ValueText::toDouble(text(u"subBallance"));

@@ -229,46 +229,55 @@ qevClsAccountList::Item qevClsAccountList::removeFromQueue()
 
 bool qevClsAccountList::addToDB(qevClsErrorMsgs& errmsgs)
 {
-    // New records get their ids only when the whole save is stored.
-    QList<qevClsAccount*> added;
+    // Record by record: a failure ends the save, and the records stored
+    // before it stay stored with their ids.
+    qevClsAccount* current = nullptr;
+    bool currentIsNew = false;
     try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        qint32 nextId = qint32(NextId::of(db, u"tblAccounts"_s, u"ID"_s));
+        qint32 nextId = 0;
+        {
+            TransactionScope tx;
+            nextId = qint32(NextId::of(*tx.connection(), u"tblAccounts"_s, u"ID"_s));
+            tx.commit();
+        }
         for (qsizetype i = m_items.size() - 1; i >= 0; --i) {
             qevClsAccount& account = *m_items.at(i).account;
-            std::unique_ptr<Recordset> row;
-            if (account.id == -1) {
+            current = &account;
+            currentIsNew = account.id == -1;
+            TransactionScope tx;
+            DbConnection& db = *tx.connection();
+            if (currentIsNew) {
                 if (!account.parentQBID.isEmpty())
                     if (const Item parent = findItem(-1, account.parentQBID))
                         account.parentID = parent->id;
                 db.execute(u"INSERT INTO tblAccounts (ID) VALUES (?)"_s, {nextId});
-                account.id = nextId++;
-                added.append(&account);
+                account.id = nextId;
             }
-            row = std::make_unique<Recordset>(tx.connection(),
-                                              u"SELECT * FROM tblAccounts WHERE ID = ?"_s,
-                                              QVariantList{account.id});
-            if (row->eof())
+            Recordset row(tx.connection(), u"SELECT * FROM tblAccounts WHERE ID = ?"_s,
+                          QVariantList{account.id});
+            if (row.eof())
                 continue;
-            row->edit();
-            row->setValue(u"number"_s, NullableValue::text(account.Number));
-            row->setValue(u"description"_s, NullableValue::text(account.description));
-            row->setValue(u"name"_s, account.acctName);
+            row.edit();
+            row.setValue(u"number"_s, NullableValue::text(account.Number));
+            row.setValue(u"description"_s, NullableValue::text(account.description));
+            row.setValue(u"name"_s, account.acctName);
             if (!account.qbid.isEmpty()) {
-                row->setValue(u"qbid"_s, account.qbid);
-                row->setValue(u"editsequence"_s, account.EditSequence);
+                row.setValue(u"qbid"_s, account.qbid);
+                row.setValue(u"editsequence"_s, account.EditSequence);
             }
-            row->setValue(u"accounttypeid"_s, account.accountType()->accountType);
-            row->setValue(u"parentaccountid"_s, NullableValue::id(account.parentID));
-            row->setValue(u"accountNumber"_s, NullableValue::text(account.AccountNumber));
-            row->update();
+            row.setValue(u"accounttypeid"_s, account.accountType()->accountType);
+            row.setValue(u"parentaccountid"_s, NullableValue::id(account.parentID));
+            row.setValue(u"accountNumber"_s, NullableValue::text(account.AccountNumber));
+            row.update();
+            tx.commit();
+            if (currentIsNew)
+                ++nextId;
         }
-        tx.commit();
         return true;
     } catch (const DbException& e) {
-        for (qevClsAccount* account : added)
-            account->id = -1;
+        // The refused record's row was not stored, so it stays a new record.
+        if (current && currentIsNew)
+            current->id = -1;
         errmsgs.Add(e.message());
         return false;
     }

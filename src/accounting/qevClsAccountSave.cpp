@@ -6,7 +6,6 @@
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
@@ -38,21 +37,23 @@ QString notFound(qint32 id)
 
 bool qevClsAccount::checkUnique(DbConnection& db, qevClsErrorMsgs& errmsgs) const
 {
-    bool unique = true;
-    if (!Number.isEmpty() &&
-        db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE lower(Number) = lower(?) AND ID <> ?"_s,
-                  {Number, id})
-                .toLongLong() > 0) {
-        errmsgs.Add(u"The account number "_s + Number + u" is already in use."_s);
-        unique = false;
-    }
-    if (db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE lower(Name) = lower(?) AND ID <> ?"_s,
-                  {acctName, id})
+    // The chart keys an account by its full name in any letter case: a
+    // second account of one name beside another would drop out of every
+    // list of the chart. The same name under another parent is a different
+    // full name.
+    const QString sameParent = parentID == -1 ? u"ParentAccountID IS NULL"_s
+                                              : u"ParentAccountID = ?"_s;
+    QVariantList values{acctName, id};
+    if (parentID != -1)
+        values.append(parentID);
+    if (db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE lower(Name) = lower(?) AND ID <> ? "
+                  u"AND "_s + sameParent,
+                  values)
             .toLongLong() > 0) {
         errmsgs.Add(u"The account name "_s + acctName + u" is already in use."_s);
-        unique = false;
+        return false;
     }
-    return unique;
+    return true;
 }
 
 bool qevClsAccount::checkParent(DbConnection& db, qevClsErrorMsgs& errmsgs) const
@@ -82,54 +83,51 @@ bool qevClsAccount::addToDB(qevClsErrorMsgs& errmsgs, bool edit)
     using namespace qevClsAccountSaveRules;
     if (!verifyClass(errmsgs))
         return false;
-    try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        if (!checkUnique(db, errmsgs) || !checkParent(db, errmsgs))
-            return false;
-        qint32 target = id;
-        if (id == -1) {
-            target = qint32(NextId::of(db, u"tblAccounts"_s, u"ID"_s));
-            db.execute(u"INSERT INTO tblAccounts (ID) VALUES (?)"_s, {target});
-        }
-        Recordset row(tx.connection(), u"SELECT * FROM tblAccounts WHERE ID = ?"_s, {target});
-        if (row.eof()) {
-            errmsgs.Add(notFound(target));
-            return false;
-        }
-        clsQevDBLocker& locker = clsQevDBLocker::instance();
-        if (!locker.lockCurrentRecord(row, errmsgs))
-            return false;
-        row.edit();
-        row.setValue(u"Number"_s, NullableValue::text(Number));
-        row.setValue(u"Description"_s, NullableValue::text(description));
-        row.setValue(u"Name"_s, acctName);
-        if (!qbid.isEmpty()) {
-            row.setValue(u"qbid"_s, qbid);
-            row.setValue(u"editSequence"_s, EditSequence);
-        }
-        row.setValue(u"inactive"_s, inActive);
-        row.setValue(u"AccountNumber"_s, NullableValue::text(AccountNumber));
-        row.setValue(u"Note"_s, NullableValue::text(note));
-        if (!CurrentCheckNumber.isEmpty())
-            row.setValue(u"currentCheckNumber"_s, CurrentCheckNumber);
-        row.setValue(u"cardTypeID"_s, NullableValue::id(CardType()->id));
-        row.setValue(u"ParentAccountID"_s, NullableValue::id(parentID));
-        // Every reader takes the account's type from this column.
-        row.setValue(u"accounttypeid"_s, accountType()->accountType);
-        if (!edit) {
-            row.setValue(u"OpeningBallance"_s, OpeningBallance);
-            row.setValue(u"openingdate"_s, OpeningBallanceDate);
-        }
-        row.update();
-        locker.unLockCurrentRecord(row, errmsgs, true);
-        tx.commit();
-        id = target;
-        return true;
-    } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+    // A failure of the engine reaches the caller; the unit of work then
+    // stores nothing of the account.
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    if (!checkUnique(db, errmsgs) || !checkParent(db, errmsgs))
+        return false;
+    qint32 target = id;
+    if (id == -1) {
+        target = qint32(NextId::of(db, u"tblAccounts"_s, u"ID"_s));
+        db.execute(u"INSERT INTO tblAccounts (ID) VALUES (?)"_s, {target});
+    }
+    Recordset row(tx.connection(), u"SELECT * FROM tblAccounts WHERE ID = ?"_s, {target});
+    if (row.eof()) {
+        errmsgs.Add(notFound(target));
         return false;
     }
+    clsQevDBLocker& locker = clsQevDBLocker::instance();
+    if (!locker.lockCurrentRecord(row, errmsgs))
+        return false;
+    row.edit();
+    row.setValue(u"Number"_s, NullableValue::text(Number));
+    row.setValue(u"Description"_s, NullableValue::text(description));
+    row.setValue(u"Name"_s, acctName);
+    if (!qbid.isEmpty()) {
+        row.setValue(u"qbid"_s, qbid);
+        row.setValue(u"editSequence"_s, EditSequence);
+    }
+    row.setValue(u"inactive"_s, inActive);
+    row.setValue(u"AccountNumber"_s, NullableValue::text(AccountNumber));
+    row.setValue(u"Note"_s, NullableValue::text(note));
+    if (!CurrentCheckNumber.isEmpty())
+        row.setValue(u"currentCheckNumber"_s, CurrentCheckNumber);
+    row.setValue(u"cardTypeID"_s, NullableValue::id(CardType()->id));
+    row.setValue(u"ParentAccountID"_s, NullableValue::id(parentID));
+    // Every reader takes the account's type from this column.
+    row.setValue(u"accounttypeid"_s, accountType()->accountType);
+    if (!edit) {
+        row.setValue(u"OpeningBallance"_s, OpeningBallance);
+        row.setValue(u"openingdate"_s, OpeningBallanceDate);
+    }
+    row.update();
+    locker.unLockCurrentRecord(row, errmsgs, true);
+    tx.commit();
+    id = target;
+    return true;
 }
 
 QString qevClsAccount::getNextCheckNumber(qevClsErrorMsgs& errmsgs, bool Increment)

@@ -51,7 +51,13 @@ qint16 qevClsDetailedAccountEntry::compare(const qevClsDetailedAccountEntry& oth
 {
     if (tDate != other.tDate)
         return tDate < other.tDate ? -1 : 1;
-    return sortRank(EntryType) < sortRank(other.EntryType) ? -1 : 1;
+    // Of two entries of one kind that has a place of its own, this one is
+    // asked first and so comes first; the rest answer 1.
+    const int mine = sortRank(EntryType);
+    const int theirs = sortRank(other.EntryType);
+    if (mine != theirs)
+        return mine < theirs ? -1 : 1;
+    return mine < sortRank(0) ? -1 : 1;
 }
 
 QDomElement qevClsDetailedAccountEntry::ExportElement(const QString& elementName) const

@@ -38,8 +38,9 @@ public:
     double amount() const;
     void setAmount(double value) { m_amount = value; }
 
-    // -1 when this entry comes first, else 1: by date, then on one date
-    // invoices, payments, checks, card charges, journal entries, the rest.
+    // -1 when this entry comes first, else 1 (never 0): by date, then on one
+    // date invoices, payments, checks, card charges, journal entries, the
+    // rest; of two of one of those kinds, this one.
     qint16 compare(const qevClsDetailedAccountEntry& other) const;
     // The place of a kind among the entries of one date, from 0 (invoices)
     // to 5 (every kind without a place of its own).

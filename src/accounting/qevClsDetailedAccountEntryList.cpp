@@ -4,6 +4,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsDetailedAccountEntry.h"
+#include "common/RaisedError.h"
 #include "common/XmlListForm.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
@@ -89,32 +90,6 @@ private:
     QHash<QString, int> m_columns;
 };
 
-// The party of a journal line: its company's name, else its person's first
-// and last name.
-struct PartyColumns {
-    explicit PartyColumns(const SourceRows& rows)
-        : company(rows.fieldPosition(u"company_name"_s)),
-          first(rows.fieldPosition(u"first_name"_s)), last(rows.fieldPosition(u"last_name"_s))
-    {}
-    QString nameOf(const SourceRows& row) const
-    {
-        const QVariant companyName = row.valueAt(company);
-        if (!DbValue::isNull(companyName))
-            return DbValue::toText(companyName);
-        const QVariant firstName = row.valueAt(first);
-        const QVariant lastName = row.valueAt(last);
-        if (DbValue::isNull(firstName) && DbValue::isNull(lastName))
-            return {};
-        const QString firstText =
-            DbValue::isNull(firstName) ? QString() : DbValue::toText(firstName);
-        const QString lastText = DbValue::isNull(lastName) ? QString() : DbValue::toText(lastName);
-        return QString(firstText + u' ' + lastText).trimmed();
-    }
-    int company;
-    int first;
-    int last;
-};
-
 // The histories of the tree's accounts by account id, looked up once per
 // posting instead of searching the tree each time; and the name of every
 // account of the books by id, read once: each entry of one account shares
@@ -164,15 +139,13 @@ struct JournalLine {
     qint32 account;
     bool subtracted;
     double amount;
-    QString party;
 };
 
 // One entry's lines: each goes to its account, with the account on the
-// other side named when there is exactly one.
-void placeJournal(const AccountIndex& tree, qint32 entryId, const QDate& date,
-                  const QList<JournalLine>& lines)
+// other side named when there is exactly one. A journal entry names no
+// party and has no number.
+void placeJournal(const AccountIndex& tree, const QDate& date, const QList<JournalLine>& lines)
 {
-    const QString number = QString::number(entryId);
     for (const JournalLine& line : lines) {
         qint32 other = -1;
         int others = 0;
@@ -185,8 +158,6 @@ void placeJournal(const AccountIndex& tree, qint32 entryId, const QDate& date,
         qevClsDetailedAccountEntry entry;
         entry.EntryType = qevClsDetailedAccountEntry::GeneralJournal;
         entry.tDate = date;
-        entry.checkNum = number;
-        entry.tName = line.party;
         entry.split = others == 1 ? tree.names.value(other) : u"-SPLIT-"_s;
         entry.setAmount(line.subtracted ? -line.amount : line.amount);
         place(tree, line.account, std::move(entry));
@@ -196,12 +167,9 @@ void placeJournal(const AccountIndex& tree, qint32 entryId, const QDate& date,
 void readJournal(const AccountIndex& tree)
 {
     SourceRows rows(u"SELECT je.id AS entryid, je.date AS entrydate, jl.Accountid AS accountid, "
-                    u"jl.amount, jl.subtracted, p.First_Name AS first_name, "
-                    u"p.Last_Name AS last_name, c.Company_Name AS company_name "
+                    u"jl.amount, jl.subtracted "
                     u"FROM tblJournalEntryLines jl JOIN tblJournalEntry je ON je.id = jl.journalid "
-                    u"JOIN tblAccounts a ON a.ID = jl.Accountid "
-                    u"LEFT JOIN tblPerson p ON p.ID = jl.custid "
-                    u"LEFT JOIN tblCompanies c ON c.ID = jl.vendID"_s +
+                    u"JOIN tblAccounts a ON a.ID = jl.Accountid"_s +
                         u" ORDER BY jl.journalid, jl.id"_s,
                     {});
     qint32 entryId = -1;
@@ -213,39 +181,52 @@ void readJournal(const AccountIndex& tree)
     const int accountColumn = rows.fieldPosition(u"accountid"_s);
     const int subtractedColumn = rows.fieldPosition(u"subtracted"_s);
     const int amountColumn = rows.fieldPosition(u"amount"_s);
-    const PartyColumns party(rows);
     while (rows.next()) {
         const qint32 rowEntry = DbValue::toInt(rows.valueAt(entryColumn));
         if (rowEntry != entryId) {
-            placeJournal(tree, entryId, date, lines);
+            placeJournal(tree, date, lines);
             lines.clear();
             entryId = rowEntry;
             date = DbValue::toDate(rows.valueAt(dateColumn));
         }
         lines.append({DbValue::toInt(rows.valueAt(accountColumn)),
                       DbValue::toBool(rows.valueAt(subtractedColumn)),
-                      DbValue::toDouble(rows.valueAt(amountColumn)), party.nameOf(rows)});
+                      DbValue::toDouble(rows.valueAt(amountColumn))});
     }
-    placeJournal(tree, entryId, date, lines);
+    placeJournal(tree, date, lines);
 }
 
-// The name of a person first name first, or the company's when there is no
-// person; the columns personid, first_name, last_name and (when the source
-// has one) company_name.
+// A name first name first, as a person or other name gives it: its company
+// name, first and last name, the ones not empty, one blank between them.
+QString fullName(const QString& company, const QString& first, const QString& last)
+{
+    QStringList parts;
+    for (const QString& part : {company, first, last})
+        if (!part.isEmpty())
+            parts.append(part);
+    return parts.join(u' ');
+}
+
+// The name of a person (personid, person_company, first_name, last_name),
+// or, when there is no person, the company's (company_name) when the source
+// has one.
 struct DisplayNameColumns {
     explicit DisplayNameColumns(const SourceRows& rows)
-        : person(rows.fieldPosition(u"personid"_s)), first(rows.fieldPosition(u"first_name"_s)),
-          last(rows.fieldPosition(u"last_name"_s)), company(rows.fieldPosition(u"company_name"_s))
+        : person(rows.fieldPosition(u"personid"_s)),
+          personCompany(rows.fieldPosition(u"person_company"_s)),
+          first(rows.fieldPosition(u"first_name"_s)), last(rows.fieldPosition(u"last_name"_s)),
+          company(rows.fieldPosition(u"company_name"_s))
     {}
     QString nameOf(const SourceRows& row) const
     {
         if (!row.isNullAt(person) && row.intAt(person) > 0)
-            return QString(row.textAt(first) + u' ' + row.textAt(last)).trimmed();
+            return fullName(row.textAt(personCompany), row.textAt(first), row.textAt(last));
         if (company >= 0 && !row.isNullAt(company))
             return row.textAt(company);
         return {};
     }
     int person;
+    int personCompany;
     int first;
     int last;
     int company;
@@ -286,7 +267,8 @@ void readInvoices(const AccountIndex& tree)
 {
     SourceRows rows(
         u"SELECT inv.id AS invoiceid, inv.date AS invoicedate, il.toAccount, "
-        u"il.fromAccount, il.amount, p.ID AS personid, p.First_Name AS first_name, "
+        u"il.fromAccount, il.amount, p.ID AS personid, p.CompanyName AS person_company, "
+        u"p.First_Name AS first_name, "
         u"p.Last_Name AS last_name "
         u"FROM tblMiscInvoiceLines il JOIN tblMiscInvoices inv ON inv.id = il.invoiceID "
         u"LEFT JOIN tblPerson p ON p.ID = inv.custID"_s +
@@ -329,15 +311,16 @@ void readInvoices(const AccountIndex& tree)
 
 // A check or card charge puts each line's amount on the line's account and
 // takes the total from the account it is drawn on. A voided transaction
-// moved no money and is left out.
+// keeps its lines at 0 and is listed so.
 void readTransactions(const AccountIndex& tree)
 {
     SourceRows rows(u"SELECT tr.ID AS transactionid, tr.transaction_Date AS transactiondate, "
                     u"tr.AccountID AS drawnon, ta.Name AS drawnname, ta.Number AS drawnnumber, "
                     u"ta.AccountTypeID AS drawntype, tl.accountid AS lineaccount, "
                     u"tl.amount, pe.ID AS personid, "
-                    u"pe.First_Name AS first_name, pe.Last_Name AS last_name, "
-                    u"co.ID AS companyid, co.Company_Name AS companyname, o.ID AS otherid, "
+                    u"pe.CompanyName AS person_company, pe.First_Name AS first_name, "
+                    u"pe.Last_Name AS last_name, tr.Payment_To AS companyid, "
+                    u"co.Company_Name AS companyname, "
                     u"o.FirstName AS otherfirst, o.LastName AS otherlast, "
                     u"o.companyname AS othercompany "
                     u"FROM tblTransactionRegister tr "
@@ -346,7 +329,7 @@ void readTransactions(const AccountIndex& tree)
                     u"LEFT JOIN tblPerson pe ON pe.ID = tr.payment_to_person "
                     u"LEFT JOIN tblCompanies co ON co.ID = tr.Payment_To "
                     u"LEFT JOIN tblOtherName o ON o.ID = tr.payment_to_other"_s +
-                        u" WHERE (tr.void IS NULL OR tr.void = FALSE) ORDER BY tr.ID, tl.ID"_s,
+                        u" ORDER BY tr.ID, tl.ID"_s,
                     {});
     qint32 transactionId = -1;
     qint32 drawnOn = -1;
@@ -380,7 +363,6 @@ void readTransactions(const AccountIndex& tree)
     const int dateColumn = rows.fieldPosition(u"transactiondate"_s);
     const int companyColumn = rows.fieldPosition(u"companyid"_s);
     const int companyNameColumn = rows.fieldPosition(u"companyname"_s);
-    const int otherColumn = rows.fieldPosition(u"otherid"_s);
     const int otherCompanyColumn = rows.fieldPosition(u"othercompany"_s);
     const int otherFirstColumn = rows.fieldPosition(u"otherfirst"_s);
     const int otherLastColumn = rows.fieldPosition(u"otherlast"_s);
@@ -401,18 +383,15 @@ void readTransactions(const AccountIndex& tree)
             kind = rows.intAt(drawnTypeColumn) == 2 ? qevClsDetailedAccountEntry::Check
                                                     : qevClsDetailedAccountEntry::CreditCardCharge;
             date = rows.dateAt(dateColumn);
-            payee.clear();
-            if (positive(person.person))
-                payee = person.nameOf(rows);
-            if (positive(companyColumn))
+            // The payee as the transaction names it: a company past the
+            // reserved ones, else the person, else the other name.
+            if (!rows.isNullAt(companyColumn) && rows.intAt(companyColumn) > 1)
                 payee = rows.textAt(companyNameColumn);
-            if (positive(otherColumn)) {
-                const QString company = rows.textAt(otherCompanyColumn);
-                payee = company.isEmpty() ? QString(rows.textAt(otherFirstColumn) + u' ' +
-                                                    rows.textAt(otherLastColumn))
-                                                .trimmed()
-                                          : company;
-            }
+            else if (positive(person.person))
+                payee = person.nameOf(rows);
+            else
+                payee = fullName(rows.textAt(otherCompanyColumn), rows.textAt(otherFirstColumn),
+                                 rows.textAt(otherLastColumn));
         }
         lines.append({rows.isNullAt(lineAccountColumn) ? -1 : rows.intAt(lineAccountColumn),
                       tree.nameOf(rows.valueAt(lineAccountColumn)),
@@ -473,7 +452,8 @@ void readTransferSources(const AccountIndex& tree)
                   transferSelect(u"c.qdate"_s, u"c.amount"_s, u"c.fromAccountID"_s,
                                  u"c.toAccountID"_s,
                                  u"tblCashedChecks c LEFT JOIN tblPerson p ON p.ID = c.custid"_s,
-                                 u", p.ID AS personid, p.First_Name AS first_name, "
+                                 u", p.ID AS personid, p.CompanyName AS person_company, "
+                                 u"p.First_Name AS first_name, "
                                  u"p.Last_Name AS last_name"_s),
                   {}, qevClsDetailedAccountEntry::SalesReceipt);
 }
@@ -584,7 +564,8 @@ void readRefundsAndBankDeposits(const AccountIndex& tree)
     readGathered(tree, u"SELECT r.id AS docid, r.date AS moved, r.toAccount AS intoid, "
                        u"l.id AS lineid, l.amount, l.fromAccount AS fromid, "
                        u"CASE WHEN r.FromCust = -1 THEN NULL ELSE pe.ID END "
-                       u"AS personid, pe.First_Name AS first_name, pe.Last_Name AS last_name, "
+                       u"AS personid, pe.CompanyName AS person_company, pe.First_Name AS first_name, "
+                       u"pe.Last_Name AS last_name, "
                        u"co.Company_Name AS company_name FROM tblRefund r "
                        u"JOIN tblRefundLines l ON l.refundid = r.id "
                        u"LEFT JOIN tblPerson pe ON pe.ID = r.FromCust "
@@ -623,17 +604,23 @@ qevClsDetailedAccountEntryList::Add(double amount, const QDate& date, qint32 kin
     return entry;
 }
 
-qevClsDetailedAccountEntryList::Item qevClsDetailedAccountEntryList::item(qint32 position) const
+void qevClsDetailedAccountEntryList::checkPosition(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        throw RaisedError(RaisedError::SubscriptOutOfRange, u"Subscript out of range"_s,
+                          u"qevClsDetailedAccountEntryList"_s);
+}
+
+qevClsDetailedAccountEntryList::Item qevClsDetailedAccountEntryList::item(qint32 position) const
+{
+    checkPosition(position);
     return m_items.at(position - 1);
 }
 
 void qevClsDetailedAccountEntryList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        m_items.removeAt(position - 1);
+    checkPosition(position);
+    m_items.removeAt(position - 1);
 }
 
 double qevClsDetailedAccountEntryList::total() const

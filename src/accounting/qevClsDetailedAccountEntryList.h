@@ -23,10 +23,10 @@ public:
     // Appends a new entry of these values and returns it.
     Item Add(double amount, const QDate& date, qint32 kind, double balance, const QString& number,
              const QString& split, const QString& name);
-    // By 1-based position; nothing outside the list.
+    // By 1-based position; RaisedError SubscriptOutOfRange outside the list.
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
-    // By 1-based position; a position outside the list removes nothing.
+    // By 1-based position; RaisedError SubscriptOutOfRange outside the list.
     void Remove(qint32 position);
     const QList<Item>& NewEnum() const { return m_items; }
     // Orders the entries by date and, on one date, by kind (invoices before
@@ -46,5 +46,7 @@ public:
     static void fillList(const qevClsAccountList& tree);
 
 private:
+    void checkPosition(qint32 position) const;
+
     QList<Item> m_items;
 };

@@ -72,8 +72,7 @@ QString findFile(const QString& pattern)
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QFileInfo info(path);
     const QDir folder = info.dir();
-    const QStringList names =
-        folder.entryList({info.fileName()}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = folder.entryList({info.fileName()}, QDir::Files, QDir::Name);
     return names.isEmpty() ? QString() : names.first();
 }
 

@@ -14,7 +14,7 @@ void appendTextFile(const QString& path, const QString& text);
 // The whole content. A missing file is created empty first; an empty file
 // raises RaisedError InputPastEndOfFile (62).
 QString readTextFile(const QString& path);
-// The name (without folder) of the first ordinary file matching the path or
+// The name (without folder) of the first ordinary (not hidden) file matching the path or
 // pattern ("*" and "?" in the name), or the empty text.
 QString findFile(const QString& pattern);
 

@@ -104,8 +104,11 @@ double roundTo(double x, int n)
     requireDecimals(n);
     if (!std::isfinite(x))
         return x;
+    // Money: the billionth added first carries an amount that lies just
+    // below a half cent over it; where the nudge is lost in the binary value
+    // (millions and up), the decimal digits still send the half cent up.
     if (n == 2)
-        return roundHalfCentUp(x);
+        return roundHalfCentUp(x + 0.000000001);
     const double scale = std::pow(10.0, n);
     const double scaled = x * scale;
     // At this size every double is already a whole number of the scale.

@@ -55,9 +55,9 @@ T minPreferNonNegative(const T& a, const T& b)
     return minOf(a, b);
 }
 
-// x rounded to n decimals, an exact half to even; with n = 2 every half cent
-// the number's decimal digits show goes up (toward positive infinity), at
-// every size.
+// x rounded to n decimals, an exact half to even; with n = 2 the rounding is
+// of x + 0.000000001, and every half cent the number's decimal digits show
+// goes up (toward positive infinity), at every size.
 double roundTo(double x, int n);
 
 // x cut to n decimals toward zero, after rounding away the noise of binary

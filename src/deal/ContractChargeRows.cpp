@@ -8,16 +8,20 @@
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 
 const ContractChargeRows::Table& ContractChargeRows::tableOf(Kind kind)
 {
     static const Table itemized{
         u"tblMiscContractCharges"_s, u"Itemized_Code"_s, u"Itemized_Amount"_s,
+        u"There was an error opening tblMiscContractCharges."_s,
         u"An duplicate primary Key was produced for tblMiscContractCharges."_s,
         u"You are attempting to add bad data to tblMiscContractCharges."_s};
     static const Table deferred{
         u"tblDeferred"_s, u"Deferred_Code"_s, u"Deferred_Amount"_s,
+        u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s,
         u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s,
         u"You have attempted to put bad data in the database, transaction aborted. "_s};
     return kind == Kind::Itemized ? itemized : deferred;
@@ -61,14 +65,25 @@ bool ContractChargeRows::storeRow(const Table& table, qint32 stockNumber, qint32
                                   qevClsErrorMsgs& errors)
 {
     // The table and column names come from tableOf, never from input.
-    Recordset rs(
-        Module1::getDatabase(),
-        u"SELECT * FROM %1 WHERE Stock_Number = ? AND %2 = ?"_s.arg(table.name, table.codeColumn),
-        {stockNumber, code});
+    std::unique_ptr<Recordset> opened;
+    qint64 id = 0;
+    try {
+        opened = std::make_unique<Recordset>(
+            Module1::getDatabase(),
+            u"SELECT * FROM %1 WHERE Stock_Number = ? AND %2 = ?"_s.arg(table.name,
+                                                                        table.codeColumn),
+            QVariantList{stockNumber, code});
+        if (opened->eof() && amount > 0)
+            id = NextId::of(opened->connection(), table.name, u"ID"_s);
+    } catch (const DbException&) {
+        // The save as a whole is undone by the caller's unit of work.
+        errors.Add(table.openMessage);
+        return false;
+    }
+    Recordset& rs = *opened;
     if (rs.eof()) {
         if (amount <= 0)
             return true;
-        const qint64 id = NextId::of(rs.connection(), table.name, u"ID"_s);
         rs.addNew();
         rs.setValue(u"ID"_s, id);
         rs.setValue(u"Stock_Number"_s, stockNumber);

@@ -28,6 +28,7 @@ private:
         QString name;
         QString codeColumn;
         QString amountColumn;
+        QString openMessage;         // when the table or its next id cannot be read
         QString duplicateKeyMessage; // when another workstation took the id
         QString badDataMessage;      // any other failure of the database
     };

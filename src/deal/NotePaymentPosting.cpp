@@ -131,9 +131,13 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
     else if (noteAmount != 0)
         result.deferredTax = 0;
 
-    if (moveLateCounter &&
-        !m_note.lateHandler().raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), errors))
-        return false;
+    if (moveLateCounter) {
+        // A counter held by another workstation stays where it is: the
+        // payment stands, and a later late fee counts the paid installment
+        // with nothing unpaid on it.
+        qevClsErrorMsgs refused;
+        m_note.lateHandler().raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), refused);
+    }
     tx.commit();
     figures = result;
     return true;

@@ -21,6 +21,7 @@
 #include "platform/TransactionScope.h"
 
 #include <QDomElement>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -438,7 +439,7 @@ QDate qevClsAccountTable::getNextPaymentDateAfterToday(QDate& date) const
 }
 
 double qevClsAccountTable::calculateLateFee(QDate& paymentDate, bool charge, bool save,
-                                            qevClsErrorMsgs& errors)
+                                            qevClsErrorMsgs& /*errors*/)
 {
     if (!DoesTableExist())
         return 0;
@@ -446,7 +447,7 @@ double qevClsAccountTable::calculateLateFee(QDate& paymentDate, bool charge, boo
     m_lateHandler.lateRate = m_lateRate;
     m_lateHandler.minlateAmout = m_minLateAmount;
     m_lateHandler.minLateDays = m_minLateDays;
-    return m_lateHandler.calculateLateFee(m_paymentPT, paymentDate, charge, save, errors);
+    return m_lateHandler.calculateLateFee(m_paymentPT, paymentDate, charge, save);
 }
 
 double qevClsAccountTable::getAmountBehindAhead(QDate& date, bool lastPayment) const
@@ -524,7 +525,9 @@ QDate qevClsAccountTable::getNextAllowablePaymentDate() const
     const NoteRows notes(Module1::getDatabase(), m_stocknum);
     if (notes.isEmpty())
         return EmptyDates::noDate();
-    return notes.rows()[notes.lastPaid()].actualPmtDate;
+    // An opening row that reads as unpaid has no row before it: the opening
+    // row's own date bounds the payment then.
+    return notes.rows()[std::max(notes.lastPaid(), 0)].actualPmtDate;
 }
 
 QDate qevClsAccountTable::getFirstPaymentPaidDate() const

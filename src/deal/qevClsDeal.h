@@ -23,11 +23,13 @@ class qevClsArray;
 class qevClsBuyer;
 class qevClsCar;
 class qevClsClosedAmountList;
+class qevClsDealList;
 class qevClsDealPrintouts;
 struct NoteReceiptFigures;
 class qevClsEmployee;
 class qevClsErrorMsgs;
 class qevClsInvoice;
+class qevClsInvoiceList;
 class qevClsItemizedCharges;
 class qevClsJournalEntry;
 class qevClsMiscRecords;
@@ -246,10 +248,10 @@ public:
                    qevClsPaymentGroupList& closedPaymentList, bool editOnly, const QString& oldvin,
                    qint32 SalesPerson);
     // Takes the sale off the stock number in one transaction. retTrades
-    // receives the earlier deals that were reopened; invoiceIds are the misc
-    // invoices to delete; deleteList receives, when given, the QuickBooks
+    // receives the earlier deals that were reopened, each under its stock
+    // number; invoices are the misc invoices to delete; deleteList receives, when given, the QuickBooks
     // received payments of the removed sale payments to be deleted there.
-    bool removeFromDB(QList<qint32>& retTrades, const QList<qint32>& invoiceIds,
+    bool removeFromDB(qevClsDealList& retTrades, const qevClsInvoiceList& invoices,
                       qevClsErrorMsgs& errmsgs, bool backToStock, qevClsTxnItemList* deleteList);
     bool updateExcelID(const QString& newId);
     bool AddOldIdToNotesummary(const QString& oldId, qevClsErrorMsgs& errmsgs);

@@ -1,6 +1,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "common/EmptyDates.h"
@@ -14,6 +15,7 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsStatus.h"
 #include "deal/qevClsTradeInList.h"
@@ -342,8 +344,9 @@ bool qevClsDeal::reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs)
             return false;
         qevClsDeal record;
         record.setStocknum(stock);
-        QList<qint32> reopened;
-        if (!record.removeFromDB(reopened, {}, errmsgs, false, nullptr))
+        qevClsDealList reopened;
+        const qevClsInvoiceList noInvoices;
+        if (!record.removeFromDB(reopened, noInvoices, errmsgs, false, nullptr))
             return false;
         removeStock = stock;
     }

@@ -22,53 +22,9 @@
 #include <QDomElement>
 #include <QHash>
 #include <QLocale>
-#include <QSet>
 #include <optional>
 
 namespace qevClsDealForms {
-
-// The parts a deal element may carry; the first six travel by their flags.
-const QStringList& partNames()
-{
-    static const QStringList names{
-        QStringLiteral("qevClsBuyer"),       QStringLiteral("qevClsAcctTable"),
-        QStringLiteral("qevClsMiscTable"),   QStringLiteral("qevClsItemizedCharges"),
-        QStringLiteral("qevClsTradeInList"), QStringLiteral("qevClsPaymentGroup"),
-        QStringLiteral("qevClsInvoice"),     QStringLiteral("cogsJE"),
-        QStringLiteral("depositJE"),         QStringLiteral("closedJENote"),
-        QStringLiteral("closedJEAR"),        QStringLiteral("blueBook"),
-        QStringLiteral("tradeJE"),           QStringLiteral("tradeBad"),
-        QStringLiteral("qevClsEmployee"),    QStringLiteral("qevClsCar")};
-    return names;
-}
-
-const QStringList& valueNames()
-{
-    static const QStringList names{QStringLiteral("restocked"),
-                                   QStringLiteral("dealtype"),
-                                   QStringLiteral("invTaxRate"),
-                                   QStringLiteral("salesTaxrate"),
-                                   QStringLiteral("location"),
-                                   QStringLiteral("price"),
-                                   QStringLiteral("sellDate"),
-                                   QStringLiteral("enteredByID"),
-                                   QStringLiteral("salesTaxID"),
-                                   QStringLiteral("invTaxID"),
-                                   QStringLiteral("debt"),
-                                   QStringLiteral("cio"),
-                                   QStringLiteral("buyer2OnTitle"),
-                                   QStringLiteral("dealID"),
-                                   QStringLiteral("taxAdvanced"),
-                                   QStringLiteral("targetVal"),
-                                   QStringLiteral("selectedTarget"),
-                                   QStringLiteral("chargeINV"),
-                                   QStringLiteral("isOutOfStateSale"),
-                                   QStringLiteral("closedDate"),
-                                   QStringLiteral("stockNum"),
-                                   QStringLiteral("sellPrice"),
-                                   QStringLiteral("DownPrice")};
-    return names;
-}
 
 // The parts every exported deal element holds, read without a presence
 // test by older readers.
@@ -87,24 +43,12 @@ const QStringList& requiredParts()
     throw RaisedError(number, text, QStringLiteral("qevClsDeal"));
 }
 
-// Refuses an element with a child the deal does not know or without a
-// part it always holds.
+// Refuses an element without a part it always holds. Children the deal does
+// not know are left aside: each value is found by its own name.
 void checkShape(const QDomElement& element)
 {
     if (element.isNull())
         refuse(RaisedError::ObjectNotSet, QStringLiteral("The deal text holds no deal."));
-    QSet<QString> known;
-    for (const QString& name : partNames())
-        known.insert(name);
-    for (const QString& name : valueNames())
-        known.insert(name);
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (!known.contains(child.tagName()))
-            refuse(RaisedError::InvalidArgument,
-                   QStringLiteral("The deal holds an unknown element \"") + child.tagName() +
-                       QStringLiteral("\"."));
-    }
     for (const QString& name : requiredParts()) {
         if (element.firstChildElement(name).isNull())
             refuse(RaisedError::ObjectNotSet, QStringLiteral("The deal is cut off: it has no \"") +

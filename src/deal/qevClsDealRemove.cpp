@@ -1,4 +1,5 @@
 #include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "common/EmptyDates.h"
 #include "common/RaisedError.h"
@@ -8,6 +9,7 @@
 #include "db/clsQevDBLocker.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeIn.h"
 #include "deal/qevClsTradeInList.h"
@@ -91,7 +93,7 @@ bool qevClsDeal::removalRefused(qevClsErrorMsgs& errmsgs) const
     return false;
 }
 
-bool qevClsDeal::removeFromDB(QList<qint32>& retTrades, const QList<qint32>& invoiceIds,
+bool qevClsDeal::removeFromDB(qevClsDealList& retTrades, const qevClsInvoiceList& invoices,
                               qevClsErrorMsgs& errmsgs, bool backToStock,
                               qevClsTxnItemList* deleteList)
 {
@@ -117,9 +119,9 @@ bool qevClsDeal::removeFromDB(QList<qint32>& retTrades, const QList<qint32>& inv
             }
             db.execute(QStringLiteral("UPDATE tblLate SET Late_Payment = 0 WHERE Stock_Number = ?"),
                        {m_stocknum});
-            for (const qint32 id : invoiceIds) {
+            for (const qevClsInvoiceList::Item& listed : invoices.NewEnum()) {
                 qevClsInvoice misc;
-                if (!misc.removeFromDB(id))
+                if (!misc.removeFromDB(listed->id))
                     return false;
             }
         }
@@ -204,7 +206,12 @@ bool qevClsDeal::removeFromDB(QList<qint32>& retTrades, const QList<qint32>& inv
         errmsgs.Add(error.description());
         return false;
     }
-    retTrades.append(reopened);
+    // Each reopened earlier deal is listed under its stock number.
+    for (const qint32 earlier : reopened) {
+        qevClsDeal entry;
+        entry.setStocknum(earlier);
+        retTrades.addDeal(entry, ValueText::fromLong(earlier));
+    }
     return true;
 }
 

@@ -38,13 +38,36 @@ public:
     const QDate& DeferredDate() const { return m_deferredDate; }
     void setDeferredDate(const QDate& date) { m_deferredDate = date; }
 
-    double otherDeferred() const { return amount(otherDeferredCode); }
-    double SalesTax() const { return amount(SalesTaxCode); }
-    double DealersInventoryTax() const { return amount(DealersInventoryTaxCode); }
-    double DocumentaryFee() const { return amount(DocumentaryFeeCode); }
-    double TitleFee() const { return amount(TitleFeeCode); }
-    double VehicleInsurance() const { return amount(VehicleInsuranceCode); }
     double TaxOnPayments() const { return amount(TaxOnPaymentsCode); }
+    void setTaxOnPayments(double value) { setAmount(TaxOnPaymentsCode, value); }
+    double DocumentaryFee() const { return amount(DocumentaryFeeCode); }
+    void setDocumentaryFee(double value) { setAmount(DocumentaryFeeCode, value); }
+    double ServiceWarantee() const { return amount(ServiceWaranteeCode); }
+    void setServiceWarantee(double value) { setAmount(ServiceWaranteeCode, value); }
+    double TheftProtectionPlan() const { return amount(TheftProtectionPlanCode); }
+    void setTheftProtectionPlan(double value) { setAmount(TheftProtectionPlanCode, value); }
+    double GAPIns() const { return amount(GAPInsCode); }
+    void setGAPIns(double value) { setAmount(GAPInsCode, value); }
+    double InvoluntaryUnempIns() const { return amount(InvoluntaryUnempInsCode); }
+    void setInvoluntaryUnempIns(double value) { setAmount(InvoluntaryUnempInsCode, value); }
+    double CreditInsurance() const { return amount(CreditInsuranceCode); }
+    void setCreditInsurance(double value) { setAmount(CreditInsuranceCode, value); }
+    double VehicleInsurance() const { return amount(VehicleInsuranceCode); }
+    void setVehicleInsurance(double value) { setAmount(VehicleInsuranceCode, value); }
+    double LicenseFee() const { return amount(LicenseFeeCode); }
+    void setLicenseFee(double value) { setAmount(LicenseFeeCode, value); }
+    double TitleFee() const { return amount(TitleFeeCode); }
+    void setTitleFee(double value) { setAmount(TitleFeeCode, value); }
+    double DeputyServiceFee() const { return amount(DeputyServiceFeeCode); }
+    void setDeputyServiceFee(double value) { setAmount(DeputyServiceFeeCode, value); }
+    double StateInspection() const { return amount(StateInspectionCode); }
+    void setStateInspection(double value) { setAmount(StateInspectionCode, value); }
+    double DealersInventoryTax() const { return amount(DealersInventoryTaxCode); }
+    void setDealersInventoryTax(double value) { setAmount(DealersInventoryTaxCode, value); }
+    double SalesTax() const { return amount(SalesTaxCode); }
+    void setSalesTax(double value) { setAmount(SalesTaxCode, value); }
+    double otherDeferred() const { return amount(otherDeferredCode); }
+    void setotherDeferred(double value) { setAmount(otherDeferredCode, value); }
 
     // The words of the amounts above zero, blanks written as "_".
     QString DeferredDescription() const;

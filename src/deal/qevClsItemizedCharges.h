@@ -44,22 +44,39 @@ public:
     void setLoadItemized(bool value) { m_loadItemized = value; }
 
     double DocumentaryFee() const { return amount(DocumentaryFeeCode); }
+    void setDocumentaryFee(double value) { setAmount(DocumentaryFeeCode, value); }
     double OptionalEquipmentAndAccessories() const { return amount(OptionalEquipmentCode); }
+    void setOptionalEquipmentAndAccessories(double value) { setAmount(OptionalEquipmentCode, value); }
     double Lien() const { return amount(LienCode); }
+    void setLien(double value) { setAmount(LienCode, value); }
     double TitleFee() const { return amount(TitleFeeCode); }
+    void setTitleFee(double value) { setAmount(TitleFeeCode, value); }
     double LicenseFee() const { return amount(LicenseFeeCode); }
+    void setLicenseFee(double value) { setAmount(LicenseFeeCode, value); }
     double EtagFee() const { return amount(EtagFeeCode); }
+    void setEtagFee(double value) { setAmount(EtagFeeCode, value); }
     double ManufactuersRebate() const { return amount(ManufactuersRebateCode); }
+    void setManufactuersRebate(double value) { setAmount(ManufactuersRebateCode, value); }
     double CashToBuyer() const { return amount(CashToBuyerCode); }
+    void setCashToBuyer(double value) { setAmount(CashToBuyerCode, value); }
     double DownPayment() const { return amount(DownPaymentCode); }
+    void setDownPayment(double value) { setAmount(DownPaymentCode, value); }
     double VehicleInsurance() const { return amount(VehicleInsuranceCode); }
+    void setVehicleInsurance(double value) { setAmount(VehicleInsuranceCode, value); }
     double TheftProtectionPlan() const { return amount(TheftProtectionPlanCode); }
+    void setTheftProtectionPlan(double value) { setAmount(TheftProtectionPlanCode, value); }
     double StateInspection() const { return amount(StateInspectionCode); }
+    void setStateInspection(double value) { setAmount(StateInspectionCode, value); }
     double ServiceWarantee() const { return amount(ServiceWaranteeCode); }
+    void setServiceWarantee(double value) { setAmount(ServiceWaranteeCode, value); }
     double InvoluntaryUnempIns() const { return amount(InvoluntaryUnempInsCode); }
+    void setInvoluntaryUnempIns(double value) { setAmount(InvoluntaryUnempInsCode, value); }
     double GAPIns() const { return amount(GAPInsCode); }
+    void setGAPIns(double value) { setAmount(GAPInsCode, value); }
     double DeputyServiceFee() const { return amount(DeputyServiceFeeCode); }
+    void setDeputyServiceFee(double value) { setAmount(DeputyServiceFeeCode, value); }
     double CreditInsurance() const { return amount(CreditInsuranceCode); }
+    void setCreditInsurance(double value) { setAmount(CreditInsuranceCode, value); }
 
     // Codes 3 to 13 and 26, not rounded.
     double TotalContractCharges() const;

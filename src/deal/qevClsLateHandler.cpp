@@ -109,10 +109,10 @@ qint16 qevClsLateHandler::setLateNumber(qint16 counter, qevClsErrorMsgs& errors)
     // freed in one statement otherwise.
     row->edit();
     row->setValue(u"Late_Payment"_s, counter);
-    if (!clsQevDBLocker::instance().updateLockedRecord(*row, errors))
-        return 1;
+    // A refused write changed nothing, so the unit of work it runs in goes on.
+    const bool written = clsQevDBLocker::instance().updateLockedRecord(*row, errors);
     tx.commit();
-    return 0;
+    return written ? 0 : 1;
 }
 
 bool qevClsLateHandler::setLate(qint16 counter)
@@ -128,12 +128,13 @@ bool qevClsLateHandler::setLate(qint16 counter)
     }
 }
 
-bool qevClsLateHandler::setNextLateNumber(qevClsErrorMsgs& errors)
+void qevClsLateHandler::setNextLateNumber()
 {
     const NoteRows notes(Module1::getDatabase(), m_stocknum);
     if (notes.isEmpty())
-        return true;
-    return raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), errors);
+        return;
+    qevClsErrorMsgs refused;
+    raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), refused);
 }
 
 bool qevClsLateHandler::raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& errors)
@@ -144,7 +145,7 @@ bool qevClsLateHandler::raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& e
 }
 
 double qevClsLateHandler::calculateLateFee(double paymentPerPeriod, QDate& paymentDate, bool charge,
-                                           bool save, qevClsErrorMsgs& errors)
+                                           bool save)
 {
     if (paymentDate == EmptyDates::noDate())
         paymentDate = QDate::currentDate();
@@ -176,8 +177,12 @@ double qevClsLateHandler::calculateLateFee(double paymentPerPeriod, QDate& payme
     if (!(total > minlateAmout))
         return 0;
     const double fee = charge ? lateRate * total : 0.0;
-    if (save)
-        setLateNumber(qint16(lastLate), errors);
+    if (save) {
+        // A counter held by another workstation is left as it is; the fee
+        // stands and nobody is told.
+        qevClsErrorMsgs refused;
+        setLateNumber(qint16(lastLate), refused);
+    }
     return fee;
 }
 

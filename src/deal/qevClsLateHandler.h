@@ -27,9 +27,9 @@ public:
     // Sets the counter of an existing row in one statement; False on failure.
     bool setLate(qint16 counter);
     // After a payment: raises the counter to the last installment whose rows
-    // are all paid; never lowers it. False (with the lock's message) when
-    // the counter row is held by another workstation.
-    bool setNextLateNumber(qevClsErrorMsgs& errors);
+    // are all paid; never lowers it. A counter row held by another
+    // workstation is left as it is, unreported.
+    void setNextLateNumber();
     // Raises the counter to the installment when it is below it.
     bool raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& errors);
 
@@ -42,10 +42,9 @@ public:
 
     // The late fee owed at the payment date (1/1/1900 = today, handed back).
     // With the save flag the last installment counted becomes the counter;
-    // a refused counter write is reported in the list and the fee still
-    // returned.
-    double calculateLateFee(double paymentPerPeriod, QDate& paymentDate, bool charge, bool save,
-                            qevClsErrorMsgs& errors);
+    // a counter held by another workstation stays as it is, unreported, and
+    // the fee is still returned.
+    double calculateLateFee(double paymentPerPeriod, QDate& paymentDate, bool charge, bool save);
 
     QString ToString() const;
     void FromString(const QString& text);

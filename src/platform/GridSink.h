@@ -10,6 +10,8 @@
 class GridSink {
 public:
     enum class Alignment { Left, Center, Right };
+    // How the lines between the cells are drawn.
+    enum class GridLines { None = 0, Flat = 1, Inset = 2, Raised = 3 };
 
     virtual ~GridSink() = default;
 
@@ -50,6 +52,8 @@ public:
     }
     // Long cell texts break into lines. A sink that cannot wrap ignores it.
     virtual void setWordWrap(bool wrap) { Q_UNUSED(wrap); }
+    // The lines between the cells. A sink without lines ignores it.
+    virtual void setGridLines(GridLines lines) { Q_UNUSED(lines); }
     // Empties every cell, keeping the rows and columns.
     virtual void clearCells()
     {

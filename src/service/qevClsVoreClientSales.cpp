@@ -7,6 +7,7 @@
 #include "common/qevClsStringList.h"
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsStatus.h"
 #include "deal/qevClsTradeIn.h"
 #include "deal/qevClsTradeInList.h"
@@ -121,11 +122,8 @@ bool qevClsVoreClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMs
             invoices.stocknum = stockNumber;
             bool allOfTheDeal = true;
             invoices.fillList(allOfTheDeal, true);
-            QList<qint32> invoiceIds;
-            for (const auto& invoice : invoices.NewEnum())
-                invoiceIds.append(invoice->id);
-            QList<qint32> reopened;
-            return deal.removeFromDB(reopened, invoiceIds, errmsgs,
+            qevClsDealList reopened;
+            return deal.removeFromDB(reopened, invoices, errmsgs,
                                      deal.DealType() != QStringLiteral("No Deal"), nullptr);
         },
         [&] { return stockNumber; });

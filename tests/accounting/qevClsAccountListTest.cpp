@@ -186,6 +186,25 @@ TEST(qevClsAccountListContainerTest, ListSaveGivesTheLaterRecordTheLowerId)
     EXPECT_EQ(second.accountType()->accountType, 8);
 }
 
+// The list is saved record by record: a record the engine refuses ends the
+// save with the engine's message, and the records stored before it stay.
+TEST(qevClsAccountListContainerTest, ARefusedRecordEndsTheListSaveAndKeepsTheStoredOnes)
+{
+    TestDatabase db;
+    qevClsAccountList list;
+    list.addaccount(*make(-1, QString(40, u'x'), 6), false, false, nullptr, false);
+    list.addaccount(*make(-1, u"Stored"_s, 8), false, false, nullptr, false);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(list.addToDB(errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(list.item(2)->id, 1);
+    EXPECT_EQ(list.item(1)->id, -1);
+    qevClsAccount stored;
+    stored.fromID(1);
+    EXPECT_EQ(stored.acctName, u"Stored"_s);
+    EXPECT_EQ(db.connect()->scalar(u"SELECT COUNT(*) FROM tblAccounts"_s).toInt(), 1);
+}
+
 TEST(qevClsAccountListOrderTest, TheSortCountsItsSiftsOnTheSquareOfTheAccounts)
 {
     qevClsAccountList list;

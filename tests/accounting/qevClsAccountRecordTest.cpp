@@ -175,6 +175,21 @@ TEST(qevClsAccountRecordTest, TextFormCarriesValuesAndSubAccounts)
     EXPECT_EQ(back.Children()->item(1)->parentID, 7);
 }
 
+// A text element that is missing reads as "0": a missing opening-balance
+// date is day 0 (30 December 1899), not the date the record held.
+TEST(qevClsAccountRecordTest, AMissingElementReadsAsZero)
+{
+    qevClsAccount back;
+    back.acctName = u"kept?"_s;
+    back.FromString(u"<qevClsAccount><AccountName>Fuel</AccountName></qevClsAccount>"_s);
+    EXPECT_EQ(back.acctName, u"Fuel"_s);
+    EXPECT_EQ(back.OpeningBallanceDate, QDate(1899, 12, 30));
+    EXPECT_EQ(back.Number, u"0"_s);
+    EXPECT_EQ(back.qbid, u"0"_s);
+    EXPECT_EQ(back.parentID, 0);
+    EXPECT_EQ(back.accountType()->accountType, 0);
+}
+
 TEST(qevClsAccountRecordTest, CopyMakesNewSubAccountsAndKeepsOwnBalances)
 {
     auto source = account(1, u"Assets"_s, 12);

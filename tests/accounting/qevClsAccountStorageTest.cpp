@@ -2,6 +2,8 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "admin/qevClsCreditCardType.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,33 +49,44 @@ TEST_F(AccountStorageTest, EmptyValuesStoreNullAndKeepWhatOnlyTheirOwnWritesChan
             << column.toStdString();
 }
 
-TEST_F(AccountStorageTest, NumbersAndNamesInUseAreRefusedInAnyCase)
+// The chart keys an account by its full name in any letter case, so a second
+// account of the same name beside the first would drop out of every list;
+// the same name under another parent and a number in use are stored.
+TEST_F(AccountStorageTest, OnlyANameInUseBesideItIsRefused)
 {
-    addAccount(u"Checking"_s, 2, u"A100"_s);
+    const qint32 assets = addAccount(u"Assets"_s, 12);
+    const qint32 equity = addAccount(u"Equity"_s, 5);
+    addAccount(u"Checking"_s, 2, u"A100"_s, assets);
     struct Case {
         const char16_t* name;
         const char16_t* number;
-        const char16_t* message;
+        qint32 parent;
+        const char16_t* message; // empty: stored
     };
     const Case cases[] = {
-        {u"CHECKING", u"", u"The account name CHECKING is already in use."},
-        {u"Savings", u"a100", u"The account number a100 is already in use."},
+        {u"CHECKING", u"", assets, u"The account name CHECKING is already in use."},
+        {u"assets", u"", -1, u"The account name assets is already in use."},
+        {u"Checking", u"", equity, u""},
+        {u"Checking", u"", -1, u""},
+        {u"Savings", u"a100", assets, u""},
     };
     for (const Case& c : cases) {
         qevClsAccount account;
         account.acctName = QString::fromUtf16(c.name);
         account.Number = QString::fromUtf16(c.number);
+        account.parentID = c.parent;
         account.accountType()->accountType = 2;
         qevClsErrorMsgs errors;
-        EXPECT_FALSE(account.addToDB(errors, false));
-        EXPECT_EQ(messages(errors), QStringList(QString::fromUtf16(c.message)));
-        EXPECT_EQ(account.id, -1);
+        const QString expected = QString::fromUtf16(c.message);
+        EXPECT_EQ(account.addToDB(errors, false), expected.isEmpty()) << expected.toStdString();
+        EXPECT_EQ(messages(errors), expected.isEmpty() ? QStringList() : QStringList(expected));
+        EXPECT_EQ(account.id == -1, !expected.isEmpty());
     }
-    EXPECT_EQ(count(u"tblAccounts"_s), 1);
+    EXPECT_EQ(count(u"tblAccounts"_s), 6);
 
     // Saving the account itself again is no clash.
     qevClsAccount same;
-    same.fromID(1);
+    same.fromID(3);
     same.acctName = u"checking"_s;
     qevClsErrorMsgs errors;
     EXPECT_TRUE(same.addToDB(errors, false));
@@ -96,6 +109,30 @@ TEST_F(AccountStorageTest, AParentThatWouldMakeALoopIsRefused)
     }
     EXPECT_TRUE(
         value(u"SELECT ParentAccountID FROM tblAccounts WHERE ID = ?"_s, {assets}).isNull());
+}
+
+// The save catches no engine failure: it reaches the caller, and nothing of
+// the account is stored.
+TEST_F(AccountStorageTest, AnEngineFailureReachesTheCaller)
+{
+    const auto connection = db->connect();
+    if (db->engine() == SqlEngine::Sqlite) {
+        connection->execute(u"CREATE TRIGGER test_refuse_insert BEFORE INSERT ON tblAccounts "
+                            u"BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+    } else {
+        connection->execute(u"CREATE FUNCTION test_refuse_insert() RETURNS trigger AS $$ BEGIN "
+                            u"RAISE EXCEPTION 'refused by the test'; END $$ LANGUAGE plpgsql"_s);
+        connection->execute(u"CREATE TRIGGER test_refuse_insert BEFORE INSERT ON tblAccounts "
+                            u"FOR EACH ROW EXECUTE FUNCTION test_refuse_insert()"_s);
+    }
+    qevClsAccount account;
+    account.acctName = u"Checking"_s;
+    account.accountType()->accountType = 2;
+    qevClsErrorMsgs errors;
+    EXPECT_THROW(account.addToDB(errors, false), DbException);
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(account.id, -1);
+    EXPECT_EQ(count(u"tblAccounts"_s), 0);
 }
 
 TEST_F(AccountStorageTest, OpeningBalanceIsWrittenOnlyWhenNotEditing)

@@ -141,14 +141,17 @@ TEST_F(AccountHistoryTest, ACheckFilesEachLineAndItsTotal)
         const qint32 drawnOn = check.drawnOn == 0 ? bank : card;
         const qint32 second = check.secondLine == 0 ? rent : office;
         addCheck(1, drawnOn, {{rent, 60}, {second, 40}});
-        addCheck(2, drawnOn, {{rent, 999}}, true);
+        // Voiding keeps a check's lines at 0: the check stays in the history.
+        addCheck(2, drawnOn, {{rent, 0}}, true);
         load();
         const auto& drawn = history(drawnOn);
-        ASSERT_EQ(drawn.Count(), 1);
+        ASSERT_EQ(drawn.Count(), 2);
         EXPECT_EQ(drawn.item(1)->EntryType, check.kind);
         EXPECT_DOUBLE_EQ(drawn.item(1)->amount(), -100);
         EXPECT_EQ(drawn.item(1)->split, QString::fromLatin1(check.bankSplit));
         EXPECT_EQ(drawn.item(1)->tName, u"Ann Lee"_s);
+        EXPECT_DOUBLE_EQ(drawn.item(2)->amount(), 0);
+        EXPECT_EQ(drawn.item(2)->split, u"Rent"_s);
         const auto& first = history(rent);
         ASSERT_GE(first.Count(), 1);
         EXPECT_DOUBLE_EQ(first.item(1)->amount(), 60);
@@ -247,6 +250,64 @@ TEST_F(AccountHistoryTest, ADateRangeStillListsEveryPosting)
     EXPECT_DOUBLE_EQ(history(bank).item(2)->amount(), 70);
     EXPECT_DOUBLE_EQ(history(bank).item(2)->Balance(), 570);
     EXPECT_EQ(history(bank).item(2)->split, u"Petty cash"_s);
+}
+
+// Each party is named as its record names itself, first name first: a
+// person's company name leads, a check's payee is its company (past the
+// reserved ones), else its person, else its other name. A journal entry
+// carries neither a name nor a number.
+TEST_F(AccountHistoryTest, NamesAreTheRecordsOwnAndJournalEntriesCarryNone)
+{
+    exec(u"UPDATE tblPerson SET CompanyName = 'Lee Motors' WHERE ID = 5"_s);
+    exec(u"INSERT INTO tblOtherName (ID, companyname, FirstName, LastName) "
+         u"VALUES (3, 'Tow Co', 'Al', 'Fix')"_s);
+    exec(u"INSERT INTO tblCompanies (ID, Company_Name) VALUES (7, 'Parts Inc')"_s);
+    const struct {
+        qint32 id;
+        qint32 company;
+        qint32 person;
+        qint32 other;
+        const char* payee;
+    } checks[] = {{1, 1, 5, 0, "Lee Motors Ann Lee"},
+                  {2, 7, 5, 3, "Parts Inc"},
+                  {3, 0, 0, 3, "Tow Co Al Fix"},
+                  {4, 0, 0, 0, ""}};
+    for (const auto& check : checks) {
+        exec(u"INSERT INTO tblTransactionRegister (ID, AccountID, Check_Number, Payment_To, "
+             u"payment_to_person, payment_to_other, transaction_Date, void, noQB, toprint) "
+             u"VALUES (?, ?, '1001', ?, ?, ?, ?, ?, ?, ?)"_s,
+             {check.id, bank, check.company, check.person, check.other, QDate(2024, 3, check.id),
+              false, false, false});
+        exec(u"INSERT INTO tblTransactionLines (transactionID, amount, accountid) "
+             u"VALUES (?, 10, ?)"_s,
+             {check.id, rent});
+    }
+    exec(u"INSERT INTO tblMiscInvoices (id, date, custID) VALUES (3, ?, 5)"_s,
+         {QDate(2024, 4, 1)});
+    exec(u"INSERT INTO tblMiscInvoiceLines (id, toAccount, fromAccount, amount, invoiceID) "
+         u"VALUES (1, ?, ?, 12.5, 3)"_s,
+         {receivable, office});
+    exec(u"INSERT INTO tblJournalEntry (id, date, internal) VALUES (8, ?, ?)"_s,
+         {QDate(2024, 5, 1), false});
+    exec(u"INSERT INTO tblJournalEntryLines (id, journalid, Accountid, amount, subtracted, "
+         u"custid, vendID) VALUES (1, 8, ?, 5, ?, 5, 7), (2, 8, ?, 5, ?, 6, 0)"_s,
+         {extra, false, office, true});
+    load();
+
+    QStringList payees;
+    for (const auto& entry : history(bank).NewEnum())
+        payees.append(entry->tName);
+    QStringList expected;
+    for (const auto& check : checks)
+        expected.append(QString::fromLatin1(check.payee));
+    EXPECT_EQ(payees, expected);
+    ASSERT_EQ(history(receivable).Count(), 1);
+    EXPECT_EQ(history(receivable).item(1)->tName, u"Lee Motors Ann Lee"_s);
+    ASSERT_EQ(history(extra).Count(), 1);
+    EXPECT_EQ(history(extra).item(1)->EntryType, EntryKind::GeneralJournal);
+    EXPECT_EQ(history(extra).item(1)->tName, QString());
+    EXPECT_EQ(history(extra).item(1)->checkNum, QString());
+    EXPECT_EQ(history(extra).item(1)->split, u"Office"_s);
 }
 
 } // namespace

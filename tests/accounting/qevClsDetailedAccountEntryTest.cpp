@@ -1,6 +1,7 @@
 #include "accounting/qevClsDetailedAccountEntry.h"
 
 #include "accounting/qevClsDetailedAccountEntryList.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "platform/ProgressSink.h"
@@ -151,6 +152,60 @@ TEST(DetailedAccountEntryListTest, AddingCopiesTheEntrySoTheCallerMayReuseIt)
     EXPECT_EQ(names, (QStringList{u"Ann Lee"_s, u"Cy"_s}));
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
+}
+
+// A position outside the list is the caller's error, for item and Remove
+// alike; the list stays as it was.
+TEST(DetailedAccountEntryListTest, APositionOutsideTheListRaisesSubscriptOutOfRange)
+{
+    qevClsDetailedAccountEntryList list;
+    list.addEntry(sampleEntry());
+    const auto raises = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const RaisedError& error) {
+            return error.number() == RaisedError::SubscriptOutOfRange &&
+                   error.description() == u"Subscript out of range"_s;
+        }
+        return false;
+    };
+    for (const qint32 position : {0, 2, -1}) {
+        SCOPED_TRACE(position);
+        EXPECT_TRUE(raises([&] { list.item(position); }));
+        EXPECT_TRUE(raises([&] { list.Remove(position); }));
+    }
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_TRUE(list.item(1));
+}
+
+// On one date two journal entries answer -1 whichever asks, as every pair
+// without a rank of its own answers 1.
+TEST(DetailedAccountEntryTest, CompareOnOneDateFollowsTheKindsInOrder)
+{
+    const QDate day(2024, 5, 1);
+    const auto entry = [&day](const QDate& date, qint32 kind) {
+        qevClsDetailedAccountEntry made;
+        made.tDate = date;
+        made.EntryType = kind;
+        return made;
+    };
+    const struct {
+        qint32 mine;
+        qint32 other;
+        qint16 answer;
+    } cases[] = {{EntryKind::GeneralJournal, EntryKind::GeneralJournal, -1},
+                 {EntryKind::Deposit, EntryKind::Deposit, 1},
+                 {EntryKind::Invoice, EntryKind::Invoice, -1},
+                 {EntryKind::Deposit, EntryKind::GeneralJournal, 1},
+                 {EntryKind::GeneralJournal, EntryKind::Deposit, -1},
+                 {EntryKind::Check, EntryKind::Payment, 1}};
+    for (const auto& pair : cases) {
+        SCOPED_TRACE(QString(QString::number(pair.mine) + u' ' + QString::number(pair.other))
+                         .toStdString());
+        EXPECT_EQ(entry(day, pair.mine).compare(entry(day, pair.other)), pair.answer);
+    }
+    EXPECT_EQ(entry(day, EntryKind::Deposit).compare(entry(day.addDays(1), EntryKind::Invoice)),
+              -1);
 }
 
 TEST(DetailedAccountEntryListTest, ItsTextHoldsEveryEntryInOrderAndReadsBack)

@@ -6,6 +6,7 @@
 #include "platform/RegistryStore.h"
 #include "support/TemporaryRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -176,4 +177,9 @@ TEST(fuvModFile, WriteAppendReadAndFind)
     EXPECT_EQ(fuvModFile::findFile(dir.filePath(QStringLiteral("*.ltr"))), QString());
     EXPECT_EQ(fuvModFile::findFile(dir.filePath(QStringLiteral("Errors.log"))),
               QStringLiteral("Errors.log"));
+    // Only ordinary files match: a hidden file or a folder is passed over.
+    fuvModFile::writeTextFile(dir.filePath(QStringLiteral(".Late.ltr")), QStringLiteral("x"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Old.ltr")));
+    EXPECT_EQ(fuvModFile::findFile(dir.filePath(QStringLiteral("*.ltr"))), QString());
+    EXPECT_EQ(fuvModFile::findFile(dir.filePath(QStringLiteral(".Late.ltr"))), QString());
 }

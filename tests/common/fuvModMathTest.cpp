@@ -3,7 +3,10 @@
 #include "common/RaisedError.h"
 
 #include <QVariant>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <random>
 
 namespace {
 
@@ -41,6 +44,37 @@ TEST(fuvModMath, RoundToTwoDecimalsSendsHalfCentsUpAtEverySize)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(fuvModMath::roundTo(c.x, c.n), c.expected) << std::fixed << c.x;
+}
+
+TEST(fuvModMath, RoundToTwoDecimalsAddsTheNudgeBeforeRounding)
+{
+    // Within a billionth below a half cent the nudge carries the amount over
+    // the half; just beyond a negative half it pulls it back.
+    const RoundCase cases[] = {
+        {0.0049999999995, 2, 0.01}, {2.6749999995, 2, 2.68},  {100.1249999992, 2, 100.13},
+        {-2.6750000005, 2, -2.67},  {-0.0050000005, 2, 0.0},  {-41.3350000009, 2, -41.33},
+        {2.674999998, 2, 2.67},     {-2.675000002, 2, -2.68},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(fuvModMath::roundTo(c.x, c.n), c.expected) << std::setprecision(17) << c.x;
+}
+
+TEST(fuvModMath, RoundToTwoDecimalsMatchesTheNudgedRoundingNearHalfCents)
+{
+    for (const unsigned seed : {11u, 29u, 404u}) {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> cents(-99999, 99999);
+        std::uniform_real_distribution<double> offset(-3e-9, 3e-9);
+        for (int i = 0; i < 200; ++i) {
+            const double off = offset(random);
+            if (std::fabs(off + 1e-9) < 2e-11)
+                continue; // the nudged value lies on the half itself
+            const double x = cents(random) / 100.0 + 0.005 + off;
+            const double expected = std::nearbyint((x + 0.000000001) * 100.0) / 100.0;
+            ASSERT_DOUBLE_EQ(fuvModMath::roundTo(x, 2), expected)
+                << "seed " << seed << " case " << i << " x " << std::setprecision(17) << x;
+        }
+    }
 }
 
 TEST(fuvModMath, RoundToOtherDecimalsGoesHalfToEven)

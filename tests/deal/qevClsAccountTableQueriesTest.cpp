@@ -24,6 +24,15 @@ TEST_F(NoteTest, QueriesOfANoteWithoutPayments)
     EXPECT_CENTS(note->getAmountFinanced(), 5000.00);
 }
 
+TEST_F(NoteTest, AnOpeningRowWithoutAnInstallmentAmountGivesTheContractDateAsEarliestPayment)
+{
+    auto note = addNote();
+    // An opening row whose installment reads as nothing paid has no row
+    // before it to take the last payment date from.
+    execute(u"UPDATE tblcustaccts SET \"pmt amt\" = 0 WHERE stocknum = 101 AND Number = 0"_s);
+    EXPECT_EQ(note->getNextAllowablePaymentDate(), queriesContract);
+}
+
 TEST_F(NoteTest, QueriesOfAStockNumberWithoutTable)
 {
     auto note = noteOf({});

@@ -126,8 +126,6 @@ TEST_F(qevClsDealFormsTest, BadFormsAreRefusedAndChangeNothing)
     };
     QString wrongKind = good;
     wrongKind.replace(QStringLiteral("<price>10</price>"), QStringLiteral("<price>ten</price>"));
-    QString unknown = good;
-    unknown.replace(QStringLiteral("<price>"), QStringLiteral("<colour>red</colour><price>"));
     QString noCar = good;
     const qsizetype carStart = noCar.indexOf(QStringLiteral("<qevClsCar>"));
     const qsizetype carEnd = noCar.indexOf(QStringLiteral("</qevClsCar>")) + 12;
@@ -137,7 +135,6 @@ TEST_F(qevClsDealFormsTest, BadFormsAreRefusedAndChangeNothing)
                     QStringLiteral("<sellDate>soon</sellDate>"));
     const QList<Case> cases{{"cut off", good.left(good.size() / 2)},
                             {"wrong kind", wrongKind},
-                            {"unknown element", unknown},
                             {"missing part", noCar},
                             {"bad date", badDate},
                             {"not xml", QStringLiteral("deal")}};
@@ -150,6 +147,19 @@ TEST_F(qevClsDealFormsTest, BadFormsAreRefusedAndChangeNothing)
         EXPECT_THROW(target.FromString(c.text), RaisedError);
         EXPECT_EQ(target.ToString(), before);
     }
+}
+
+TEST_F(qevClsDealFormsTest, ChildrenTheDealDoesNotKnowAreLeftAside)
+{
+    qevClsDeal source;
+    source.setPrice(10);
+    source.setStocknum(8);
+    QString text = source.ToString();
+    text.replace(QStringLiteral("<price>"), QStringLiteral("<colour>red</colour><price>"));
+    qevClsDeal back;
+    back.FromString(text);
+    EXPECT_EQ(back.stocknum(), 8);
+    EXPECT_DOUBLE_EQ(back.Price(), 10);
 }
 
 TEST_F(qevClsDealFormsTest, CashSaleFileReadsWhateverItsRootIsCalled)

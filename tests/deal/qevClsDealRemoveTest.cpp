@@ -1,5 +1,7 @@
 #include "DealFixture.h"
+#include "accounting/qevClsInvoiceList.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeIn.h"
 #include "deal/qevClsTradeInList.h"
@@ -16,7 +18,7 @@ class qevClsDealRemoveTest : public DealTest {
 protected:
     bool remove(qevClsDeal& deal, qevClsErrorMsgs& errors)
     {
-        QList<qint32> reopened;
+        qevClsDealList reopened;
         return deal.removeFromDB(reopened, {}, errors, true, nullptr);
     }
     // A car taken in trade on the day of the sale, as the sale windows do.
@@ -160,10 +162,11 @@ TEST_F(qevClsDealRemoveTest, ATradeInClosedByTheSaleIsReopenedAndReported)
                   .toInt(),
               9);
 
-    QList<qint32> reopened;
+    qevClsDealList reopened;
     ASSERT_TRUE(sale->removeFromDB(reopened, {}, errors, true, nullptr))
         << errors.Display().toStdString();
-    EXPECT_EQ(reopened, QList<qint32>{earlier});
+    ASSERT_EQ(reopened.Count(), 1);
+        EXPECT_EQ(reopened.item(QString::number(earlier)).stocknum(), earlier);
     EXPECT_EQ(value(QStringLiteral("SELECT statusID FROM currentStatus2 WHERE "
                                    "Stock_Number = ?"),
                     {earlier})
@@ -197,12 +200,12 @@ TEST_F(qevClsDealRemoveTest, ATradeInThatCannotBeUndoneFailsTheWholeRemoval)
     execute(QStringLiteral("UPDATE tblDeal SET closedpaymentid = 70 WHERE Stock_Number = ?"),
             {earlier});
     const QStringList before = snapshot();
-    QList<qint32> reopened;
+    qevClsDealList reopened;
     qevClsErrorMsgs refused;
     EXPECT_FALSE(sale->removeFromDB(reopened, {}, refused, true, nullptr));
     EXPECT_TRUE(refused.Display().contains(QStringLiteral("please remove deposit 5")))
         << refused.Display().toStdString();
-    EXPECT_TRUE(reopened.isEmpty());
+    EXPECT_EQ(reopened.Count(), 0);
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -221,7 +224,7 @@ TEST_F(qevClsDealRemoveTest, RemovedSalePaymentsGoOnTheDeleteListAsReceivedPayme
     auto deal = stored(stock);
     qevClsTxnItemList deletions;
     deletions.Add(QStringLiteral("PAY-1"), 13);
-    QList<qint32> reopened;
+    qevClsDealList reopened;
     ASSERT_TRUE(deal->removeFromDB(reopened, {}, errors, true, &deletions))
         << errors.Display().toStdString();
     ASSERT_EQ(deletions.Count(), 2) << "the same id under another type is a second item";

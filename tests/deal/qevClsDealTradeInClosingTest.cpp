@@ -1,6 +1,8 @@
 #include "DealFixture.h"
 #include "common/qevClsErrorMsgs.h"
+#include "accounting/qevClsInvoiceList.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
@@ -70,10 +72,11 @@ TEST_F(qevClsDealTradeInClosingTest, TheTradedCarsOpenAccountIsPaidOffAndTheRemo
         EXPECT_NEAR(journalSum(), 0, 0.005);
 
         // Taking the sale back reopens the earlier account with its balance.
-        QList<qint32> reopened;
+        qevClsDealList reopened;
         ASSERT_TRUE(sale->removeFromDB(reopened, {}, errors, true, nullptr))
             << errors.Display().toStdString();
-        EXPECT_EQ(reopened, QList<qint32>{earlier});
+        ASSERT_EQ(reopened.Count(), 1);
+        EXPECT_EQ(reopened.item(QString::number(earlier)).stocknum(), earlier);
         EXPECT_TRUE(closedPaymentOf(earlier).isNull());
         EXPECT_EQ(
             value(QStringLiteral("SELECT statusID FROM currentStatus2 WHERE Stock_Number = ?"),

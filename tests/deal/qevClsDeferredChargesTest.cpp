@@ -76,3 +76,59 @@ TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndRemovesZeroes)
     untouched.fromStock(kStock + 1);
     EXPECT_EQ(untouched.total(), 3);
 }
+
+TEST(qevClsDeferredCharges, EveryAmountIsSetAndReadByItsOwnName)
+{
+    using Charges = qevClsDeferredCharges;
+    struct Property {
+        void (Charges::*set)(double);
+        double (Charges::*get)() const;
+        DeferredCode code;
+    };
+    const Property properties[] = {
+        {&Charges::setTaxOnPayments, &Charges::TaxOnPayments, DeferredCode::TaxOnPaymentsCode},
+        {&Charges::setDocumentaryFee, &Charges::DocumentaryFee, DeferredCode::DocumentaryFeeCode},
+        {&Charges::setServiceWarantee, &Charges::ServiceWarantee,
+         DeferredCode::ServiceWaranteeCode},
+        {&Charges::setTheftProtectionPlan, &Charges::TheftProtectionPlan,
+         DeferredCode::TheftProtectionPlanCode},
+        {&Charges::setGAPIns, &Charges::GAPIns, DeferredCode::GAPInsCode},
+        {&Charges::setInvoluntaryUnempIns, &Charges::InvoluntaryUnempIns,
+         DeferredCode::InvoluntaryUnempInsCode},
+        {&Charges::setCreditInsurance, &Charges::CreditInsurance,
+         DeferredCode::CreditInsuranceCode},
+        {&Charges::setVehicleInsurance, &Charges::VehicleInsurance,
+         DeferredCode::VehicleInsuranceCode},
+        {&Charges::setLicenseFee, &Charges::LicenseFee, DeferredCode::LicenseFeeCode},
+        {&Charges::setTitleFee, &Charges::TitleFee, DeferredCode::TitleFeeCode},
+        {&Charges::setDeputyServiceFee, &Charges::DeputyServiceFee,
+         DeferredCode::DeputyServiceFeeCode},
+        {&Charges::setStateInspection, &Charges::StateInspection,
+         DeferredCode::StateInspectionCode},
+        {&Charges::setDealersInventoryTax, &Charges::DealersInventoryTax,
+         DeferredCode::DealersInventoryTaxCode},
+        {&Charges::setSalesTax, &Charges::SalesTax, DeferredCode::SalesTaxCode},
+        {&Charges::setotherDeferred, &Charges::otherDeferred, DeferredCode::otherDeferredCode},
+    };
+    Charges charges;
+    double value = 1.25;
+    for (const Property& property : properties) {
+        (charges.*property.set)(value);
+        EXPECT_EQ((charges.*property.get)(), value) << int(property.code);
+        EXPECT_EQ(charges.amount(property.code), value) << int(property.code);
+        value += 1;
+    }
+    EXPECT_EQ(charges.total(), 15 * 1.25 + 105);
+}
+
+TEST_F(DeferredChargesTest, ATableThatCannotBeReadIsReportedAsLocked)
+{
+    db->connect()->execute(u"DROP TABLE tblDeferred"_s);
+    qevClsDeferredCharges charges;
+    charges.setTitleFee(33);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(charges.addToDB(kStock, errors));
+    EXPECT_EQ(messages(errors),
+              QStringList{
+                  u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s});
+}

@@ -149,3 +149,56 @@ TEST_F(ItemizedChargesTest, IdsGoPastTheOldSixteenBitLimit)
                   u"SELECT ID FROM tblMiscContractCharges WHERE Stock_Number = ?"_s, {kStock})),
               32768);
 }
+
+TEST(qevClsItemizedCharges, EveryAmountIsSetAndReadByItsOwnName)
+{
+    using Charges = qevClsItemizedCharges;
+    struct Property {
+        void (Charges::*set)(double);
+        double (Charges::*get)() const;
+        Code code;
+    };
+    const Property properties[] = {
+        {&Charges::setDocumentaryFee, &Charges::DocumentaryFee, Code::DocumentaryFeeCode},
+        {&Charges::setOptionalEquipmentAndAccessories, &Charges::OptionalEquipmentAndAccessories,
+         Code::OptionalEquipmentCode},
+        {&Charges::setLien, &Charges::Lien, Code::LienCode},
+        {&Charges::setTitleFee, &Charges::TitleFee, Code::TitleFeeCode},
+        {&Charges::setLicenseFee, &Charges::LicenseFee, Code::LicenseFeeCode},
+        {&Charges::setEtagFee, &Charges::EtagFee, Code::EtagFeeCode},
+        {&Charges::setManufactuersRebate, &Charges::ManufactuersRebate,
+         Code::ManufactuersRebateCode},
+        {&Charges::setCashToBuyer, &Charges::CashToBuyer, Code::CashToBuyerCode},
+        {&Charges::setDownPayment, &Charges::DownPayment, Code::DownPaymentCode},
+        {&Charges::setVehicleInsurance, &Charges::VehicleInsurance, Code::VehicleInsuranceCode},
+        {&Charges::setTheftProtectionPlan, &Charges::TheftProtectionPlan,
+         Code::TheftProtectionPlanCode},
+        {&Charges::setStateInspection, &Charges::StateInspection, Code::StateInspectionCode},
+        {&Charges::setServiceWarantee, &Charges::ServiceWarantee, Code::ServiceWaranteeCode},
+        {&Charges::setInvoluntaryUnempIns, &Charges::InvoluntaryUnempIns,
+         Code::InvoluntaryUnempInsCode},
+        {&Charges::setGAPIns, &Charges::GAPIns, Code::GAPInsCode},
+        {&Charges::setDeputyServiceFee, &Charges::DeputyServiceFee, Code::DeputyServiceFeeCode},
+        {&Charges::setCreditInsurance, &Charges::CreditInsurance, Code::CreditInsuranceCode},
+    };
+    Charges charges;
+    QSignalSpy changes(&charges, &Charges::Change);
+    double value = 1.25;
+    for (const Property& property : properties) {
+        (charges.*property.set)(value);
+        EXPECT_EQ((charges.*property.get)(), value) << int(property.code);
+        EXPECT_EQ(charges.amount(property.code), value) << int(property.code);
+        value += 1;
+    }
+    EXPECT_EQ(changes.count(), 17);
+}
+
+TEST_F(ItemizedChargesTest, ATableThatCannotBeReadIsReportedAsNotOpened)
+{
+    db->connect()->execute(u"DROP TABLE tblMiscContractCharges"_s);
+    qevClsItemizedCharges charges;
+    charges.setTitleFee(33);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(charges.addToDB(kStock, errors));
+    EXPECT_EQ(messages(errors), QStringList{u"There was an error opening tblMiscContractCharges."_s});
+}

@@ -3,6 +3,7 @@
 #include "NoteFixture.h"
 #include "common/EmptyDates.h"
 #include "common/Windows1252.h"
+#include "platform/TransactionScope.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -80,27 +81,34 @@ TEST_F(LateFeeTest, ChargeOffWithSaveGivesNoFeeButMovesTheCounter)
     EXPECT_EQ(note->lateHandler().getLateNumber(), 4);
 }
 
-TEST_F(LateFeeTest, CounterHeldByAnotherWorkstationIsReportedAndTheFeeStillGiven)
+TEST_F(LateFeeTest, CounterHeldByAnotherWorkstationIsLeftQuietlyAndTheFeeStillGiven)
 {
     auto note = lateNote();
     execute(u"UPDATE tblLate SET Locked_By = 'OTHER-PC' WHERE Stock_Number = 101"_s);
     QDate date = paymentDate;
     qevClsErrorMsgs errors;
-    EXPECT_CENTS(note->calculateLateFee(date, true, true, errors), 30.00);
-    EXPECT_EQ(errors.Count(), 1);
+    {
+        // The refused counter write spoils no unit of work it runs in.
+        TransactionScope tx;
+        EXPECT_CENTS(note->calculateLateFee(date, true, true, errors), 30.00);
+        EXPECT_NO_THROW(tx.commit());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << messages(errors).join(u'|').toStdString();
     EXPECT_EQ(note->lateHandler().getLateNumber(), 2);
 }
 
-TEST_F(LateFeeTest, RefusedCounterWriteAfterAPaymentRefusesThePayment)
+TEST_F(LateFeeTest, RefusedCounterWriteAfterAPaymentLeavesTheCounterAndKeepsThePayment)
 {
     auto note = lateNote();
     execute(u"UPDATE tblLate SET Locked_By = 'OTHER-PC' WHERE Stock_Number = 101"_s);
     NotePaymentFigures paid;
     QDate date = paymentDate;
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(note->makePayment(300, date, 0, 0, paid, false, errors));
-    EXPECT_EQ(errors.Count(), 1);
-    EXPECT_FALSE(row(101, 3).paid()) << "the payment is not half stored";
+    EXPECT_TRUE(note->makePayment(300, date, 0, 0, paid, false, errors))
+        << messages(errors).join(u'|').toStdString();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(row(101, 3).paid());
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 2);
 }
 
 TEST_F(NoteTest, NextLateNumberRisesToTheLastInstallmentFullyPaidAndNeverFalls)
@@ -111,10 +119,10 @@ TEST_F(NoteTest, NextLateNumberRisesToTheLastInstallmentFullyPaidAndNeverFalls)
         pay(*note, 300, QDate(2024, 1, 1).addMonths(i));
     qevClsErrorMsgs errors;
     late.setLateNumber(2, errors);
-    ASSERT_TRUE(late.setNextLateNumber(errors));
+    late.setNextLateNumber();
     EXPECT_EQ(late.getLateNumber(), 4);
     late.setLateNumber(6, errors);
-    ASSERT_TRUE(late.setNextLateNumber(errors));
+    late.setNextLateNumber();
     EXPECT_EQ(late.getLateNumber(), 6);
     EXPECT_EQ(late.getNextAllowableLate(), 7);
     EXPECT_TRUE(late.setLate(0));

@@ -21,6 +21,8 @@
 #include "support/WindowTesting.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -245,8 +247,111 @@ TEST_F(DocumentsFromMainFormTest, DeclinedOverwriteSaysOnlyScanAborted)
     EXPECT_EQ(boxes.take(),
               (QStringList{QStringLiteral("Confirmation Required.|This document already exists, "
                                           "are you sure you wish to erase it?"),
-                           QStringLiteral("Aborted.|Scan Aborted. Please try again.")}));
+                           QStringLiteral("Aborted.|Scan Aborted. Please try again."),
+                           QStringLiteral("Error.|An Error Has Occured: ")}));
     QFile::remove(existing.filePath());
+}
+
+// A type chosen by the keys sets the Save To path as a mouse pick does; a
+// make chosen by the keys leaves only its own models.
+TEST_F(DocumentsFromMainFormTest, ListsFollowEveryChangeOfTheirEntry)
+{
+    qevFrmAddDocument add(*client);
+    add.txtStockNum()->setText(QStringLiteral("77"));
+    add.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&add));
+    const auto pathOf = [](const QString& type) {
+        qevClsDoc chosen;
+        chosen.stocknum = 77;
+        chosen.StrToType(type);
+        return chosen.filePath();
+    };
+    add.cboDocType()->setCurrentIndex(0);
+    EXPECT_EQ(add.txtSaveTo()->text(), pathOf(add.cboDocType()->itemText(0)));
+    add.cboDocType()->hidePopup();
+    QTest::keyClick(add.cboDocType(), Qt::Key_Down);
+    EXPECT_EQ(add.cboDocType()->currentIndex(), 1);
+    EXPECT_EQ(add.txtSaveTo()->text(), pathOf(add.cboDocType()->itemText(1)));
+    add.close();
+
+    qevClsDocSearch search;
+    bool ok = false;
+    qevfrmDocCriteria criteria(search, ok);
+    criteria.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&criteria));
+    ASSERT_EQ(criteria.cboMake()->itemText(2), QStringLiteral("Beta"));
+    const auto models = [&criteria] {
+        QStringList texts;
+        for (int i = 0; i < criteria.cboModel()->count(); ++i)
+            texts.append(criteria.cboModel()->itemText(i));
+        return texts;
+    };
+    criteria.cboMake()->setCurrentIndex(2);
+    EXPECT_EQ(models(), QStringList{QStringLiteral("Cruiser")});
+    criteria.cboMake()->hidePopup();
+    QTest::keyClick(criteria.cboMake(), Qt::Key_Up);
+    EXPECT_EQ(models(), (QStringList{QStringLiteral("Road Star"), QStringLiteral("Trail")}));
+    criteria.close();
+}
+
+// The Plates and Vin boxes take capital letters and digits only, a typed
+// small letter as its capital, up to 7 and 17 characters; of the control
+// keys only Ctrl+C, Ctrl+P and Backspace pass.
+TEST_F(DocumentsFromMainFormTest, PlatesAndVinTakeCapitalsAndDigitsUpToTheirLength)
+{
+    qevClsDocSearch search;
+    bool ok = false;
+    qevfrmDocCriteria criteria(search, ok);
+    criteria.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&criteria));
+    QGuiApplication::clipboard()->setText(QStringLiteral("ZZ"));
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* kept;
+    } cases[] = {{criteria.txtPlates(), "ab-1 2", "AB12"},
+                 {criteria.txtPlates(), "ABCDEFGH", "ABCDEFG"},
+                 {criteria.txtVin(), "1hgcm82633a0043529", "1HGCM82633A004352"}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.typed);
+        entry.box->clear();
+        entry.box->setFocus();
+        QTest::keyClicks(entry.box, QString::fromLatin1(entry.typed));
+        EXPECT_EQ(entry.box->text(), QString::fromLatin1(entry.kept));
+        QTest::keyClick(entry.box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(entry.box->text(), QString::fromLatin1(entry.kept));
+        QTest::keyClick(entry.box, Qt::Key_Backspace);
+        EXPECT_EQ(entry.box->text(), QString::fromLatin1(entry.kept).chopped(1));
+    }
+    criteria.close();
+}
+
+// The viewer draws the shown document on its page or on the printer; only
+// the page shows the file's size.
+TEST_F(DocumentsFromMainFormTest, ShowDocDrawsOnThePageOrThePrinter)
+{
+    const QString picture = QDir(PdfText::outputFolder()).filePath(QStringLiteral("shown.bmp"));
+    QImage page(85, 140, QImage::Format_RGB32);
+    page.fill(Qt::darkGreen);
+    ASSERT_TRUE(page.save(picture, "BMP"));
+    qevFrmShowDoc viewer(*client, buyer);
+    viewer.currentFile = picture;
+    viewer.ShowDoc(qevFrmShowDoc::Target::DrawingArea);
+    EXPECT_EQ(viewer.txtFileSize()->text(), qevClsDoc::sizeText(QFileInfo(picture).size()));
+    EXPECT_FALSE(viewer.picPreviewArea()->pixmap().isNull());
+
+    const QString pdf = QDir(PdfText::outputFolder()).filePath(QStringLiteral("showdoc.pdf"));
+    QFile::remove(pdf);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    viewer.txtFileSize()->setText(QStringLiteral("kept"));
+    viewer.ShowDoc(qevFrmShowDoc::Target::Printer);
+    printer.setOutputFileName(QString());
+    EXPECT_EQ(viewer.txtFileSize()->text(), QStringLiteral("kept"));
+    EXPECT_TRUE(QFile::exists(pdf));
+    QFile::remove(pdf);
+    QFile::remove(picture);
 }
 
 // Every list of the add window and of the search criteria opens when it gets

@@ -2,11 +2,13 @@
 
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvModControls.h"
 #include "platform/DbConnection.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
 #include "reports/ui/qevFrmReports.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
@@ -19,6 +21,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -81,8 +86,24 @@ protected:
         return texts;
     }
 
+    void SetUp() override
+    {
+        // A page Print put out would land in this file.
+        m_printed = QDir::temp().filePath(QStringLiteral("accounting-report-print.pdf"));
+        QFile::remove(m_printed);
+        QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_printed);
+    }
+    void TearDown() override
+    {
+        fuvClsProgramPrinter::instance().printer().setOutputFileName(QString());
+        QFile::remove(m_printed);
+    }
+
     TestDatabase db;
     qevClsVoreClient client;
+    QString m_printed;
 };
 
 } // namespace
@@ -101,8 +122,15 @@ TEST_F(AccountingReportWindowTest, TheAccountReportRemindsThenCalculatesAJournal
                         {bank, false, sales, true});
     ScriptedMessageBox boxes;
     fromMenu("cmdAccountingReport", [&](qevFrmAccountingReport& window) {
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("Accounting Report"));
-        EXPECT_FALSE(window.chkDetails()->isVisibleTo(&window));
+        // In English both kinds keep the window's one title.
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Vehicle Value Report"));
+        for (QWidget* hidden : {static_cast<QWidget*>(window.chkDetails()),
+                                static_cast<QWidget*>(window.chkShowInv()),
+                                static_cast<QWidget*>(window.txtVin()),
+                                static_cast<QWidget*>(window.cmdGetCar()),
+                                static_cast<QWidget*>(window.cboAccount())})
+            EXPECT_FALSE(hidden->isVisibleTo(&window)) << hidden->objectName().toStdString();
+        EXPECT_EQ(window.cboAccount()->ListIndex(), -1);
         EXPECT_TRUE(window.fmeNoReport()->isVisibleTo(&window));
         window.cmdPrint()->setFocus();
         QTest::keyClick(window.cmdPrint(), Qt::Key_Space);
@@ -117,8 +145,11 @@ TEST_F(AccountingReportWindowTest, TheAccountReportRemindsThenCalculatesAJournal
         EXPECT_TRUE(column(grid, 6).contains(QStringLiteral("75.50")));
         EXPECT_TRUE(column(grid, 6).contains(QStringLiteral("-75.50")));
         saveWindowScreenshot(window, QStringLiteral("qevFrmAccountingReport.png"));
+        // Once a report is shown Print does nothing: no message, no page.
+        QTest::mouseClick(window.cmdPrint(), Qt::LeftButton);
     });
     EXPECT_TRUE(boxes.take().isEmpty());
+    EXPECT_FALSE(QFile::exists(m_printed));
 }
 
 TEST_F(AccountingReportWindowTest, TheVehicleValueReportListsACar)
@@ -127,10 +158,19 @@ TEST_F(AccountingReportWindowTest, TheVehicleValueReportListsACar)
     vehicles.add(101, QStringLiteral("1HGCM82633A004352"), 0);
     fromMenu("cmdVehicleValueReport", [&](qevFrmAccountingReport& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Vehicle Value Report"));
-        EXPECT_TRUE(window.chkDetails()->isVisibleTo(&window));
+        // The vehicle value report shows its own boxes and keeps the rest
+        // of the window as it is, the account picker included.
+        for (QWidget* shown : {static_cast<QWidget*>(window.chkDetails()),
+                               static_cast<QWidget*>(window.chkShowInv()),
+                               static_cast<QWidget*>(window.txtVin()),
+                               static_cast<QWidget*>(window.cmdGetCar()),
+                               static_cast<QWidget*>(window.cboAccount())})
+            EXPECT_TRUE(shown->isVisibleTo(&window)) << shown->objectName().toStdString();
+        const QTableWidget& grid = *window.MSFlexGrid1();
+        EXPECT_NE(grid.property("GridLines").toInt(), 2);
         QTest::mouseClick(window.cmdCalculate(), Qt::LeftButton);
         EXPECT_FALSE(window.fmeNoReport()->isVisibleTo(&window));
-        const QTableWidget& grid = *window.MSFlexGrid1();
+        EXPECT_EQ(grid.property("GridLines").toInt(), 2);
         EXPECT_GT(grid.rowCount(), 1);
         EXPECT_FALSE(column(grid, 0).filter(QStringLiteral("101")).isEmpty())
             << column(grid, 0).join(u'|').toStdString();

@@ -95,13 +95,6 @@ void refillPickList(List& offered, const List& taken, QComboBox* combo, QTableWi
     taken.addToGrid(rows);
 }
 
-// Asked before a role is bound to an account that holds another role.
-QString roleMoveQuestion(const QString& account, const QString& heldRole, const QString& newRole)
-{
-    return u"The account %1 already holds the bucket \"%2\". Associating \"%3\" with it "
-           "leaves \"%2\" without an account."_s.arg(account, heldRole, newRole) +
-           u"\nDo you wish to continue?"_s;
-}
 } // namespace qevFrmAccountsParts
 
 qevFrmAccounts::qevFrmAccounts(AccountingServices& services, JournalPartyChooser* chooser,
@@ -183,6 +176,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_menu->addAction(u"&New"_s, this, &qevFrmAccounts::newAccount)
         ->setObjectName(u"mnuNewAccount"_s);
     m_menu->addAction(u"&Edit"_s, this, &qevFrmAccounts::editAccount)->setObjectName(u"mnuEdit"_s);
+    m_menu->addSeparator()->setObjectName(u"menSep1"_s);
     connect(m_grdAccountList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         m_menu->popup(m_grdAccountList->viewport()->mapToGlobal(at));
     });
@@ -268,7 +262,13 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     connect(m_cboAccountType, &QComboBox::currentIndexChanged, this, [this] { typeChosen(); });
     connect(m_cboParentAccount, &QComboBox::currentIndexChanged, this, [this] { parentChosen(); });
     connect(m_chkHasParent, &QCheckBox::clicked, this, [this](bool ticked) {
-        if (!ticked)
+        if (ticked)
+            return;
+        // Taking the selection away is a parent choice with nothing chosen,
+        // also when the list had nothing chosen already.
+        if (m_cboParentAccount->currentIndex() < 0)
+            parentChosen();
+        else
             m_cboParentAccount->setCurrentIndex(-1);
     });
     connect(m_cmdNext, &QPushButton::clicked, this, &qevFrmAccounts::nextClicked);
@@ -420,6 +420,11 @@ void qevFrmAccounts::fillParents(qint32 select)
     qevClsAccountTypeList types;
     types.Add(m_account->accountType()->accountType, QString(), 0);
     m_parentAccountList->fillList(&types);
+    listParents(select);
+}
+
+void qevFrmAccounts::listParents(qint32 select)
+{
     m_parentNameList.clear();
     m_fillingParents = true;
     ComboBoxSink sink(m_cboParentAccount);
@@ -432,7 +437,10 @@ void qevFrmAccounts::fillParents(qint32 select)
     // counts.
     m_cboParentAccount->setCurrentIndex(selected);
     m_fillingParents = false;
-    parentChosen();
+    // Only a chosen entry is a parent choice: a list with nothing chosen
+    // leaves the shown parent and its tick as they are.
+    if (selected >= 0)
+        parentChosen();
 }
 
 void qevFrmAccounts::parentChosen()
@@ -486,17 +494,16 @@ void qevFrmAccounts::editAccount()
     m_editedId = found->id;
     const int type = m_cboAccountType->findText(found->accountType()->description());
     m_cboAccountType->setCurrentIndex(type);
-    if (type < 0)
-        m_cboParentAccount->clear();
     m_txtAcctName->setText(found->acctName);
     m_txtAcctDescription->setText(found->description);
     m_txtNumber->setText(found->Number);
+    // The number and the note are shown because OK stores them from the
+    // page. The opening balance and its date are an edit's to keep: their
+    // fields keep what they hold, and OK leaves the stored ones alone.
     m_txtBankAcctNum->setText(found->AccountNumber);
     m_txtNote->setText(found->note);
-    m_numOpenBallance->setValue(found->OpeningBallance);
-    m_dtpOpenDate->setDate(found->OpeningBallanceDate);
-    if (type >= 0)
-        fillParents(found->parentID);
+    if (found->parentID != -1)
+        listParents(found->parentID);
     m_fmeOpeningBallance->setEnabled(false);
     m_cmdNext->hide();
     m_chkInactive->setChecked(found->inActive);
@@ -694,8 +701,7 @@ void qevFrmAccounts::refillItems(const qevClsQBItemList& mapped)
 }
 
 void qevFrmAccounts::runAssociation(const std::function<void(qevClsErrorMsgs&)>& check,
-                                    const std::function<bool(qevClsErrorMsgs&)>& store,
-                                    const std::function<bool()>& agreed)
+                                    const std::function<bool(qevClsErrorMsgs&)>& store)
 {
     if (modMainForm::isBusy(this))
         return;
@@ -704,9 +710,7 @@ void qevFrmAccounts::runAssociation(const std::function<void(qevClsErrorMsgs&)>&
     check(errmsgs);
     if (!errmsgs.isEmpty())
         MessageBox::error(errmsgs.Display());
-    else if (agreed && !agreed()) {
-        // The user keeps the binding the account has.
-    } else if (store(errmsgs))
+    else if (store(errmsgs))
         MessageBox::success(u"Associated!"_s);
     else
         qevFrmAccountsParts::errorBox(errmsgs);
@@ -731,23 +735,7 @@ void qevFrmAccounts::associateClicked()
             refillRoles(bound);
             m_cboAccount->Clear();
             return true;
-        },
-        [this] { return roleMoveAgreed(); });
-}
-
-bool qevFrmAccounts::roleMoveAgreed()
-{
-    // An account carries one role; binding another one to it leaves the
-    // first without an account, so the user is asked before that happens.
-    const auto role = m_roles->item(m_cboBucket->currentIndex() + 1);
-    const auto account = m_cboAccount->acct();
-    qevClsBucketList bound;
-    bound.fillList(true);
-    const auto held = bound.getBucketWithAccountID(account->id);
-    if (held->bucket == 0 || held->bucket == role->bucket)
-        return true;
-    return MessageBox::confirm(qevFrmAccountsParts::roleMoveQuestion(
-        account->acctName, held->description(), role->description()));
+        });
 }
 
 void qevFrmAccounts::associateItemsClicked()

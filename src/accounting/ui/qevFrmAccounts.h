@@ -119,18 +119,18 @@ private:
     void setViewMode(qint32 mode);
     void typeChosen();
     void parentChosen();
+    // Reads the accounts of the working account's type, then lists them.
     void fillParents(qint32 select);
+    // Lists the accounts read last as the parent pick list, with the account
+    // whose id is select chosen and marked.
+    void listParents(qint32 select);
     void refillRoles(const qevClsBucketList& bound);
     void refillItems(const qevClsQBItemList& mapped);
-    // A binding: the checks' messages in one box, else the user's consent
-    // when one is asked for, then the store, then "Associated!" or the
-    // store's messages.
+    // A binding: the checks' messages in one box, else the store, then
+    // "Associated!" or the store's messages. Binding an account that holds
+    // another role moves that role to the new one.
     void runAssociation(const std::function<void(qevClsErrorMsgs&)>& check,
-                        const std::function<bool(qevClsErrorMsgs&)>& store,
-                        const std::function<bool()>& agreed = {});
-    // Yes when the chosen account holds no other role, else the user's
-    // answer to whether that role may lose its account.
-    bool roleMoveAgreed();
+                        const std::function<bool(qevClsErrorMsgs&)>& store);
     qint32 currentAccountRow() const;
     DrillResult openJournalEntry(qevClsAccountDetail& line);
 

@@ -123,6 +123,17 @@ void TableWidgetGridSink::setWordWrap(bool wrap)
     m_table->setWordWrap(wrap);
 }
 
+void TableWidgetGridSink::setGridLines(GridLines lines)
+{
+    m_table->setProperty("GridLines", int(lines));
+    m_table->setShowGrid(lines != GridLines::None);
+    m_table->setGridStyle(Qt::SolidLine);
+    const QString colour = lines == GridLines::Inset    ? QStringLiteral("palette(dark)")
+                           : lines == GridLines::Raised ? QStringLiteral("palette(light)")
+                                                        : QStringLiteral("palette(mid)");
+    m_table->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(colour));
+}
+
 void TableWidgetGridSink::clearCells()
 {
     // Texts and cell formatting go; the rows and columns stay.

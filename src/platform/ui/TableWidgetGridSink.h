@@ -25,6 +25,9 @@ public:
     int textWidth(const QString& text) const override;
     void setRowHeight(int row, int twips) override;
     void setWordWrap(bool wrap) override;
+    // Kept in the table's "GridLines" property; inset and raised lines are
+    // drawn in the palette's shadow and light colours.
+    void setGridLines(GridLines lines) override;
     void clearCells() override;
     int currentRow() const override;
     int currentColumn() const override;

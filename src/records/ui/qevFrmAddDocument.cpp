@@ -2,7 +2,9 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvModControls.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "service/qevClsVoreClient.h"
@@ -68,19 +70,23 @@ qevFrmAddDocument::qevFrmAddDocument(qevClsVoreClient& client, QWidget* parent)
     try {
         ComboBoxSink sink(m_cboDocType);
         qevClsDoc::fillDocCombo(sink);
-    } catch (...) {
+    } catch (const DbException&) {
         // An unreadable type list leaves the list empty; adding then says why.
         m_cboDocType->clear();
     }
     m_cboDocType->setCurrentIndex(-1);
     fuvModControls::installDropDownOnFocus(m_cboDocType);
+    // The type follows every change of the chosen entry, by mouse, keys or
+    // code alike.
+    SelectionClick::onClick(m_cboDocType, this, [this] {
+        if (m_cboDocType->currentIndex() < 0)
+            return;
+        m_document.StrToType(m_cboDocType->currentText());
+        refreshSaveTo();
+    });
 
     connect(m_txtStockNum, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_document.stocknum = wholeNumber(text).value_or(0);
-        refreshSaveTo();
-    });
-    connect(m_cboDocType, &QComboBox::activated, this, [this](int index) {
-        m_document.StrToType(m_cboDocType->itemText(index));
         refreshSaveTo();
     });
     connect(m_cmdAdd, &QPushButton::clicked, this, [this] {
@@ -112,9 +118,7 @@ void qevFrmAddDocument::addDocument()
     m_busy = false;
     if (added)
         MessageBox::success(qevModMessages::addedMessage(QStringLiteral("Document")));
-    else if (errmsgs.Count() > 0)
-        // A declined overwrite has already said so; an empty error box would
-        // only confuse.
+    else
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errmsgs.Display());
 }
 

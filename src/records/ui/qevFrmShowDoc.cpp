@@ -154,8 +154,23 @@ void qevFrmShowDoc::applyZoom()
     const QSize pageSize(qRound((legalWidth * z + pageBorder) * scale),
                          qRound((legalHeight * z + pageBorder) * scale));
     m_picPreviewPage->resize(pageSize);
-    m_picPreviewArea->setGeometry(0, 0, qMax(0, pageSize.width() - qRound(pageBorder * scale)),
-                                  qMax(0, pageSize.height() - qRound(pageBorder * scale)));
+    fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
+    const std::optional<QMarginsF> margins =
+        program.isUsable() ? program.minMarginsTwips() : std::nullopt;
+    if (margins) {
+        // With a printer the drawing area is its printable part of the
+        // sheet, centred on the page.
+        const double printableWidth = legalWidth - margins->left() - margins->right();
+        const double printableHeight = legalHeight - margins->top() - margins->bottom();
+        m_picPreviewArea->setGeometry(qRound((legalWidth - printableWidth) * z / 2 * scale),
+                                      qRound((legalHeight - printableHeight) * z / 2 * scale),
+                                      qRound(printableWidth * z * scale),
+                                      qRound(printableHeight * z * scale));
+    } else {
+        m_picPreviewArea->setGeometry(0, 0,
+                                      qMax(0, pageSize.width() - qRound(pageBorder * scale)),
+                                      qMax(0, pageSize.height() - qRound(pageBorder * scale)));
+    }
     placePage(m_picPreviewPage->x(), m_picPreviewPage->y());
 }
 
@@ -203,10 +218,7 @@ void qevFrmShowDoc::clearDocument()
 void qevFrmShowDoc::showDocument(const QString& path)
 {
     currentFile = path;
-    m_txtFileSize->setText(qevClsDoc::sizeText(QFileInfo(path).size()));
-    // A file that is no picture shows an empty page.
-    m_picture = QImage(path);
-    m_picPreviewArea->setPixmap(QPixmap::fromImage(m_picture));
+    ShowDoc(Target::DrawingArea);
     m_fmNoDoc->hide();
     m_cmdPrint->setEnabled(true);
 }
@@ -281,10 +293,27 @@ void qevFrmShowDoc::findDoc()
     m_lblDownloading->hide();
 }
 
+void qevFrmShowDoc::ShowDoc(Target target)
+{
+    if (target == Target::DrawingArea) {
+        m_txtFileSize->setText(qevClsDoc::sizeText(QFileInfo(currentFile).size()));
+        // A file that is no picture shows an empty page.
+        m_picture = QImage(currentFile);
+        m_picPreviewArea->setPixmap(QPixmap::fromImage(m_picture));
+    } else {
+        printPicture(QImage(currentFile));
+    }
+}
+
 void qevFrmShowDoc::printDocument()
 {
+    ShowDoc(Target::Printer);
+}
+
+void qevFrmShowDoc::printPicture(const QImage& picture)
+{
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
-    if (m_picture.isNull())
+    if (picture.isNull())
         return;
     // Without a printer the document can go to a PDF file, as elsewhere.
     const QString documentName = windowTitle();
@@ -310,7 +339,7 @@ void qevFrmShowDoc::printDocument()
         printer.pageLayout()
             .paintRectPixels(printer.resolution())
             .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
-        m_picture);
+        picture);
     painter.end();
 }
 

@@ -44,6 +44,12 @@ public:
     QWidget* picPreviewPage() const { return m_picPreviewPage; }
     QLabel* picPreviewArea() const { return m_picPreviewArea; }
 
+    // Where ShowDoc draws: the viewer's page or the default printer.
+    enum class Target { DrawingArea, Printer };
+    // Draws currentFile on the target, stretched over it; on the page the
+    // file's size is shown too. A step that fails is passed over.
+    void ShowDoc(Target target);
+
     // The zoom factor of a level's text ("  50%" is 0.5).
     static double zoomOf(const QString& level);
     // The page's new position along one axis: kept inside the margins that
@@ -63,6 +69,9 @@ private:
     void applyZoom();
     void placePage(double left, double top);
     void printDocument();
+    // One legal sheet on the default printer, the picture stretched over its
+    // printable part; without a printer the user may choose a PDF file.
+    void printPicture(const QImage& picture);
     double pixelsPerTwip() const;
 
     qevClsVoreClient& m_client;

@@ -1,8 +1,10 @@
 #include "records/ui/qevfrmDocCriteria.h"
 
+#include "controls/SelectionClick.h"
 #include "controls/fuvModControls.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
+#include "platform/DbException.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "records/qevClsDoc.h"
 #include "records/qevClsDocSearch.h"
@@ -10,7 +12,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +57,8 @@ void fillWithFirst(QComboBox* combo, const std::function<void(ComboSink&)>& fill
     ComboBoxSink sink(combo);
     try {
         filler(sink);
-    } catch (...) {
+    } catch (const DbException&) {
+        // A list that cannot be read offers its first entry alone.
         combo->clear();
     }
     combo->insertItem(0, first);
@@ -120,21 +125,59 @@ qevfrmDocCriteria::qevfrmDocCriteria(qevClsDocSearch& criteria, bool& okSearchDo
     fillLists();
     for (QComboBox* list : {m_cboDocType, m_cboDealType, m_cboMake, m_cboModel})
         fuvModControls::installDropDownOnFocus(list);
-    connect(m_cboMake, &QComboBox::activated, this, [this](int index) {
-        const QString make = m_cboMake->itemText(index);
-        if (make.isEmpty())
-            return;
-        qevClsCar car;
-        car.setMake(make);
-        ComboBoxSink sink(m_cboModel);
-        try {
-            car.fillModelComboFromMake(sink);
-        } catch (...) {
-            m_cboModel->clear();
-        }
-    });
+    // Every change of the make, by mouse, keys or code, narrows the models.
+    SelectionClick::onClick(m_cboMake, this, [this] { refillModels(); });
+    m_cboDocType->installEventFilter(this);
+    for (QLineEdit* box : {m_txtPlates, m_txtVin})
+        box->installEventFilter(this);
     connect(m_cmdOK, &QPushButton::clicked, this, [this] { acceptCriteria(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void qevfrmDocCriteria::refillModels()
+{
+    const QString make = m_cboMake->currentText();
+    if (make.isEmpty())
+        return;
+    qevClsCar car;
+    car.setMake(make);
+    ComboBoxSink sink(m_cboModel);
+    try {
+        car.fillModelComboFromMake(sink);
+    } catch (const DbException&) {
+        m_cboModel->clear();
+    }
+}
+
+bool qevfrmDocCriteria::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_cboDocType && event->type() == QEvent::FocusIn)
+        unsetCursor();
+    if ((watched == m_txtPlates || watched == m_txtVin) && event->type() == QEvent::KeyPress) {
+        // Capital letters and digits only, a small letter typed as its
+        // capital, up to the box's length; of the keys that type a control
+        // character only Ctrl+C, Ctrl+P and Backspace pass.
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* box = static_cast<QLineEdit*>(watched);
+        const bool control = key->modifiers() & Qt::ControlModifier;
+        if (key->key() == Qt::Key_Backspace ||
+            (control && (key->key() == Qt::Key_C || key->key() == Qt::Key_P)))
+            return QDialog::eventFilter(watched, event);
+        const QString text = key->text();
+        if (!control && text.isEmpty())
+            return QDialog::eventFilter(watched, event);
+        const QChar typed = text.size() == 1 ? text.at(0).toUpper() : QChar();
+        const bool codeCharacter =
+            !control && ((typed >= u'A' && typed <= u'Z') || (typed >= u'0' && typed <= u'9'));
+        const int length = watched == m_txtPlates ? 7 : 17;
+        if (!codeCharacter || box->text().size() >= length)
+            return true;
+        if (typed != text.at(0)) {
+            box->insert(typed);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void qevfrmDocCriteria::fillLists()

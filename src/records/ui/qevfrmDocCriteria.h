@@ -33,8 +33,12 @@ public:
     QPushButton* cmdOK() const { return m_cmdOK; }
     QPushButton* cmdCancel() const { return m_cmdCancel; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillLists();
+    void refillModels();
     void acceptCriteria();
 
     qevClsDocSearch& m_criteria;

@@ -14,7 +14,6 @@
 #include "inventory/ui/qevFrmFindCar.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
-#include "printing/ui/fuvModPrintGrid.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCheckBox>
@@ -111,7 +110,7 @@ qevFrmAccountingReport::qevFrmAccountingReport(qevClsVoreClient& client, qint32 
     for (QDateEdit* picker : {m_minDate, m_maxDate})
         connect(picker, &QDateEdit::dateChanged, this, [this] { m_useDate->setChecked(true); });
     sizeInside(11400, 7600);
-    setReportType(AccountReport);
+    setWindowTitle(title());
     watchKeys();
 }
 
@@ -119,24 +118,24 @@ qevFrmAccountingReport::~qevFrmAccountingReport() = default;
 
 QString qevFrmAccountingReport::title() const
 {
+    // The window has one English title; only the Spanish titles follow the
+    // kind.
     if (!LanguageSwitch::isSpanish())
-        return m_reportType == AccountReport ? QStringLiteral("Accounting Report")
-                                             : QStringLiteral("Vehicle Value Report");
+        return QStringLiteral("Vehicle Value Report");
     return m_reportType == VehicleValueReport ? QStringLiteral("Valor del Vehículo")
                                               : QStringLiteral("Reporte de Contabilidad");
 }
 
 void qevFrmAccountingReport::setReportType(qint32 kind)
 {
+    // Each kind shows or hides only its own controls; every other control
+    // keeps the state it has.
     m_reportType = kind;
     if (kind == VehicleValueReport) {
         for (QWidget* control :
              {static_cast<QWidget*>(m_vinLabel), static_cast<QWidget*>(m_vin),
-              static_cast<QWidget*>(m_details), static_cast<QWidget*>(m_showInventory),
-              static_cast<QWidget*>(m_getCar)})
+              static_cast<QWidget*>(m_details), static_cast<QWidget*>(m_showInventory)})
             control->setVisible(true);
-        m_account->setVisible(false);
-        m_accountLabel->setVisible(false);
     } else if (kind == AccountReport) {
         for (QWidget* control :
              {static_cast<QWidget*>(m_vinLabel), static_cast<QWidget*>(m_vin),
@@ -146,14 +145,17 @@ void qevFrmAccountingReport::setReportType(qint32 kind)
             control->setVisible(false);
     }
     setWindowTitle(title());
+    placeAgain();
 }
 
 void qevFrmAccountingReport::placeControls(int width, int height)
 {
     Q_UNUSED(width);
     Q_UNUSED(height);
-    placeAt(m_accountLabel, 120, 150, 840, 300);
-    placeAt(m_account, 960, 120, 4200, 315);
+    // The account picker has a row of its own while it is shown.
+    const int below = m_account->isVisibleTo(this) ? 420 : 0;
+    placeAt(m_accountLabel, 120, 1050, 840, 300);
+    placeAt(m_account, 960, 1020, 4200, 315);
     placeAt(m_vinLabel, 120, 150, 480, 300);
     placeAt(m_vin, 600, 120, 2400, 315);
     // The Spanish caption needs two lines.
@@ -168,8 +170,8 @@ void qevFrmAccountingReport::placeControls(int width, int height)
     placeAt(m_calculate, 6720, 570, 1215, 375);
     placeAt(m_print, 8040, 570, 1215, 375);
     placeAt(m_exit, 9960, 570, 1215, 375);
-    placeAt(MSFlexGrid1(), 120, 1080, 11160, 6000);
-    placeAt(m_noReport, 120, 1080, 11160, 6000);
+    placeAt(MSFlexGrid1(), 120, 1080 + below, 11160, 6000 - below);
+    placeAt(m_noReport, 120, 1080 + below, 11160, 6000 - below);
     placeAt(prgProgress(), 120, 7200, 11160, 255);
 }
 
@@ -226,6 +228,7 @@ void qevFrmAccountingReport::Calculate()
                 report->addToGrid(grid);
             });
     } else if (m_reportType == VehicleValueReport) {
+        TableWidgetGridSink(MSFlexGrid1()).setGridLines(GridSink::GridLines::Inset);
         std::unique_ptr<qevClsVehicleValueReport> report;
         const bool built = runReport(
             [&](qevClsErrorMsgs& list) {
@@ -245,11 +248,10 @@ void qevFrmAccountingReport::Calculate()
 
 void qevFrmAccountingReport::Print()
 {
-    if (m_noReport->isVisible()) {
+    // The window prints nothing: Print only reminds that no report is
+    // shown yet.
+    if (!m_noReport->isHidden())
         MessageBox::show(QStringLiteral("Please click calculate to choose a report"), QString());
-        return;
-    }
-    fuvModPrintGrid::printGrid(MSFlexGrid1(), windowTitle());
 }
 
 void qevFrmAccountingReport::GetCar()

@@ -9,16 +9,19 @@
 #include "accounting/ui/AccountingWindowsFixture.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "support/WindowScreenshot.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -141,14 +144,9 @@ TEST_F(AccountsWindowTest, RebindingAnAccountOffersItsOldRoleAgain)
     window->cboAccount()->setListIndex(
         window->cboAccount()->acct(QStringLiteral("Car Sales"))->ListPosition);
     window->associateClicked();
-    // The account held "Late Fee": the user is told it loses its account
-    // and agrees (the first button) before anything is written.
-    EXPECT_EQ(shownTexts(),
-              (QStringList{QStringLiteral("Confirmation Required.|The account Car Sales already "
-                                          "holds the bucket \"Late Fee\". Associating \"Repo "
-                                          "Fee\" with it leaves \"Late Fee\" without an "
-                                          "account.\nDo you wish to continue?"),
-                           QStringLiteral("Success!|Associated!")}));
+    // The account held "Late Fee": binding it moves the role without a
+    // question, and the old role is offered again.
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Associated!")});
     EXPECT_EQ(
         value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {sales}).toInt(),
         10);
@@ -158,34 +156,49 @@ TEST_F(AccountsWindowTest, RebindingAnAccountOffersItsOldRoleAgain)
     EXPECT_EQ(window->cboAccount()->combo()->count(), 0);
 }
 
-TEST_F(AccountsWindowTest, RefusingToMoveARoleKeepsTheAccountsBinding)
+// The shown parent and its tick stay when the type changes or the page is
+// started afresh; only a choice in the parent list changes them.
+TEST_F(AccountsWindowTest, ATypeChoiceAndNextKeepTheShownParent)
 {
-    const qint32 sales = addAccount(QStringLiteral("Car Sales"), 8);
-    const qint32 misc = addAccount(QStringLiteral("Misc Income"), 8);
-    bindRole(sales, 9);
+    const qint32 vehicles = addAccount(QStringLiteral("Vehicles"), 12, QStringLiteral("1500"));
+    addAccount(QStringLiteral("Trucks"), 12, QStringLiteral("1510"), vehicles);
     auto window = openWindow();
-    const QString role10 = qevClsBucket::descriptionOf(10);
-    window->cboBucket()->setCurrentIndex(window->cboBucket()->findText(role10));
-    window->cboAccount()->setListIndex(
-        window->cboAccount()->acct(QStringLiteral("Car Sales"))->ListPosition);
-    boxes.answerNext(MessageBoxPort::Answer::No);
-    window->associateClicked();
-    ASSERT_EQ(shownTexts().size(), 1);
-    EXPECT_TRUE(shownTexts().at(0).startsWith(QStringLiteral("Confirmation Required.|")));
-    EXPECT_EQ(
-        value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {sales}).toInt(), 9);
-    EXPECT_TRUE(services.calls.isEmpty());
-    EXPECT_TRUE(comboTexts(window->cboBucket()).contains(role10));
+    window->grdAccountList()->setCurrentCell(
+        rowOf(window->grdAccountList(), QStringLiteral("Trucks"), 1), 1);
+    window->editAccount();
+    auto* shownParent = window->findChild<QLineEdit*>(QStringLiteral("txtParentAccount"));
+    auto* hasParent = window->findChild<QCheckBox*>(QStringLiteral("chkHasParent"));
+    ASSERT_EQ(shownParent->text(), QStringLiteral("1500 - Vehicles"));
+    ASSERT_TRUE(hasParent->isChecked());
 
-    // An account that holds no role is bound without a question.
-    clearBoxes();
-    window->cboBucket()->setCurrentIndex(window->cboBucket()->findText(role10));
-    window->cboAccount()->setListIndex(
-        window->cboAccount()->acct(QStringLiteral("Misc Income"))->ListPosition);
-    window->associateClicked();
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Associated!")});
-    EXPECT_EQ(
-        value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {misc}).toInt(), 10);
+    window->cboAccountType()->setCurrentIndex(
+        window->cboAccountType()->findText(QStringLiteral("Expense")));
+    EXPECT_EQ(window->cboParentAccount()->currentIndex(), -1);
+    EXPECT_EQ(shownParent->text(), QStringLiteral("1500 - Vehicles"));
+    EXPECT_TRUE(hasParent->isChecked());
+
+    window->nextClicked();
+    EXPECT_EQ(shownParent->text(), QStringLiteral("1500 - Vehicles"));
+    EXPECT_TRUE(hasParent->isChecked());
+
+    // Clearing the tick takes the parent away.
+    QTest::mouseClick(hasParent, Qt::LeftButton);
+    EXPECT_TRUE(shownParent->text().isEmpty());
+    EXPECT_FALSE(hasParent->isChecked());
+}
+
+TEST_F(AccountsWindowTest, TheChartsMenuOffersNewEditAndASeparator)
+{
+    auto window = openWindow();
+    const auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuAccountOptions"));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), QStringLiteral("Account Optoins"));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions.at(0)->text(), QStringLiteral("&New"));
+    EXPECT_EQ(actions.at(1)->text(), QStringLiteral("&Edit"));
+    EXPECT_TRUE(actions.at(2)->isSeparator());
+    EXPECT_EQ(actions.at(2)->objectName(), QStringLiteral("menSep1"));
 }
 
 TEST_F(AccountsWindowTest, EscapeOnTheAccountPageLeavesThePageAsCancelDoes)
@@ -323,6 +336,29 @@ TEST_F(AccountsWindowTest, EditWritesTheEditedAccountOnly)
     EXPECT_EQ(value(QStringLiteral("SELECT Description FROM tblAccounts WHERE ID = ?"), {fuel})
                   .toString(),
               QStringLiteral("Lot trucks"));
+}
+
+// The opening balance of an account being edited is not shown on the page:
+// its fields keep what they held, and the stored balance stays.
+TEST_F(AccountsWindowTest, EditKeepsTheOpeningBalanceFieldsAndTheStoredBalance)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    setColumn(bank, QStringLiteral("OpeningBallance"), 500.25);
+    setColumn(bank, QStringLiteral("openingdate"), QDate(2024, 1, 2));
+    auto window = openWindow();
+    window->grdAccountList()->setCurrentCell(
+        rowOf(window->grdAccountList(), QStringLiteral("Checking"), 1), 1);
+    window->editAccount();
+    const auto* balance = window->findChild<fuvCtlNumberBox*>(QStringLiteral("numOpenBallance"));
+    const auto* date = window->findChild<QDateEdit*>(QStringLiteral("dtpOpenDate"));
+    EXPECT_EQ(balance->value(), 0);
+    EXPECT_EQ(date->date(), QDate::currentDate());
+    EXPECT_FALSE(window->fmeOpeningBallance()->isEnabled());
+    window->okClicked();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT OpeningBallance FROM tblAccounts WHERE ID = ?"), {bank})
+                  .toDouble(),
+              500.25);
 }
 
 TEST_F(AccountsWindowTest, AnAccountsLinesAreLoadedOnce)
