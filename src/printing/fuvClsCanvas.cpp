@@ -57,7 +57,10 @@ void fuvClsCanvas::setPaper(int& field, int value)
     if (!m_media)
         return;
     if (m_media->isPrinter()) {
-        m_media->setPaper(m_paperSize, m_orientation);
+        if (&field == &m_orientation)
+            m_media->setOrientation(value);
+        else
+            m_media->setPaperSize(value);
         return;
     }
     // The sheet keeps its zoom; the new size brings Resize and Paint.
@@ -110,10 +113,12 @@ void fuvClsCanvas::setSuspendPaint(bool suspend)
 
 void fuvClsCanvas::marginsResized()
 {
-    m_margins->Adjust(qMax(m_margins->Left(), m_minMargins->Left()),
-                      qMax(m_margins->Top(), m_minMargins->Top()),
-                      qMax(m_margins->Right(), m_minMargins->Right()),
-                      qMax(m_margins->Bottom(), m_minMargins->Bottom()));
+    // Edge by edge: a margin already clear of its minimum is not touched, so
+    // the margins announce only the edges that really move.
+    m_margins->setLeft(qMax(m_margins->Left(), m_minMargins->Left()));
+    m_margins->setTop(qMax(m_margins->Top(), m_minMargins->Top()));
+    m_margins->setRight(qMax(m_margins->Right(), m_minMargins->Right()));
+    m_margins->setBottom(qMax(m_margins->Bottom(), m_minMargins->Bottom()));
     applyScale();
 }
 
@@ -127,7 +132,7 @@ void fuvClsCanvas::applyScale()
     const double height = fuvModPrinting::toTwips(PaperHeight(), m_scaleMode);
     if (m_media->isPrinter()) {
         if (m_media->Orientation() != m_orientation)
-            m_media->setPaper(m_paperSize, m_orientation);
+            m_media->setOrientation(m_orientation);
         m_media->setScale(-left, -top, width, height);
         return;
     }

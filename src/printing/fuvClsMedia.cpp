@@ -12,3 +12,13 @@ bool fuvClsMedia::setPaper(int, int)
 {
     return true;
 }
+
+bool fuvClsMedia::setPaperSize(int)
+{
+    return true;
+}
+
+bool fuvClsMedia::setOrientation(int)
+{
+    return true;
+}

@@ -40,6 +40,9 @@ public:
     // Printer only: the sheet, and the pages of a job. A page ended directly
     // before the end of the job leaves no blank sheet.
     virtual bool setPaper(int paperSize, int orientation);
+    // Printer only: one of the two, the other left as the printer has it.
+    virtual bool setPaperSize(int paperSize);
+    virtual bool setOrientation(int orientation);
     virtual int Orientation() const { return 1; }
     virtual bool beginPage() { return painter() != nullptr; }
     virtual void endPage() {}

@@ -59,11 +59,27 @@ bool fuvClsPagedMedia::setPaper(int paperSize, int orientation)
 {
     if (m_painter)
         return false; // a sheet cannot change inside a job
+    const bool sized = setPaperSize(paperSize);
+    return setOrientation(orientation) && sized;
+}
+
+bool fuvClsPagedMedia::setPaperSize(int paperSize)
+{
+    if (m_painter)
+        return false;
     const bool sized = m_device->setPageSize(pageSizeOf(paperSize));
+    m_device->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return sized;
+}
+
+bool fuvClsPagedMedia::setOrientation(int orientation)
+{
+    if (m_painter)
+        return false;
     const bool turned = m_device->setPageOrientation(
         orientation == fuvModPrinting::landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     m_device->setPageMargins(QMarginsF(0, 0, 0, 0));
-    return sized && turned;
+    return turned;
 }
 
 QPainter* fuvClsPagedMedia::painter()

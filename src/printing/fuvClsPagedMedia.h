@@ -23,6 +23,8 @@ public:
     double Height() const override;
 
     bool setPaper(int paperSize, int orientation) override;
+    bool setPaperSize(int paperSize) override;
+    bool setOrientation(int orientation) override;
     int Orientation() const override;
     bool beginPage() override;
     void endPage() override;

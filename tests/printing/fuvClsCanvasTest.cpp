@@ -1,8 +1,12 @@
 #include "printing/fuvClsCanvas.h"
 
+#include "PdfText.h"
 #include "printing/fuvClsImageMedia.h"
+#include "printing/fuvClsPagedMedia.h"
 #include "printing/fuvClsRectangle.h"
+#include "printing/fuvModPrinting.h"
 
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,4 +102,43 @@ TEST(fuvClsCanvas, RefreshWithoutMediaOnlyPaints)
     canvas.setPaperSize(5);
     EXPECT_EQ(events.paint, 1);
     EXPECT_EQ(events.resize, 0);
+}
+
+TEST(fuvClsCanvas, OnAPrinterOnlyTheChangedSettingIsSet)
+{
+    QPdfWriter writer(PdfText::outputFolder() + QStringLiteral("/canvas-printer.pdf"));
+    writer.setPageSize(QPageSize(QPageSize::Legal));
+    fuvClsPagedMedia printer(&writer);
+    fuvClsCanvas canvas;
+    canvas.setOrientation(2);
+    // Taking the printer turns it to the canvas's orientation; the paper the
+    // printer was given stays.
+    canvas.setMedia(&printer);
+    EXPECT_EQ(writer.pageLayout().pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(writer.pageLayout().orientation(), QPageLayout::Landscape);
+    writer.setPageOrientation(QPageLayout::Portrait);
+    canvas.setPaperSize(fuvModPrinting::paperA4);
+    EXPECT_EQ(writer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(writer.pageLayout().orientation(), QPageLayout::Portrait);
+    writer.setPageSize(QPageSize(QPageSize::Legal));
+    canvas.setOrientation(1);
+    EXPECT_EQ(writer.pageLayout().pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(writer.pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+TEST(fuvClsCanvas, MarginsAlreadyClearOfTheMinimumAreLeftAlone)
+{
+    fuvClsCanvas canvas;
+    canvas.MinMargins()->Adjust(200, 200, 200, 200);
+    int presize = 0;
+    QObject::connect(canvas.Margins(), &fuvClsRectangle::Presize, [&presize] { ++presize; });
+    canvas.Margins()->setRight(500);
+    EXPECT_EQ(presize, 1); // the caller's change only
+    canvas.MinMargins()->setLeft(100);
+    EXPECT_EQ(presize, 1);
+    canvas.MinMargins()->Adjust(300, 300, 200, 200);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Left(), 300);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Top(), 300);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Right(), 500);
+    EXPECT_EQ(presize, 3); // one for each edge raised
 }

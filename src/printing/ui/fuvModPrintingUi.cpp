@@ -12,6 +12,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <cmath>
 
 namespace fuvModPrinting {
@@ -87,6 +88,36 @@ double fromThousandths(double value, int scale)
     return convertScale(value / 1000, scaleInches, scale);
 }
 
+// The edges of a rectangle as they come back from a page-setup dialog:
+// rounded to whole thousandths of an inch.
+fuvClsRectangle inThousandths(const fuvClsRectangle& edges, int scale)
+{
+    const auto round = [scale](double value) {
+        return fromThousandths(toThousandths(value, scale), scale);
+    };
+    return fuvClsRectangle(round(edges.Left()), round(edges.Top()), round(edges.Right()),
+                           round(edges.Bottom()));
+}
+
+// Makes the system's default printer the program's, with the settings it
+// starts a job with; false (and the printer untouched) when there is none.
+bool takeDefaultPrinter(QPrinter& printer)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(info.printerName());
+    printer.setCopyCount(1);
+    printer.setDuplex(info.defaultDuplexMode());
+    printer.setColorMode(info.defaultColorMode());
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QPageSize size = info.defaultPageSize();
+    if (size.isValid())
+        printer.setPageSize(size);
+    return true;
+}
+
 // A printout sent to a file lands in the receipt-files folder, where the
 // program keeps its other printed papers, unless the user names another;
 // each document under a name of its own, so none is written over.
@@ -137,9 +168,16 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     const int scale = canvas.ScaleMode();
     if (returnDefaults) {
-        auto minimum = getPrinterMinMargins(orientationOf(printer), scale);
+        // No dialog: the system's default printer becomes the program's with
+        // its own settings, and the canvas takes its paper; the margins stay
+        // the canvas's, as exchanged in thousandths of an inch. Without a
+        // default printer there is nothing to take and nothing changes.
+        if (!takeDefaultPrinter(printer))
+            return false;
+        const fuvClsRectangle minimum = inThousandths(*canvas.MinMargins(), scale);
+        const fuvClsRectangle wanted = inThousandths(*canvas.Margins(), scale);
         canvas.update(paperCodeOf(printer.pageLayout().pageSize()), orientationOf(printer),
-                      minimum.get(), canvas.Margins());
+                      &minimum, &wanted);
         return true;
     }
     // The dialog works on the printer itself; a cancelled dialog must leave it

@@ -31,7 +31,9 @@ bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage,
 // Shows the page-setup dialog for the canvas's paper, orientation and margins
 // (the minimum margins are the printer's). On confirmation the canvas is
 // updated in one step and true is returned. With returnDefaults no dialog is
-// shown: the canvas takes the printer's paper and minimum margins.
+// shown: the system's default printer becomes the program's and the canvas
+// takes its paper, keeping its own margins; false when there is no default
+// printer.
 bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaults);
 
 // A layout's unprintable band in points, whatever units the layout keeps
