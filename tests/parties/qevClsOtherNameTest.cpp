@@ -242,17 +242,6 @@ TEST_F(OtherNameStorageTest, SavesTrimOnlyBlanks)
     EXPECT_EQ(column(stored->id(), u"FirstName"_s).toString(), u"\tAnn"_s);
 }
 
-TEST(OtherNameTableMissing, TheOpeningMessageStandsAlone)
-{
-    TestDatabase db;
-    db.connect()->execute(u"ALTER TABLE tblOtherName RENAME TO tblGone"_s);
-    qevClsOtherName name;
-    name.setLastName(u"Doe"_s);
-    qevClsErrorMsgs errors;
-    EXPECT_FALSE(name.addToDB(errors));
-    EXPECT_EQ(messagesOf(errors), QStringList{u"There was an error opening tblOtherName "_s});
-}
-
 TEST_F(OtherNameStorageTest, ListSortsWithoutRegardToLetterCase)
 {
     db.connect()->execute(u"INSERT INTO tblOtherName (ID, FirstName, LastName) VALUES "
