@@ -119,7 +119,7 @@ void MadePayment::ImportElement(const QDomElement& element)
         if (!lineAccountElement.isNull())
             lineAccount->ImportElement(lineAccountElement);
         list->Add(ValueText::toDouble(fuvModXml::nodeText(line, QStringLiteral("amount"))),
-                  line.firstChildElement(QStringLiteral("memo")).text(), lineAccount,
+                  fuvModXml::nodeText(line, QStringLiteral("memo")), lineAccount,
                   ValueText::toLong(fuvModXml::nodeText(line, QStringLiteral("stocknum"))));
     }
 }

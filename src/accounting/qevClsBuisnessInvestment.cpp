@@ -249,7 +249,7 @@ void qevClsBuisnessInvestment::ImportElement(const QDomElement& element)
     custInvestor()->ImportElement(element.firstChildElement(u"qevClsPerson"_s));
     compInvestor()->ImportElement(element.firstChildElement(u"qevClsCompany"_s));
     amount = ValueText::toDouble(nodeText(element, u"amount"_s));
-    qbid = element.firstChildElement(u"qbid"_s).text();
+    qbid = nodeText(element, u"qbid"_s);
     const QString date = element.firstChildElement(u"date"_s).text();
     investmentDate = date.isEmpty() ? EmptyDates::noDate() : ValueText::toDate(date);
     id = ValueText::toLong(nodeText(element, u"id"_s));

@@ -115,8 +115,8 @@ void qevClsClosedAccounting::ImportElement(const QDomElement& element)
     const QString date = element.firstChildElement(u"Date"_s).text();
     if (!date.isEmpty())
         tDate = ValueText::toDate(date);
-    payQBID = element.firstChildElement(u"payQBID"_s).text();
-    journalQBID = element.firstChildElement(u"journalQBID"_s).text();
+    payQBID = nodeText(element, u"payQBID"_s);
+    journalQBID = nodeText(element, u"journalQBID"_s);
     toClose = ValueText::toBool(nodeText(element, u"toClose"_s));
     reOpen = ValueText::toBool(nodeText(element, u"reOpen"_s));
 }

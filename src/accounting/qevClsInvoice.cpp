@@ -136,7 +136,7 @@ void qevClsInvoice::ImportElement(const QDomElement& element)
     const QDomElement account = element.firstChildElement(u"qevClsAccount"_s);
     if (!account.isNull())
         accountTo()->ImportElement(account);
-    qbid = element.firstChildElement(u"qbid"_s).text();
+    qbid = nodeText(element, u"qbid"_s);
     tDate = date(u"Date"_s);
     id = ValueText::toLong(nodeText(element, u"id"_s));
     miscID = ValueText::toLong(nodeText(element, u"miscID"_s));

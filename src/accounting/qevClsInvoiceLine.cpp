@@ -61,7 +61,7 @@ void qevClsInvoiceLine::ImportElement(const QDomElement& element)
     amount = ValueText::toDouble(nodeText(element, u"amount"_s));
     id = ValueText::toLong(nodeText(element, u"id"_s));
     ForID = ValueText::toInteger(nodeText(element, u"forID"_s));
-    description = element.firstChildElement(u"description"_s).text();
+    description = nodeText(element, u"description"_s);
 }
 
 QString qevClsInvoiceLine::ToString() const

@@ -265,7 +265,7 @@ void qevClsJournalEntry::ImportElement(const QDomElement& element)
     const QString date = element.firstChildElement(u"date"_s).text();
     tDate = date.isEmpty() ? EmptyDates::noDate() : ValueText::toDate(date);
     id = ValueText::toLong(nodeText(element, u"ID"_s));
-    qbid = element.firstChildElement(u"qbid"_s).text();
+    qbid = nodeText(element, u"qbid"_s);
     groupID = ValueText::toLong(nodeText(element, u"groupID"_s));
     toClose = ValueText::toBool(nodeText(element, u"toClose"_s));
     reOpen = ValueText::toBool(nodeText(element, u"reOpen"_s));

@@ -89,7 +89,7 @@ void qevClsJournalEntryLine::ImportElement(const QDomElement& element)
     amount = ValueText::toDouble(nodeText(element, u"Amount"_s));
     id = ValueText::toLong(nodeText(element, u"ID"_s));
     subtracted = ValueText::toBool(nodeText(element, u"subtracted"_s));
-    memo = element.firstChildElement(u"memo"_s).text();
+    memo = nodeText(element, u"memo"_s);
 }
 
 QString qevClsJournalEntryLine::ToString() const

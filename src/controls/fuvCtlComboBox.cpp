@@ -1,5 +1,6 @@
 #include "controls/fuvCtlComboBox.h"
 
+#include "common/PropertyBag.h"
 #include "common/RaisedError.h"
 #include "common/fuvClsDataPair.h"
 #include "controls/fuvModControls.h"
@@ -70,6 +71,9 @@ fuvCtlComboBox::fuvCtlComboBox(QWidget* parent)
         const bool isInside = now && isAncestorOf(now);
         if (isInside && !wasInside && isEnabled() && m_autoOpen)
             fuvModControls::dropDownCombo(m_cboCombo);
+        // Whatever pointer a busy owner gave the box ends with the visit.
+        if (wasInside && !isInside)
+            m_cboCombo->setCursor(Qt::ArrowCursor);
     });
     m_ownPair = new fuvClsDataPair(this);
     setDataPair(m_ownPair);
@@ -93,11 +97,36 @@ fuvCtlComboBox::~fuvCtlComboBox()
 
 // --- Properties -----------------------------------------------------------------
 
+void fuvCtlComboBox::setAutoComplete(bool on)
+{
+    m_autoComplete = on;
+    emit PropertyChanged(u"AutoComplete"_s);
+}
+
+void fuvCtlComboBox::setAutoOpen(bool on)
+{
+    m_autoOpen = on;
+    emit PropertyChanged(u"AutoOpen"_s);
+}
+
+void fuvCtlComboBox::setCapitalize(bool on)
+{
+    m_capitalize = on;
+    emit PropertyChanged(u"Capitalize"_s);
+}
+
+void fuvCtlComboBox::setShowText(bool on)
+{
+    m_showText = on;
+    emit PropertyChanged(u"ShowText"_s);
+}
+
 void fuvCtlComboBox::setAppearance(int appearance)
 {
     m_appearance = appearance;
     setBorderStyle(m_borderStyle);
     applyColors();
+    emit PropertyChanged(u"Appearance"_s);
 }
 
 void fuvCtlComboBox::setBorderStyle(int style)
@@ -110,12 +139,14 @@ void fuvCtlComboBox::setBorderStyle(int style)
     else
         m_picBorder->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     layoutParts();
+    emit PropertyChanged(u"BorderStyle"_s);
 }
 
 void fuvCtlComboBox::setBackColor(quint32 color)
 {
     m_backColor = color;
     applyColors();
+    emit PropertyChanged(u"BackColor"_s);
 }
 
 void fuvCtlComboBox::applyColors()
@@ -134,6 +165,7 @@ void fuvCtlComboBox::setForeColor(quint32 color)
         palette.setColor(QPalette::WindowText, fuvModControls::colorOf(color));
         part->setPalette(palette);
     }
+    emit PropertyChanged(u"ForeColor"_s);
 }
 
 void fuvCtlComboBox::setDefaultText(const QString& text)
@@ -141,6 +173,7 @@ void fuvCtlComboBox::setDefaultText(const QString& text)
     if (m_cboCombo->lineEdit()->text() == m_defaultText)
         setInnerText(text);
     m_defaultText = text;
+    emit PropertyChanged(u"DefaultText"_s);
 }
 
 int fuvCtlComboBox::key(int index) const
@@ -185,6 +218,7 @@ void fuvCtlComboBox::setSlim(bool on)
 {
     m_slim = on;
     layoutParts();
+    emit PropertyChanged(u"Slim"_s);
 }
 
 QString fuvCtlComboBox::Text() const
@@ -205,6 +239,55 @@ QString fuvCtlComboBox::ToolTipText() const
 void fuvCtlComboBox::setToolTipText(const QString& text)
 {
     m_picBorder->setToolTip(text);
+    emit PropertyChanged(u"ToolTipText"_s);
+}
+
+QFont fuvCtlComboBox::ambientFont() const
+{
+    return parentWidget() ? parentWidget()->font() : QApplication::font();
+}
+
+void fuvCtlComboBox::ReadProperties(const PropertyBag& bag)
+{
+    setAutoComplete(bag.ReadProperty(u"AutoComplete"_s, false).toBool());
+    setAutoOpen(bag.ReadProperty(u"AutoOpen"_s, false).toBool());
+    setAppearance(bag.ReadProperty(u"Appearance"_s, 1).toInt());
+    setBackColor(bag.ReadProperty(u"BackColor"_s, fuvModControls::SystemWindowBackground).toUInt());
+    setBorderStyle(bag.ReadProperty(u"BorderStyle"_s, 1).toInt());
+    setCapitalize(bag.ReadProperty(u"Capitalize"_s, false).toBool());
+    setDefaultText(bag.ReadProperty(u"DefaultText"_s, QString()).toString());
+    setEnabled(bag.ReadProperty(u"Enabled"_s, true).toBool());
+    const QString savedFont = bag.ReadProperty(u"Font"_s, QString()).toString();
+    if (savedFont.isEmpty()) {
+        setFont(QFont()); // back to the container's font
+    } else {
+        QFont font;
+        font.fromString(savedFont);
+        setFont(font);
+    }
+    setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
+    setShowText(bag.ReadProperty(u"ShowText"_s, true).toBool());
+    setSlim(bag.ReadProperty(u"Slim"_s, false).toBool());
+    setToolTipText(bag.ReadProperty(u"ToolTipText"_s, QString()).toString());
+    layoutParts();
+}
+
+void fuvCtlComboBox::WriteProperties(PropertyBag& bag) const
+{
+    bag.WriteProperty(u"AutoComplete"_s, m_autoComplete, false);
+    bag.WriteProperty(u"AutoOpen"_s, m_autoOpen, false);
+    bag.WriteProperty(u"Appearance"_s, m_appearance, 1);
+    bag.WriteProperty(u"BackColor"_s, m_backColor, fuvModControls::SystemWindowBackground);
+    bag.WriteProperty(u"BorderStyle"_s, m_borderStyle, 1);
+    bag.WriteProperty(u"Capitalize"_s, m_capitalize, false);
+    bag.WriteProperty(u"DefaultText"_s, m_defaultText, QString());
+    bag.WriteProperty(u"Enabled"_s, m_enabledProperty, true);
+    const QString ambient = ambientFont().toString();
+    bag.WriteProperty(u"Font"_s, font().toString(), ambient);
+    bag.WriteProperty(u"ForeColor"_s, m_foreColor, fuvModControls::SystemWindowText);
+    bag.WriteProperty(u"ShowText"_s, m_showText, true);
+    bag.WriteProperty(u"Slim"_s, m_slim, false);
+    bag.WriteProperty(u"ToolTipText"_s, ToolTipText(), QString());
 }
 
 // --- Items ----------------------------------------------------------------------------
@@ -501,7 +584,16 @@ void fuvCtlComboBox::changeEvent(QEvent* event)
         m_picButton->setVisible(!isEnabled());
         m_picButton->raise();
         applyColors();
+        // Only an assignment to the control itself is a property change, not
+        // its container being disabled.
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
+        if (own != m_enabledProperty) {
+            m_enabledProperty = own;
+            emit PropertyChanged(u"Enabled"_s);
+        }
     } else if (event->type() == QEvent::FontChange) {
         layoutParts();
+        if (testAttribute(Qt::WA_SetFont))
+            emit PropertyChanged(u"Font"_s);
     }
 }

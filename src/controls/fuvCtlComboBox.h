@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class PropertyBag;
 class QComboBox;
 class fuvClsDataPair;
 class QFrame;
@@ -20,9 +21,9 @@ public:
     ~fuvCtlComboBox() override;
 
     bool AutoComplete() const { return m_autoComplete; }
-    void setAutoComplete(bool on) { m_autoComplete = on; }
+    void setAutoComplete(bool on);
     bool AutoOpen() const { return m_autoOpen; }
-    void setAutoOpen(bool on) { m_autoOpen = on; }
+    void setAutoOpen(bool on);
     int Appearance() const { return m_appearance; }
     void setAppearance(int appearance);
     quint32 BackColor() const { return m_backColor; }
@@ -30,7 +31,7 @@ public:
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
     bool Capitalize() const { return m_capitalize; }
-    void setCapitalize(bool on) { m_capitalize = on; }
+    void setCapitalize(bool on);
     QString DefaultText() const { return m_defaultText; }
     void setDefaultText(const QString& text);
     quint32 ForeColor() const { return m_foreColor; }
@@ -41,13 +42,19 @@ public:
     int ListIndex() const { return m_listIndex; }
     void setListIndex(int index);
     bool ShowText() const { return m_showText; }
-    void setShowText(bool on) { m_showText = on; }
+    void setShowText(bool on);
     bool Slim() const { return m_slim; }
     void setSlim(bool on);
     QString Text() const;
     void setText(const QString& text);
     QString ToolTipText() const;
     void setToolTipText(const QString& text);
+
+    // The design-time properties the hosting window keeps with its layout, in
+    // their saved order; a value equal to its default is not written. Enabled
+    // and Font are the widget's own (setEnabled, setFont).
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
 
     void AddItem(const QString& item, int key);
     // An index outside the list raises RaisedError 381, as key and list do.
@@ -74,6 +81,8 @@ signals:
     void KeyDown(int& KeyCode, int& Shift);
     void KeyPress(int& KeyAscii);
     void KeyUp(int& KeyCode, int& Shift);
+    // A design-time property was assigned; the container marks its layout changed.
+    void PropertyChanged(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +101,7 @@ private:
     void layoutParts();
     void applyColors();
     bool focusInside() const;
+    QFont ambientFont() const;
     int selStart() const;
     int selLength() const;
     void select(int start, int length);
@@ -113,4 +123,6 @@ private:
     fuvClsDataPair* m_ownPair = nullptr;
     fuvClsDataPair* m_pair = nullptr;
     QMetaObject::Connection m_pairConnection;
+    // The control's own Enabled, apart from a disabled container.
+    bool m_enabledProperty = true;
 };

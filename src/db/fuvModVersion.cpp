@@ -91,12 +91,25 @@ bool hasIndex(DbConnection& connection, const QString& name)
     return connection.scalar(statement, {name}).toInt() > 0;
 }
 
-// One column appended in a unit of work of its own.
-void appendColumn(const QString& table, const QString& column, const QString& type)
+struct NewColumn {
+    QString name;
+    QString type;
+};
+
+// The columns appended in one unit of work. The appends ignore their
+// failures: while another workstation holds the database or the table, the
+// unit is not saved and the start goes on; the next start, whose probe still
+// finds the change missing, tries again.
+void appendColumns(const QString& table, const QList<NewColumn>& columns)
 {
-    TransactionScope transaction;
-    tryAddColumn(*transaction.connection(), table, column, type);
-    transaction.commit();
+    try {
+        TransactionScope transaction;
+        for (const NewColumn& column : columns)
+            tryAddColumn(*transaction.connection(), table, column.name, column.type);
+        transaction.commit();
+    } catch (const DbException&) {
+        // Left for the next start.
+    }
 }
 
 // Whether the payment group's payment date is a server column of type date,
@@ -265,18 +278,14 @@ void fuvModVersion::ensureEmployeePrivileges()
         // and hold up everyone who reads them after.
         if (hasColumn(*connection, QStringLiteral("SELECT PrivWindowSticker FROM tblEmployee")))
             return;
-        TransactionScope transaction;
-        tryAddColumn(*transaction.connection(), table, QStringLiteral("PrivWindowSticker"),
-                     QStringLiteral("BOOLEAN"));
-        transaction.commit();
+        appendColumns(table, {{QStringLiteral("PrivWindowSticker"), QStringLiteral("BOOLEAN")}});
         return;
     }
-    TransactionScope transaction;
+    QList<NewColumn> columns;
     for (const QString& column : privilegeColumns())
-        tryAddColumn(*transaction.connection(), table, column, QStringLiteral("BOOLEAN"));
-    tryAddColumn(*transaction.connection(), table, QStringLiteral("Password"),
-                 QStringLiteral("TEXT"));
-    transaction.commit();
+        columns.append({column, QStringLiteral("BOOLEAN")});
+    columns.append({QStringLiteral("Password"), QStringLiteral("TEXT")});
+    appendColumns(table, columns);
 }
 
 void fuvModVersion::ensureSurchargeRate()
@@ -284,8 +293,8 @@ void fuvModVersion::ensureSurchargeRate()
     if (probe(*Module1::getDatabase(), QStringLiteral("SELECT \"surcharge rate\" FROM tblCar"),
               DbException::MissingColumn))
         return;
-    appendColumn(QStringLiteral("tblCar"), QStringLiteral("\"surcharge rate\""),
-                 QStringLiteral("DOUBLE PRECISION"));
+    appendColumns(QStringLiteral("tblCar"),
+                  {{QStringLiteral("\"surcharge rate\""), QStringLiteral("DOUBLE PRECISION")}});
 }
 
 // A payment taken back gives the note its late counter from before the
@@ -297,8 +306,10 @@ void fuvModVersion::ensureLateCounterBefore()
         probe(*db, QStringLiteral("SELECT LateBefore FROM tblPaymentBreakDown WHERE 1 = 0"),
               DbException::MissingColumn))
         return;
-    appendColumn(QStringLiteral("tblPaymentBreakDown"), QStringLiteral("LateBefore"),
-                 QStringLiteral("INTEGER"));
+    TransactionScope transaction;
+    tryAddColumn(*transaction.connection(), QStringLiteral("tblPaymentBreakDown"),
+                 QStringLiteral("LateBefore"), QStringLiteral("INTEGER"));
+    transaction.commit();
 }
 
 // A payment taken on the day it is dated keeps its time of day. SQLite keeps

@@ -23,6 +23,7 @@
 #include "platform/ComboSink.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/LikePattern.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
@@ -32,33 +33,10 @@ namespace qevClsDealRecord {
 constexpr qint32 kWholesale = 2;
 bool g_hidePrices = false;
 
-template <typename T>
-T& made(std::unique_ptr<T>& part)
-{
-    if (!part)
-        part = std::make_unique<T>();
-    return *part;
-}
-
-template <typename T>
-T& made(std::shared_ptr<T>& part)
-{
-    if (!part)
-        part = std::make_shared<T>();
-    return *part;
-}
-
 QString badStatusValues()
 {
     return QStringLiteral("You are attempting to enter bad values into the database.  Check your "
                           "values and try again.");
-}
-
-template <typename T>
-void shareInto(std::shared_ptr<T>& member, const std::shared_ptr<T>& given)
-{
-    if (given)
-        member = given;
 }
 
 } // namespace qevClsDealRecord
@@ -87,44 +65,6 @@ void qevClsDeal::followParts()
             Qt::UniqueConnection);
 }
 
-qevClsDeal::Parts qevClsDeal::parts() const
-{
-    // The buyer pair and the note table are made here if need be, so a copy
-    // always shares them; the journal entries, invoice and closed amounts are
-    // shared once made (a deal of a long search never makes most of them).
-    buyer();
-    acctTable();
-    return {m_car,      m_itemized,  m_tradeIn, m_miscTable,    m_acctTable,
-            m_buyer,    m_invoice,   m_cogsJE,  m_closedJEnote, m_closedjear,
-            m_blueBook, m_depositJE, m_tradeJE, m_tradeBad,     m_closedAmts};
-}
-
-void qevClsDeal::setParts(const Parts& parts)
-{
-    using qevClsDealRecord::shareInto;
-    shareInto(m_closedAmts, parts.closedAmts);
-    shareInto(m_tradeBad, parts.tradeBad);
-    shareInto(m_cogsJE, parts.cogsJE);
-    shareInto(m_closedJEnote, parts.closedJEnote);
-    shareInto(m_closedjear, parts.closedjear);
-    shareInto(m_blueBook, parts.BlueBook);
-    shareInto(m_depositJE, parts.depositJE);
-    shareInto(m_tradeJE, parts.tradeJE);
-    if (parts.car)
-        setCar(parts.car);
-    for (QObject* part :
-         {static_cast<QObject*>(m_itemized.get()), static_cast<QObject*>(m_tradeIn.get()),
-          static_cast<QObject*>(m_miscTable.get())})
-        disconnect(part, nullptr, this, nullptr);
-    shareInto(m_itemized, parts.itemized);
-    shareInto(m_tradeIn, parts.TradeIn);
-    shareInto(m_miscTable, parts.miscTable);
-    followParts();
-    shareInto(m_acctTable, parts.acctTable);
-    shareInto(m_buyer, parts.buyer);
-    shareInto(m_invoice, parts.invoice);
-}
-
 qevClsDeal::~qevClsDeal() = default;
 
 fuvClsCollectionList& qevClsDeal::CollectionList() const
@@ -132,105 +72,6 @@ fuvClsCollectionList& qevClsDeal::CollectionList() const
     if (!m_collectionList)
         m_collectionList = std::make_unique<fuvClsCollectionList>();
     return *m_collectionList;
-}
-
-// --- parts
-
-qevClsBuyer& qevClsDeal::buyer() const
-{
-    if (!m_buyer) {
-        m_buyer = std::make_shared<qevClsBuyer>();
-        m_buyer->setLoadBuyer(m_loadBuyer);
-    }
-    return *m_buyer;
-}
-
-qevClsAccountTable& qevClsDeal::acctTable() const
-{
-    if (!m_acctTable) {
-        m_acctTable = std::make_shared<qevClsAccountTable>();
-        m_acctTable->setLoadAcct(m_loadAcct);
-        m_acctTable->setDealFigures(std::make_shared<QXVclsNoteDealFigures>());
-    }
-    return *m_acctTable;
-}
-
-qevClsPaymentGroup& qevClsDeal::dealPayment() const
-{
-    qevClsPaymentGroup& payment = qevClsDealRecord::made(m_dealPayment);
-    // The payment taken at the sale is paid on this deal; the deal owns it,
-    // so the group only refers to it.
-    if (!payment.deal.isCreated())
-        payment.deal.set(
-            std::shared_ptr<qevClsDeal>(const_cast<qevClsDeal*>(this), [](qevClsDeal*) {}));
-    return payment;
-}
-
-void qevClsDeal::setDealPayment(std::unique_ptr<qevClsPaymentGroup> payment)
-{
-    if (payment)
-        m_dealPayment = std::move(payment);
-}
-
-qevClsInvoice& qevClsDeal::invoice() const
-{
-    return qevClsDealRecord::made(m_invoice);
-}
-
-qevClsJournalEntry& qevClsDeal::closedjear() const
-{
-    return qevClsDealRecord::made(m_closedjear);
-}
-
-qevClsJournalEntry& qevClsDeal::closedJEnote() const
-{
-    return qevClsDealRecord::made(m_closedJEnote);
-}
-
-qevClsJournalEntry& qevClsDeal::BlueBook() const
-{
-    return qevClsDealRecord::made(m_blueBook);
-}
-
-qevClsJournalEntry& qevClsDeal::cogsJE() const
-{
-    return qevClsDealRecord::made(m_cogsJE);
-}
-
-qevClsJournalEntry& qevClsDeal::depositJE() const
-{
-    return qevClsDealRecord::made(m_depositJE);
-}
-
-qevClsJournalEntry& qevClsDeal::tradeJE() const
-{
-    return qevClsDealRecord::made(m_tradeJE);
-}
-
-qevClsJournalEntry& qevClsDeal::tradeBad() const
-{
-    return qevClsDealRecord::made(m_tradeBad);
-}
-
-qevClsClosedAmountList& qevClsDeal::closedAmts() const
-{
-    return qevClsDealRecord::made(m_closedAmts);
-}
-
-qevClsEmployee& qevClsDeal::salespersonEmployee() const
-{
-    // Made when first asked for (a long list builds many deals that never
-    // ask); until one is chosen it shows as "N/A".
-    if (!m_salesperson) {
-        m_salesperson = std::make_unique<qevClsEmployee>();
-        m_salesperson->setDisplay_ID(QStringLiteral("N/A"));
-    }
-    return *m_salesperson;
-}
-
-qevClsEmployee& qevClsDeal::enteredByEmployee() const
-{
-    return qevClsDealRecord::made(m_enteredBy);
 }
 
 void qevClsDeal::setCar(std::shared_ptr<qevClsCar> car)
@@ -515,10 +356,13 @@ void qevClsDeal::setHidePrices(bool hide)
 
 qint32 qevClsDeal::getStockFromOldID(const QString& stockId)
 {
-    const Recordset row(
-        Module1::getDatabase(),
-        QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Old_System_ID LIKE ?"), {stockId},
-        Recordset::Access::ReadOnly);
+    // The dealer's text is the pattern as typed: no wildcard is added, its
+    // own "*" and "?" keep their meaning and letter case is ignored.
+    const Recordset row(Module1::getDatabase(),
+                        QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Old_System_ID "
+                                       "ILIKE ?") +
+                            LikePattern::escapeClause(),
+                        {LikePattern::fromWildcards(stockId)}, Recordset::Access::ReadOnly);
     return row.eof() ? 0 : row.toInt(QStringLiteral("Stock_Number"));
 }
 

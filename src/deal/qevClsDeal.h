@@ -123,6 +123,23 @@ public:
     // Points the part members at the given objects (a null one is left as
     // it is).
     void setParts(const Parts& parts);
+    // Each part's writer: the deal holds the given object from then on
+    // (and follows the events of the misc table, trade-ins and itemized
+    // charges it is given); an empty pointer is ignored.
+    void setBuyer(std::shared_ptr<qevClsBuyer> value);
+    void setAcctTable(std::shared_ptr<qevClsAccountTable> value);
+    void setInvoice(std::shared_ptr<qevClsInvoice> value);
+    void setClosedjear(std::shared_ptr<qevClsJournalEntry> value);
+    void setClosedJEnote(std::shared_ptr<qevClsJournalEntry> value);
+    void setBlueBook(std::shared_ptr<qevClsJournalEntry> value);
+    void setCogsJE(std::shared_ptr<qevClsJournalEntry> value);
+    void setDepositJE(std::shared_ptr<qevClsJournalEntry> value);
+    void setTradeJE(std::shared_ptr<qevClsJournalEntry> value);
+    void setTradeBad(std::shared_ptr<qevClsJournalEntry> value);
+    void setClosedAmts(std::shared_ptr<qevClsClosedAmountList> value);
+    void setMiscTable(std::shared_ptr<qevClsMiscTable> value);
+    void setTradeIn(std::shared_ptr<qevClsTradeInList> value);
+    void setItemized(std::shared_ptr<qevClsItemizedCharges> value);
 
     // --- properties
     double sellPrice() const { return m_sellPrice; }
@@ -209,9 +226,10 @@ public:
 
     // --- loading
     // Fills the deal in place from the stored row of the stock number; the
-    // stock number is -1 afterwards when there is none. A column that must
-    // hold a value and is Null, or cannot be read, ends the load with a
-    // message in errmsgs.
+    // stock number is -1 afterwards when there is none. A Null vehicle key,
+    // or a column or part that cannot be read, ends the load with a message
+    // in errmsgs; past the vehicle keys a Null column leaves its field as
+    // the deal held it.
     void fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool loadDetails);
     // Fills the deal from the current row of a deal search (no part is read
     // from its own table; a Null that must hold a value raises DbException).

@@ -24,9 +24,10 @@
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
 
-// Every column of the row is read with its Null rule written out: a column
-// that is Null either keeps the field (ifSet), gives a named default, or is
-// an error that the load reports. Nothing is skipped silently.
+// Every column of the row is read with its Null rule written out. A Null in
+// one of the vehicle keys is an error that the load reports; past them a
+// Null column leaves its field as the deal held it (ifSet), and a few give a
+// named default.
 namespace qevClsDealLoad {
 
 // A Null where the row must hold a value.
@@ -53,16 +54,6 @@ QString requiredText(const Recordset& row, const QString& column)
 qint32 requiredInt(const Recordset& row, const QString& column)
 {
     return required(row, column, &Recordset::toInt);
-}
-
-double requiredDouble(const Recordset& row, const QString& column)
-{
-    return required(row, column, &Recordset::toDouble);
-}
-
-QDate requiredDate(const Recordset& row, const QString& column)
-{
-    return required(row, column, &Recordset::toDate);
 }
 
 // A Null gives the stated default.
@@ -93,6 +84,20 @@ void ifSetDate(const Recordset& row, const QString& column, Setter set)
 {
     if (!row.isNull(column))
         set(row.toDate(column));
+}
+
+template <typename Setter>
+void ifSetBool(const Recordset& row, const QString& column, Setter set)
+{
+    if (!row.isNull(column))
+        set(row.toBool(column));
+}
+
+template <typename Setter>
+void ifSetInt(const Recordset& row, const QString& column, Setter set)
+{
+    if (!row.isNull(column))
+        set(row.toInt(column));
 }
 
 template <typename Setter>
@@ -192,7 +197,8 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
             acctTable().fromStock(m_stocknum);
             m_itemized->fromStock(m_stocknum);
             m_tradeIn->fromStock(m_stocknum);
-            setTaxAdvanced(qevClsDealLoad::boolOr(row, QStringLiteral("taxAdvanced"), false));
+            qevClsDealLoad::ifSetBool(row, QStringLiteral("taxAdvanced"),
+                                      [&](bool v) { setTaxAdvanced(v); });
         }
         loadColorsAndFeatures(row);
     } catch (const DbException& error) {
@@ -250,7 +256,10 @@ void qevClsDeal::loadClosingAndSources(const Recordset& row, RowSource source)
     const bool ownLoad = source == RowSource::Deal;
     if (ownLoad && !row.isNull(QStringLiteral("closedpaymentid")))
         setClosedPaymentID(row.toInt(QStringLiteral("closedpaymentid")));
-    setRestocked(boolOr(row, QStringLiteral("restocked"), false));
+    if (ownLoad)
+        ifSetBool(row, QStringLiteral("restocked"), [&](bool v) { setRestocked(v); });
+    else
+        setRestocked(boolOr(row, QStringLiteral("restocked"), false));
     ifSetDouble(row, QStringLiteral("acv"), [&](double v) { vehicle.setAcv(v); });
     depositJE().id = idOrMinusOne(row, QStringLiteral("depositJEID"));
     closedJEnote().id = idOrMinusOne(row, QStringLiteral("closedJEnoteID"));
@@ -260,15 +269,20 @@ void qevClsDeal::loadClosingAndSources(const Recordset& row, RowSource source)
     invoice().id = idOrMinusOne(row, QStringLiteral("invoiceID"));
     tradeJE().id = idOrMinusOne(row, QStringLiteral("tradeinid"));
     tradeBad().id = idOrMinusOne(row, QStringLiteral("tradebadid"));
-    setBuyer2OnTitle(boolOr(row, QStringLiteral("buyer2Ontitle"), false));
+    if (ownLoad)
+        ifSetBool(row, QStringLiteral("buyer2Ontitle"), [&](bool v) { setBuyer2OnTitle(v); });
+    else
+        setBuyer2OnTitle(boolOr(row, QStringLiteral("buyer2Ontitle"), false));
     ifSetDate(row, QStringLiteral("our_sell_day"), [&](const QDate& v) { setSellDate(v); });
     if (!row.isNull(QStringLiteral("Dealer_source"))) {
         vehicle.DealerSource().companyName = row.text(QStringLiteral("Dealer_source"));
-        vehicle.DealerSource().companyid = idOrMinusOne(row, QStringLiteral("DealerSourceID"));
+        ifSetInt(row, QStringLiteral("DealerSourceID"),
+                 [&](qint32 v) { vehicle.DealerSource().companyid = v; });
     }
     if (!row.isNull(QStringLiteral("Auction_Source"))) {
         vehicle.auctionSource().companyName = row.text(QStringLiteral("Auction_Source"));
-        vehicle.auctionSource().companyid = idOrMinusOne(row, QStringLiteral("AuctionSourceID"));
+        ifSetInt(row, QStringLiteral("AuctionSourceID"),
+                 [&](qint32 v) { vehicle.auctionSource().companyid = v; });
     }
     if (!row.isNull(QStringLiteral("tblIndividualSource.id"))) {
         qevClsPerson& source = vehicle.IndividualSource();
@@ -305,8 +319,9 @@ void qevClsDeal::loadClosingAndSources(const Recordset& row, RowSource source)
               [&](const QString& v) { vehicle.Title().setTransaction(v); });
     if (!ownLoad)
         return;
-    setIsOutOfStateSale(boolOr(row, QStringLiteral("Outofstatesale"), false));
-    setChargeInvTaxToCust(boolOr(row, QStringLiteral("invtaxchargedtocust"), false));
+    ifSetBool(row, QStringLiteral("Outofstatesale"), [&](bool v) { setIsOutOfStateSale(v); });
+    ifSetBool(row, QStringLiteral("invtaxchargedtocust"),
+              [&](bool v) { setChargeInvTaxToCust(v); });
 }
 
 void qevClsDeal::loadSalesperson(const Recordset& row)
@@ -314,7 +329,8 @@ void qevClsDeal::loadSalesperson(const Recordset& row)
     if (row.isNull(QStringLiteral("Salesperson")))
         return;
     setSalesPerson(row.text(QStringLiteral("Salesperson")));
-    setSalespersonID(qevClsDealLoad::idOrMinusOne(row, QStringLiteral("EmployeeID")));
+    qevClsDealLoad::ifSetInt(row, QStringLiteral("EmployeeID"),
+                             [&](qint32 v) { setSalespersonID(v); });
 }
 
 // The columns a search row fills beyond a deal's own load: the employee
@@ -353,7 +369,11 @@ void qevClsDeal::loadCoverageAndStatus(const Recordset& row, RowSource source)
     qevClsAccountTable& note = acctTable();
     if (!row.isNull(QStringLiteral("Insurance_Status"))) {
         note.insuranceInfo().setCoverage(row.text(QStringLiteral("Insurance_Status")));
-        note.insuranceInfo().setCoverageID(idOrMinusOne(row, QStringLiteral("Insuranceid")));
+        if (source == RowSource::Search)
+            note.insuranceInfo().setCoverageID(idOrMinusOne(row, QStringLiteral("Insuranceid")));
+        else
+            ifSetInt(row, QStringLiteral("Insuranceid"),
+                     [&](qint32 v) { note.insuranceInfo().setCoverageID(v); });
     }
     if (source == RowSource::Search) {
         // Description and id each by their own Null test.
@@ -364,7 +384,8 @@ void qevClsDeal::loadCoverageAndStatus(const Recordset& row, RowSource source)
         return;
     }
     if (!row.isNull(QStringLiteral("statusID"))) {
-        note.Status().setStatus(textOrEmpty(row, QStringLiteral("Note_Status")));
+        ifSetText(row, QStringLiteral("Note_Status"),
+                  [&](const QString& v) { note.Status().setStatus(v); });
         note.Status().setStatusID(row.toInt(QStringLiteral("statusID")));
     }
 }
@@ -389,22 +410,24 @@ void qevClsDeal::loadSaleTerms(const Recordset& row, RowSource source)
     ifSetDate(row, QStringLiteral("Our_Buy_Date"), [&](const QDate& v) { vehicle.setBuyDate(v); });
     ifSetDouble(row, QStringLiteral("Our_Buy_Amount"), [&](double v) { vehicle.setBuyAmount(v); });
     loadStatusCode(row, source);
-    setPrice(row.isNull(QStringLiteral("Price")) ? 0 : row.toDouble(QStringLiteral("Price")));
     // A search row takes no tax rates and no note terms: the listed deal
     // keeps them at nought until the deal itself is loaded.
     const bool ownLoad = source == RowSource::Deal;
+    if (ownLoad)
+        ifSetDouble(row, QStringLiteral("Price"), [&](double v) { setPrice(v); });
+    else
+        setPrice(row.isNull(QStringLiteral("Price")) ? 0 : row.toDouble(QStringLiteral("Price")));
     if (ownLoad && !row.isNull(QStringLiteral("Car_Tax_Rate"))) {
         setSalesTaxRate(row.toDouble(QStringLiteral("Car_Tax_Rate")));
-        setSalestaxid(requiredInt(row, QStringLiteral("cartaxid")));
+        ifSetInt(row, QStringLiteral("cartaxid"), [&](qint32 v) { setSalestaxid(v); });
     }
     if (ownLoad && !row.isNull(QStringLiteral("INV_Tax_Rate"))) {
         setInvTaxRate(row.toDouble(QStringLiteral("INV_Tax_Rate")));
-        setInventoryTaxID(requiredInt(row, QStringLiteral("inventoryTaxID")));
+        ifSetInt(row, QStringLiteral("inventoryTaxID"), [&](qint32 v) { setInventoryTaxID(v); });
     }
     if (source == RowSource::Search)
         loadLateSettings(row, source);
-    if (ownLoad && m_loadAcct && m_dealType == QStringLiteral("Note") &&
-        !row.isNull(QStringLiteral("Initial_Principal"))) {
+    if (ownLoad && m_loadAcct && m_dealType == QStringLiteral("Note")) {
         loadNoteTerms(row);
         loadLateSettings(row, source);
         ifSetDate(row, QStringLiteral("Second_Payment_Date"),
@@ -446,26 +469,34 @@ void qevClsDeal::loadStatusCode(const Recordset& row, RowSource source)
     status.setStatusCode(row.text(QStringLiteral("Code")));
     ifSetDate(row, QStringLiteral("Date_of_Status_Change"),
               [&](const QDate& v) { status.setStatusDate(v); });
-    status.setActive(!boolOr(row, QStringLiteral("isClosed"), false));
+    ifSetBool(row, QStringLiteral("isClosed"), [&](bool v) { status.setActive(!v); });
 }
 
 void qevClsDeal::loadNoteTerms(const Recordset& row)
 {
+    // A term whose column is Null (no note row yet, or one never entered)
+    // keeps its value; the others still load.
     using namespace qevClsDealLoad;
     qevClsAccountTable& note = acctTable();
     note.setStocknum(m_stocknum);
-    note.setAprPT(
-        requiredDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest_Plus_Tax")));
-    note.setPayment(requiredDouble(row, QStringLiteral("Car_Payment_Due_Amount")));
-    note.setPaymentPT(requiredDouble(row, QStringLiteral("Car_Payment_Plus_Tax_Payment")));
-    note.setAddOn(requiredDouble(row, QStringLiteral("Add_On_Interest_Percentage_Rate")));
-    note.setApr(requiredDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest")));
-    note.setAmountFinanced(requiredDouble(row, QStringLiteral("Initial_Principal")));
-    note.setFirstPaymentDate(requiredDate(row, QStringLiteral("First_Payment_Date")));
-    note.setPaymentsPerYear(
-        qint16(requiredInt(row, QStringLiteral("Number_of_Payments_Per_Year"))));
-    note.setNumberOfPayments(
-        qint16(requiredInt(row, QStringLiteral("Contracted_Number_of_Payments"))));
+    ifSetDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest_Plus_Tax"),
+                [&](double v) { note.setAprPT(v); });
+    ifSetDouble(row, QStringLiteral("Car_Payment_Due_Amount"),
+                [&](double v) { note.setPayment(v); });
+    ifSetDouble(row, QStringLiteral("Car_Payment_Plus_Tax_Payment"),
+                [&](double v) { note.setPaymentPT(v); });
+    ifSetDouble(row, QStringLiteral("Add_On_Interest_Percentage_Rate"),
+                [&](double v) { note.setAddOn(v); });
+    ifSetDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest"),
+                [&](double v) { note.setApr(v); });
+    ifSetDouble(row, QStringLiteral("Initial_Principal"),
+                [&](double v) { note.setAmountFinanced(v); });
+    ifSetDate(row, QStringLiteral("First_Payment_Date"),
+              [&](const QDate& v) { note.setFirstPaymentDate(v); });
+    ifSetInt(row, QStringLiteral("Number_of_Payments_Per_Year"),
+             [&](qint32 v) { note.setPaymentsPerYear(qint16(v)); });
+    ifSetInt(row, QStringLiteral("Contracted_Number_of_Payments"),
+             [&](qint32 v) { note.setNumberOfPayments(qint16(v)); });
 }
 
 // A search row takes the late settings of every deal, its late rate to four
@@ -481,10 +512,7 @@ void qevClsDeal::loadLateSettings(const Recordset& row, RowSource source)
                 [&](double v) { note.setMinLateAmount(v); });
     if (!row.isNull(QStringLiteral("late_day_count")))
         note.setMinLateDays(qint16(row.toInt(QStringLiteral("late_day_count"))));
-    if (!search)
-        note.setChargeLateFees(boolOr(row, QStringLiteral("charge_late_fees"), false));
-    else if (!row.isNull(QStringLiteral("charge_late_fees")))
-        note.setChargeLateFees(row.toBool(QStringLiteral("charge_late_fees")));
+    ifSetBool(row, QStringLiteral("charge_late_fees"), [&](bool v) { note.setChargeLateFees(v); });
 }
 
 void qevClsDeal::loadBuyers(const Recordset& row)

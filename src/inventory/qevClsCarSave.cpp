@@ -227,9 +227,13 @@ bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit)
         if (stayInStock != -1) {
             row = std::make_unique<Recordset>(db, rowStatement, QVariantList{stayInStock});
         } else {
-            // A new stay's bare row is inserted as its number is claimed.
+            // A new stay's bare row is inserted as its number is claimed. An
+            // edit rewrites a stored stay only: it names the next number and
+            // finds no row there.
             if (m_stocknum == -1)
-                m_stocknum = NextId::insertNext(*db, u"tblDeal"_s, u"Stock_Number"_s, {}, {});
+                m_stocknum = edit
+                                 ? NextId::of(*db, u"tblDeal"_s, u"Stock_Number"_s)
+                                 : NextId::insertNext(*db, u"tblDeal"_s, u"Stock_Number"_s, {}, {});
             row = std::make_unique<Recordset>(db, rowStatement, QVariantList{m_stocknum});
             if (row->eof()) {
                 if (edit) {

@@ -48,7 +48,8 @@ void qevClsPaymentLine::ImportElement(const QDomElement& element)
 
 QString qevClsPaymentLine::ToString() const
 {
-    return fuvModXml::nodeToXml(ExportElement(QStringLiteral("qevClsPaymentLine")));
+    // A line alone has always written itself under the name of its list.
+    return fuvModXml::nodeToXml(ExportElement(QStringLiteral("qevClsPaymentLineList")));
 }
 
 void qevClsPaymentLine::FromString(const QString& tStr)

@@ -24,10 +24,10 @@ QDomElement qevClsReciept::ExportElement(const QString& elementName) const
 
 void qevClsReciept::ImportElement(const QDomElement& element)
 {
-    // Texts that were written empty hold no text node; nodeText reads a
-    // missing child as "0", so the plain texts are read from the child itself.
+    // A text written empty reads back empty; one whose element is missing
+    // reads as "0", like every value of the XML form.
     const auto plain = [&element](const QString& name) {
-        return fuvModXml::childNode(element, name).toElement().text();
+        return fuvModXml::nodeText(element, name);
     };
     tDate = ValueText::toDateTime(fuvModXml::nodeText(element, QStringLiteral("date")));
     amount = ValueText::toDouble(fuvModXml::nodeText(element, QStringLiteral("amount")));

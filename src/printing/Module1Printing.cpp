@@ -2,11 +2,11 @@
 
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "common/fuvModFile.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "printing/fuvClsPrintSurface.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -140,12 +140,9 @@ void printLine(fuvClsPrintSurface& printer, double x1, double y, double x2, cons
 
 bool fileExists(const QString& path)
 {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
-        return info.isFile();
-    const QDir folder = info.dir();
-    return !folder.entryList({name}, QDir::Files).isEmpty();
+    // The directory search of the file module answers: the same separators,
+    // wildcards and files as every other file test of the program.
+    return !fuvModFile::findFile(path).isEmpty();
 }
 
 bool copyFile(const QString& source, const QString& target)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -112,6 +113,25 @@ TEST(modMainForm, BusyWindowRefusesToClose)
     modMainForm::endBusy(&window);
     EXPECT_FALSE(modMainForm::isBusy(&window));
     EXPECT_TRUE(window.close());
+}
+
+// The hourglass covers the whole window, also the controls that show a
+// pointer of their own, and they get theirs back afterwards.
+TEST(modMainForm, BusyPointerCoversTheControls)
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* area = new QWidget(&window);
+    area->setCursor(Qt::SizeAllCursor);
+    window.show();
+    modMainForm::beginBusy(&window);
+    modMainForm::beginBusy(&window);
+    EXPECT_EQ(edit->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(area->cursor().shape(), Qt::WaitCursor);
+    modMainForm::endBusy(&window);
+    EXPECT_EQ(edit->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(area->cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(fuvModWin32, WordHalves)

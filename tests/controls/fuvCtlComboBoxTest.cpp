@@ -1,6 +1,7 @@
 #include "controls/fuvCtlComboBox.h"
 
 #include "ControlTestWindow.h"
+#include "common/PropertyBag.h"
 #include "common/RaisedError.h"
 #include "common/fuvClsDataPair.h"
 
@@ -228,4 +229,82 @@ TEST_F(ComboBox, RemovingItemsNeverChoosesAnotherOne)
     EXPECT_TRUE(outsideFails([&] { combo->list(count); }));
     EXPECT_EQ(combo->ListCount(), count);
     EXPECT_EQ(combo->key(-1), -1);
+}
+
+TEST_F(ComboBox, SavedPropertiesKeepOnlyWhatDiffersFromTheDefaults)
+{
+    PropertyBag untouched;
+    combo->WriteProperties(untouched);
+    EXPECT_EQ(untouched.names(), QStringList{u"AutoComplete"_s}); // the fixture turned it on
+
+    QSignalSpy notices(combo, &fuvCtlComboBox::PropertyChanged);
+    QFont bigger = combo->font();
+    bigger.setPointSize(bigger.pointSize() + 6);
+    combo->setAutoOpen(true);
+    combo->setAppearance(0);
+    combo->setBackColor(0x00FF00);
+    combo->setBorderStyle(0);
+    combo->setCapitalize(true);
+    combo->setDefaultText(u"(make)"_s);
+    combo->setEnabled(false);
+    combo->setFont(bigger);
+    combo->setForeColor(0x0000FF);
+    combo->setShowText(false);
+    combo->setSlim(true);
+    combo->setToolTipText(u"Make of the car"_s);
+    // Items, selection, text and the pair are no design-time properties.
+    combo->setListIndex(1);
+    combo->setText(u"Honda"_s);
+    combo->setPairValue(u"Ford"_s);
+    QStringList noticed;
+    for (const QList<QVariant>& notice : std::as_const(notices))
+        noticed.append(notice.at(0).toString());
+    const QStringList expected{u"AutoOpen"_s,   u"Appearance"_s,  u"BackColor"_s, u"BorderStyle"_s,
+                               u"Capitalize"_s, u"DefaultText"_s, u"Enabled"_s,   u"Font"_s,
+                               u"ForeColor"_s,  u"ShowText"_s,    u"Slim"_s,      u"ToolTipText"_s};
+    for (const QString& name : expected)
+        EXPECT_TRUE(noticed.contains(name)) << name.toStdString();
+    for (const QString& name : noticed)
+        EXPECT_TRUE(expected.contains(name) || name == u"AutoComplete"_s) << name.toStdString();
+
+    PropertyBag bag;
+    combo->WriteProperties(bag);
+    EXPECT_EQ(bag.names(),
+              (QStringList{u"AutoComplete"_s, u"AutoOpen"_s, u"Appearance"_s, u"BackColor"_s,
+                           u"BorderStyle"_s, u"Capitalize"_s, u"DefaultText"_s, u"Enabled"_s,
+                           u"Font"_s, u"ForeColor"_s, u"ShowText"_s, u"Slim"_s, u"ToolTipText"_s}));
+
+    auto* copy = new fuvCtlComboBox(win.window.get());
+    copy->ReadProperties(bag);
+    EXPECT_TRUE(copy->AutoComplete());
+    EXPECT_TRUE(copy->AutoOpen());
+    EXPECT_EQ(copy->Appearance(), 0);
+    EXPECT_EQ(copy->BackColor(), 0x00FF00u);
+    EXPECT_EQ(copy->BorderStyle(), 0);
+    EXPECT_TRUE(copy->Capitalize());
+    EXPECT_EQ(copy->DefaultText(), u"(make)"_s);
+    EXPECT_FALSE(copy->isEnabled());
+    EXPECT_EQ(copy->font().pointSize(), bigger.pointSize());
+    EXPECT_EQ(copy->ForeColor(), 0x0000FFu);
+    EXPECT_FALSE(copy->ShowText());
+    EXPECT_TRUE(copy->Slim());
+    EXPECT_EQ(copy->ToolTipText(), u"Make of the car"_s);
+    EXPECT_EQ(copy->height(), combo->height());
+
+    // A bag without values gives the defaults.
+    copy->ReadProperties(PropertyBag());
+    EXPECT_FALSE(copy->AutoComplete());
+    EXPECT_EQ(copy->Appearance(), 1);
+    EXPECT_EQ(copy->BackColor(), 0x80000005u);
+    EXPECT_TRUE(copy->isEnabled());
+    EXPECT_EQ(copy->font(), win.window->font());
+    EXPECT_EQ(copy->ForeColor(), 0x80000008u);
+    EXPECT_TRUE(copy->ShowText());
+}
+
+TEST_F(ComboBox, LeavingTheControlGivesTheInnerBoxTheArrowPointer)
+{
+    combo->innerBox()->setCursor(Qt::WaitCursor);
+    win.other->setFocus();
+    EXPECT_EQ(combo->innerBox()->cursor().shape(), Qt::ArrowCursor);
 }

@@ -108,6 +108,40 @@ TEST(fuvModVersion, CurrentDatabaseStartsWhileAnotherWorkstationHoldsTheEmployee
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST(fuvModVersion, ColumnsThatCannotBeAppendedWhileAnotherWorkstationWorksAreLeftForTheNextStart)
+{
+    TestDatabase db(OldDatabase::make);
+    ScriptedMessageBox boxes;
+    {
+        // Another workstation holds the database: it writes (one engine) and
+        // still reads the employees and the cars (the other).
+        auto other = db.connect();
+        other->begin();
+        other->run(QStringLiteral("SELECT * FROM tblEmployee"));
+        other->run(QStringLiteral("SELECT * FROM tblCar"));
+        other->execute(QStringLiteral("UPDATE tblItemizedCodes SET ID = ID WHERE 1 = 0"));
+        DatabaseConfig impatient = db.config();
+        impatient.busyTimeoutMs = 1;
+        Database::configure(impatient);
+        // The appends fail and are skipped; the start goes on.
+        EXPECT_NO_THROW(fuvModVersion::ensureEmployeePrivileges());
+        EXPECT_NO_THROW(fuvModVersion::ensureSurchargeRate());
+        Database::configure(db.config());
+        other->rollback();
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    auto connection = db.connect();
+    EXPECT_FALSE(OldDatabase::columnsOf(*connection, QStringLiteral("tblCar"))
+                     .contains(QStringLiteral("surcharge rate"), Qt::CaseInsensitive));
+    // The next start finds the changes still missing and makes them.
+    fuvModVersion::ensureEmployeePrivileges();
+    fuvModVersion::ensureSurchargeRate();
+    EXPECT_TRUE(OldDatabase::columnsOf(*connection, QStringLiteral("tblEmployee"))
+                    .contains(QStringLiteral("privNoteDeal"), Qt::CaseInsensitive));
+    EXPECT_TRUE(OldDatabase::columnsOf(*connection, QStringLiteral("tblCar"))
+                    .contains(QStringLiteral("surcharge rate"), Qt::CaseInsensitive));
+}
+
 TEST(fuvModVersion, SavedQueryStatementIsExactlyAsShipped)
 {
     EXPECT_EQ(fuvModVersion::mostRecentDealStatement().size(), 175);

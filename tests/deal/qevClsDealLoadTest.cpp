@@ -200,3 +200,58 @@ TEST_F(qevClsDealLoadTest, PreviousRestockedStayAndTradeInDealAreFound)
     traded.setStocknum(second);
     EXPECT_NEAR(traded.getDebtAtPurchaseTime(), 250, 0.005);
 }
+
+// A Null in a column that is read without its own Null rule leaves the field
+// as the deal held it (the facade's warnings load a second stay into the same
+// deal), and a Null note term does not stop the rest of the note, the buyers
+// and the colours from loading.
+TEST_F(qevClsDealLoadTest, ANullColumnAfterTheVehicleKeysKeepsWhatTheDealHeld)
+{
+    const QString vin = QStringLiteral("2HGCM82633A004357");
+    const qint32 stock = stockCar(vin);
+    colourAndFeature(vin);
+    auto sale = saleOf(stock, 3);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    execute(QStringLiteral("UPDATE tblDeal SET restocked = NULL, buyer2ontitle = NULL, "
+                           "OutOFStateSale = NULL, invTaxChargedToCust = NULL, Price = NULL, "
+                           "TaxAdvanced = NULL WHERE Stock_Number = ?"),
+            {stock});
+    execute(QStringLiteral("UPDATE tblNote SET Annual_Percentage_Rate_of_Interest = NULL, "
+                           "Charge_Late_fees = NULL WHERE Stock_Number = ?"),
+            {stock});
+    execute(QStringLiteral("UPDATE tblCodes SET isClosed = NULL WHERE ID = 1"));
+
+    for (const bool loadDetails : {false, true}) {
+        SCOPED_TRACE(loadDetails ? "with details" : "plain");
+        qevClsErrorMsgs loadErrors;
+        qevClsDeal deal;
+        deal.setRestocked(true);
+        deal.setBuyer2OnTitle(true);
+        deal.setIsOutOfStateSale(true);
+        deal.setChargeInvTaxToCust(true);
+        deal.setPrice(123.45);
+        deal.setTaxAdvanced(true);
+        deal.acctTable().setApr(0.99);
+        deal.acctTable().setChargeLateFees(true);
+        deal.acctTable().Status().setActive(false);
+        deal.fromStock(stock, loadErrors, loadDetails);
+        EXPECT_EQ(loadErrors.Count(), 0) << loadErrors.Display().toStdString();
+        EXPECT_TRUE(deal.restocked());
+        EXPECT_TRUE(deal.buyer2OnTitle());
+        EXPECT_TRUE(deal.isOutOfStateSale());
+        EXPECT_TRUE(deal.chargeInvTaxToCust());
+        EXPECT_NEAR(deal.Price(), 123.45, 0.005);
+        EXPECT_TRUE(deal.taxAdvanced());
+        if (!loadDetails) {
+            // The note table's own load replaces the terms it reads.
+            EXPECT_NEAR(deal.acctTable().Apr(), 0.99, 1e-9);
+            EXPECT_TRUE(deal.acctTable().chargeLateFees());
+            EXPECT_FALSE(deal.acctTable().Status().Active());
+        }
+        EXPECT_NEAR(deal.acctTable().AmountFinanced(), 5000, 0.005);
+        EXPECT_EQ(deal.acctTable().NumberOfPayments(), 24);
+        EXPECT_EQ(deal.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
+        EXPECT_EQ(deal.car().color().Count(), 2);
+    }
+}

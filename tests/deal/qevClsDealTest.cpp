@@ -270,6 +270,11 @@ TEST_F(qevClsDealTest, LookUpsAndDefaultFees)
             {stock});
     EXPECT_EQ(qevClsDeal::getStockFromOldID(QStringLiteral("X-9")), stock);
     EXPECT_EQ(qevClsDeal::getStockFromOldID(QStringLiteral("none")), 0);
+    // The stock id is matched as the program's LIKE matches: letter case
+    // aside, with "*" and "?" as its wildcards and every other sign literal.
+    for (const char* pattern : {"x-9", "X*", "?-9"})
+        EXPECT_EQ(qevClsDeal::getStockFromOldID(QString::fromLatin1(pattern)), stock) << pattern;
+    EXPECT_EQ(qevClsDeal::getStockFromOldID(QStringLiteral("X%")), 0);
     qevClsDeal deal;
     deal.setStocknum(stock);
     deal.setDealTypeID(2);
@@ -317,4 +322,40 @@ TEST_F(qevClsDealTest, VerifyClassGathersEveryProblem)
         << problems.Display().toStdString();
     EXPECT_EQ(texts.count(QStringLiteral("Trade In 1 has the same VIN as the car being sold")), 1);
     EXPECT_EQ(texts.count(QStringLiteral("Trade In 2 has the same VIN as the car being sold")), 1);
+}
+
+TEST_F(qevClsDealTest, PartWritersPutTheGivenObjectsInPlaceAndFollowTheirEvents)
+{
+    qevClsDeal deal;
+    const auto buyer = std::make_shared<qevClsBuyer>();
+    const auto note = std::make_shared<qevClsAccountTable>();
+    const auto entry = std::make_shared<qevClsJournalEntry>();
+    const auto amounts = std::make_shared<qevClsClosedAmountList>();
+    deal.setBuyer(buyer);
+    deal.setAcctTable(note);
+    deal.setCogsJE(entry);
+    deal.setClosedAmts(amounts);
+    EXPECT_EQ(&deal.buyer(), buyer.get());
+    EXPECT_EQ(&deal.acctTable(), note.get());
+    EXPECT_EQ(&deal.cogsJE(), entry.get());
+    EXPECT_EQ(&deal.closedAmts(), amounts.get());
+
+    const auto oldMisc = deal.parts().miscTable;
+    const auto misc = std::make_shared<qevClsMiscTable>();
+    const auto trades = std::make_shared<qevClsTradeInList>();
+    const auto fees = std::make_shared<qevClsItemizedCharges>();
+    deal.setMiscTable(misc);
+    deal.setTradeIn(trades);
+    deal.setItemized(fees);
+    EXPECT_EQ(&deal.miscTable(), misc.get());
+    EXPECT_EQ(&deal.TradeIn(), trades.get());
+    EXPECT_EQ(&deal.itemized(), fees.get());
+    QSignalSpy number(&deal, &qevClsDeal::NumberChange);
+    oldMisc->setCashDealPayment(10);
+    EXPECT_EQ(number.count(), 0);
+    misc->setCashDealPayment(10);
+    fees->setAmount(qevClsItemizedCharges::TitleFeeCode, 33);
+    EXPECT_EQ(number.count(), 2);
+    deal.setItemized(nullptr);
+    EXPECT_EQ(&deal.itemized(), fees.get());
 }

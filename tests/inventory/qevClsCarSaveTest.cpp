@@ -209,6 +209,14 @@ TEST_F(CarSaveTest, EditOfAMissingStayIsRefused)
     qevClsErrorMsgs errors;
     EXPECT_FALSE(car->addToDB(errors, true, QString()));
     EXPECT_EQ(messages(errors), QStringList{u"Vehicle with Vin " + vinA + u" does not exist "});
+
+    // An edit of a car that never had a stay names the next free number and
+    // finds no row under it: nothing is claimed or written.
+    auto unsaved = validCar(vinB);
+    errors.Clear();
+    EXPECT_FALSE(unsaved->addToDB(errors, true, QString()));
+    EXPECT_EQ(messages(errors), QStringList{u"Vehicle with Vin " + vinB + u" does not exist "});
+    EXPECT_EQ(count(u"tblDeal"_s), 0);
 }
 
 TEST_F(CarSaveTest, SaveFailingHalfWayLeavesTheDatabaseAsItWas)

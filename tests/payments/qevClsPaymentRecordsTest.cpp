@@ -15,6 +15,7 @@
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
+#include "payments/qevClsReciept.h"
 #include "payments/qevClsWayPaid.h"
 #include "support/FakeComboSink.h"
 #include "support/FakeGridSink.h"
@@ -101,6 +102,32 @@ TEST(qevClsPaymentRecords, LinesOfOneStoredInvoiceCollapseAndNewOnesStayApart)
     back.FromString(twice.ToString());
     ASSERT_EQ(back.Count(), 1);
     EXPECT_NEAR(back.item(1)->amount, 12.5, 0.005);
+}
+
+TEST(qevClsPaymentRecords, ALinesTextFormIsItsElementUnderTheListsName)
+{
+    qevClsPaymentLine line;
+    line.setInvoice(storedInvoice(55));
+    line.id = 9;
+    line.amount = 12.34;
+    const QString text = line.ToString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<qevClsPaymentLineList>"))) << text.toStdString();
+    qevClsPaymentLine back;
+    back.FromString(text);
+    EXPECT_EQ(back.id, 9);
+    EXPECT_NEAR(back.amount, 12.34, 0.005);
+    ASSERT_NE(back.invoice(), nullptr);
+    EXPECT_EQ(back.invoice()->id, 55);
+}
+
+TEST(qevClsPaymentRecords, AReceiptRowReadsItsMissingTextsAsZeroAndItsEmptyOnesAsEmpty)
+{
+    qevClsReciept row;
+    row.FromString(QStringLiteral("<qevClsReciept><payer/></qevClsReciept>"));
+    EXPECT_EQ(row.paymentFor, QStringLiteral("0"));
+    EXPECT_EQ(row.wayPaid, QStringLiteral("0"));
+    EXPECT_EQ(row.carInfo, QStringLiteral("0"));
+    EXPECT_EQ(row.payer, QString());
 }
 
 TEST(qevClsPaymentRecords, KeyedPaymentsMergeByAccountAndWayPaid)

@@ -1,6 +1,7 @@
 #include "printing/Module1Printing.h"
 
 #include "common/RaisedError.h"
+#include "common/fuvModFile.h"
 #include "common/qevClsErrorMsgs.h"
 #include "printing/fuvClsPrintSurface.h"
 
@@ -147,6 +148,29 @@ TEST(Module1Printing, NumberedCopyTakesTheFirstFreeNumber)
             EXPECT_EQ(error.number(), c.number) << c.path.toStdString();
         }
     }
+}
+
+TEST(Module1Printing, FileTestIsTheDirectorySearchOfTheFileModule)
+{
+    QTemporaryDir folder;
+    for (const QString& name : {QStringLiteral("savedREC12"), QStringLiteral(".hidden.bmp")}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    // The same answer as the directory search, whatever the path's
+    // separators and for every file a pattern finds.
+    const QString windowsPath = QDir::toNativeSeparators(folder.path()).replace(
+                                    QLatin1Char('/'), QLatin1Char('\\')) +
+                                QStringLiteral("\\savedREC12");
+    for (const QString& path :
+         {windowsPath, folder.filePath(QStringLiteral("savedREC*")),
+          folder.filePath(QStringLiteral("*.bmp")), folder.filePath(QStringLiteral("none*"))}) {
+        EXPECT_EQ(Module1::fileExists(path), !fuvModFile::findFile(path).isEmpty())
+            << path.toStdString();
+    }
+    EXPECT_TRUE(Module1::fileExists(windowsPath));
+    EXPECT_FALSE(Module1::fileExists(folder.filePath(QStringLiteral("none*"))));
 }
 
 TEST(Module1Printing, MonthEnds)

@@ -125,3 +125,20 @@ TEST_F(PrintPreviewTest, PrintPagePaintsOnceOnThePrinter)
     EXPECT_EQ(PdfText::pageCount(path), 1);
     EXPECT_TRUE(PdfText::text(path).contains(QStringLiteral("Dear customer")));
 }
+
+TEST_F(PrintPreviewTest, MousePointerCodesShowTheirPointers)
+{
+    const struct {
+        int code;
+        Qt::CursorShape shape;
+    } cases[] = {{0, Qt::ArrowCursor},    {1, Qt::ArrowCursor},      {2, Qt::CrossCursor},
+                 {3, Qt::IBeamCursor},    {5, Qt::SizeAllCursor},    {6, Qt::SizeBDiagCursor},
+                 {7, Qt::SizeVerCursor},  {8, Qt::SizeFDiagCursor},  {9, Qt::SizeHorCursor},
+                 {10, Qt::UpArrowCursor}, {11, Qt::WaitCursor},      {12, Qt::ForbiddenCursor},
+                 {13, Qt::BusyCursor},    {14, Qt::WhatsThisCursor}, {15, Qt::SizeAllCursor}};
+    for (const auto& c : cases) {
+        control->setMousePointer(c.code);
+        EXPECT_EQ(control->MousePointer(), c.code);
+        EXPECT_EQ(control->printableArea()->cursor().shape(), c.shape) << c.code;
+    }
+}

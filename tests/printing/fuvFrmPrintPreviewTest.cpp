@@ -20,6 +20,7 @@
 #include "support/WindowScreenshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -289,6 +291,34 @@ TEST(fuvFrmPrintPreview, WithoutPrinterOrFileTheUserIsToldOnce)
     EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::Critical);
 }
 
+// An owner whose print request fails is handled like a printer that fails:
+// the dialog once, a second attempt, then the message; the pointer comes back.
+TEST(fuvFrmPrintPreview, AFailingPrintRequestOfTheOwnerIsAPrintingFailure)
+{
+    ScriptedMessageBox boxes;
+    PdfPrinterScope pdf(QStringLiteral("failing-request.pdf"));
+    int dialogs = 0;
+    fuvModPrinting::setPrintDialogHook([&dialogs](QPrintDialog&) {
+        ++dialogs;
+        return true;
+    });
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    int requests = 0;
+    QObject::connect(&window, &fuvFrmPrintPreview::ClickPrint, [&requests](bool&) {
+        ++requests;
+        throw std::runtime_error("owner failed");
+    });
+    window.Painter();
+    qint16 last = 0;
+    window.PrintDocument(1, last);
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Unable to print, no printer installed."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(fuvFrmPrintPreview, ChoosingAFileInTheDialogPrintsThere)
 {
     ScriptedMessageBox boxes;
@@ -492,6 +522,70 @@ TEST(fuvFrmPrintPreview, ZoomBoxTakesDigitsAndEnter)
     EXPECT_EQ(window.zoomText(), QStringLiteral("75%"));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("75%"));
     EXPECT_DOUBLE_EQ(window.zoomFactor(), 0.75);
+    window.close();
+}
+
+// The keys and the focus go to the combo boxes themselves, as they do when
+// the user types into them and moves on.
+TEST(fuvFrmPrintPreview, ZoomAndFontBoxesAnswerTheKeysAndFocusOfTheUser)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Display();
+    window.setEnableDefaultFont(true);
+    QApplication::setActiveWindow(&window);
+    const auto focusOn = [](QWidget* widget) {
+        widget->setFocus();
+        QApplication::processEvents();
+    };
+    focusOn(window.zoomBox());
+    window.zoomBox()->lineEdit()->selectAll();
+    QTest::keyClicks(window.zoomBox(), QStringLiteral("6x05"));
+    QTest::keyClick(window.zoomBox(), Qt::Key_Left);
+    QTest::keyClick(window.zoomBox(), Qt::Key_Delete);
+    EXPECT_EQ(window.zoomBox()->currentText(), QStringLiteral("60"));
+    EXPECT_FALSE(window.dialogButtons()->Default());
+    owner.log.clear();
+    focusOn(window.previewArea());
+    EXPECT_EQ(window.zoomText(), QStringLiteral("60%"));
+    EXPECT_DOUBLE_EQ(window.zoomFactor(), 0.6);
+    EXPECT_TRUE(window.dialogButtons()->Default());
+    EXPECT_TRUE(owner.log.contains(QStringLiteral("Paginate")));
+
+    focusOn(window.zoomBox());
+    window.zoomBox()->setCurrentIndex(1);
+    QTest::keyClick(window.zoomBox(), Qt::Key_Down); // the list still answers the arrows
+    EXPECT_EQ(window.zoomText(), QStringLiteral("75%"));
+    EXPECT_DOUBLE_EQ(window.zoomFactor(), 0.75);
+
+    for (QComboBox* box : {window.fontNameBox(), window.fontSizeBox()}) {
+        focusOn(box);
+        owner.log.clear();
+        focusOn(window.previewArea());
+        EXPECT_EQ(owner.log, QStringList{QStringLiteral("PaintPage 1")})
+            << box->currentText().toStdString();
+    }
+    window.close();
+}
+
+// F5 repaints the current page wherever the focus is in the window.
+TEST(fuvFrmPrintPreview, F5RepaintsFromEveryControl)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Display();
+    window.setEnableDefaultFont(true);
+    QApplication::setActiveWindow(&window);
+    QWidget* const controls[] = {window.previewArea(), window.zoomBox(), window.fontNameBox(),
+                                 window.fontSizeBox(), window.pageNumberBox()};
+    for (QWidget* control : controls) {
+        control->setFocus();
+        QApplication::processEvents();
+        owner.log.clear();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_EQ(owner.log, QStringList{QStringLiteral("PaintPage 1")})
+            << QApplication::focusWidget()->metaObject()->className();
+    }
     window.close();
 }
 

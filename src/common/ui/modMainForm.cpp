@@ -5,12 +5,42 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHeaderView>
 #include <QTableWidget>
 
 namespace {
 
 const char* const kBusyProperty = "disabled";
+// The pointer a control showed of its own before the window became busy.
+const char* const kOwnCursorProperty = "busyOwnCursor";
+
+// Controls with a pointer of their own (text boxes, the preview's page area)
+// show the hourglass too while their window is busy.
+void coverOwnCursors(QWidget* window)
+{
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() != window->window() || !control->testAttribute(Qt::WA_SetCursor) ||
+            control->cursor().shape() == Qt::WaitCursor ||
+            control->property(kOwnCursorProperty).isValid())
+            continue;
+        control->setProperty(kOwnCursorProperty, QVariant::fromValue(control->cursor()));
+        control->setCursor(Qt::WaitCursor);
+    }
+}
+
+void restoreOwnCursors(QWidget* window)
+{
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QVariant own = control->property(kOwnCursorProperty);
+        if (!own.isValid())
+            continue;
+        // A pointer the window chose meanwhile stays.
+        if (control->cursor().shape() == Qt::WaitCursor)
+            control->setCursor(own.value<QCursor>());
+        control->setProperty(kOwnCursorProperty, QVariant());
+    }
+}
 
 class BusyCloseGuard final : public QObject {
 public:
@@ -122,6 +152,7 @@ void beginBusy(QWidget* window)
 {
     window->setProperty(kBusyProperty, true);
     window->setCursor(Qt::WaitCursor);
+    coverOwnCursors(window);
     QCoreApplication::processEvents();
 }
 
@@ -129,6 +160,7 @@ void endBusy(QWidget* window)
 {
     window->setProperty(kBusyProperty, false);
     window->unsetCursor();
+    restoreOwnCursors(window);
     QCoreApplication::processEvents();
 }
 

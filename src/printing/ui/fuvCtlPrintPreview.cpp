@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -26,6 +27,20 @@ int vbButton(Qt::MouseButtons buttons)
 {
     return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
            (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+// The pointer a mouse-pointer code stands for: 0 default, 1 arrow, 2 cross,
+// 3 I-beam, 4 icon, 5 size, 6 NE-SW, 7 N-S, 8 NW-SE, 9 W-E, 10 up arrow,
+// 11 hourglass, 12 no drop, 13 arrow and hourglass, 14 arrow and question
+// mark, 15 size all; any other code (a custom icon) the arrow.
+Qt::CursorShape pointerShape(int code)
+{
+    static const Qt::CursorShape shapes[] = {
+        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
+    return code >= 0 && code < int(std::size(shapes)) ? shapes[code] : Qt::ArrowCursor;
 }
 
 void setBackground(QWidget* widget, const QColor& colour)
@@ -105,8 +120,7 @@ double fuvCtlPrintPreview::tppY() const
 void fuvCtlPrintPreview::setMousePointer(int pointer)
 {
     m_mousePointer = pointer;
-    m_picPreviewArea->setCursor(
-        pointer == 0 ? Qt::ArrowCursor : static_cast<Qt::CursorShape>(qBound(0, pointer, 21)));
+    m_picPreviewArea->setCursor(pointerShape(pointer));
 }
 
 void fuvCtlPrintPreview::setZoom(double zoom)

@@ -14,22 +14,20 @@
 #include "printing/fuvCtlPainter.h"
 #include "printing/fuvModFonts.h"
 #include "printing/fuvModPrinting.h"
+#include "printing/ui/PreviewWindowUnits.h"
 #include "printing/ui/PrintFileName.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -38,23 +36,14 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace previewUnits = PreviewWindowUnits;
+
 namespace {
 
-constexpr double twipsPerPixel = fuvClsImageMedia::twipsPerPixel;
 constexpr double windowWidthTwips = 11250;
 constexpr double windowHeightTwips = 8250;
-constexpr double toolbarHeightTwips = 720;
 constexpr double frmShadowOffsetTwips = 45;
 const char* const zoomLevels[] = {"25%", "50%", "75%", "100%", "150%", "200%", "300%"};
-
-int px(double twips)
-{
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
-}
-double twips(int pixels)
-{
-    return pixels * twipsPerPixel;
-}
 
 bool textToBool(const QString& text)
 {
@@ -130,13 +119,13 @@ void fuvFrmPrintPreview::buildControls()
     m_cboFontName = new QComboBox(this);
     m_cboFontName->setEditable(true);
     m_cboFontName->setEditText(QStringLiteral("Times New Roman"));
-    m_cboFontName->setMinimumWidth(px(2400));
+    m_cboFontName->setMinimumWidth(previewUnits::px(2400));
     m_cboZoom = new QComboBox(this);
     m_cboZoom->setEditable(true);
     m_cboZoom->setInsertPolicy(QComboBox::NoInsert);
     for (const char* level : zoomLevels)
         m_cboZoom->addItem(QString::fromLatin1(level));
-    m_cboZoom->setMinimumWidth(px(1000));
+    m_cboZoom->setMinimumWidth(previewUnits::px(1000));
 
     m_picPageNumber = new QWidget(this);
     auto* group = new QHBoxLayout(m_picPageNumber);
@@ -225,11 +214,12 @@ void fuvFrmPrintPreview::buildControls()
         line->hide();
     }
     connect(m_pageMedia.get(), &fuvClsImageMedia::Moved, this, [this] {
-        const QRect place(px(m_pageMedia->Left()), px(m_pageMedia->Top()), px(m_pageMedia->Width()),
-                          px(m_pageMedia->Height()));
+        const QRect place(
+            previewUnits::px(m_pageMedia->Left()), previewUnits::px(m_pageMedia->Top()),
+            previewUnits::px(m_pageMedia->Width()), previewUnits::px(m_pageMedia->Height()));
         m_picPage->setGeometry(place);
-        m_picShadow->setGeometry(
-            place.translated(px(frmShadowOffsetTwips), px(frmShadowOffsetTwips)));
+        m_picShadow->setGeometry(place.translated(previewUnits::px(frmShadowOffsetTwips),
+                                                  previewUnits::px(frmShadowOffsetTwips)));
     });
 
     m_dlgButtons = new fuvCtlDialogButtons(this);
@@ -250,13 +240,20 @@ void fuvFrmPrintPreview::buildControls()
     });
     connect(m_numPageCount, &fuvCtlNumberBox::Change, this, &fuvFrmPrintPreview::pageCountChanged);
     connect(m_cboZoom, &QComboBox::activated, this, [this] { applyZoom(); });
+    // The box itself holds the focus and gets the typed keys; its line edit
+    // gets them too when they are sent to it directly.
+    m_cboZoom->installEventFilter(this);
     m_cboZoom->lineEdit()->installEventFilter(this);
     for (QComboBox* box : {m_cboFontName, m_cboFontSize}) {
         fuvModControls::installComboTypeAhead(box);
+        box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
         // The type-ahead and DefaultFont choose an entry as a click does.
         SelectionClick::onClick(box, this, [this] { Canvas_Paint(); });
     }
+    // F5 is the window's key, whichever of its controls has the focus.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 void fuvFrmPrintPreview::ensureLoaded()
@@ -269,7 +266,7 @@ void fuvFrmPrintPreview::load()
 {
     m_loading = true;
     m_initialFit = true;
-    resize(px(windowWidthTwips), px(windowHeightTwips));
+    resize(previewUnits::px(windowWidthTwips), previewUnits::px(windowHeightTwips));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->geometry();
         move(available.left() + (available.width() - width()) / 2,
@@ -485,15 +482,15 @@ void fuvFrmPrintPreview::pageCountChanged()
     const double count = m_numPageCount->value();
     m_numPageNumber->setMax(count);
     const double textWidth =
-        twips(QFontMetrics(font()).horizontalAdvance(QString::number(qint64(count))));
-    m_numPageNumber->setFixedWidth(px(textWidth + 120) + px(240));
-    m_numPageCount->setFixedWidth(px(textWidth + 45) + px(120));
+        previewUnits::twips(QFontMetrics(font()).horizontalAdvance(QString::number(qint64(count))));
+    m_numPageNumber->setFixedWidth(previewUnits::px(textWidth + 120) + previewUnits::px(240));
+    m_numPageCount->setFixedWidth(previewUnits::px(textWidth + 45) + previewUnits::px(120));
     // Each box is as high as the text part it lays out (two lines of its font,
     // one pixel below its frame) and its frame, so that it sits on the line
     // of the labels instead of hanging from the top of the toolbar.
     for (fuvCtlNumberBox* box : {m_numPageNumber, m_numPageCount})
         box->setFixedHeight(2 * QFontMetrics(box->font()).height() + 2 * box->frameWidth() +
-                            px(15));
+                            previewUnits::px(15));
     m_picPageNumber->adjustSize();
 }
 
@@ -538,10 +535,14 @@ void fuvFrmPrintPreview::PrintDocument(qint16 first, qint16& last)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool cancel = false;
-        emit ClickPrint(cancel);
-        if (cancel)
-            break;
-        if (printRange(first, last))
+        bool printed = false;
+        try {
+            emit ClickPrint(cancel);
+            printed = cancel || printRange(first, last);
+        } catch (const std::exception&) {
+            // The owner's failure to answer is a failure to print like any other.
+        }
+        if (printed)
             break;
         int from = 1;
         int to = 1;
@@ -637,9 +638,10 @@ void fuvFrmPrintPreview::Display(std::optional<double> left, std::optional<doubl
 {
     ensureLoaded();
     if (left || top)
-        move(left ? px(*left) : x(), top ? px(*top) : y());
+        move(left ? previewUnits::px(*left) : x(), top ? previewUnits::px(*top) : y());
     if (width || height)
-        resize(width ? px(*width) : this->width(), height ? px(*height) : this->height());
+        resize(width ? previewUnits::px(*width) : this->width(),
+               height ? previewUnits::px(*height) : this->height());
     if (owner) {
         const QRect place = geometry();
         setParent(owner, windowFlags() | Qt::Dialog);
@@ -675,264 +677,4 @@ void fuvFrmPrintPreview::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         event->accept();
-}
-
-// ---- layout, zoom and placement ----
-
-void fuvFrmPrintPreview::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    if (isMinimized())
-        return;
-    layoutControls();
-    if (m_loaded && !m_initialFit)
-        fitPageWidth();
-}
-
-void fuvFrmPrintPreview::layoutControls()
-{
-    const int inner = width();
-    m_toolbar->setGeometry(0, 0, inner, px(toolbarHeightTwips));
-    for (QFrame* separator : m_separators)
-        separator->setGeometry(0, px(toolbarHeightTwips), inner + px(120), 2);
-    const int top = px(toolbarHeightTwips) + px(150);
-    const int barHeight = px(720);
-    m_picPreview->setGeometry(0, top, qMax(0, inner), qMax(0, height() - barHeight - top));
-    if (m_loaded)
-        placePage();
-}
-
-void fuvFrmPrintPreview::placePage(std::optional<double> left, std::optional<double> top,
-                                   std::optional<double> width, std::optional<double> height)
-{
-    const double w = width.value_or(m_pageMedia->Width());
-    const double h = height.value_or(m_pageMedia->Height());
-    double l = left.value_or(m_pageMedia->Left());
-    double t = top.value_or(m_pageMedia->Top());
-    const double a = twips(m_picPreview->width()) - 15;
-    const double b = twips(m_picPreview->height()) - 15;
-    const double gx = w < a ? std::nearbyint((a - w) / 2) : 120;
-    const double gy = h < b ? std::nearbyint((b - h) / 2) : 120;
-    l = qMin(l, gx);
-    t = qMin(t, gy);
-    l = qMax(l, a - gx - w + 15);
-    t = qMax(t, b - gy - h);
-    m_pageMedia->Move(l, t, w, h);
-}
-
-void fuvFrmPrintPreview::fitPageWidth()
-{
-    m_initialFit = true;
-    if (m_pageMedia->Width() <= 0)
-        return;
-    const double available = std::nearbyint(twips(m_picPreview->width()) - 240);
-    const double percent = std::floor(available / m_pageMedia->Width() * 100);
-    m_cboZoom->setEditText(QString::number(qMax(0.0, percent)) + QLatin1Char('%'));
-    applyZoom();
-}
-
-double fuvFrmPrintPreview::zoomOf(std::optional<int> index)
-{
-    QString text = m_cboZoom->currentText();
-    if (index)
-        text = m_cboZoom->itemText(qBound(0, *index, m_cboZoom->count() - 1));
-    text.remove(QLatin1Char('%'));
-    const double factor = text.trimmed().toDouble() / 100;
-    return qBound(0.0, factor, 3.0);
-}
-
-void fuvFrmPrintPreview::applyZoom()
-{
-    QString text = m_cboZoom->currentText();
-    text.remove(QLatin1Char('%'));
-    const double factor = std::trunc(text.trimmed().toDouble()) / 100;
-    if (factor == m_zoom)
-        return;
-    m_zoom = factor;
-    m_pageMedia->clear();
-    placePage(std::nullopt, std::nullopt, m_canvas->PaperWidth() * factor,
-              m_canvas->PaperHeight() * factor);
-}
-
-void fuvFrmPrintPreview::commitZoomBox()
-{
-    const double zoom = zoomOf();
-    m_cboZoom->setEditText(QString::number(std::lround(zoom * 100)) + QLatin1Char('%'));
-    applyZoom();
-    m_dlgButtons->setDefault(true);
-}
-
-double fuvFrmPrintPreview::zoomPosition()
-{
-    const double zoom = zoomOf();
-    double position = 0;
-    for (int i = 0; i < m_cboZoom->count(); ++i) {
-        if (zoom == zoomOf(i))
-            return i;
-        if (i + 1 < m_cboZoom->count() && zoom > zoomOf(i) && zoom < zoomOf(i + 1))
-            position = i + 0.5;
-    }
-    return position;
-}
-
-void fuvFrmPrintPreview::selectZoomItem(int index)
-{
-    m_cboZoom->setCurrentIndex(index);
-    m_cboZoom->setEditText(m_cboZoom->itemText(index));
-    applyZoom();
-}
-
-void fuvFrmPrintPreview::zoomOut()
-{
-    ensureLoaded();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    selectZoomItem(qMax(0, int(std::lround(zoomPosition() - 0.9))));
-    QApplication::restoreOverrideCursor();
-}
-
-void fuvFrmPrintPreview::zoomIn()
-{
-    ensureLoaded();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    selectZoomItem(qMin(m_cboZoom->count() - 1, int(std::lround(zoomPosition() + 0.9))));
-    QApplication::restoreOverrideCursor();
-}
-
-void fuvFrmPrintPreview::onToolbarClick(const QString& key)
-{
-    ensureLoaded();
-    if (key == QStringLiteral("PageSetup"))
-        pageSetup();
-    else if (key == QStringLiteral("Print"))
-        printWithDialog();
-    else if (key == QStringLiteral("FirstPage"))
-        setPageNumber(1);
-    else if (key == QStringLiteral("PrevPage"))
-        setPageNumber(m_numPageNumber->value() - 1);
-    else if (key == QStringLiteral("NextPage"))
-        setPageNumber(m_numPageNumber->value() + 1);
-    else if (key == QStringLiteral("LastPage"))
-        setPageNumber(m_numPageCount->value());
-    else if (key == QStringLiteral("ZoomOut"))
-        zoomOut();
-    else if (key == QStringLiteral("ZoomIn"))
-        zoomIn();
-}
-
-// ---- keys and mouse ----
-
-void fuvFrmPrintPreview::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F5 && m_canvas)
-        m_canvas->Refresh();
-    QDialog::keyReleaseEvent(event);
-}
-
-bool fuvFrmPrintPreview::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_cboZoom->lineEdit()) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                commitZoomBox();
-                m_cboZoom->lineEdit()->selectAll();
-                return true;
-            }
-            if (key->key() == Qt::Key_Backspace)
-                return false;
-            const QString text = key->text();
-            if (text.size() == 1 && text.at(0).isDigit()) {
-                m_dlgButtons->setDefault(false);
-                return false;
-            }
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-                return false;
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut)
-            commitZoomBox();
-        return false;
-    }
-    if ((watched == m_cboFontName->lineEdit() || watched == m_cboFontSize->lineEdit()) &&
-        event->type() == QEvent::FocusOut) {
-        Canvas_Paint();
-        return false;
-    }
-    if (watched == m_picPreview) {
-        if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (text == QStringLiteral("=") || text == QStringLiteral("+")) {
-                zoomIn();
-                return true;
-            }
-            if (text == QStringLiteral("-")) {
-                zoomOut();
-                return true;
-            }
-        }
-        return handlePreviewMouse(event);
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-bool fuvFrmPrintPreview::handlePreviewMouse(QEvent* event)
-{
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove &&
-        event->type() != QEvent::MouseButtonRelease)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const double x = twips(int(mouse->position().x()));
-    const double y = twips(int(mouse->position().y()));
-    if (event->type() == QEvent::MouseButtonPress) {
-        m_grabX = int(x - m_pageMedia->Left());
-        m_grabY = int(y - m_pageMedia->Top());
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        showMeasure(false);
-        return true;
-    }
-    if (mouse->buttons() & Qt::LeftButton)
-        placePage(x - m_grabX, y - m_grabY);
-    else if (mouse->buttons() & Qt::RightButton)
-        showMeasure(true, x - m_pageMedia->Left(), y - m_pageMedia->Top());
-    return true;
-}
-
-// A measuring aid for the people who lay out printouts: a rectangle dragged
-// with the right button, shown in page units in the caption and copied as
-// the call that places the text bounds there.
-void fuvFrmPrintPreview::showMeasure(bool visible, double x, double y)
-{
-    if (!fuvModDebug::isDebug())
-        return;
-    for (QFrame* line : m_outline)
-        line->setVisible(visible);
-    if (!visible) {
-        if (!m_savedCaption.isEmpty()) {
-            setWindowTitle(m_savedCaption);
-            m_savedCaption.clear();
-        }
-        return;
-    }
-    const double k =
-        m_pageMedia->Height() > 0 ? m_pageMedia->ScaleHeight() / m_pageMedia->Height() : 0;
-    const double x0 = m_pageMedia->ScaleLeft() + k * m_grabX;
-    const double y0 = m_pageMedia->ScaleTop() + k * m_grabY;
-    const double x1 = m_pageMedia->ScaleLeft() + k * x;
-    const double y1 = m_pageMedia->ScaleTop() + k * y;
-    const QRect box = QRect(QPoint(px(m_grabX), px(m_grabY)), QPoint(px(x), px(y))).normalized();
-    m_outline[0]->setGeometry(box.left(), box.top(), box.width(), 1);
-    m_outline[1]->setGeometry(box.right(), box.top(), 1, box.height());
-    m_outline[2]->setGeometry(box.left(), box.bottom(), box.width(), 1);
-    m_outline[3]->setGeometry(box.left(), box.top(), 1, box.height());
-    if (m_savedCaption.isEmpty())
-        m_savedCaption = windowTitle();
-    const qint64 l = std::lround(qMin(x0, x1));
-    const qint64 t = std::lround(qMin(y0, y1));
-    const qint64 w = std::lround(std::abs(x1 - x0));
-    const qint64 h = std::lround(std::abs(y1 - y0));
-    setWindowTitle(m_savedCaption +
-                   QStringLiteral(" (%1, %2) [%3, %4]").arg(l).arg(t).arg(w).arg(h));
-    QApplication::clipboard()->setText(
-        QStringLiteral(".TextBounds.Move(%1, %2, %3, %4)").arg(l).arg(t).arg(w).arg(h));
 }

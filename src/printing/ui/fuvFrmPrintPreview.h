@@ -9,6 +9,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QToolBar;
 class fuvClsCanvas;
@@ -145,6 +146,7 @@ private:
     double zoomPosition();
     void selectZoomItem(int index);
     void showMeasure(bool visible, double x = 0, double y = 0);
+    bool zoomBoxKey(const QKeyEvent* key);
     bool handlePreviewMouse(QEvent* event);
 
     bool m_loaded = false;
