@@ -38,6 +38,19 @@ bool sameText(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// Leading and trailing blanks only: a tab or line break typed into the name
+// stays in it.
+QString withoutOuterBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
 // Other rows that hold the SSN or the company name (each only when asked
 // for); empty values never match, so a customer without an SSN is not taken
 // for another customer without one.
@@ -47,8 +60,8 @@ QList<StoredMatch> otherRowsWith(const std::shared_ptr<DbConnection>& db, qint32
     QStringList conditions;
     QVariantList values{exceptId};
     if (!ssn.isEmpty()) {
-        // SSNs are digits and hyphens: an exact match finds them through the index.
-        conditions.append(u"Social_Security_Number = ?"_s);
+        // Without regard to case, through the table's caseless index.
+        conditions.append(u"lower(Social_Security_Number) = lower(?)"_s);
         values.append(ssn);
     }
     if (!companyName.isEmpty()) {
@@ -454,9 +467,11 @@ void qevClsPerson::makeCompanyNameUnique()
     auto db = Module1::getDatabase();
     for (int n = 2; n <= 500; ++n) {
         const QString candidate = m_companyName + u" "_s + QString::number(n);
+        // A like comparison: wildcard characters of the name keep their meaning.
         const qint64 used =
-            db->scalar(u"SELECT COUNT(*) FROM tblPerson WHERE lower(CompanyName) = lower(?)"_s,
-                       {candidate})
+            db->scalar(u"SELECT COUNT(*) FROM tblPerson WHERE CompanyName ILIKE ?"_s +
+                           LikePattern::escapeClause(),
+                       {LikePattern::fromWildcards(candidate)})
                 .toLongLong();
         if (used == 0) {
             m_companyName = candidate;
@@ -467,7 +482,7 @@ void qevClsPerson::makeCompanyNameUnique()
 
 bool qevClsPerson::addToDB(qevClsErrorMsgs& errmsgs, bool UpdateList, bool required)
 {
-    m_companyName = m_companyName.trimmed();
+    m_companyName = withoutOuterBlanks(m_companyName);
     if (m_lastName.isEmpty() && m_firstName.isEmpty() && m_companyName.isEmpty() &&
         m_ssn.isEmpty()) {
         if (required)
@@ -581,11 +596,8 @@ bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
     } catch (const DbException& e) {
         if (nested && e.number() == DbException::DuplicateKey)
             throw;
-        // The save's own message stands alone; the engine's text follows it.
         errmsgs.Add(storing ? u"You have attempted to pass bad values to tblPerson"_s
                             : u"There was an error opening tblPerson "_s);
-        if (!storing)
-            errmsgs.Add(e.message());
         return false;
     }
 }

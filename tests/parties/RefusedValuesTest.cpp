@@ -55,9 +55,8 @@ TEST_F(RefusedValuesTest, CompanySaveFailsWholeAndKeepsItsId)
     company.companyName = tooLong;
     qevClsErrorMsgs errors;
     EXPECT_FALSE(company.addToDB(errors, false));
-    ASSERT_GE(errors.Count(), 1);
-    EXPECT_EQ(messagesOf(errors).first(),
-              u"You are attempting to pass bad data to tblCompanies."_s);
+    EXPECT_EQ(messagesOf(errors),
+              QStringList{u"You are attempting to pass bad data to tblCompanies."_s});
     EXPECT_EQ(company.companyid, -1);
     EXPECT_EQ(rowsOf(db, u"tblCompanies"_s), before);
 }
@@ -81,22 +80,23 @@ TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageFirst)
     struct Case {
         const char* table;
         QString expected;
+        bool onlyMessage; // the engine's text does not follow the save's own
         bool (*save)(qevClsErrorMsgs& errors);
     };
     const QList<Case> cases{
-        {"tblPerson", u"There was an error opening tblPerson "_s,
+        {"tblPerson", u"There was an error opening tblPerson "_s, true,
          [](qevClsErrorMsgs& errors) {
              qevClsPerson person;
              person.setLastName(u"Doe"_s);
              return person.addToDB(errors, false, true);
          }},
-        {"tblOtherName", u"There was an error opening tblOtherName "_s,
+        {"tblOtherName", u"There was an error opening tblOtherName "_s, false,
          [](qevClsErrorMsgs& errors) {
              qevClsOtherName name;
              name.setLastName(u"Doe"_s);
              return name.addToDB(errors);
          }},
-        {"tblCompanies", u"There was an error opening tblCompanines"_s,
+        {"tblCompanies", u"There was an error opening tblCompanines"_s, true,
          [](qevClsErrorMsgs& errors) {
              qevClsCompany company;
              company.companyName = u"Acme"_s;
@@ -112,5 +112,8 @@ TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageFirst)
         EXPECT_FALSE(c.save(errors));
         ASSERT_GE(errors.Count(), 1);
         EXPECT_EQ(messagesOf(errors).first(), c.expected);
+        if (c.onlyMessage) {
+            EXPECT_EQ(errors.Count(), 1);
+        }
     }
 }
