@@ -38,19 +38,6 @@ bool sameText(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Leading and trailing blanks only: a tab or line break typed into the name
-// stays in it.
-QString withoutOuterBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 // Other rows that hold the SSN or the company name (each only when asked
 // for); empty values never match, so a customer without an SSN is not taken
 // for another customer without one.
@@ -482,7 +469,7 @@ void qevClsPerson::makeCompanyNameUnique()
 
 bool qevClsPerson::addToDB(qevClsErrorMsgs& errmsgs, bool UpdateList, bool required)
 {
-    m_companyName = withoutOuterBlanks(m_companyName);
+    m_companyName = PartyRules::trimBlanks(m_companyName);
     if (m_lastName.isEmpty() && m_firstName.isEmpty() && m_companyName.isEmpty() &&
         m_ssn.isEmpty()) {
         if (required)

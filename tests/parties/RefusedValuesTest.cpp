@@ -75,28 +75,27 @@ TEST_F(RefusedValuesTest, OtherNameSaveFailsWholeAndKeepsItsId)
     EXPECT_EQ(rowsOf(db, u"tblOtherName"_s), before);
 }
 
-TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageFirst)
+TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageAlone)
 {
     struct Case {
         const char* table;
         QString expected;
-        bool onlyMessage; // the engine's text does not follow the save's own
         bool (*save)(qevClsErrorMsgs& errors);
     };
     const QList<Case> cases{
-        {"tblPerson", u"There was an error opening tblPerson "_s, true,
+        {"tblPerson", u"There was an error opening tblPerson "_s,
          [](qevClsErrorMsgs& errors) {
              qevClsPerson person;
              person.setLastName(u"Doe"_s);
              return person.addToDB(errors, false, true);
          }},
-        {"tblOtherName", u"There was an error opening tblOtherName "_s, false,
+        {"tblOtherName", u"There was an error opening tblOtherName "_s,
          [](qevClsErrorMsgs& errors) {
              qevClsOtherName name;
              name.setLastName(u"Doe"_s);
              return name.addToDB(errors);
          }},
-        {"tblCompanies", u"There was an error opening tblCompanines"_s, true,
+        {"tblCompanies", u"There was an error opening tblCompanines"_s,
          [](qevClsErrorMsgs& errors) {
              qevClsCompany company;
              company.companyName = u"Acme"_s;
@@ -110,10 +109,7 @@ TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageFirst)
             u"ALTER TABLE %1 RENAME TO tblGone"_s.arg(QLatin1StringView(c.table)));
         qevClsErrorMsgs errors;
         EXPECT_FALSE(c.save(errors));
-        ASSERT_GE(errors.Count(), 1);
-        EXPECT_EQ(messagesOf(errors).first(), c.expected);
-        if (c.onlyMessage) {
-            EXPECT_EQ(errors.Count(), 1);
-        }
+        // The save's own message stands alone: the engine's text does not follow it.
+        EXPECT_EQ(messagesOf(errors), QStringList{c.expected});
     }
 }
