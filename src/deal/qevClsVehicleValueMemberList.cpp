@@ -152,16 +152,16 @@ void qevClsVehicleValueMemberList::fill(const QString& vin, bool detailed, bool 
         const qint32 dealType = rows.toInt(QStringLiteral("dealid"));
         const bool notRestocked =
             !rows.isNull(QStringLiteral("restocked")) && !rows.toBool(QStringLiteral("restocked"));
-        const QString thisVin = rows.text(QStringLiteral("vehicle_identification_number"));
         rows.moveNext();
-        // A chain of stays is one car: it also ends where the VIN changes.
-        const bool vinChanges =
-            rows.eof() || rows.text(QStringLiteral("vehicle_identification_number")) != thisVin;
-        if (dealType == 1 || dealType == 2 || notRestocked || vinChanges) {
+        // A chain ends after a cash or wholesale sale or a stay that was not
+        // restocked; consecutive rows join by that alone, whatever their VIN.
+        if (dealType == 1 || dealType == 2 || notRestocked) {
             Add(stays);
             stays = std::make_shared<qevClsDetailedDealList>();
         }
     }
+    if (stays->Count() > 0)
+        Add(stays);
     Sort();
 }
 

@@ -36,8 +36,8 @@ public:
     double Balance(qint32 member, qint32 stay, qint32 line) const;
 
     // Builds the members of the VIN (every car when empty) from the stays
-    // of Main; a member ends after a sale for cash or wholesale, a stay that
-    // was not restocked, or the last stay of its VIN.
+    // of Main; a member ends after a sale for cash or wholesale or a stay
+    // that was not restocked (the VIN is not compared).
     void fill(const QString& vin, bool detailed, bool inInventoryOnly);
     void Sort(ProgressSink* progress = nullptr);
     void addToGrid(GridSink& grid, int gridWidth) const;

@@ -122,13 +122,21 @@ TEST_F(NoteTest, UndoOfAPaymentOverTwoRowsClearsThemAndDeletesTheExtraRow)
     EXPECT_EQ(row(101, 6).pmtAmt, 0.0);
     EXPECT_FALSE(row(101, 7).paid());
     EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = 101 AND Number > 7 AND Number < 8"_s), 0);
-    // The note is back where the fifth payment left it, and its late counter
-    // lets installments 6 and 7 be charged late again.
+    // The cleared rows hold 0 in every running column, not an empty value.
+    EXPECT_EQ(count(u"tblcustaccts"_s,
+                    u"stocknum = 101 AND Number IN (6, 7) AND \"pmt amt\" = 0 AND "
+                    u"\"int pmt\" = 0 AND \"princ pmt\" = 0 AND \"tax pmt\" = 0 AND "
+                    u"Principal = 0 AND \"total tax\" = 0 AND \"finance charge remaining\" = 0 "
+                    u"AND IntTaxCar = 0 AND \"real cumlative interest\" = 0 AND "
+                    u"\"short int\" = 0 AND \"actual pmt date\" IS NULL"_s),
+              2);
+    // The note is back where the fifth payment left it; the late counter is
+    // the payment removal's to restore, the undo leaves it alone.
     QDate date = payoffContract.addMonths(6);
     EXPECT_CENTS(note->calculatePayoff(date, false, false),
                  fifth.principal + fifth.totalTax +
                      NotePayoff::accruedInterest(fifth, 0.2, payoffContract.addMonths(6)));
-    EXPECT_EQ(note->lateHandler().getLateNumber(), 5);
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 6);
 }
 
 TEST_F(NoteTest, UndoOfAPaymentOnAnExtraRowKeepsTheRowCleared)
