@@ -15,7 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 double NotePayoff::accruedInterest(const NoteRow& reference, double aprPT, const QDate& date)
 {
-    const qint64 days = fuvModMath::maxOf<qint64>(reference.actualPmtDate.daysTo(date), 0);
+    // Midnights crossed: a date before the payment counts them backwards.
+    const qint64 days = reference.actualPmtDate.daysTo(date);
     double interest = (reference.principal + reference.totalTax) * aprPT * double(days) / 365.0;
     if (reference.shortInt + interest > reference.financeChargeRemaining)
         interest = reference.financeChargeRemaining - reference.shortInt;

@@ -47,20 +47,26 @@ TEST_F(NoteTest, OneInterestRuleCarriedInterestIsNeverCompounded)
     EXPECT_NEAR(12 + NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(30)), 50.0,
                 1e-9);
 
-    // A date before the payment accrues nothing (no negative interest).
+    // A date before the payment counts its days backwards: the interest is
+    // negative, with no floor.
     reference.financeChargeRemaining = 1000;
-    EXPECT_EQ(NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(-10)), 0.0);
+    EXPECT_NEAR(NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(-10)),
+                -5300 * 0.18 * 10 / 365.0, 1e-9);
 }
 
-TEST_F(NoteTest, PayoffBeforeTheLastPaymentGivesNoNegativeInterest)
+TEST_F(NoteTest, PayoffBeforeTheLastPaymentTakesOffTheInterestOfTheDaysBetween)
 {
     auto note = addNote();
     pay(*note, 300, payoffContract.addDays(30));
     QDate atPayment = payoffContract.addDays(30);
     QDate before = payoffContract.addDays(10);
     const double payoffAtPayment = note->calculatePayoff(atPayment, false, false);
-    EXPECT_CENTS(note->calculatePayoff(before, false, false), payoffAtPayment);
     EXPECT_CENTS(payoffAtPayment, 5000.00 - 203.56 - 14.25);
+    // 20 days back on the principal and tax left after the payment.
+    const NoteRow first = row(101, 1);
+    const double back = (first.principal + first.totalTax) * 0.2 * -20 / 365.0;
+    EXPECT_CENTS(note->calculatePayoff(before, false, false),
+                 payoffAtPayment + fuvModMath::roundTo(back, 2));
 }
 
 TEST_F(NoteTest, PayoffInterestIsCappedAtTheFinanceChargeLessCarriedInterest)
