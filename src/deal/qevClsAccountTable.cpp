@@ -438,8 +438,7 @@ QDate qevClsAccountTable::getNextPaymentDateAfterToday(QDate& date) const
     return EmptyDates::noDate();
 }
 
-double qevClsAccountTable::calculateLateFee(QDate& paymentDate, bool charge, bool save,
-                                            qevClsErrorMsgs& /*errors*/)
+double qevClsAccountTable::calculateLateFee(QDate& paymentDate, bool charge, bool save)
 {
     if (!DoesTableExist())
         return 0;

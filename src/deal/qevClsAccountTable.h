@@ -94,7 +94,7 @@ public:
     QDate getlastActualpaymentDate() const;
     double getIntTaxCar() const;
     QDate getNextPaymentDateAfterToday(QDate& date) const;
-    double calculateLateFee(QDate& paymentDate, bool charge, bool save, qevClsErrorMsgs& errors);
+    double calculateLateFee(QDate& paymentDate, bool charge, bool save);
     double getAmountBehindAhead(QDate& date, bool lastPayment) const;
     double calcNotePayment(const QDate& date) const;
     qint32 getNextToLastStatus() const;
