@@ -99,6 +99,17 @@ void qevClsVehicleValueMemberList::Remove(qint32 position)
     m_members.removeAt(position - 1);
 }
 
+qevClsVehicleValueMember& qevClsVehicleValueMemberList::item(const QString& /*key*/) const
+{
+    throw RaisedError(RaisedError::InvalidArgument,
+                      QStringLiteral("Invalid procedure call or argument"));
+}
+
+void qevClsVehicleValueMemberList::Remove(const QString& key)
+{
+    item(key);
+}
+
 double qevClsVehicleValueMemberList::Balance(qint32 member, qint32 stay, qint32 line) const
 {
     double total = 0;

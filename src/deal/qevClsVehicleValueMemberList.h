@@ -27,8 +27,12 @@ public:
     Item Add(std::shared_ptr<qevClsDetailedDealList> deals);
     // 1-based; RaisedError SubscriptOutOfRange outside the list.
     qevClsVehicleValueMember& item(qint32 position) const;
+    // Members are added without a key, so a key names none of them:
+    // RaisedError InvalidArgument, as for any absent key.
+    qevClsVehicleValueMember& item(const QString& key) const;
     qint32 Count() const { return qint32(m_members.size()); }
     void Remove(qint32 position);
+    void Remove(const QString& key);
     const QList<Item>& NewEnum() const { return m_members; }
 
     // The rounded sum of every line up to and including line k of stay j of

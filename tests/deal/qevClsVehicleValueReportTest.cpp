@@ -1,6 +1,7 @@
 #include "deal/qevClsVehicleValueReport.h"
 
 #include "DealFixture.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealDetailList.h"
@@ -59,6 +60,26 @@ TEST(qevClsVehicleValueReportTest, MembersOrderByTheirLastLineDateAndTheBalanceR
     EXPECT_EQ(back.list().item(1).detailedDeals().Count(), 2);
     EXPECT_EQ(back.list().item(1).detailedDeals().item(1).details().Count(), 1);
     EXPECT_EQ(back.Vin, QString());
+}
+
+TEST(qevClsVehicleValueReportTest, AnAbsentPositionOrKeyIsRaisedToTheCaller)
+{
+    qevClsVehicleValueMemberList members;
+    members.Add(valueReportStays({{QDate(2004, 6, 1)}}, 7));
+    const auto raised = [](const auto& access) {
+        try {
+            access();
+        } catch (const RaisedError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(raised([&] { members.item(0); }), RaisedError::SubscriptOutOfRange);
+    EXPECT_EQ(raised([&] { members.item(2); }), RaisedError::SubscriptOutOfRange);
+    EXPECT_EQ(raised([&] { members.Remove(2); }), RaisedError::SubscriptOutOfRange);
+    EXPECT_EQ(raised([&] { members.item(QStringLiteral("1")); }), RaisedError::InvalidArgument);
+    EXPECT_EQ(raised([&] { members.Remove(QStringLiteral("1")); }), RaisedError::InvalidArgument);
+    EXPECT_EQ(members.Count(), 1);
 }
 
 TEST(qevClsVehicleValueReportTest, StaysWithoutLinesNeverWritePastTheLastGridRow)
