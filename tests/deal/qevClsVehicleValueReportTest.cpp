@@ -9,6 +9,7 @@
 #include "deal/qevClsDetailedDealList.h"
 #include "deal/qevClsVehicleValueMemberList.h"
 #include "support/FakeGridSink.h"
+#include "support/ProgressSteps.h"
 
 namespace {
 
@@ -60,6 +61,26 @@ TEST(qevClsVehicleValueReportTest, MembersOrderByTheirLastLineDateAndTheBalanceR
     EXPECT_EQ(back.list().item(1).detailedDeals().Count(), 2);
     EXPECT_EQ(back.list().item(1).detailedDeals().item(1).details().Count(), 1);
     EXPECT_EQ(back.Vin, QString());
+}
+
+TEST(qevClsVehicleValueReportTest, ASortShowsItsCopyItsSiftsAndItsRefillOnTheProgressBar)
+{
+    qevClsVehicleValueMemberList members;
+    members.Add(valueReportStays({{QDate(2005, 1, 1)}}, 3));
+    members.Add(valueReportStays({{QDate(2004, 1, 1)}}, 1));
+    members.Add(valueReportStays({{QDate(2004, 6, 1)}}, 2));
+    ProgressSteps progress;
+    members.Sort(&progress);
+    EXPECT_EQ(members.item(1).firststock(), 1);
+    EXPECT_EQ(members.item(2).firststock(), 2);
+    EXPECT_EQ(members.item(3).firststock(), 3);
+    EXPECT_EQ(progress.steps,
+              (QStringList{QStringLiteral("max 3"), QStringLiteral("shown"), QStringLiteral("0"),
+                           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("0"), QStringLiteral("max 9"), QStringLiteral("1"),
+                           QStringLiteral("0"), QStringLiteral("max 3"), QStringLiteral("0"),
+                           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"),
+                           QStringLiteral("hidden")}));
 }
 
 TEST(qevClsVehicleValueReportTest, AnAbsentPositionOrKeyIsRaisedToTheCaller)
