@@ -115,6 +115,8 @@ fuvCtlNumberBox* fuvModWizardPageLook::marginBox(QWidget* parent, const QString&
     box->setDataFormat(QStringLiteral("0.0000''"));
     box->setMin(-2);
     box->setMax(2);
+    // A margin is kept to the four decimals the box shows.
+    box->setLimitDecimals(1);
     box->setIncrement(0.0625);
     box->setAlignment(1);
     box->setFixedHeight(24);
