@@ -26,6 +26,7 @@
 
 namespace SelectBuyerPageTest {
 
+using namespace Qt::StringLiterals;
 using Answer = MessageBoxPort::Answer;
 
 class SelectBuyerPage : public ::testing::Test {
@@ -136,6 +137,26 @@ TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToWhatTheDealTa
     EXPECT_EQ(first->text(), QStringLiteral("Mary Ann"));
     EXPECT_EQ(box("txtBuyer1LastName")->maxLength(), 25);
     EXPECT_EQ(box("txtBuyer1City")->maxLength(), 31);
+}
+
+TEST_F(SelectBuyerPage, TheLicenceBoxTakesCapitalLettersAndDigitsOnlyAndWritesOnLeaving)
+{
+    for (const char* buyer : {"1", "2"}) {
+        SCOPED_TRACE(buyer);
+        const QString n = QString::fromLatin1(buyer);
+        typeSsn(n == u"1" ? "mskBuyer1SSN" : "mskBuyer2SSN", n == u"1" ? "555443333" : "555443334");
+        auto* licence = page.findChild<QLineEdit*>(u"mskBuyer"_s + n + u"DriverLicense"_s);
+        licence->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(licence, QStringLiteral("tx-12 b.7"));
+        EXPECT_EQ(licence->text(), QStringLiteral("TX12B7"));
+        EXPECT_TRUE((n == u"1" ? contract->Buyer1() : contract->Buyer2())->DriverLicense().isEmpty());
+        box(n == u"1" ? "txtBuyer1FirstName" : "txtBuyer2FirstName")->setFocus();
+        EXPECT_EQ((n == u"1" ? contract->Buyer1() : contract->Buyer2())->DriverLicense(),
+                  QStringLiteral("TX12B7"));
+        licence->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(licence, QString(25, QLatin1Char('9')));
+        EXPECT_EQ(licence->text(), QString(20, QLatin1Char('9')));
+    }
 }
 
 TEST_F(SelectBuyerPage, ReadOnlyLocksBothBuyersAndTheInsurance)

@@ -103,6 +103,10 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_license =
         addText(QStringLiteral("DriverLicense"), QStringLiteral(" Driver License"), 20, 0, 0);
     m_license->setObjectName(QStringLiteral("mskBuyer") + n + QStringLiteral("DriverLicense"));
+    // Capitals, then twenty optional letter-or-digit places; the text read
+    // leaves the places not filled out.
+    m_license->setInputMask(QStringLiteral(">") + QString(20, QLatin1Char('n')) +
+                            QStringLiteral(";_"));
     auto* birthLabel = new QLabel(QStringLiteral(" Date of Birth"), m_information);
     birthLabel->setObjectName(QStringLiteral("lblBuyer") + n + QStringLiteral("DateOfBirth"));
     m_labels << birthLabel;
