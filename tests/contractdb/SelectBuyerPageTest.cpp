@@ -190,6 +190,13 @@ TEST_F(SelectBuyerPage, SearchCopiesTheChosenCustomerIntoTheBuyer)
         return offered;
     });
     EXPECT_TRUE(search1->isVisible());
+    // Its place in the tab order: after Edit Customer, before the number.
+    search1->setFocus();
+    QTest::keyClick(search1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box("mskBuyer1SSN"));
+    box("mskBuyer1SSN")->setFocus();
+    QTest::keyClick(box("mskBuyer1SSN"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), search1);
 
     // Closed without a choice, or a customer never stored: nothing changes.
     search1->click();
@@ -232,13 +239,19 @@ TEST_F(SelectBuyerPage, SearchCopiesTheChosenCustomerIntoTheBuyer)
     EXPECT_EQ(contract->Buyer1()->id(), 41);
     EXPECT_EQ(contract->Buyer1()->address()->City(), QStringLiteral("Tyler"));
 
-    // A read-only contract is not changed by a search.
+    // Buyer 1's Search lies outside buyer 1's frame: read-only mode leaves it
+    // usable, while buyer 2's goes with buyer 2's particulars.
     page.setReadOnly(true);
-    EXPECT_FALSE(search1->isEnabled());
+    EXPECT_FALSE(page.buyerPanel(1)->isEnabled());
+    EXPECT_FALSE(page.buyerPanel(1)->isAncestorOf(search1));
+    EXPECT_TRUE(search1->isEnabled());
+    EXPECT_FALSE(page.findChild<QPushButton*>(QStringLiteral("cmdBuyer2Search"))->isEnabled());
     offered = std::make_shared<qevClsPerson>();
     offered->setId(58);
-    emit page.buyerPanel(1)->searchRequested();
-    EXPECT_EQ(contract->Buyer1()->id(), 41);
+    offered->setFirstName(QStringLiteral("ROSA"));
+    search1->click();
+    EXPECT_EQ(contract->Buyer1()->id(), 58);
+    EXPECT_EQ(contract->Buyer1()->FirstName(), QStringLiteral("Rosa"));
 }
 
 } // namespace SelectBuyerPageTest

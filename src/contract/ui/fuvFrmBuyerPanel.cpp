@@ -86,13 +86,12 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_ssn->installEventFilter(this);
     ssnRow->addWidget(m_ssnLabel);
     ssnRow->addWidget(m_ssn);
-    // Buyer 1's Search sits outside the particulars, so the Edit Customer
-    // lock leaves it usable; buyer 2's is one of the particulars.
+    // Buyer 1's Search belongs to the page, which lays it over this frame
+    // (takeSearchButton), so neither the Edit Customer lock nor read-only
+    // mode disables it; buyer 2's is one of the particulars.
     m_search = new QPushButton(QStringLiteral("Search"), this);
     m_search->setObjectName(QStringLiteral("cmdBuyer") + n + QStringLiteral("Search"));
     m_search->setVisible(false);
-    if (buyer == 1)
-        ssnRow->addWidget(m_search);
     ssnRow->addStretch(1);
     layout->addLayout(ssnRow);
 
