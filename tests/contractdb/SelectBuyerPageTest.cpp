@@ -159,6 +159,23 @@ TEST_F(SelectBuyerPage, TheLicenceBoxTakesCapitalLettersAndDigitsOnlyAndWritesOn
     }
 }
 
+TEST_F(SelectBuyerPage, TheHeaderBandsAndTheirBoxesShowTheTitleBarColours)
+{
+    const QPalette system = QApplication::palette();
+    for (const char* name : {"lblBuyer1", "chkBuyer1Edit", "lblBuyer2", "chkBuyer2Edit",
+                             "chkBuyer2IncludeOnTitle"}) {
+        auto* band = page.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(band, nullptr) << name;
+        EXPECT_TRUE(band->autoFillBackground()) << name;
+        EXPECT_EQ(band->palette().color(QPalette::Window),
+                  system.color(QPalette::Active, QPalette::Highlight))
+            << name;
+        EXPECT_EQ(band->palette().color(QPalette::WindowText),
+                  system.color(QPalette::Active, QPalette::HighlightedText))
+            << name;
+    }
+}
+
 TEST_F(SelectBuyerPage, ReadOnlyLocksBothBuyersAndTheInsurance)
 {
     page.setReadOnly(true);

@@ -75,6 +75,10 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_edit->setObjectName(QStringLiteral("chkBuyer") + n + QStringLiteral("Edit"));
     m_edit->hide();
     headerRow->addWidget(m_edit);
+    // The boxes sit in the header band and take its colours.
+    for (QWidget* inBand : {static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_includeOnTitle)})
+        if (inBand)
+            fuvModWizardPageLook::showTitleBarColours(inBand);
     layout->addLayout(headerRow);
 
     auto* ssnRow = new QHBoxLayout;

@@ -41,16 +41,21 @@ QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& nam
     return label;
 }
 
+void showTitleBarColours(QWidget* control)
+{
+    control->setAutoFillBackground(true);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    control->setPalette(palette);
+}
+
 QLabel* sectionHeader(QWidget* page, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, page);
     label->setObjectName(name);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::WindowText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    label->setPalette(palette);
+    showTitleBarColours(label);
     QFont font(QStringLiteral("Tahoma"), 10);
     font.setBold(true);
     label->setFont(font);
