@@ -55,6 +55,9 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
     fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
     connect(m_nav.cmdEditContract, &QPushButton::clicked, this, &fuvFrmSelectBuyer::editContract);
 
+    // Until the controller hands over its contract the page works on an
+    // empty one of its own.
+    setContract(QSharedPointer<fuvClsContract>::create());
     fillCoverageList();
     m_expiration->setDate(QDate::currentDate());
     m_person = std::make_shared<qevClsPerson>();
