@@ -264,6 +264,17 @@ TEST_F(SelectBuyerPage, SearchCopiesTheChosenCustomerIntoTheBuyer)
     EXPECT_EQ(contract->Buyer1()->id(), 41);
     EXPECT_EQ(contract->Buyer1()->address()->City(), QStringLiteral("Tyler"));
 
+    // Buyer 2's Search comes between Edit Customer and the number as well
+    // (usable while buyer 2's particulars are open).
+    typeSsn("mskBuyer2SSN", "555443334");
+    auto* search2 = page.findChild<QPushButton*>(QStringLiteral("cmdBuyer2Search"));
+    ASSERT_TRUE(search2->isEnabled());
+    search2->setFocus();
+    QTest::keyClick(search2, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box("mskBuyer2SSN"));
+    QTest::keyClick(box("mskBuyer2SSN"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), search2);
+
     // Buyer 1's Search lies outside buyer 1's frame: read-only mode leaves it
     // usable, while buyer 2's goes with buyer 2's particulars.
     page.setReadOnly(true);

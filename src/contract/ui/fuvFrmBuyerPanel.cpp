@@ -144,6 +144,11 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
         grid->addWidget(m_search, 5, 3, Qt::AlignRight);
     }
     layout->addWidget(m_information);
+    if (buyer != 1) {
+        // Edit Customer, Search, then the number, as for buyer 1.
+        setTabOrder(m_edit, m_search);
+        setTabOrder(m_search, m_ssn);
+    }
     connect(m_search, &QPushButton::clicked, this, &fuvFrmBuyerPanel::searchRequested);
 
     connect(m_ssn, &QLineEdit::textChanged, this, &fuvFrmBuyerPanel::ssnChanged);
