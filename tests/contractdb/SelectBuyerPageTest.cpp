@@ -179,6 +179,8 @@ TEST_F(SelectBuyerPage, TheHeaderBandsAndTheirBoxesShowTheTitleBarColours)
 TEST_F(SelectBuyerPage, ANewPageWorksOnAnEmptyContractOfItsOwn)
 {
     fuvFrmSelectBuyer fresh;
+    ASSERT_NE(fresh.Contract(), nullptr);
+    EXPECT_EQ(page.Contract(), contract);
     ASSERT_NE(fresh.Buyer1(), nullptr);
     EXPECT_TRUE(fresh.Buyer1()->IncludeOnTitle()); // the refresh has run against it
     EXPECT_NE(fresh.Buyer1(), contract->Buyer1());

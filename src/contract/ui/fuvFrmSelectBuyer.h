@@ -27,6 +27,7 @@ public:
 
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
+    QSharedPointer<fuvClsContract> Contract() const { return contract(); }
     const fuvClsCoverageList& CoverageList() const { return m_coverages; }
     // The contract's buyers and insurance, read and written straight through.
     QSharedPointer<fuvClsPerson> Buyer1() const;
