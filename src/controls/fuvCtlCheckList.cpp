@@ -240,10 +240,7 @@ void fuvCtlCheckList::ReadProperties(const PropertyBag& bag)
     setBackColor(bag.ReadProperty(u"BackColor"_s, fuvModControls::SystemWindowBackground).toUInt());
     setBorderStyle(bag.ReadProperty(u"BorderStyle"_s, 1).toInt());
     setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
-    QFont font;
-    font.fromString(
-        bag.ReadProperty(u"Font"_s, fuvModControls::ambientFont(this).toString()).toString());
-    setFontProperty(font);
+    setFontProperty(fuvModControls::savedFont(bag, this));
     setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
     // Stored as it is: the closing layout opens or closes the list.
     m_showList = bag.ReadProperty(u"ShowList"_s, false).toBool();

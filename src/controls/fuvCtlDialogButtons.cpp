@@ -280,10 +280,7 @@ void fuvCtlDialogButtons::ReadProperties(const PropertyBag& bag)
     setEnableCancel(bag.ReadProperty(u"EnableCancel"_s, true).toBool());
     setEnableNext(bag.ReadProperty(u"EnableNext"_s, true).toBool());
     setEnableOk(bag.ReadProperty(u"EnableOk"_s, true).toBool());
-    QFont font;
-    font.fromString(
-        bag.ReadProperty(u"Font"_s, fuvModControls::ambientFont(this).toString()).toString());
-    setFontProperty(font);
+    setFontProperty(fuvModControls::savedFont(bag, this));
 }
 
 void fuvCtlDialogButtons::WriteProperties(PropertyBag& bag) const

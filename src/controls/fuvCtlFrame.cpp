@@ -134,10 +134,7 @@ void fuvCtlFrame::ReadProperties(const PropertyBag& bag)
 {
     setCaption(bag.ReadProperty(u"Caption"_s, u"Caption"_s).toString());
     setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
-    QFont font;
-    font.fromString(
-        bag.ReadProperty(u"Font"_s, fuvModControls::ambientFont(this).toString()).toString());
-    setFontProperty(font);
+    setFontProperty(fuvModControls::savedFont(bag, this));
     setCaptionSeparator(bag.ReadProperty(u"CaptionSeparator"_s, false).toBool());
     setFooterHeight(bag.ReadProperty(u"FooterHeight"_s, 0).toInt());
 }

@@ -343,10 +343,7 @@ void fuvCtlNumberBox::ReadProperties(const PropertyBag& bag)
     setDisabledBackColor(
         bag.ReadProperty(u"DisabledBackColor"_s, fuvModControls::SystemButtonFace).toUInt());
     setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
-    QFont font;
-    font.fromString(
-        bag.ReadProperty(u"Font"_s, fuvModControls::ambientFont(this).toString()).toString());
-    setFontProperty(font);
+    setFontProperty(fuvModControls::savedFont(bag, this));
     setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
     setIncrement(bag.ReadProperty(u"Increment"_s, 1.0).toDouble());
     setLimitDecimals(bag.ReadProperty(u"LimitDecimals"_s, 0).toInt());

@@ -1,5 +1,6 @@
 #include "controls/fuvModControls.h"
 
+#include "common/PropertyBag.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterPainter.h"
@@ -593,6 +594,14 @@ void dateArrowKeys(QDateEdit* picker)
 QFont ambientFont(const QWidget* control)
 {
     return control->parentWidget() ? control->parentWidget()->font() : QApplication::font();
+}
+
+QFont savedFont(const PropertyBag& bag, const QWidget* control)
+{
+    QFont font;
+    font.fromString(
+        bag.ReadProperty(QStringLiteral("Font"), ambientFont(control).toString()).toString());
+    return font;
 }
 
 void setBackColorIf(QWidget* control, bool flag, quint32 onColor, quint32 offColor)

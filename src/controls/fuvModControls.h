@@ -12,6 +12,7 @@ class fuvCtlPrintPreview;
 struct LetterLayout;
 class QDateEdit;
 class QString;
+class PropertyBag;
 class QWidget;
 class QKeyEvent;
 class QLineEdit;
@@ -85,6 +86,9 @@ void dateArrowKeys(QDateEdit* picker);
 
 // The font of what holds the control: its parent's, or the application's.
 QFont ambientFont(const QWidget* control);
+// The "Font" a control saved in its properties; the ambient font when it
+// saved none.
+QFont savedFont(const PropertyBag& bag, const QWidget* control);
 
 // --- Any control --------------------------------------------------------------
 void setBackColorIf(QWidget* control, bool flag, quint32 onColor, quint32 offColor);
