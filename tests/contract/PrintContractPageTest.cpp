@@ -256,12 +256,13 @@ TEST(PrintContractPage, PrinterTypeCopiesAndMargins)
         double (fuvFrmPrintContract::*read)() const;
         double entered;
         double kept;
-    } margins[] = {
-        {"numContractPrinterXOffset", &fuvFrmPrintContract::contractPrinterXOffset, 0.12346, 0.1235},
-        {"numContractPrinterYOffset", &fuvFrmPrintContract::contractPrinterYOffset, -0.56784,
-         -0.5678}};
+    } margins[] = {{"numContractPrinterXOffset", &fuvFrmPrintContract::contractPrinterXOffset,
+                    0.12346, 0.1235},
+                   {"numContractPrinterYOffset", &fuvFrmPrintContract::contractPrinterYOffset,
+                    -0.56784, -0.5678}};
     for (const auto& margin : margins) {
-        wizardChild<fuvCtlNumberBox>(page, QString::fromLatin1(margin.box))->setValue(margin.entered);
+        wizardChild<fuvCtlNumberBox>(page, QString::fromLatin1(margin.box))
+            ->setValue(margin.entered);
         EXPECT_DOUBLE_EQ((page.*margin.read)(), margin.kept) << margin.box;
     }
 }

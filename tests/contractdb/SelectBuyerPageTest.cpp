@@ -26,7 +26,6 @@
 
 namespace SelectBuyerPageTest {
 
-using namespace Qt::StringLiterals;
 using Answer = MessageBoxPort::Answer;
 
 class SelectBuyerPage : public ::testing::Test {
@@ -141,18 +140,26 @@ TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToWhatTheDealTa
 
 TEST_F(SelectBuyerPage, TheLicenceBoxTakesCapitalLettersAndDigitsOnlyAndWritesOnLeaving)
 {
-    for (const char* buyer : {"1", "2"}) {
-        SCOPED_TRACE(buyer);
-        const QString n = QString::fromLatin1(buyer);
-        typeSsn(n == u"1" ? "mskBuyer1SSN" : "mskBuyer2SSN", n == u"1" ? "555443333" : "555443334");
-        auto* licence = page.findChild<QLineEdit*>(u"mskBuyer"_s + n + u"DriverLicense"_s);
+    const struct {
+        const char* ssnBox;
+        const char* digits;
+        const char* licenceBox;
+        const char* nextBox;
+        QSharedPointer<fuvClsPerson> (fuvClsContract::*buyer)() const;
+    } buyers[] = {{"mskBuyer1SSN", "555443333", "mskBuyer1DriverLicense", "txtBuyer1FirstName",
+                   &fuvClsContract::Buyer1},
+                  {"mskBuyer2SSN", "555443334", "mskBuyer2DriverLicense", "txtBuyer2FirstName",
+                   &fuvClsContract::Buyer2}};
+    for (const auto& buyer : buyers) {
+        SCOPED_TRACE(buyer.licenceBox);
+        typeSsn(buyer.ssnBox, buyer.digits);
+        QLineEdit* licence = box(buyer.licenceBox);
         licence->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(licence, QStringLiteral("tx-12 b.7"));
         EXPECT_EQ(licence->text(), QStringLiteral("TX12B7"));
-        EXPECT_TRUE((n == u"1" ? contract->Buyer1() : contract->Buyer2())->DriverLicense().isEmpty());
-        box(n == u"1" ? "txtBuyer1FirstName" : "txtBuyer2FirstName")->setFocus();
-        EXPECT_EQ((n == u"1" ? contract->Buyer1() : contract->Buyer2())->DriverLicense(),
-                  QStringLiteral("TX12B7"));
+        EXPECT_TRUE(((*contract).*buyer.buyer)()->DriverLicense().isEmpty()); // written on leaving
+        box(buyer.nextBox)->setFocus();
+        EXPECT_EQ(((*contract).*buyer.buyer)()->DriverLicense(), QStringLiteral("TX12B7"));
         licence->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(licence, QString(25, QLatin1Char('9')));
         EXPECT_EQ(licence->text(), QString(20, QLatin1Char('9')));
@@ -162,8 +169,8 @@ TEST_F(SelectBuyerPage, TheLicenceBoxTakesCapitalLettersAndDigitsOnlyAndWritesOn
 TEST_F(SelectBuyerPage, TheHeaderBandsAndTheirBoxesShowTheTitleBarColours)
 {
     const QPalette system = QApplication::palette();
-    for (const char* name : {"lblBuyer1", "chkBuyer1Edit", "lblBuyer2", "chkBuyer2Edit",
-                             "chkBuyer2IncludeOnTitle"}) {
+    for (const char* name :
+         {"lblBuyer1", "chkBuyer1Edit", "lblBuyer2", "chkBuyer2Edit", "chkBuyer2IncludeOnTitle"}) {
         auto* band = page.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(band, nullptr) << name;
         EXPECT_TRUE(band->autoFillBackground()) << name;
