@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QFrame;
+class QKeyEvent;
 class fuvFrmBuyerPanel;
 class fuvClsInsurance;
 class fuvClsPerson;
@@ -27,7 +28,6 @@ public:
 
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
-    QSharedPointer<fuvClsContract> Contract() const { return contract(); }
     const fuvClsCoverageList& CoverageList() const { return m_coverages; }
     // The contract's buyers and insurance, read and written straight through.
     QSharedPointer<fuvClsPerson> Buyer1() const;
@@ -53,12 +53,14 @@ protected:
 private:
     QFrame* buildInsurance();
     void fillCoverageList();
+    // The expiration picker's keys: true when the key was taken over.
+    bool typeDateKey(const QKeyEvent* key);
     void refresh();
     void showInsurance();
     void coverageSelected();
     void writeInsurance(QObject* control, bool quiet);
     void editContract();
-    void setSpanish();
+    void SetSpanish();
     void searchCustomer(int buyer);
 
     CustomerChooser m_chooser;

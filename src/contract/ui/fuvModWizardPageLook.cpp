@@ -33,7 +33,8 @@ QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& nam
     auto* label = new QLabel(text, band);
     label->setObjectName(name);
     label->setWordWrap(true);
-    QFont font(QStringLiteral("Tahoma"), 8);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
     font.setBold(true);
     label->setFont(font);
     bandLayout->addWidget(label);
@@ -56,7 +57,8 @@ QLabel* sectionHeader(QWidget* page, const QString& name, const QString& text)
     auto* label = new QLabel(text, page);
     label->setObjectName(name);
     showTitleBarColours(label);
-    QFont font(QStringLiteral("Tahoma"), 10);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(9.75);
     font.setBold(true);
     label->setFont(font);
     return label;
