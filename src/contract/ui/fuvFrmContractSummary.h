@@ -41,6 +41,7 @@ public:
 protected:
     void contractChanged() override;
     void closeRequested(bool* cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* valueLabel(const QString& name);
