@@ -171,7 +171,7 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
         navigation->addWidget(button);
     layout->addLayout(navigation);
     setBackButton(cmdBack);
-    showSubmitted(false);
+    setSubmitted(false);
     resize(760, 560);
 
     connect(cmdBack, &QPushButton::clicked, this, [this] {
@@ -316,7 +316,7 @@ QLabel* fuvFrmContractSummary::valueLabel(const QString& name)
     return label;
 }
 
-void fuvFrmContractSummary::showSubmitted(bool submitted)
+void fuvFrmContractSummary::setSubmitted(bool submitted)
 {
     cmdRemoveContract->setVisible(submitted);
     cmdReprintReciept->setVisible(submitted);

@@ -24,7 +24,7 @@ public:
     explicit fuvFrmContractSummary(QWidget* parent = nullptr);
     ~fuvFrmContractSummary() override;
 
-    void showSubmitted(bool submitted) override;
+    void setSubmitted(bool submitted) override;
     // The summary has no read-only mode.
     void setReadOnly(bool) override {}
 
