@@ -13,6 +13,7 @@
 #include "service/qevClsVoreClient.h"
 #include "support/WindowTesting.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -246,8 +247,12 @@ TEST_F(CashSaleWindowsTest, CashDealAsksAboutTheCarWhileTheMainWindowIsIdle)
                           Qt::LeftButton);
     });
     bool saleBusy = false;
+    bool invTaxTicked = false;
     WindowTesting::whenModal("qevFrmBOSSaleInfo", [&](QWidget* window) {
         saleBusy = form.isBusy();
+        // The car carries inventory tax, as a car in stock does.
+        const auto* box = window->findChild<QCheckBox*>(QStringLiteral("chkChargeINVTax"));
+        invTaxTicked = box && box->isChecked();
         window->close();
     });
     form.beginBusy(); // as the main window's click does
@@ -257,6 +262,7 @@ TEST_F(CashSaleWindowsTest, CashDealAsksAboutTheCarWhileTheMainWindowIsIdle)
 
     EXPECT_TRUE(finderBusy);
     EXPECT_TRUE(saleBusy);
+    EXPECT_TRUE(invTaxTicked);
     EXPECT_EQ(watch.seen, (QStringList{QStringLiteral("Data Access Error (busy)"),
                                        QStringLiteral("Confirmation Required. (idle)"),
                                        QStringLiteral("Confirmation Required. (busy)")}));

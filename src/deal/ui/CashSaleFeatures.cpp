@@ -160,6 +160,7 @@ void showBillOfSale(qevFrmMainForm& form, const CashSaleFeatures::Services& serv
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
                              windowServices(form.client(), services), &form);
     window.setRates(rates);
+    window.setChargeInvTax(deal->car().chargeInvTax());
     window.setDeal(std::move(deal));
     window.setDeposits(deposits);
     window.fromDeal();
