@@ -1,5 +1,6 @@
 #include "controls/fuvCtlCheckList.h"
 
+#include "common/PropertyBag.h"
 #include "controls/fuvModControls.h"
 
 #include <QApplication>
@@ -44,8 +45,9 @@ protected:
             fuvModControls::colorOf(focused ? SystemHighlight : m_owner->BackColor());
         const QColor fore =
             fuvModControls::colorOf(focused ? SystemHighlightText : m_owner->ForeColor());
+        // From (2, 2) to 6 pixels short of the button and of the bottom edge.
         const QRect area(2, 2, qMax(width() - m_owner->dropDownButton()->width() - 6 - 2, 0),
-                         qMax(height() - 6, 0));
+                         qMax(height() - 6 - 2, 0));
         painter.fillRect(area, back);
         painter.setPen(fore);
         QStringList lines;
@@ -105,16 +107,29 @@ int fuvCtlCheckList::boxHeight() const
 
 // --- Properties -----------------------------------------------------------------
 
+void fuvCtlCheckList::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    emit PropertyChanged(u"Alignment"_s);
+}
+
 void fuvCtlCheckList::setAppearance(int appearance)
 {
     m_appearance = appearance;
-    setBorderStyle(m_borderStyle);
+    applyBorder();
+    emit PropertyChanged(u"Appearance"_s);
 }
 
 void fuvCtlCheckList::setBorderStyle(int style)
 {
     m_borderStyle = style;
-    if (style == 0)
+    applyBorder();
+    emit PropertyChanged(u"BorderStyle"_s);
+}
+
+void fuvCtlCheckList::applyBorder()
+{
+    if (m_borderStyle == 0)
         m_picBorder->setFrameStyle(QFrame::NoFrame);
     else if (m_appearance == 0)
         m_picBorder->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -129,6 +144,20 @@ void fuvCtlCheckList::setBackColor(quint32 color)
     fuvModControls::setBackColorIf(m_picBorder, true, color, color);
     fuvModControls::setBackColorIf(m_lstCheckList, true, color, color);
     m_picBorder->update();
+    emit PropertyChanged(u"BackColor"_s);
+}
+
+void fuvCtlCheckList::setEnabledProperty(bool on)
+{
+    setEnabled(on); // the button, the box and the list follow as children
+    emit PropertyChanged(u"Enabled"_s);
+}
+
+void fuvCtlCheckList::setFontProperty(const QFont& font)
+{
+    setFont(font); // the list and the box take it; changeEvent lays out again
+    layoutList();
+    emit PropertyChanged(u"Font"_s);
 }
 
 void fuvCtlCheckList::setForeColor(quint32 color)
@@ -138,6 +167,7 @@ void fuvCtlCheckList::setForeColor(quint32 color)
     palette.setColor(QPalette::Text, fuvModControls::colorOf(color));
     m_lstCheckList->setPalette(palette);
     m_picBorder->update();
+    emit PropertyChanged(u"ForeColor"_s);
 }
 
 QString fuvCtlCheckList::list(int index) const
@@ -180,11 +210,13 @@ void fuvCtlCheckList::setShowList(bool show)
     layoutList();
     if (show && m_lstCheckList->isEnabled())
         m_lstCheckList->setFocus();
+    emit PropertyChanged(u"ShowList"_s);
 }
 
 void fuvCtlCheckList::setText(const QString& text)
 {
     m_text = text;
+    emit PropertyChanged(u"Text"_s);
     emit Change();
 }
 
@@ -196,6 +228,42 @@ QString fuvCtlCheckList::ToolTipText() const
 void fuvCtlCheckList::setToolTipText(const QString& text)
 {
     m_picBorder->setToolTip(text);
+    emit PropertyChanged(u"ToolTipText"_s);
+}
+
+// --- Saved properties -------------------------------------------------------------------
+
+void fuvCtlCheckList::ReadProperties(const PropertyBag& bag)
+{
+    setAlignment(bag.ReadProperty(u"Alignment"_s, 0).toInt());
+    setAppearance(bag.ReadProperty(u"Appearance"_s, 1).toInt());
+    setBackColor(bag.ReadProperty(u"BackColor"_s, fuvModControls::SystemWindowBackground).toUInt());
+    setBorderStyle(bag.ReadProperty(u"BorderStyle"_s, 1).toInt());
+    setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
+    setFontProperty(fuvModControls::savedFont(bag, this));
+    setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
+    // Stored as it is: the closing layout opens or closes the list.
+    m_showList = bag.ReadProperty(u"ShowList"_s, false).toBool();
+    watchClicksOutside(m_showList);
+    setText(bag.ReadProperty(u"Text"_s, QString()).toString());
+    setToolTipText(bag.ReadProperty(u"ToolTipText"_s, QString()).toString());
+    layoutList();
+    if (m_showList && m_lstCheckList->isEnabled())
+        m_lstCheckList->setFocus();
+}
+
+void fuvCtlCheckList::WriteProperties(PropertyBag& bag) const
+{
+    bag.WriteProperty(u"Alignment"_s, m_alignment, 0);
+    bag.WriteProperty(u"Appearance"_s, m_appearance, 1);
+    bag.WriteProperty(u"BackColor"_s, m_backColor, fuvModControls::SystemWindowBackground);
+    bag.WriteProperty(u"BorderStyle"_s, m_borderStyle, 1);
+    bag.WriteProperty(u"Enabled"_s, Enabled(), true);
+    bag.WriteProperty(u"Font"_s, Font().toString(), fuvModControls::ambientFont(this).toString());
+    bag.WriteProperty(u"ForeColor"_s, m_foreColor, fuvModControls::SystemWindowText);
+    bag.WriteProperty(u"ShowList"_s, m_showList, false);
+    bag.WriteProperty(u"Text"_s, m_text, QString());
+    bag.WriteProperty(u"ToolTipText"_s, ToolTipText(), QString());
 }
 
 // --- Items ----------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class PropertyBag;
+
 class QFrame;
 class QListWidget;
 class QListWidgetItem;
@@ -17,13 +19,17 @@ public:
     ~fuvCtlCheckList() override;
 
     int Alignment() const { return m_alignment; }
-    void setAlignment(int alignment) { m_alignment = alignment; }
+    void setAlignment(int alignment);
     int Appearance() const { return m_appearance; }
     void setAppearance(int appearance);
     quint32 BackColor() const { return m_backColor; }
     void setBackColor(quint32 color);
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    void setEnabledProperty(bool on);
+    QFont Font() const { return font(); }
+    void setFontProperty(const QFont& font);
     quint32 ForeColor() const { return m_foreColor; }
     void setForeColor(quint32 color);
     QString list(int index) const;
@@ -44,6 +50,11 @@ public:
     void Clear();
     void Reset();
 
+    // The design-time properties, read and kept under their saved names; a
+    // property equal to its default is not kept.
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
     // The constituents, for layout checks and painting tests.
     QWidget* box() const;
     QToolButton* dropDownButton() const { return m_scrDropDown; }
@@ -53,6 +64,8 @@ public:
 signals:
     void Change();
     void ItemCheck(int& Item);
+    // A kept property was assigned, under its saved name.
+    void PropertyChanged(const QString& name);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -62,6 +75,7 @@ protected:
 private:
     class Box;
     void layoutList();
+    void applyBorder();
     void onItemChanged(QListWidgetItem* item);
     void itemCheckHandling(int position);
     void rebuildText();

@@ -1,5 +1,6 @@
 #include "controls/fuvCtlDialogButtons.h"
 
+#include "common/PropertyBag.h"
 #include "controls/fuvModControls.h"
 
 #include <QApplication>
@@ -116,6 +117,7 @@ void fuvCtlDialogButtons::setButtons(int buttons)
         m_cmdOk[k - 1]->setDefault(k == buttons && m_default);
     }
     updateShortcuts();
+    emit PropertyChanged(u"Buttons"_s);
 }
 
 void fuvCtlDialogButtons::setDefault(bool on)
@@ -159,6 +161,7 @@ QString fuvCtlDialogButtons::CaptionApply() const
 void fuvCtlDialogButtons::setCaptionApply(const QString& caption)
 {
     m_cmdApply->setText(caption);
+    emit PropertyChanged(u"CaptionApply"_s);
 }
 QString fuvCtlDialogButtons::CaptionBack() const
 {
@@ -167,6 +170,7 @@ QString fuvCtlDialogButtons::CaptionBack() const
 void fuvCtlDialogButtons::setCaptionBack(const QString& caption)
 {
     m_cmdBack->setText(caption);
+    emit PropertyChanged(u"CaptionBack"_s);
 }
 QString fuvCtlDialogButtons::CaptionCancel() const
 {
@@ -176,6 +180,7 @@ void fuvCtlDialogButtons::setCaptionCancel(const QString& caption)
 {
     for (QPushButton* cancel : m_cmdCancel)
         cancel->setText(caption);
+    emit PropertyChanged(u"CaptionCancel"_s);
 }
 QString fuvCtlDialogButtons::CaptionNext() const
 {
@@ -184,6 +189,7 @@ QString fuvCtlDialogButtons::CaptionNext() const
 void fuvCtlDialogButtons::setCaptionNext(const QString& caption)
 {
     m_cmdOk[2]->setText(caption);
+    emit PropertyChanged(u"CaptionNext"_s);
 }
 QString fuvCtlDialogButtons::CaptionOk() const
 {
@@ -193,49 +199,104 @@ void fuvCtlDialogButtons::setCaptionOk(const QString& caption)
 {
     for (QPushButton* ok : m_cmdOk)
         ok->setText(caption);
+    emit PropertyChanged(u"CaptionOk"_s);
 }
 
 bool fuvCtlDialogButtons::EnableApply() const
 {
-    return m_cmdApply->isEnabled();
+    return m_cmdApply->isEnabledTo(this);
 }
 void fuvCtlDialogButtons::setEnableApply(bool on)
 {
     m_cmdApply->setEnabled(on);
+    emit PropertyChanged(u"EnableApply"_s);
 }
 bool fuvCtlDialogButtons::EnableBack() const
 {
-    return m_cmdBack->isEnabled();
+    return m_cmdBack->isEnabledTo(this);
 }
 void fuvCtlDialogButtons::setEnableBack(bool on)
 {
     m_cmdBack->setEnabled(on);
+    emit PropertyChanged(u"EnableBack"_s);
 }
 bool fuvCtlDialogButtons::EnableCancel() const
 {
-    return m_cmdCancel[0]->isEnabled();
+    return m_cmdCancel[0]->isEnabledTo(this);
 }
 void fuvCtlDialogButtons::setEnableCancel(bool on)
 {
     for (QPushButton* cancel : m_cmdCancel)
         cancel->setEnabled(on);
+    emit PropertyChanged(u"EnableCancel"_s);
 }
 bool fuvCtlDialogButtons::EnableNext() const
 {
-    return m_cmdOk[2]->isEnabled();
+    return m_cmdOk[2]->isEnabledTo(this);
 }
 void fuvCtlDialogButtons::setEnableNext(bool on)
 {
     m_cmdOk[2]->setEnabled(on);
+    emit PropertyChanged(u"EnableNext"_s);
 }
 bool fuvCtlDialogButtons::EnableOk() const
 {
-    return m_cmdOk[0]->isEnabled();
+    return m_cmdOk[0]->isEnabledTo(this);
 }
 void fuvCtlDialogButtons::setEnableOk(bool on)
 {
     for (QPushButton* ok : m_cmdOk)
         ok->setEnabled(on);
+    emit PropertyChanged(u"EnableOk"_s);
+}
+
+QFont fuvCtlDialogButtons::Font() const
+{
+    return m_fraDialogBar->font();
+}
+
+void fuvCtlDialogButtons::setFontProperty(const QFont& font)
+{
+    // The bar and every button inside it take the font.
+    setFont(font);
+    emit PropertyChanged(u"Font"_s);
+}
+
+// --- Saved properties -------------------------------------------------------------------
+
+// CaptionOk and EnableOk reach the Next button too: read after CaptionNext and
+// EnableNext, the saved OK caption yields to CaptionNext and the saved OK
+// state wins over EnableNext.
+void fuvCtlDialogButtons::ReadProperties(const PropertyBag& bag)
+{
+    setButtons(bag.ReadProperty(u"Buttons"_s, 1).toInt());
+    setCaptionApply(bag.ReadProperty(u"CaptionApply"_s, u"Apply"_s).toString());
+    setCaptionBack(bag.ReadProperty(u"CaptionBack"_s, u"Back"_s).toString());
+    setCaptionCancel(bag.ReadProperty(u"CaptionCancel"_s, u"Cancel"_s).toString());
+    setCaptionOk(bag.ReadProperty(u"CaptionOk"_s, u"Ok"_s).toString());
+    setCaptionNext(bag.ReadProperty(u"CaptionNext"_s, u"Next"_s).toString());
+    setEnableApply(bag.ReadProperty(u"EnableApply"_s, true).toBool());
+    setEnableBack(bag.ReadProperty(u"EnableBack"_s, true).toBool());
+    setEnableCancel(bag.ReadProperty(u"EnableCancel"_s, true).toBool());
+    setEnableNext(bag.ReadProperty(u"EnableNext"_s, true).toBool());
+    setEnableOk(bag.ReadProperty(u"EnableOk"_s, true).toBool());
+    setFontProperty(fuvModControls::savedFont(bag, this));
+}
+
+void fuvCtlDialogButtons::WriteProperties(PropertyBag& bag) const
+{
+    bag.WriteProperty(u"Buttons"_s, m_buttons, 1);
+    bag.WriteProperty(u"CaptionApply"_s, CaptionApply(), u"Apply"_s);
+    bag.WriteProperty(u"CaptionBack"_s, CaptionBack(), u"Back"_s);
+    bag.WriteProperty(u"CaptionCancel"_s, CaptionCancel(), u"Cancel"_s);
+    bag.WriteProperty(u"CaptionOk"_s, CaptionOk(), u"Ok"_s);
+    bag.WriteProperty(u"CaptionNext"_s, CaptionNext(), u"Next"_s);
+    bag.WriteProperty(u"EnableApply"_s, EnableApply(), true);
+    bag.WriteProperty(u"EnableBack"_s, EnableBack(), true);
+    bag.WriteProperty(u"EnableCancel"_s, EnableCancel(), true);
+    bag.WriteProperty(u"EnableNext"_s, EnableNext(), true);
+    bag.WriteProperty(u"EnableOk"_s, EnableOk(), true);
+    bag.WriteProperty(u"Font"_s, Font().toString(), fuvModControls::ambientFont(this).toString());
 }
 
 // --- Layout and docking ---------------------------------------------------------------

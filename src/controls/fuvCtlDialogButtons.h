@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class PropertyBag;
+
 class QFrame;
 class QPushButton;
 class QShortcut;
@@ -41,6 +43,14 @@ public:
     bool EnableOk() const;
     void setEnableOk(bool on);
 
+    QFont Font() const;
+    void setFontProperty(const QFont& font);
+
+    // The design-time properties, read and kept under their saved names; a
+    // property equal to its default is not kept.
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
     // Whether the set's default button answers the Enter key of the window.
     bool Default() const { return m_default; }
     void setDefault(bool on);
@@ -61,6 +71,8 @@ signals:
     void ClickCancel();
     void ClickNext();
     void ClickOk();
+    // A kept property was assigned, under its saved name.
+    void PropertyChanged(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

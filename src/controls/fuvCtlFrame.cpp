@@ -1,5 +1,6 @@
 #include "controls/fuvCtlFrame.h"
 
+#include "common/PropertyBag.h"
 #include "controls/fuvModControls.h"
 
 #include <QEvent>
@@ -91,6 +92,7 @@ void fuvCtlFrame::setCaption(const QString& caption)
 {
     m_caption = caption.startsWith(QLatin1Char(' ')) ? caption : QLatin1Char(' ') + caption;
     m_picCaption->update();
+    emit PropertyChanged(u"Caption"_s);
 }
 
 void fuvCtlFrame::setCaptionSeparator(bool on)
@@ -98,6 +100,7 @@ void fuvCtlFrame::setCaptionSeparator(bool on)
     m_captionSeparator = on;
     for (QWidget* line : m_header)
         line->setVisible(on);
+    emit PropertyChanged(u"CaptionSeparator"_s);
 }
 
 void fuvCtlFrame::setFooterHeight(int twips)
@@ -106,11 +109,51 @@ void fuvCtlFrame::setFooterHeight(int twips)
     for (QWidget* line : m_footer)
         line->setVisible(twips > 0);
     layoutFrame();
+    emit PropertyChanged(u"FooterHeight"_s);
+}
+
+void fuvCtlFrame::setEnabledProperty(bool on)
+{
+    // The controls inside keep their own settings; they take no input meanwhile.
+    setEnabled(on);
+    emit PropertyChanged(u"Enabled"_s);
+}
+
+QFont fuvCtlFrame::Font() const
+{
+    return m_fraFrame->font();
+}
+
+void fuvCtlFrame::setFontProperty(const QFont& font)
+{
+    setFont(font); // the strip takes the face name alone, in changeEvent
+    emit PropertyChanged(u"Font"_s);
+}
+
+void fuvCtlFrame::ReadProperties(const PropertyBag& bag)
+{
+    setCaption(bag.ReadProperty(u"Caption"_s, u"Caption"_s).toString());
+    setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
+    setFontProperty(fuvModControls::savedFont(bag, this));
+    setCaptionSeparator(bag.ReadProperty(u"CaptionSeparator"_s, false).toBool());
+    setFooterHeight(bag.ReadProperty(u"FooterHeight"_s, 0).toInt());
+}
+
+void fuvCtlFrame::WriteProperties(PropertyBag& bag) const
+{
+    bag.WriteProperty(u"Caption"_s, Caption(), u"Caption"_s);
+    bag.WriteProperty(u"Enabled"_s, Enabled(), true);
+    bag.WriteProperty(u"Font"_s, Font().toString(), fuvModControls::ambientFont(this).toString());
+    bag.WriteProperty(u"CaptionSeparator"_s, m_captionSeparator, false);
+    bag.WriteProperty(u"FooterHeight"_s, m_footerHeight, 0);
 }
 
 void fuvCtlFrame::layoutFrame()
 {
     m_fraFrame->setGeometry(0, framePy(-90), width(), height() + framePy(90));
+    // The top 90 are the room of the frame's empty caption: its border line
+    // starts below them, on the control's top edge.
+    m_fraFrame->setFrameRect(QRect(0, framePy(90), width(), height()));
     const int frameWidth = m_fraFrame->width();
     m_picCaption->resize(qMax(frameWidth - framePx(75), 0), m_picCaption->height());
     for (int i = 0; i < 2; ++i) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class PropertyBag;
 class QFrame;
 
 // A bordered panel with a caption strip in the active title-bar colours across
@@ -22,6 +23,16 @@ public:
     int FooterHeight() const { return m_footerHeight; }
     void setFooterHeight(int twips);
 
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    void setEnabledProperty(bool on);
+    QFont Font() const;
+    void setFontProperty(const QFont& font);
+
+    // The design-time properties, read and kept under their saved names; a
+    // property equal to its default is not kept.
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
     QWidget* captionStrip() const;
     QWidget* headerLine(int index) const { return m_header[index & 1]; }
     QWidget* footerLine(int index) const { return m_footer[index & 1]; }
@@ -29,6 +40,8 @@ public:
 signals:
     // At the end of every layout.
     void Resize();
+    // A kept property was assigned, under its saved name.
+    void PropertyChanged(const QString& name);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,9 +1,11 @@
 #include "controls/fuvCtlNumberBox.h"
 
+#include "common/PropertyBag.h"
 #include "common/fuvModMath.h"
 #include "controls/fuvModControls.h"
 #include "controls/fuvModNumberText.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -117,6 +119,7 @@ void fuvCtlNumberBox::setAlignment(int alignment)
         horizontal = Qt::AlignHCenter;
     m_txtText->setAlignment(horizontal | Qt::AlignTop);
     redisplay();
+    emit PropertyChanged(u"Alignment"_s);
 }
 
 void fuvCtlNumberBox::setAppearance(int appearance)
@@ -126,12 +129,14 @@ void fuvCtlNumberBox::setAppearance(int appearance)
     applyColors();
     layoutParts();
     redisplay();
+    emit PropertyChanged(u"Appearance"_s);
 }
 
 void fuvCtlNumberBox::setAutoSelect(bool on)
 {
     m_autoSelect = on;
     redisplay();
+    emit PropertyChanged(u"AutoSelect"_s);
 }
 
 void fuvCtlNumberBox::setBackColor(quint32 color)
@@ -139,6 +144,7 @@ void fuvCtlNumberBox::setBackColor(quint32 color)
     m_backColor = color;
     applyColors();
     redisplay();
+    emit PropertyChanged(u"BackColor"_s);
 }
 
 void fuvCtlNumberBox::setBorderStyle(int style)
@@ -147,12 +153,14 @@ void fuvCtlNumberBox::setBorderStyle(int style)
     applyFrame();
     layoutParts();
     redisplay();
+    emit PropertyChanged(u"BorderStyle"_s);
 }
 
 void fuvCtlNumberBox::setDataFormat(const QString& format)
 {
     m_format = format;
     redisplay();
+    emit PropertyChanged(u"DataFormat"_s);
 }
 
 void fuvCtlNumberBox::setDisabledBackColor(quint32 color)
@@ -160,6 +168,7 @@ void fuvCtlNumberBox::setDisabledBackColor(quint32 color)
     m_disabledBackColor = color;
     applyColors();
     redisplay();
+    emit PropertyChanged(u"DisabledBackColor"_s);
 }
 
 void fuvCtlNumberBox::setForeColor(quint32 color)
@@ -170,18 +179,21 @@ void fuvCtlNumberBox::setForeColor(quint32 color)
     palette.setColor(QPalette::Disabled, QPalette::Text, fuvModControls::colorOf(color));
     m_txtText->setPalette(palette);
     redisplay();
+    emit PropertyChanged(u"ForeColor"_s);
 }
 
 void fuvCtlNumberBox::setIncrement(double increment)
 {
     m_increment = increment;
     redisplay();
+    emit PropertyChanged(u"Increment"_s);
 }
 
 void fuvCtlNumberBox::setLimitDecimals(int limit)
 {
     m_limitDecimals = limit;
     redisplay();
+    emit PropertyChanged(u"LimitDecimals"_s);
 }
 
 void fuvCtlNumberBox::setMax(double max)
@@ -192,6 +204,7 @@ void fuvCtlNumberBox::setMax(double max)
     if (m_value > max)
         setValue(max);
     redisplay();
+    emit PropertyChanged(u"Max"_s);
 }
 
 void fuvCtlNumberBox::setMin(double min)
@@ -202,6 +215,19 @@ void fuvCtlNumberBox::setMin(double min)
     if (m_value < min)
         setValue(min);
     redisplay();
+    emit PropertyChanged(u"Min"_s);
+}
+
+void fuvCtlNumberBox::setEnabledProperty(bool on)
+{
+    setEnabled(on); // the surface and the spinner follow through changeEvent
+    emit PropertyChanged(u"Enabled"_s);
+}
+
+void fuvCtlNumberBox::setFontProperty(const QFont& font)
+{
+    setFont(font); // the text box takes it too; changeEvent re-lays out
+    emit PropertyChanged(u"Font"_s);
 }
 
 int fuvCtlNumberBox::SelStart() const
@@ -243,6 +269,7 @@ void fuvCtlNumberBox::setShowSpinner(bool on)
     m_showSpinner = on;
     layoutParts();
     redisplay();
+    emit PropertyChanged(u"ShowSpinner"_s);
 }
 
 void fuvCtlNumberBox::setShowText(bool on)
@@ -250,12 +277,14 @@ void fuvCtlNumberBox::setShowText(bool on)
     m_showText = on;
     m_txtText->setVisible(on);
     redisplay();
+    emit PropertyChanged(u"ShowText"_s);
 }
 
 void fuvCtlNumberBox::setSlim(bool on)
 {
     m_slim = on;
     layoutParts();
+    emit PropertyChanged(u"Slim"_s);
 }
 
 QString fuvCtlNumberBox::Text() const
@@ -277,6 +306,7 @@ void fuvCtlNumberBox::setToolTipText(const QString& text)
 {
     m_txtText->setToolTip(text);
     redisplay();
+    emit PropertyChanged(u"ToolTipText"_s);
 }
 
 void fuvCtlNumberBox::setValue(double value)
@@ -294,7 +324,65 @@ void fuvCtlNumberBox::setValue(double value)
         n = m_min;
     m_value = n;
     redisplay();
+    emit PropertyChanged(u"Value"_s);
     emit Change();
+}
+
+// --- Saved properties -----------------------------------------------------------
+
+// Max is read before Min and both before the value, so a saved value outside
+// the default range of 0 to 1000 survives.
+void fuvCtlNumberBox::ReadProperties(const PropertyBag& bag)
+{
+    setAlignment(bag.ReadProperty(u"Alignment"_s, 0).toInt());
+    setAppearance(bag.ReadProperty(u"Appearance"_s, 1).toInt());
+    setAutoSelect(bag.ReadProperty(u"AutoSelect"_s, false).toBool());
+    setBackColor(bag.ReadProperty(u"BackColor"_s, fuvModControls::SystemWindowBackground).toUInt());
+    setBorderStyle(bag.ReadProperty(u"BorderStyle"_s, 1).toInt());
+    setDataFormat(bag.ReadProperty(u"DataFormat"_s, QString()).toString());
+    setDisabledBackColor(
+        bag.ReadProperty(u"DisabledBackColor"_s, fuvModControls::SystemButtonFace).toUInt());
+    setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
+    setFontProperty(fuvModControls::savedFont(bag, this));
+    setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
+    setIncrement(bag.ReadProperty(u"Increment"_s, 1.0).toDouble());
+    setLimitDecimals(bag.ReadProperty(u"LimitDecimals"_s, 0).toInt());
+    setMax(bag.ReadProperty(u"Max"_s, 1000.0).toDouble());
+    setMin(bag.ReadProperty(u"Min"_s, 0.0).toDouble());
+    setShowSpinner(bag.ReadProperty(u"ShowSpinner"_s, false).toBool());
+    setShowText(bag.ReadProperty(u"ShowText"_s, true).toBool());
+    setSlim(bag.ReadProperty(u"Slim"_s, false).toBool());
+    setText(bag.ReadProperty(u"Text"_s, u"0"_s).toString());
+    setToolTipText(bag.ReadProperty(u"ToolTipText"_s, QString()).toString());
+    setValue(bag.ReadProperty(u"Value"_s, 0.0).toDouble());
+    layoutParts();
+    redisplay();
+}
+
+void fuvCtlNumberBox::WriteProperties(PropertyBag& bag) const
+{
+    bag.WriteProperty(u"Alignment"_s, m_alignment, 0);
+    bag.WriteProperty(u"Appearance"_s, m_appearance, 1);
+    bag.WriteProperty(u"AutoSelect"_s, m_autoSelect, false);
+    bag.WriteProperty(u"BackColor"_s, m_backColor, fuvModControls::SystemWindowBackground);
+    bag.WriteProperty(u"BorderStyle"_s, m_borderStyle, 1);
+    // No default for the data-format object: it is always kept.
+    bag.WriteProperty(u"DataFormat"_s, m_format, QVariant());
+    bag.WriteProperty(u"DisabledBackColor"_s, m_disabledBackColor,
+                      fuvModControls::SystemButtonFace);
+    bag.WriteProperty(u"Enabled"_s, Enabled(), true);
+    bag.WriteProperty(u"Font"_s, Font().toString(), fuvModControls::ambientFont(this).toString());
+    bag.WriteProperty(u"ForeColor"_s, m_foreColor, fuvModControls::SystemWindowText);
+    bag.WriteProperty(u"Increment"_s, m_increment, 1.0);
+    bag.WriteProperty(u"LimitDecimals"_s, m_limitDecimals, 0);
+    bag.WriteProperty(u"Max"_s, m_max, 1000.0);
+    bag.WriteProperty(u"Min"_s, m_min, 0.0);
+    bag.WriteProperty(u"ShowSpinner"_s, m_showSpinner, false);
+    bag.WriteProperty(u"ShowText"_s, m_showText, true);
+    bag.WriteProperty(u"Slim"_s, m_slim, false);
+    bag.WriteProperty(u"Text"_s, Text(), u"0"_s);
+    bag.WriteProperty(u"ToolTipText"_s, ToolTipText(), QString());
+    bag.WriteProperty(u"Value"_s, m_value, 0.0);
 }
 
 // --- Text forms and writing -----------------------------------------------------
@@ -505,12 +593,16 @@ bool fuvCtlNumberBox::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const int shift = fuvModControls::vbShift(key->modifiers());
         int keyCode = fuvModControls::vbKeyCode(key->key());
+        const int typed = fuvModControls::vbKeyAscii(key);
         if (keyCode != 0) {
             emit KeyDown(keyCode, shift);
-            if (keyCode == 0 || handleKeyDown(keyCode))
+            // A cancelled code ends the key's own handling; the character it
+            // types still reaches KeyPress and the filter.
+            if (keyCode == 0 && typed == 0)
+                return true;
+            if (keyCode != 0 && handleKeyDown(keyCode))
                 return true;
         }
-        const int typed = fuvModControls::vbKeyAscii(key);
         if (typed == 0)
             return false;
         int keyAscii = typed;
@@ -592,10 +684,12 @@ void fuvCtlNumberBox::textBoxFocusOut(Qt::FocusReason reason)
     redisplay();
 }
 
-void fuvCtlNumberBox::mousePressEvent(QMouseEvent* event)
+// A click is complete when the button comes up over the surface.
+void fuvCtlNumberBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    QFrame::mousePressEvent(event);
-    emit Click();
+    QFrame::mouseReleaseEvent(event);
+    if (rect().contains(event->position().toPoint()))
+        emit Click();
 }
 
 // --- Spinner ------------------------------------------------------------------------

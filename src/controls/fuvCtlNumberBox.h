@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class PropertyBag;
+
 class QLineEdit;
 class QToolButton;
 class QWidget;
@@ -31,6 +33,10 @@ public:
     void setDataFormat(const QString& format);
     quint32 DisabledBackColor() const { return m_disabledBackColor; }
     void setDisabledBackColor(quint32 color);
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    void setEnabledProperty(bool on);
+    QFont Font() const { return font(); }
+    void setFontProperty(const QFont& font);
     quint32 ForeColor() const { return m_foreColor; }
     void setForeColor(quint32 color);
     double Increment() const { return m_increment; }
@@ -60,6 +66,11 @@ public:
     double value() const { return m_value; }
     void setValue(double value);
 
+    // The design-time properties, read and kept under their saved names; a
+    // property equal to its default is not kept.
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
     // The constituent controls, for layout checks and for helpers that work on
     // the text box directly.
     QLineEdit* textBox() const;
@@ -78,13 +89,15 @@ signals:
     void KeyUp(int KeyCode, int Shift);
     void MouseDown(int Button, int Shift, float X, float Y);
     void MouseUp(int Button, int Shift, float X, float Y);
+    // A kept property was assigned, under its saved name ("Value" for value).
+    void PropertyChanged(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     class LineEdit;

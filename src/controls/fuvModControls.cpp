@@ -1,5 +1,6 @@
 #include "controls/fuvModControls.h"
 
+#include "common/PropertyBag.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterPainter.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -205,13 +207,32 @@ int vbKeyCode(int qtKey)
         return 45;
     case Qt::Key_Delete:
         return 46;
-    case Qt::Key_Minus:
-        return 189;
-    case Qt::Key_Period:
-        return 190;
     default:
-        return 0;
+        break;
     }
+    // A symbol reports the code of the key that types it on a US keyboard,
+    // shifted or not: "%" is the 5 key, "+" the "=" key.
+    static const struct {
+        int qtKey;
+        int code;
+    } symbols[] = {
+        {Qt::Key_ParenRight, 48},   {Qt::Key_Exclam, 49},        {Qt::Key_At, 50},
+        {Qt::Key_NumberSign, 51},   {Qt::Key_Dollar, 52},        {Qt::Key_Percent, 53},
+        {Qt::Key_AsciiCircum, 54},  {Qt::Key_Ampersand, 55},     {Qt::Key_Asterisk, 56},
+        {Qt::Key_ParenLeft, 57},    {Qt::Key_Semicolon, 186},    {Qt::Key_Colon, 186},
+        {Qt::Key_Equal, 187},       {Qt::Key_Plus, 187},         {Qt::Key_Comma, 188},
+        {Qt::Key_Less, 188},        {Qt::Key_Minus, 189},        {Qt::Key_Underscore, 189},
+        {Qt::Key_Period, 190},      {Qt::Key_Greater, 190},      {Qt::Key_Slash, 191},
+        {Qt::Key_Question, 191},    {Qt::Key_QuoteLeft, 192},    {Qt::Key_AsciiTilde, 192},
+        {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219},    {Qt::Key_Backslash, 220},
+        {Qt::Key_Bar, 220},         {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
+        {Qt::Key_Apostrophe, 222},  {Qt::Key_QuoteDbl, 222},
+    };
+    for (const auto& symbol : symbols) {
+        if (symbol.qtKey == qtKey)
+            return symbol.code;
+    }
+    return 0;
 }
 
 int vbShift(Qt::KeyboardModifiers modifiers)
@@ -251,12 +272,14 @@ int vbKeyAscii(const QKeyEvent* event)
     return text.at(0).unicode();
 }
 
+// Climbs the parents up to the window; a window's parent widget is its owner,
+// which is no part of the window, so the climb ends there.
 QWidget* findParentForm(QWidget* control)
 {
-    if (!control || !control->parentWidget())
+    if (!control || control->isWindow() || !control->parentWidget())
         return nullptr;
     QWidget* reached = control->parentWidget();
-    while (reached->parentWidget())
+    while (!reached->isWindow() && reached->parentWidget())
         reached = reached->parentWidget();
     return reached;
 }
@@ -567,6 +590,19 @@ void dateArrowKeys(QDateEdit* picker)
 }
 
 // --- Any control ----------------------------------------------------------------------
+
+QFont ambientFont(const QWidget* control)
+{
+    return control->parentWidget() ? control->parentWidget()->font() : QApplication::font();
+}
+
+QFont savedFont(const PropertyBag& bag, const QWidget* control)
+{
+    QFont font;
+    font.fromString(
+        bag.ReadProperty(QStringLiteral("Font"), ambientFont(control).toString()).toString());
+    return font;
+}
 
 void setBackColorIf(QWidget* control, bool flag, quint32 onColor, quint32 offColor)
 {

@@ -12,6 +12,7 @@ class fuvCtlPrintPreview;
 struct LetterLayout;
 class QDateEdit;
 class QString;
+class PropertyBag;
 class QWidget;
 class QKeyEvent;
 class QLineEdit;
@@ -35,7 +36,8 @@ constexpr quint32 SystemButtonFace = 0x8000000F;
 
 // --- Keys -----------------------------------------------------------------------
 // The classic virtual-key code of a Qt key (8 backspace, 13 enter, 27 escape,
-// 37 to 40 the arrows, 46 delete, 48 to 57 digits, 65 to 90 letters), 0 when none.
+// 37 to 40 the arrows, 46 delete, 48 to 57 digits, 65 to 90 letters, 186 to 222
+// the symbol keys of a US keyboard, shifted or not), 0 when none.
 int vbKeyCode(int qtKey);
 // 1 shift, 2 control, 4 alt.
 int vbShift(Qt::KeyboardModifiers modifiers);
@@ -81,6 +83,12 @@ void installDropDownOnFocus(QComboBox* combo);
 void dateKeyFilter(int& keyAscii);
 void reformatMasked(QDateEdit* picker);
 void dateArrowKeys(QDateEdit* picker);
+
+// The font of what holds the control: its parent's, or the application's.
+QFont ambientFont(const QWidget* control);
+// The "Font" a control saved in its properties; the ambient font when it
+// saved none.
+QFont savedFont(const PropertyBag& bag, const QWidget* control);
 
 // --- Any control --------------------------------------------------------------
 void setBackColorIf(QWidget* control, bool flag, quint32 onColor, quint32 offColor);

@@ -150,7 +150,11 @@ double qevClsDeal::getMiscPaymentDue(double payAmount, const QDate& refDate) con
     // unpaid charges.
     QList<MiscPaymentItem> items;
     acctTable().buildPaymentDueList(items);
-    m_miscTable->buildPaymentDueList(items);
+    qevClsAccountPaymentList misc;
+    m_miscTable->buildPaymentDueList(misc);
+    for (const auto& item : misc.NewEnum())
+        items.append({item->amount, item->DateDue, item->paymentType, item->miscID,
+                      item->invoiceID, item->description});
     sortDueList(items, refDate);
     return miscShareOf(payAmount, items);
 }
@@ -162,7 +166,7 @@ double qevClsDeal::calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool ch
     try {
         TransactionScope tx;
         const double fee = qevClsDealAccountingDue::cents(
-            acctTable().calculateLateFee(pmtDate, chargeFees, SaveLateNumber, errmsgs));
+            acctTable().calculateLateFee(pmtDate, chargeFees, SaveLateNumber));
         if (fee > 0 && chargeFees && SaveLateNumber) {
             qevClsInvoice lateInvoice;
             const bool added = lateInvoice.addLateFee(fee, errmsgs);

@@ -10,7 +10,6 @@
 #include "db/Module1.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/DealPostingRoles.h"
-#include "deal/MiscPaymentSeam.h"
 #include "deal/NoteRows.h"
 #include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
@@ -479,12 +478,7 @@ qevClsDeal::getclosedAmts(double interestAmt, const QDate& tDate, bool dataConve
     const double principal = invoiceBal(true, false);
     if (principal > 0)
         list->Add(principal, sale);
-    QList<MiscClosedAmount> charges;
-    m_miscTable->addclosedAmts(charges);
-    // A charge without its invoice counts in the whole but on no receivable.
-    for (const MiscClosedAmount& charge : charges)
-        list->Add(charge.amount,
-                  charge.invoice ? charge.invoice : std::make_shared<qevClsInvoice>());
+    m_miscTable->addclosedAmts(*list);
     return list;
 }
 

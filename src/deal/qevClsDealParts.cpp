@@ -7,39 +7,15 @@
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
+#include "common/MadeOnFirstUse.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "payments/qevClsClosedAmountList.h"
 #include "payments/qevClsPaymentGroup.h"
 
-// The parts a deal owns: made on first use where the record says so, shared
-// with the copies a deal list makes, and replaced through their writers.
-namespace qevClsDealRecord {
-
-template <typename T>
-T& made(std::unique_ptr<T>& part)
-{
-    if (!part)
-        part = std::make_unique<T>();
-    return *part;
-}
-
-template <typename T>
-T& made(std::shared_ptr<T>& part)
-{
-    if (!part)
-        part = std::make_shared<T>();
-    return *part;
-}
-
-template <typename T>
-void shareInto(std::shared_ptr<T>& member, const std::shared_ptr<T>& given)
-{
-    if (given)
-        member = given;
-}
-
-} // namespace qevClsDealRecord
+// The parts a deal owns are made on first use where the record says so,
+// shared with the copies a deal list makes, and replaced through their
+// writers.
 
 qevClsDeal::Parts qevClsDeal::parts() const
 {
@@ -55,28 +31,28 @@ qevClsDeal::Parts qevClsDeal::parts() const
 
 void qevClsDeal::setParts(const Parts& parts)
 {
-    using qevClsDealRecord::shareInto;
-    shareInto(m_closedAmts, parts.closedAmts);
-    shareInto(m_tradeBad, parts.tradeBad);
-    shareInto(m_cogsJE, parts.cogsJE);
-    shareInto(m_closedJEnote, parts.closedJEnote);
-    shareInto(m_closedjear, parts.closedjear);
-    shareInto(m_blueBook, parts.BlueBook);
-    shareInto(m_depositJE, parts.depositJE);
-    shareInto(m_tradeJE, parts.tradeJE);
+    using MadeOnFirstUse::takeOver;
+    takeOver(m_closedAmts, parts.closedAmts);
+    takeOver(m_tradeBad, parts.tradeBad);
+    takeOver(m_cogsJE, parts.cogsJE);
+    takeOver(m_closedJEnote, parts.closedJEnote);
+    takeOver(m_closedjear, parts.closedjear);
+    takeOver(m_blueBook, parts.BlueBook);
+    takeOver(m_depositJE, parts.depositJE);
+    takeOver(m_tradeJE, parts.tradeJE);
     if (parts.car)
         setCar(parts.car);
     for (QObject* part :
          {static_cast<QObject*>(m_itemized.get()), static_cast<QObject*>(m_tradeIn.get()),
           static_cast<QObject*>(m_miscTable.get())})
         disconnect(part, nullptr, this, nullptr);
-    shareInto(m_itemized, parts.itemized);
-    shareInto(m_tradeIn, parts.TradeIn);
-    shareInto(m_miscTable, parts.miscTable);
+    takeOver(m_itemized, parts.itemized);
+    takeOver(m_tradeIn, parts.TradeIn);
+    takeOver(m_miscTable, parts.miscTable);
     followParts();
-    shareInto(m_acctTable, parts.acctTable);
-    shareInto(m_buyer, parts.buyer);
-    shareInto(m_invoice, parts.invoice);
+    takeOver(m_acctTable, parts.acctTable);
+    takeOver(m_buyer, parts.buyer);
+    takeOver(m_invoice, parts.invoice);
 }
 
 void qevClsDeal::setBuyer(std::shared_ptr<qevClsBuyer> value)
@@ -200,7 +176,7 @@ qevClsAccountTable& qevClsDeal::acctTable() const
 
 qevClsPaymentGroup& qevClsDeal::dealPayment() const
 {
-    qevClsPaymentGroup& payment = qevClsDealRecord::made(m_dealPayment);
+    qevClsPaymentGroup& payment = MadeOnFirstUse::made(m_dealPayment);
     // The payment taken at the sale is paid on this deal; the deal owns it,
     // so the group only refers to it.
     if (!payment.deal.isCreated())
@@ -217,47 +193,47 @@ void qevClsDeal::setDealPayment(std::unique_ptr<qevClsPaymentGroup> payment)
 
 qevClsInvoice& qevClsDeal::invoice() const
 {
-    return qevClsDealRecord::made(m_invoice);
+    return MadeOnFirstUse::made(m_invoice);
 }
 
 qevClsJournalEntry& qevClsDeal::closedjear() const
 {
-    return qevClsDealRecord::made(m_closedjear);
+    return MadeOnFirstUse::made(m_closedjear);
 }
 
 qevClsJournalEntry& qevClsDeal::closedJEnote() const
 {
-    return qevClsDealRecord::made(m_closedJEnote);
+    return MadeOnFirstUse::made(m_closedJEnote);
 }
 
 qevClsJournalEntry& qevClsDeal::BlueBook() const
 {
-    return qevClsDealRecord::made(m_blueBook);
+    return MadeOnFirstUse::made(m_blueBook);
 }
 
 qevClsJournalEntry& qevClsDeal::cogsJE() const
 {
-    return qevClsDealRecord::made(m_cogsJE);
+    return MadeOnFirstUse::made(m_cogsJE);
 }
 
 qevClsJournalEntry& qevClsDeal::depositJE() const
 {
-    return qevClsDealRecord::made(m_depositJE);
+    return MadeOnFirstUse::made(m_depositJE);
 }
 
 qevClsJournalEntry& qevClsDeal::tradeJE() const
 {
-    return qevClsDealRecord::made(m_tradeJE);
+    return MadeOnFirstUse::made(m_tradeJE);
 }
 
 qevClsJournalEntry& qevClsDeal::tradeBad() const
 {
-    return qevClsDealRecord::made(m_tradeBad);
+    return MadeOnFirstUse::made(m_tradeBad);
 }
 
 qevClsClosedAmountList& qevClsDeal::closedAmts() const
 {
-    return qevClsDealRecord::made(m_closedAmts);
+    return MadeOnFirstUse::made(m_closedAmts);
 }
 
 qevClsEmployee& qevClsDeal::salespersonEmployee() const
@@ -273,5 +249,5 @@ qevClsEmployee& qevClsDeal::salespersonEmployee() const
 
 qevClsEmployee& qevClsDeal::enteredByEmployee() const
 {
-    return qevClsDealRecord::made(m_enteredBy);
+    return MadeOnFirstUse::made(m_enteredBy);
 }

@@ -2,6 +2,7 @@
 
 #include "admin/qevClsCounty.h"
 #include "admin/qevClsTaxJurisdiction.h"
+#include "common/MadeOnFirstUse.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
@@ -21,21 +22,6 @@
 #include <QDomElement>
 
 namespace qevClsDealerParts {
-
-template <typename T>
-T& made(std::shared_ptr<T>& part)
-{
-    if (!part)
-        part = std::make_shared<T>();
-    return *part;
-}
-
-template <typename T>
-void takeOver(std::shared_ptr<T>& part, const std::shared_ptr<T>& given)
-{
-    if (given)
-        part = given;
-}
 
 std::shared_ptr<qevClsTax> taxOfType(qint32 type)
 {
@@ -69,23 +55,23 @@ qevClsDealer::~qevClsDealer() = default;
 
 qevClsAddress& qevClsDealer::address() const
 {
-    return qevClsDealerParts::made(m_address);
+    return MadeOnFirstUse::made(m_address);
 }
 qevClsPhoneNumbers& qevClsDealer::Fax() const
 {
-    return qevClsDealerParts::made(m_fax);
+    return MadeOnFirstUse::made(m_fax);
 }
 qevClsPhoneNumbers& qevClsDealer::Phone1() const
 {
-    return qevClsDealerParts::made(m_phone1);
+    return MadeOnFirstUse::made(m_phone1);
 }
 qevClsPhoneNumbers& qevClsDealer::Phone2() const
 {
-    return qevClsDealerParts::made(m_phone2);
+    return MadeOnFirstUse::made(m_phone2);
 }
 qevClsCounty& qevClsDealer::county() const
 {
-    return qevClsDealerParts::made(m_county);
+    return MadeOnFirstUse::made(m_county);
 }
 qevClsTax& qevClsDealer::CurrentSalesTax() const
 {
@@ -97,12 +83,12 @@ qevClsTax& qevClsDealer::currentCarSalesTax() const
 }
 qevClsTaxJurisdiction& qevClsDealer::taxJurisdiction() const
 {
-    return qevClsDealerParts::made(m_taxJurisdiction);
+    return MadeOnFirstUse::made(m_taxJurisdiction);
 }
 
 qevClsDealer::Parts qevClsDealer::parts() const
 {
-    using qevClsDealerParts::made;
+    using MadeOnFirstUse::made;
     made(m_taxJurisdiction);
     made(m_county);
     made(m_phone2);
@@ -121,7 +107,7 @@ qevClsDealer::Parts qevClsDealer::parts() const
 
 void qevClsDealer::setParts(const Parts& parts)
 {
-    using qevClsDealerParts::takeOver;
+    using MadeOnFirstUse::takeOver;
     takeOver(m_taxJurisdiction, parts.taxJurisdiction);
     takeOver(m_currentSalesTax, parts.currentSalesTax);
     takeOver(m_currentCarSalesTax, parts.currentCarSalesTax);

@@ -1,9 +1,7 @@
 #include "deal/qevClsMiscTable.h"
 
-#include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
-#include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/MiscLedger.h"
 #include "platform/DbConnection.h"
@@ -125,25 +123,4 @@ QDate qevClsMiscTable::getDDPDueDate() const
             return row.dateDue.value_or(ValueText::zeroDate());
     }
     return ValueText::zeroDate();
-}
-
-QDate qevClsMiscTable::dealDate() const
-{
-    if (m_dealDate.isValid() && m_dealDate != EmptyDates::noDate())
-        return m_dealDate;
-    const QVariant sellDay = Module1::getDatabase()->scalar(
-        u"SELECT Our_Sell_Day FROM tblDeal WHERE Stock_Number = ?"_s, {m_stocknum});
-    return DbValue::isNull(sellDay) ? QDate() : DbValue::toDate(sellDay);
-}
-
-bool qevClsMiscTable::checkDueDate(const QDate& dueDate, qevClsErrorMsgs& errors) const
-{
-    const QDate sale = dealDate();
-    if (sale.isValid() && sale != EmptyDates::noDate() && sale != EmptyDates::notSet() &&
-        dueDate < sale) {
-        errors.Add(u"A misc charge may not fall due before the date of the deal (%1)."_s.arg(
-            ValueText::fromDate(sale)));
-        return false;
-    }
-    return true;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class qevClsAccountPaymentList;
+class qevClsClosedAmountList;
 class qevClsPaymentList;
 
 class MiscLedger;
@@ -53,9 +54,6 @@ public:
     void setCashDealPayment(double amount);
     qint32 stocknum() const { return m_stocknum; }
     void setStocknum(qint32 stockNumber) { m_stocknum = stockNumber; }
-    // The sale date that no due date may come before. When it is not set,
-    // the deal's stored sell day is used (no check when there is none).
-    void setDealDate(const QDate& date) { m_dealDate = date; }
 
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
@@ -89,11 +87,11 @@ public:
     bool scheduleMiscCharge(qint32 number, qint32 id, const qevClsArray& amounts,
                             const qevClsArray& dates, qevClsErrorMsgs& errors);
     // Moves a row to another due date. Takes the buyer-table lock and leaves
-    // it as it found it.
+    // it held.
     bool editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors);
     qint32 getidFromNum(qint32 number, qevClsErrorMsgs& errors, bool check) const;
-    // Removes every row of the charge and its invoice with the invoice's
-    // lines; qbid receives the invoice's QuickBooks id.
+    // Removes every row of the charge and the charge's invoice rows (their
+    // lines stay); qbid receives the invoice's QuickBooks id.
     bool removeMiscCharge(qint32 id, qevClsErrorMsgs& errors, QString& qbid);
     // Removes a charge a payment posted, once that payment is taken back:
     // the later rows' running sums go back down by what the posting raised
@@ -134,9 +132,10 @@ public:
     QDate getNextAllowablePaymentDate() const;
     QDate getFirstPaymentPaidDate() const;
     QDate getlastpaymentDateMade() const;
-    void buildPaymentDueList(QList<MiscPaymentItem>& paymentList) const;
+    // Adds the open rows to the list, as items of the pay type Misc.
+    void buildPaymentDueList(qevClsAccountPaymentList& paymentList) const;
     void getMiscDealPayment();
-    void addclosedAmts(QList<MiscClosedAmount>& closedAmts) const;
+    void addclosedAmts(qevClsClosedAmountList& closedAmts) const;
     bool isDDPPaid() const;
     bool deleteTable(qint16& numOfDeleteAttempts);
     double getMiscPaid(qint32 groupId) const;
@@ -145,9 +144,6 @@ signals:
     void Change();
 
 private:
-    QDate dealDate() const;
-    // Adds a message and returns false when the date is before the deal.
-    bool checkDueDate(const QDate& dueDate, qevClsErrorMsgs& errors) const;
     bool applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
                       double& contractChargeSum, double& code0Sum, qevClsPaymentList& payments,
                       qevClsAccountPaymentList& paidItems,
@@ -166,5 +162,4 @@ private:
     QDate m_cashDealPaymentDueDate;
     qint32 m_stocknum = 0;
     bool m_loadmisc = false;
-    QDate m_dealDate;
 };

@@ -129,8 +129,6 @@ bool qevClsMiscTable::postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& 
         invoice.tDate = today;
     invoice.dueDate = dueDate;
     const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        if (!checkDueDate(dueDate, errors))
-            return false;
         for (qsizetype i = 0; i < lineCount; ++i) {
             const qevClsInvoiceLine& line = *lines.at(i);
             const double amount = repair ? invoice.total() : line.amount;
@@ -233,10 +231,6 @@ bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsA
         instalments.append({amount, due});
     }
     return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        for (const auto& instalment : instalments) {
-            if (!checkDueDate(instalment.second, errors))
-                return false;
-        }
         if (ledger.indexOfNumber(number) < 0) {
             errors.Add(u"Invalid misc charge."_s);
             return false;
@@ -274,43 +268,26 @@ bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsA
 
 bool qevClsMiscTable::editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors)
 {
-    // The lock is left as it was found: held when the deal already held it,
-    // free otherwise, whatever the outcome.
-    bool heldBefore = false;
-    try {
-        heldBefore = !DbValue::isNull(Module1::getDatabase()->scalar(
-            u"SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"_s, {m_stocknum}));
-    } catch (const DbException& e) {
-        errors.Add(e.message());
+    // The lock stays held: the misc-charge window lets it go when the
+    // dealer moves on to another account.
+    if (!clsQevDBLocker::instance().lockBuyerTable(m_stocknum, errors))
         return false;
-    }
-    clsQevDBLocker& locker = clsQevDBLocker::instance();
-    if (!locker.lockBuyerTable(m_stocknum, errors))
-        return false;
-    bool done = true;
-    if (!qevClsMiscTableCharges::isEmptyDate(newDate)) {
-        done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-            if (!checkDueDate(newDate, errors))
-                return false;
-            if (ledger.indexOfNumber(number) < 0) {
-                errors.Add(u"Invalid misc charge."_s);
-                return false;
-            }
-            ledger.rowNumbered(number).dateDue = newDate;
-            std::stable_sort(ledger.rows().begin(), ledger.rows().end(),
-                             [](const MiscLedgerRow& a, const MiscLedgerRow& b) {
-                                 return a.dateDue.value_or(QDate()) < b.dateDue.value_or(QDate());
-                             });
-            ledger.renumber();
-            ledger.recomputeRunningSums();
-            return true;
-        });
-    }
-    if (!heldBefore) {
-        if (!locker.unlockBuyerTable(m_stocknum, errors, false))
+    if (qevClsMiscTableCharges::isEmptyDate(newDate))
+        return true;
+    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        if (ledger.indexOfNumber(number) < 0) {
+            errors.Add(u"Invalid misc charge."_s);
             return false;
-    }
-    return done;
+        }
+        ledger.rowNumbered(number).dateDue = newDate;
+        std::stable_sort(ledger.rows().begin(), ledger.rows().end(),
+                         [](const MiscLedgerRow& a, const MiscLedgerRow& b) {
+                             return a.dateDue.value_or(QDate()) < b.dateDue.value_or(QDate());
+                         });
+        ledger.renumber();
+        ledger.recomputeRunningSums();
+        return true;
+    });
 }
 
 qint32 qevClsMiscTable::getidFromNum(qint32 number, qevClsErrorMsgs& errors, bool check) const
@@ -394,7 +371,13 @@ bool qevClsMiscTable::removeChargeRows(qint32 id, bool undoPosting, qevClsErrorM
             ledger.removeCharge(id);
             ledger.recomputeRunningSums();
         }
-        return qevClsMiscTableCharges::removeInvoicesOfCharge(m_stocknum, id, errors);
+        if (undoPosting)
+            return qevClsMiscTableCharges::removeInvoicesOfCharge(m_stocknum, id, errors);
+        // A charge taken off the ledger takes its invoice rows along; their
+        // lines are read only through an invoice, so they are left.
+        Module1::getDatabase()->execute(
+            u"DELETE FROM tblMiscInvoices WHERE miscID = ? AND stockNum = ?"_s, {id, m_stocknum});
+        return true;
     });
     if (done)
         qbid = foundQbid;

@@ -232,11 +232,10 @@ bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevCl
             return false;
         }
         QList<qint32> numbers = paidRowsToTakeBack(ledger, amt, tPaymentDate, ownInvoiceShares);
-        if (numbers.isEmpty()) {
-            errors.Add(u"No combination of the misc payments of %1 makes up %2."_s.arg(
-                ValueText::fromDate(tPaymentDate), ValueText::fromDouble(amt)));
+        // No set of the day's rows makes up the amount: refused, nothing
+        // said, nothing changed.
+        if (numbers.isEmpty())
             return false;
-        }
         std::sort(numbers.begin(), numbers.end(), std::greater<>());
         for (const qint32 number : numbers)
             reversePayment(ledger, number);

@@ -3,6 +3,8 @@
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "db/Module1.h"
+#include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsClosedAmountList.h"
 #include "deal/MiscLedger.h"
 #include "deal/qevClsMiscTable.h"
 #include "platform/DbConnection.h"
@@ -44,14 +46,14 @@ QDate qevClsMiscTable::getlastpaymentDateMade() const
     return getNextAllowablePaymentDate();
 }
 
-void qevClsMiscTable::buildPaymentDueList(QList<MiscPaymentItem>& paymentList) const
+void qevClsMiscTable::buildPaymentDueList(qevClsAccountPaymentList& paymentList) const
 {
     for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
         if (!row.isOpen())
             continue;
         const QDate due = row.dateDue ? row.dateDue->addDays(-6) : ValueText::zeroDate();
-        paymentList.append({row.duePaymentOrZero(), due, MiscPaymentItem::kMiscPaymentType, row.id,
-                            QString(), QString::number(row.forId)});
+        paymentList.Add(row.duePaymentOrZero(), due, MiscPaymentItem::kMiscPaymentType,
+                        qint16(row.id), QString(), QString::number(row.forId));
     }
 }
 
@@ -66,7 +68,7 @@ void qevClsMiscTable::getMiscDealPayment()
     }
 }
 
-void qevClsMiscTable::addclosedAmts(QList<MiscClosedAmount>& closedAmts) const
+void qevClsMiscTable::addclosedAmts(qevClsClosedAmountList& closedAmts) const
 {
     QMap<qint32, double> open;
     for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
@@ -78,7 +80,7 @@ void qevClsMiscTable::addclosedAmts(QList<MiscClosedAmount>& closedAmts) const
             continue;
         auto invoice = std::make_shared<qevClsInvoice>();
         invoice->fromMiscID(m_stocknum, it.key());
-        closedAmts.append({-it.value(), invoice});
+        closedAmts.Add(-it.value(), invoice);
     }
 }
 

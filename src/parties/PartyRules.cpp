@@ -41,6 +41,17 @@ QString textFromDate(const QDate& date)
     return ValueText::fromDate(date);
 }
 
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
 void setIfNotEmpty(Recordset& row, const QString& column, const QString& value)
 {
     if (!value.isEmpty())

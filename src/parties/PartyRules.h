@@ -21,6 +21,10 @@ bool isCompletePhone(const QString& number);
 QDate dateFromText(const QString& text);
 QString textFromDate(const QDate& date);
 
+// The text without the blanks before and after it; tabs and line breaks
+// are kept, as the saves have always trimmed.
+QString trimBlanks(const QString& text);
+
 // Writes the value into the row's column unless it is empty (an empty text
 // leaves what the row holds).
 void setIfNotEmpty(Recordset& row, const QString& column, const QString& value);

@@ -336,10 +336,9 @@ bool qevClsCompany::store(qevClsErrorMsgs& errmsgs)
         qbid = learnedQbid;
         EditSequence = learnedSequence;
         return true;
-    } catch (const DbException& e) {
+    } catch (const DbException&) {
         errmsgs.Add(writing ? u"You are attempting to pass bad data to tblCompanies."_s
                             : u"There was an error opening tblCompanines"_s);
-        errmsgs.Add(e.message());
         return false;
     }
 }

@@ -194,7 +194,7 @@ void qevClsOtherName::fromQBID(const QString& qbidToFind)
 
 bool qevClsOtherName::addToDB(qevClsErrorMsgs& errmsgs)
 {
-    m_companyName = m_companyName.trimmed();
+    m_companyName = PartyRules::trimBlanks(m_companyName);
     if (m_companyName.isEmpty() && m_lastName.isEmpty() && m_firstName.isEmpty()) {
         errmsgs.Add(u"Company, first, or last name required"_s);
         return false;
@@ -235,12 +235,10 @@ bool qevClsOtherName::addToDB(qevClsErrorMsgs& errmsgs)
         tx.commit();
         m_id = target;
         return true;
-    } catch (const DbException& e) {
-        // The save's own message stands alone; the engine's text follows it.
+    } catch (const DbException&) {
+        // The save's own message stands alone.
         errmsgs.Add(storing ? u"You have attempted to pass bad values to Other Name"_s
                             : u"There was an error opening tblOtherName "_s);
-        if (!storing)
-            errmsgs.Add(e.message());
         return false;
     }
 }

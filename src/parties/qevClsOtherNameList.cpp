@@ -7,6 +7,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "parties/PartyGrid.h"
+#include "parties/PartyRules.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/ComboSink.h"
@@ -153,11 +154,11 @@ bool qevClsOtherNameList::addToDB(qevClsErrorMsgs& errmsgs)
     qint32 position = 0;
     for (const OtherNamePtr& otherName : m_items.items()) {
         ++position;
-        otherName->setFirstName(otherName->FirstName().trimmed());
-        otherName->setLastName(otherName->LastName().trimmed());
-        otherName->address()->setState(otherName->address()->State().trimmed());
-        otherName->address()->setStreet(otherName->address()->Street().trimmed());
-        otherName->address()->setCity(otherName->address()->City().trimmed());
+        otherName->setFirstName(PartyRules::trimBlanks(otherName->FirstName()));
+        otherName->setLastName(PartyRules::trimBlanks(otherName->LastName()));
+        otherName->address()->setState(PartyRules::trimBlanks(otherName->address()->State()));
+        otherName->address()->setStreet(PartyRules::trimBlanks(otherName->address()->Street()));
+        otherName->address()->setCity(PartyRules::trimBlanks(otherName->address()->City()));
         if (!otherName->addToDB(errmsgs))
             failed.append(position);
     }

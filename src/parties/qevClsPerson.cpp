@@ -47,8 +47,8 @@ QList<StoredMatch> otherRowsWith(const std::shared_ptr<DbConnection>& db, qint32
     QStringList conditions;
     QVariantList values{exceptId};
     if (!ssn.isEmpty()) {
-        // SSNs are digits and hyphens: an exact match finds them through the index.
-        conditions.append(u"Social_Security_Number = ?"_s);
+        // Without regard to case, through the table's caseless index.
+        conditions.append(u"lower(Social_Security_Number) = lower(?)"_s);
         values.append(ssn);
     }
     if (!companyName.isEmpty()) {
@@ -454,9 +454,11 @@ void qevClsPerson::makeCompanyNameUnique()
     auto db = Module1::getDatabase();
     for (int n = 2; n <= 500; ++n) {
         const QString candidate = m_companyName + u" "_s + QString::number(n);
+        // A like comparison: wildcard characters of the name keep their meaning.
         const qint64 used =
-            db->scalar(u"SELECT COUNT(*) FROM tblPerson WHERE lower(CompanyName) = lower(?)"_s,
-                       {candidate})
+            db->scalar(u"SELECT COUNT(*) FROM tblPerson WHERE CompanyName ILIKE ?"_s +
+                           LikePattern::escapeClause(),
+                       {LikePattern::fromWildcards(candidate)})
                 .toLongLong();
         if (used == 0) {
             m_companyName = candidate;
@@ -467,7 +469,7 @@ void qevClsPerson::makeCompanyNameUnique()
 
 bool qevClsPerson::addToDB(qevClsErrorMsgs& errmsgs, bool UpdateList, bool required)
 {
-    m_companyName = m_companyName.trimmed();
+    m_companyName = PartyRules::trimBlanks(m_companyName);
     if (m_lastName.isEmpty() && m_firstName.isEmpty() && m_companyName.isEmpty() &&
         m_ssn.isEmpty()) {
         if (required)
@@ -581,11 +583,8 @@ bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
     } catch (const DbException& e) {
         if (nested && e.number() == DbException::DuplicateKey)
             throw;
-        // The save's own message stands alone; the engine's text follows it.
         errmsgs.Add(storing ? u"You have attempted to pass bad values to tblPerson"_s
                             : u"There was an error opening tblPerson "_s);
-        if (!storing)
-            errmsgs.Add(e.message());
         return false;
     }
 }

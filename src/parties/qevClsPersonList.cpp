@@ -262,11 +262,11 @@ bool qevClsPersonList::addToDB(qevClsErrorMsgs& errmsgs)
     qint32 position = 0;
     for (const PersonPtr& person : m_items.items()) {
         ++position;
-        person->setFirstName(person->FirstName().trimmed());
-        person->setLastName(person->LastName().trimmed());
-        person->address()->setState(person->address()->State().trimmed());
-        person->address()->setStreet(person->address()->Street().trimmed());
-        person->address()->setCity(person->address()->City().trimmed());
+        person->setFirstName(PartyRules::trimBlanks(person->FirstName()));
+        person->setLastName(PartyRules::trimBlanks(person->LastName()));
+        person->address()->setState(PartyRules::trimBlanks(person->address()->State()));
+        person->address()->setStreet(PartyRules::trimBlanks(person->address()->Street()));
+        person->address()->setCity(PartyRules::trimBlanks(person->address()->City()));
         if (!person->addToDB(errmsgs, true, true))
             failed.append(position);
     }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
@@ -303,6 +304,61 @@ TEST_F(SelectBuyerPage, TheInsuranceFieldsSelectOpenAndTakeKeypadLetters)
     QTest::keyClick(coverage, Qt::Key_F);
     EXPECT_EQ(coverage->currentText(), QStringLiteral("Full"));
     EXPECT_EQ(contract->Insurance()->Coverage()->key(), 2);
+}
+
+} // namespace SelectBuyerPageTest
+
+namespace SelectBuyerPageTest {
+
+TEST_F(SelectBuyerPage, BuyerTwoIsTakenOverUnderTheHourglass)
+{
+    bool hourglass = false;
+    QObject::connect(contract.data(), &fuvClsContract::Change, &page, [&] {
+        if (contract->Buyer2()->id() == 41 && QApplication::overrideCursor() != nullptr)
+            hourglass = QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    typeSsn("mskBuyer2SSN", "123456789");
+    EXPECT_EQ(contract->Buyer2()->id(), 41);
+    EXPECT_TRUE(hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SelectBuyerPage, InsuranceBoxesLeftEmptyStoreTheirEmptyForms)
+{
+    box("mskInsuranceCompanyPhone")->setFocus();
+    box("txtInsuranceAgent")->setFocus();
+    box("mskInsuranceAgentPhone")->setFocus();
+    box("txtInsurancePolicyNumber")->setFocus();
+    EXPECT_EQ(contract->Insurance()->Company()->Phone()->Number(), QStringLiteral("(___) ___-____"));
+    EXPECT_EQ(contract->Insurance()->Agent()->Phone()->Number(), QStringLiteral("(___) ___-____"));
+}
+
+TEST_F(SelectBuyerPage, AnyOtherCharacterInTheExpirationMovesToTheNextDatePart)
+{
+    auto* expiration = page.findChild<QDateEdit*>(QStringLiteral("dtpInsuranceExpiration"));
+    expiration->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(expiration->currentSection(), QDateTimeEdit::MonthSection);
+    const QDate before = expiration->date();
+    QTest::keyClick(expiration, Qt::Key_A);
+    EXPECT_EQ(expiration->currentSection(), QDateTimeEdit::DaySection);
+    EXPECT_EQ(expiration->date(), before);
+}
+
+TEST_F(SelectBuyerPage, LeavingReadOnlyAsksAboutATickedBoxOfAHiddenPage)
+{
+    typeSsn("mskBuyer1SSN", "123456789");
+    boxes.answerNext(Answer::Yes);
+    QTest::mouseClick(page.findChild<QCheckBox*>(QStringLiteral("chkBuyer1Edit")), Qt::LeftButton);
+    ASSERT_FALSE(page.buyerPanel(1)->locked());
+    page.setReadOnly(true);
+    page.hide();
+    boxes.clear();
+    boxes.answerNext(Answer::No);
+    page.setReadOnly(false);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Edit Customer Information?"));
+    EXPECT_TRUE(page.buyerPanel(1)->locked());
 }
 
 } // namespace SelectBuyerPageTest

@@ -1,6 +1,7 @@
 #include "controls/fuvCtlCheckList.h"
 
 #include "ControlTestWindow.h"
+#include "common/PropertyBag.h"
 #include "controls/fuvModControls.h"
 
 #include <QListWidget>
@@ -155,4 +156,53 @@ TEST(fuvCtlCheckListEmpty, EmptyListStillDropsDownFull)
     QSignalSpy checks(list, &fuvCtlCheckList::ItemCheck);
     list->Reset();
     EXPECT_EQ(checks.count(), 0);
+}
+
+TEST_F(CheckList, SavedPropertiesReadBackInTheirOrder)
+{
+    PropertyBag bag;
+    list->WriteProperties(bag);
+    EXPECT_TRUE(bag.names().isEmpty());
+    list->setAlignment(2);
+    list->setBorderStyle(0);
+    list->setText(u"Red"_s);
+    list->setToolTipText(u"Colours"_s);
+    list->WriteProperties(bag);
+    EXPECT_EQ(bag.names(),
+              (QStringList{u"Alignment"_s, u"BorderStyle"_s, u"Text"_s, u"ToolTipText"_s}));
+
+    auto* loaded = new fuvCtlCheckList(win.window.get());
+    QStringList told;
+    const QObject listening; // goes before told does
+    QObject::connect(loaded, &fuvCtlCheckList::PropertyChanged, &listening,
+                     [&](const QString& name) { told << name; });
+    QSignalSpy changes(loaded, &fuvCtlCheckList::Change);
+    loaded->ReadProperties(bag);
+    EXPECT_EQ(loaded->Alignment(), 2);
+    EXPECT_EQ(loaded->BorderStyle(), 0);
+    EXPECT_EQ(loaded->Text(), u"Red"_s);
+    EXPECT_EQ(loaded->ToolTipText(), u"Colours"_s);
+    EXPECT_EQ(int(loaded->height() * fuvModControls::twipsPerPixelY()), 255);
+    EXPECT_EQ(changes.count(), 1);
+    // ShowList is stored without telling and opens the list at the closing layout.
+    EXPECT_EQ(told,
+              (QStringList{u"Alignment"_s, u"Appearance"_s, u"BackColor"_s, u"BorderStyle"_s,
+                           u"Enabled"_s, u"Font"_s, u"ForeColor"_s, u"Text"_s, u"ToolTipText"_s}));
+    PropertyBag open;
+    open.WriteProperty(u"ShowList"_s, true, false);
+    loaded->ReadProperties(open);
+    EXPECT_TRUE(loaded->ShowList());
+    EXPECT_EQ(int(loaded->height() * fuvModControls::twipsPerPixelY()), 2145);
+}
+
+TEST_F(CheckList, AssignmentsTellTheHostButListIndexAndSelectedDoNot)
+{
+    QStringList told;
+    const QObject listening; // goes before told does
+    QObject::connect(list, &fuvCtlCheckList::PropertyChanged, &listening,
+                     [&](const QString& name) { told << name; });
+    list->setSelected(1, true);
+    list->setListIndex(2);
+    list->setShowList(true);
+    EXPECT_EQ(told, (QStringList{u"Text"_s, u"Text"_s, u"ShowList"_s}));
 }

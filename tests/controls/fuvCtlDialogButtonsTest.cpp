@@ -1,6 +1,7 @@
 #include "controls/fuvCtlDialogButtons.h"
 
 #include "ControlTestWindow.h"
+#include "common/PropertyBag.h"
 #include "controls/fuvModControls.h"
 
 #include <QPushButton>
@@ -144,4 +145,38 @@ TEST_F(DialogButtons, EachButtonRaisesItsOwnClick)
     EXPECT_EQ(apply.count(), 1);
     EXPECT_EQ(ok.count(), 1);
     EXPECT_EQ(back.count(), 1);
+}
+
+TEST_F(DialogButtons, SavedPropertiesReadBackInTheirOrder)
+{
+    PropertyBag bag;
+    bar->WriteProperties(bag);
+    EXPECT_TRUE(bag.names().isEmpty());
+    bar->setButtons(3);
+    bar->setCaptionBack(u"< Back"_s);
+    bar->setCaptionNext(u"Next >"_s);
+    bar->setCaptionCancel(u"Close"_s);
+    bar->setEnableBack(false);
+    bar->setEnableNext(false);
+    bar->WriteProperties(bag);
+    EXPECT_EQ(bag.names(), (QStringList{u"Buttons"_s, u"CaptionBack"_s, u"CaptionCancel"_s,
+                                        u"CaptionNext"_s, u"EnableBack"_s, u"EnableNext"_s}));
+
+    auto* loaded = new fuvCtlDialogButtons(win.window.get());
+    QStringList told;
+    const QObject listening; // goes before told does
+    QObject::connect(loaded, &fuvCtlDialogButtons::PropertyChanged, &listening,
+                     [&](const QString& name) { told << name; });
+    loaded->ReadProperties(bag);
+    EXPECT_EQ(loaded->Buttons(), 3);
+    EXPECT_EQ(loaded->cmdBack()->text(), u"< Back"_s);
+    EXPECT_EQ(loaded->cmdOk(3)->text(), u"Next >"_s);
+    EXPECT_EQ(loaded->cmdCancel(3)->text(), u"Close"_s);
+    EXPECT_FALSE(loaded->EnableBack());
+    // EnableOk, read after EnableNext, reaches the Next button too.
+    EXPECT_TRUE(loaded->EnableNext());
+    EXPECT_EQ(told,
+              (QStringList{u"Buttons"_s, u"CaptionApply"_s, u"CaptionBack"_s, u"CaptionCancel"_s,
+                           u"CaptionOk"_s, u"CaptionNext"_s, u"EnableApply"_s, u"EnableBack"_s,
+                           u"EnableCancel"_s, u"EnableNext"_s, u"EnableOk"_s, u"Font"_s}));
 }

@@ -1,9 +1,11 @@
 #include "controls/fuvCtlFrame.h"
 
 #include "ControlTestWindow.h"
+#include "common/PropertyBag.h"
 #include "controls/fuvModControls.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,22 @@ TEST(fuvCtlFrame, LinesAndStripFollowTheLayout)
     EXPECT_EQ(frame->captionStrip()->width(), 0);
 }
 
+TEST(fuvCtlFrame, TheBorderRunsAlongTheControlsTopEdge)
+{
+    // The frame lies 90 above the control, where its empty caption would
+    // stand; its border line starts below that gap, on the control's top edge.
+    ControlTestWindow win;
+    auto* frame = new fuvCtlFrame(win.window.get());
+    frame->setGeometry(0, 0, 200, 150);
+    win.show();
+    auto* border = frame->findChild<QFrame*>(u"fraFrame"_s);
+    ASSERT_NE(border, nullptr);
+    const QRect lines = border->frameRect().translated(border->pos());
+    EXPECT_EQ(lines.top(), 0);
+    EXPECT_EQ(lines.bottom(), frame->height() - 1);
+    EXPECT_EQ(lines.width(), frame->width());
+}
+
 TEST(fuvCtlFrame, DisablingLeavesTheChildrensOwnState)
 {
     fuvCtlFrame frame;
@@ -63,4 +81,33 @@ TEST(fuvCtlFrame, DisablingLeavesTheChildrensOwnState)
     EXPECT_FALSE(child->testAttribute(Qt::WA_ForceDisabled)); // not disabled itself
     frame.setEnabled(true);
     EXPECT_TRUE(child->isEnabled());
+}
+
+TEST(fuvCtlFrame, SavedPropertiesReadBackInTheirOrder)
+{
+    ControlTestWindow win;
+    auto* frame = new fuvCtlFrame(win.window.get());
+    PropertyBag bag;
+    frame->WriteProperties(bag);
+    EXPECT_TRUE(bag.names().isEmpty());
+    frame->setCaption(u"Pending Updates"_s);
+    frame->setFooterHeight(600);
+    frame->WriteProperties(bag);
+    EXPECT_EQ(bag.names(), (QStringList{u"Caption"_s, u"FooterHeight"_s}));
+    // The caption is kept as it reads, without its leading blank.
+    EXPECT_EQ(bag.ReadProperty(u"Caption"_s, QString()).toString(), u"Pending Updates"_s);
+
+    auto* loaded = new fuvCtlFrame(win.window.get());
+    QStringList told;
+    const QObject listening; // goes before told does
+    QObject::connect(loaded, &fuvCtlFrame::PropertyChanged, &listening,
+                     [&](const QString& name) { told << name; });
+    QSignalSpy resized(loaded, &fuvCtlFrame::Resize);
+    loaded->ReadProperties(bag);
+    EXPECT_EQ(loaded->storedCaption(), u" Pending Updates"_s);
+    EXPECT_EQ(loaded->FooterHeight(), 600);
+    EXPECT_FALSE(loaded->footerLine(0)->isHidden());
+    EXPECT_EQ(resized.count(), 1);
+    EXPECT_EQ(told, (QStringList{u"Caption"_s, u"Enabled"_s, u"Font"_s, u"CaptionSeparator"_s,
+                                 u"FooterHeight"_s}));
 }

@@ -1,6 +1,7 @@
 #include "controls/fuvCtlNumberBox.h"
 
 #include "ControlTestWindow.h"
+#include "common/PropertyBag.h"
 #include "controls/fuvModNumberText.h"
 
 #include <QClipboard>
@@ -541,6 +542,38 @@ TEST_F(NumberBox, KeyEventsReachTheHostInOrder)
     EXPECT_EQ(box->Text(), u"73"_s);
 }
 
+TEST_F(NumberBox, RefusedSymbolsStillRaiseKeyDownWithTheirKeyCode)
+{
+    make({money, 0, 1000, 0, false, false, 0});
+    QStringList order;
+    QList<int> codes;
+    QObject::connect(box, &fuvCtlNumberBox::KeyDown, box, [&](int& code, int) {
+        order << u"KeyDown"_s;
+        codes << code;
+    });
+    QObject::connect(box, &fuvCtlNumberBox::KeyPress, box, [&](int&) { order << u"KeyPress"_s; });
+    QObject::connect(box, &fuvCtlNumberBox::KeyUp, box, [&](int, int) { order << u"KeyUp"_s; });
+    keys(u"%+,"_s);
+    EXPECT_EQ(order,
+              (QStringList{u"KeyDown"_s, u"KeyPress"_s, u"KeyUp"_s, u"KeyDown"_s, u"KeyPress"_s,
+                           u"KeyUp"_s, u"KeyDown"_s, u"KeyPress"_s, u"KeyUp"_s}));
+    EXPECT_EQ(codes, (QList<int>{53, 187, 188}));
+    EXPECT_EQ(box->Text(), u"0"_s);
+}
+
+TEST_F(NumberBox, CancellingTheKeyCodeOfACharacterStillTypesIt)
+{
+    make({money, 0, 1000, 0, false, false, 0});
+    QSignalSpy presses(box, &fuvCtlNumberBox::KeyPress);
+    QObject::connect(box, &fuvCtlNumberBox::KeyDown, box, [](int& code, int) { code = 0; });
+    keys(u"7"_s);
+    EXPECT_EQ(presses.count(), 1);
+    EXPECT_EQ(box->Text(), u"7"_s);
+    // A key that types nothing has nothing left to do once its code is cancelled.
+    keys(u"{pos:0}{del}"_s);
+    EXPECT_EQ(box->Text(), u"7"_s);
+}
+
 TEST_F(NumberBox, SlimLayoutPlacesTheTextBox)
 {
     make({money, 0, 1000, 0, false, true, 0});
@@ -575,4 +608,74 @@ TEST_F(NumberBox, HostCanCancelAKeyInKeyDown)
     keys(u"{up}"_s);
     EXPECT_DOUBLE_EQ(box->value(), 5);
     EXPECT_EQ(changes->count(), 0);
+}
+
+TEST(fuvCtlNumberBoxProperties, SavedBoxReadsBackWithItsBoundsBeforeItsValue)
+{
+    ControlTestWindow win;
+    fuvCtlNumberBox box(win.window.get());
+    PropertyBag bag;
+    box.WriteProperties(bag);
+    // The data-format object is always kept; everything else sits at its default.
+    EXPECT_EQ(bag.names(), QStringList{u"DataFormat"_s});
+    box.setAlignment(1);
+    box.setDataFormat(u"yyyy"_s);
+    box.setMax(9999);
+    box.setValue(2008);
+    box.setShowSpinner(true);
+    box.setToolTipText(u"Model year"_s);
+    box.WriteProperties(bag);
+    EXPECT_EQ(bag.names(), (QStringList{u"Alignment"_s, u"DataFormat"_s, u"Max"_s, u"ShowSpinner"_s,
+                                        u"Text"_s, u"ToolTipText"_s, u"Value"_s}));
+
+    fuvCtlNumberBox loaded(win.window.get());
+    QStringList told;
+    QObject::connect(&loaded, &fuvCtlNumberBox::PropertyChanged, &loaded,
+                     [&](const QString& name) { told << name; });
+    loaded.ReadProperties(bag);
+    EXPECT_DOUBLE_EQ(loaded.value(), 2008);
+    EXPECT_DOUBLE_EQ(loaded.Max(), 9999);
+    EXPECT_EQ(loaded.Alignment(), 1);
+    EXPECT_TRUE(loaded.ShowSpinner());
+    EXPECT_EQ(loaded.ToolTipText(), u"Model year"_s);
+    EXPECT_EQ(loaded.Text(), u"2008"_s);
+    // The kept properties are read in their saved order; Text tells nobody.
+    const QStringList order{
+        u"Alignment"_s,   u"Appearance"_s, u"AutoSelect"_s,        u"BackColor"_s,
+        u"BorderStyle"_s, u"DataFormat"_s, u"DisabledBackColor"_s, u"Enabled"_s,
+        u"Font"_s,        u"ForeColor"_s,  u"Increment"_s,         u"LimitDecimals"_s,
+        u"Max"_s,         u"Min"_s,        u"ShowSpinner"_s,       u"ShowText"_s,
+        u"Slim"_s,        u"ToolTipText"_s};
+    QStringList firsts;
+    for (const QString& name : told)
+        if (!firsts.contains(name) && name != u"Value")
+            firsts << name;
+    EXPECT_EQ(firsts, order);
+}
+
+TEST(fuvCtlNumberBoxProperties, AssignmentsTellTheHostUnderTheirSavedNames)
+{
+    fuvCtlNumberBox box;
+    QStringList told;
+    QObject::connect(&box, &fuvCtlNumberBox::PropertyChanged, &box,
+                     [&](const QString& name) { told << name; });
+    box.setValue(0); // the number it holds: nothing happens
+    box.setValue(5);
+    box.setText(u"7"_s);
+    box.setSelStart(0);
+    box.setSelLength(1);
+    box.setIncrement(2);
+    box.setSlim(true);
+    box.setEnabledProperty(false);
+    EXPECT_EQ(told, (QStringList{u"Value"_s, u"Increment"_s, u"Slim"_s, u"Enabled"_s}));
+}
+
+TEST_F(NumberBox, AClickOnTheSurfaceIsRaisedWhenTheButtonComesUp)
+{
+    make({money, 0, 1000, 0, false, false, 0});
+    QSignalSpy clicks(box, &fuvCtlNumberBox::Click);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(0, 0));
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(0, 0));
+    EXPECT_EQ(clicks.count(), 1);
 }

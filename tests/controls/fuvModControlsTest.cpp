@@ -273,3 +273,17 @@ TEST_F(ComboHelpers, NestedCallDropsItsKeyAndPasteCannotBypass)
     QTest::keyClick(box->lineEdit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->currentText(), QString());
 }
+
+TEST(fuvModControls, FindParentFormGivesTheWindowThatHoldsTheControl)
+{
+    QWidget main;
+    QWidget dialog(&main, Qt::Dialog); // a window of its own, owned by main
+    QWidget panel(&dialog);
+    QWidget control(&panel);
+    EXPECT_EQ(mc::findParentForm(&control), &dialog);
+    EXPECT_EQ(mc::findParentForm(&panel), &dialog);
+    // A window has no parent to ask for, nor has a loose control.
+    EXPECT_EQ(mc::findParentForm(&dialog), nullptr);
+    QWidget loose;
+    EXPECT_EQ(mc::findParentForm(&loose), nullptr);
+}

@@ -106,9 +106,6 @@ TEST_F(MiscChargesTest, ScheduleRefusesBadRequestsAndChangesNothing)
     };
     const Case cases[] = {
         {1, {{300, day(5, 1)}}, u"Payment Number does not match payment ID"_s},
-        {0,
-         {{300, day(2, 1)}},
-         u"A misc charge may not fall due before the date of the deal (3/1/2024)."_s},
         {0, {{200, day(5, 1)}, {0, day(6, 1)}}, u"A misc charge must be more than 0.00."_s},
         {0, {}, u"Each instalment needs an amount and a due date."_s},
     };
@@ -134,26 +131,47 @@ TEST_F(MiscChargesTest, EditingReordersTheRowsAndRecomputesTheirSums)
     EXPECT_EQ(ids, (QList<qint32>{1, 2, 0}));
     EXPECT_EQ(row(2)->dateDue, day(5, 5));
     expectSums({{20, 20}, {50, 50}, {60, 60}});
-    EXPECT_TRUE(DbValue::isNull(buyerLock()));
 
     ASSERT_TRUE(table.editMiscCharge(1, ValueText::zeroDate(), errors));
     EXPECT_EQ(row(1)->id, 2);
-    EXPECT_TRUE(DbValue::isNull(buyerLock()));
 }
 
-TEST_F(MiscChargesTest, EditingLeavesTheBuyerLockAsItFoundIt)
+// The callers check due dates against the sale with their own messages; the
+// ledger takes the dates it is given.
+TEST_F(MiscChargesTest, TheLedgerTakesDueDatesBeforeTheSale)
+{
+    const auto invoice = newInvoice(day(2, 20), day(2, 28));
+    addLine(*invoice, 90, kFeeAccount, 0, qevClsMiscTable::MiscFeeForId, u"Early fee"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(table.postChargeToMisc(*invoice, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(row(0)->dateDue, day(2, 28));
+    ASSERT_TRUE(schedule(0, 0, {{90, day(2, 10)}}, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(row(0)->dateDue, day(2, 10));
+    ASSERT_TRUE(table.editMiscCharge(0, day(1, 15), errors)) << errors.Display().toStdString();
+    EXPECT_EQ(row(0)->dateDue, day(1, 15));
+    EXPECT_EQ(messages(errors), QStringList{});
+}
+
+// The edit takes the buyer lock and leaves it held: the misc-charge window
+// lets it go when the dealer moves on to another account.
+TEST_F(MiscChargesTest, EditingTakesTheBuyerLockAndLeavesItHeld)
 {
     addRow(charge(0, 0, 23, 10, day(5, 1), 10, 10));
     qevClsErrorMsgs errors;
     ASSERT_TRUE(clsQevDBLocker::instance().lockBuyerTable(kStock, errors));
     const QVariant held = buyerLock();
+    ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
+    ASSERT_TRUE(DbValue::isNull(buyerLock()));
     ASSERT_TRUE(table.editMiscCharge(0, day(5, 9), errors));
     EXPECT_EQ(buyerLock(), held);
     ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
 
-    // A refused edit releases the lock it took.
-    EXPECT_FALSE(table.editMiscCharge(0, day(2, 1), errors));
-    EXPECT_TRUE(DbValue::isNull(buyerLock()));
+    // Nothing to move, or a refused edit: the lock is held all the same.
+    EXPECT_TRUE(table.editMiscCharge(0, ValueText::zeroDate(), errors));
+    EXPECT_EQ(buyerLock(), held);
+    ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
+    EXPECT_FALSE(table.editMiscCharge(9, day(2, 1), errors));
+    EXPECT_EQ(buyerLock(), held);
     EXPECT_EQ(row(0)->dateDue, day(5, 9));
 
     db->connect()->execute(u"UPDATE tblBuyerDeals SET Locked_By = 'ELSEWHERE'"_s);
@@ -225,9 +243,11 @@ TEST_F(MiscChargesTest, RemovingAChargeRemovesItsRowsAndItsInvoice)
     expectSums({{50, 50}, {70, 70}});
     EXPECT_EQ(row(1)->id, 2);
     EXPECT_EQ(count(u"tblMiscInvoices"_s, u"id = ?"_s, {invoice}), 0);
-    EXPECT_EQ(count(u"tblMiscInvoiceLines"_s, u"invoiceID = ?"_s, {invoice}), 0);
+    // Only the invoice rows of the charge go; their lines are left as they
+    // are (every reader of the lines reads them through their invoice).
+    EXPECT_EQ(count(u"tblMiscInvoiceLines"_s, u"invoiceID = ?"_s, {invoice}), 1);
     EXPECT_EQ(count(u"tblMiscInvoices"_s), 1);
-    EXPECT_EQ(count(u"tblMiscInvoiceLines"_s), 1);
+    EXPECT_EQ(count(u"tblMiscInvoiceLines"_s), 2);
 
     EXPECT_FALSE(table.removeMiscCharge(7, errors, qbid));
     EXPECT_EQ(messages(errors).last(), u"Invalid misc charge."_s);

@@ -6,6 +6,8 @@
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsAccountPayment.h"
 #include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsClosedAmount.h"
+#include "payments/qevClsClosedAmountList.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
@@ -260,13 +262,15 @@ TEST_F(MiscPaymentTest, ARemovalThatMatchesNothingIsRefusedAndChangesNothing)
     const Case cases[] = {
         {60, day(4, 5), u"Misc amount not found"_s},
         {10, day(4, 6), u"Misc amount not found"_s},
-        {25, day(4, 5), u"No combination of the misc payments of 4/5/2024 makes up 25."_s},
-        {-10, day(4, 5), u"No combination of the misc payments of 4/5/2024 makes up -10."_s},
+        // No combination of the day's rows makes up the amount: refused
+        // without a message.
+        {25, day(4, 5), QString()},
+        {-10, day(4, 5), QString()},
     };
     for (const Case& c : cases) {
         qevClsErrorMsgs errors;
         EXPECT_FALSE(table.removepayment(c.amount, c.date, errors));
-        EXPECT_EQ(messages(errors), QStringList{c.message});
+        EXPECT_EQ(messages(errors), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
         const auto after = rows();
         ASSERT_EQ(after.size(), before.size());
         for (qsizetype i = 0; i < after.size(); ++i) {
@@ -336,20 +340,26 @@ TEST_F(MiscPaymentTest, QueriesAnswerPaymentDatesDueItemsAndClosedAmounts)
     EXPECT_EQ(table.getNextAllowablePaymentDate(), day(4, 2));
     EXPECT_EQ(table.getFirstPaymentPaidDate(), day(3, 20));
 
-    QList<MiscPaymentItem> due;
+    // Items already in the lists stay; the ledger's are added after them.
+    qevClsAccountPaymentList due;
+    due.Add(200, day(3, 1), 1, -1, QString(), QString());
     table.buildPaymentDueList(due);
-    ASSERT_EQ(due.size(), 3);
-    EXPECT_EQ(due[0].dateDue, day(3, 9));
-    EXPECT_MONEY(due[0].amount, 60);
-    EXPECT_EQ(due[0].description, u"23"_s);
-    EXPECT_EQ(due[0].miscId, 0);
-    EXPECT_EQ(due[1].miscId, 1);
+    ASSERT_EQ(due.Count(), 4);
+    EXPECT_EQ(due.item(1)->paymentType, 1);
+    EXPECT_EQ(due.item(2)->DateDue, day(3, 9));
+    EXPECT_MONEY(due.item(2)->amount, 60);
+    EXPECT_EQ(due.item(2)->paymentType, 2);
+    EXPECT_EQ(due.item(2)->invoiceID, QString());
+    EXPECT_EQ(due.item(2)->description, u"23"_s);
+    EXPECT_EQ(due.item(2)->miscID, 0);
+    EXPECT_EQ(due.item(3)->miscID, 1);
 
-    QList<MiscClosedAmount> closed;
+    qevClsClosedAmountList closed;
+    closed.Add(5, std::make_shared<qevClsInvoice>());
     table.addclosedAmts(closed);
-    ASSERT_EQ(closed.size(), 1);
-    EXPECT_MONEY(closed[0].amount, 60);
-    EXPECT_EQ(closed[0].invoice->qbid, u"QB-FEE"_s);
+    ASSERT_EQ(closed.Count(), 2);
+    EXPECT_MONEY(closed.item(2)->amount, 60);
+    EXPECT_EQ(closed.item(2)->invoice->qbid, u"QB-FEE"_s);
 
     qint16 attempts = 3;
     EXPECT_TRUE(table.deleteTable(attempts));

@@ -181,8 +181,6 @@ TEST_F(MiscPostingTest, BadChargesAreRefusedAndTheLedgerStaysAsItWas)
         {0.004, 23, day(5, 2), u"A misc charge must be more than 0.00."_s},
         {10, 17, day(5, 2), u"Unknown misc charge code 17."_s},
         {10, 99, day(5, 2), u"Unknown misc charge code 99."_s},
-        {10, 23, day(2, 28),
-         u"A misc charge may not fall due before the date of the deal (3/1/2024)."_s},
     };
     const auto longText = invoiceOf(10, 23, day(5, 2), QString(65, u'x'));
     qevClsErrorMsgs tooLong;

@@ -55,9 +55,8 @@ TEST_F(RefusedValuesTest, CompanySaveFailsWholeAndKeepsItsId)
     company.companyName = tooLong;
     qevClsErrorMsgs errors;
     EXPECT_FALSE(company.addToDB(errors, false));
-    ASSERT_GE(errors.Count(), 1);
-    EXPECT_EQ(messagesOf(errors).first(),
-              u"You are attempting to pass bad data to tblCompanies."_s);
+    EXPECT_EQ(messagesOf(errors),
+              QStringList{u"You are attempting to pass bad data to tblCompanies."_s});
     EXPECT_EQ(company.companyid, -1);
     EXPECT_EQ(rowsOf(db, u"tblCompanies"_s), before);
 }
@@ -76,7 +75,7 @@ TEST_F(RefusedValuesTest, OtherNameSaveFailsWholeAndKeepsItsId)
     EXPECT_EQ(rowsOf(db, u"tblOtherName"_s), before);
 }
 
-TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageFirst)
+TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageAlone)
 {
     struct Case {
         const char* table;
@@ -110,7 +109,7 @@ TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageFirst)
             u"ALTER TABLE %1 RENAME TO tblGone"_s.arg(QLatin1StringView(c.table)));
         qevClsErrorMsgs errors;
         EXPECT_FALSE(c.save(errors));
-        ASSERT_GE(errors.Count(), 1);
-        EXPECT_EQ(messagesOf(errors).first(), c.expected);
+        // The save's own message stands alone: the engine's text does not follow it.
+        EXPECT_EQ(messagesOf(errors), QStringList{c.expected});
     }
 }

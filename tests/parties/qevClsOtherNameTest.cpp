@@ -215,6 +215,33 @@ TEST_F(OtherNameStorageTest, ListSearchGridAndBulkOperations)
     EXPECT_EQ(list.qbidList(), (QStringList{u""_s, u""_s, u""_s}));
 }
 
+TEST_F(OtherNameStorageTest, SavesTrimOnlyBlanks)
+{
+    qevClsOtherName single;
+    single.setCompanyName(u" \tPayee Co\t "_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(single.addToDB(errors)) << messagesOf(errors).join(u'|').toStdString();
+    EXPECT_EQ(single.companyName(), u"\tPayee Co\t"_s);
+    EXPECT_EQ(column(single.id(), u"companyname"_s).toString(), u"\tPayee Co\t"_s);
+
+    qevClsOtherNameList list;
+    qevClsOtherName item;
+    item.setFirstName(u" \tAnn "_s);
+    item.setLastName(u"Able\t "_s);
+    item.address()->setState(u" TX "_s); // the column holds two letters
+    item.address()->setStreet(u"\t1 Main St "_s);
+    item.address()->setCity(u" Dallas\n"_s);
+    list.AddItem(item, QString());
+    ASSERT_TRUE(list.addToDB(errors)) << messagesOf(errors).join(u'|').toStdString();
+    const auto stored = list.item(1);
+    EXPECT_EQ(stored->FirstName(), u"\tAnn"_s);
+    EXPECT_EQ(stored->LastName(), u"Able\t"_s);
+    EXPECT_EQ(stored->address()->State(), u"TX"_s);
+    EXPECT_EQ(stored->address()->Street(), u"\t1 Main St"_s);
+    EXPECT_EQ(stored->address()->City(), u"Dallas\n"_s);
+    EXPECT_EQ(column(stored->id(), u"FirstName"_s).toString(), u"\tAnn"_s);
+}
+
 TEST_F(OtherNameStorageTest, ListSortsWithoutRegardToLetterCase)
 {
     db.connect()->execute(u"INSERT INTO tblOtherName (ID, FirstName, LastName) VALUES "

@@ -244,6 +244,28 @@ TEST_F(PersonListTest, ValidateAndStoreTogether)
     EXPECT_EQ(list.item(2)->id(), 3);
 }
 
+TEST_F(PersonListTest, StoringTrimsOnlyBlanksAroundNamesAndAddress)
+{
+    qevClsPersonList list;
+    qevClsPerson person;
+    person.setFirstName(u" \tAnn\t "_s);
+    person.setLastName(u"  Able\n"_s);
+    person.address()->setStreet(u"\t1 Main St  "_s);
+    person.address()->setCity(u" Dallas\t"_s);
+    list.addPerson(person, QString());
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(list.addToDB(errors)) << messagesOf(errors).join(u'|').toStdString();
+    const auto stored = list.item(1);
+    EXPECT_EQ(stored->FirstName(), u"\tAnn\t"_s);
+    EXPECT_EQ(stored->LastName(), u"Able\n"_s);
+    EXPECT_EQ(stored->address()->Street(), u"\t1 Main St"_s);
+    EXPECT_EQ(stored->address()->City(), u"Dallas\t"_s);
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT First_Name FROM tblPerson WHERE ID = ?"_s, {stored->id()})
+                  .toString(),
+              u"\tAnn\t"_s);
+}
+
 TEST_F(PersonListTest, RemoveUnassignedAndXml)
 {
     qevClsPersonList list;

@@ -104,6 +104,20 @@ TEST_F(PersonStorageTest, NewPersonWithStoredSsnBecomesThatPerson)
     EXPECT_TRUE(column(15, u"CompanyName"_s).isNull());
 }
 
+TEST_F(PersonStorageTest, SsnMatchIgnoresLetterCaseAndOnlyBlanksAreTrimmed)
+{
+    insert(15, u"12a-45-678b"_s, QString(), u"John"_s, u"Smith"_s);
+    qevClsPerson person;
+    person.setSSN(u"12A-45-678B"_s);
+    person.setCompanyName(u" \tAcme\t "_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(person.addToDB(errors, false, true));
+    EXPECT_EQ(person.id(), 15);
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(person.companyName(), u"\tAcme\t"_s);
+    EXPECT_EQ(column(15, u"CompanyName"_s).toString(), u"\tAcme\t"_s);
+}
+
 TEST_F(PersonStorageTest, StoredPersonIsNeverMergedIntoAnother)
 {
     insert(11, u"111-11-1111"_s, QString(), u"Ann"_s, u"Able"_s);
@@ -163,6 +177,19 @@ TEST_F(PersonStorageTest, SeveralStoredMatches)
                    u"name please goto "_s,
                    12, 0.5, 4.0},
                   {u"Edit Customers"_s, 12, 0.5, 5.0}}));
+}
+
+TEST_F(PersonStorageTest, RenamedCompanyNameSkipsNumbersItsWildcardsMatch)
+{
+    insert(13, QString(), u"Ac?e"_s, u"C"_s, u"Three"_s);
+    insert(14, QString(), u"ac?e"_s, u"D"_s, u"Four"_s);
+    insert(15, QString(), u"ACME 2"_s, u"E"_s, u"Five"_s);
+    CapturedNotices notices;
+    qevClsPerson person;
+    person.setCompanyName(u"Ac?e"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(person.addToDB(errors, false, true));
+    EXPECT_EQ(person.companyName(), u"Ac?e 3"_s);
 }
 
 TEST_F(PersonStorageTest, EmptyFieldsKeepStoredValuesButCompanyNameClears)

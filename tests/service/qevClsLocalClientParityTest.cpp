@@ -497,6 +497,8 @@ void miscChargeScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Tran
          << ledger.ToString();
     said << outcome(ops.removeMiscCharge(kAdmin, noteStock, number, ledger, errors), errors)
          << ledger.ToString() << ops.getMiscAccount(noteStock, errors).ToString();
+    // The edit left the buyer lock held; the window lets it go as it closes.
+    said << outcome(ops.unlockBuyerTable(noteStock, errors), errors);
 }
 
 void depositScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)

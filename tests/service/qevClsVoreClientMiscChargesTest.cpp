@@ -94,19 +94,28 @@ TEST_F(VoreClientMiscChargesTest, AChargeIsMovedToAnotherDueDate)
     ASSERT_EQ(shown.Count(), 2);
     EXPECT_EQ(shown.item(2)->ForID, qevClsMiscTable::MiscFeeForId);
     EXPECT_EQ(shown.item(2)->DateDue, QDate(2024, 7, 1));
-    EXPECT_TRUE(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
-                      {kStock})
-                    .isNull());
+    // The lock the ledger took stays until the window lets it go.
+    EXPECT_FALSE(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                       {kStock})
+                     .isNull());
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::MiscCharge, kStock}}));
 
-    // Before the sale: refused by the ledger, the window's rows untouched.
+    // A row the ledger does not have: refused, the window's rows untouched.
     qevClsMiscRecords untouched;
-    EXPECT_FALSE(client.editMiscCharge(admin, kStock, -1, 0, -1, -1, 0, QDate(2024, 2, 1),
+    EXPECT_FALSE(client.editMiscCharge(admin, kStock, -1, 9, -1, -1, 0, QDate(2024, 2, 1),
                                        untouched, errors));
     EXPECT_EQ(errors.Count(), 1);
     EXPECT_EQ(untouched.Count(), 0);
     EXPECT_EQ(client.getMiscAccount(kStock, errors).item(2)->DateDue, QDate(2024, 7, 1));
     EXPECT_TRUE(takeChanges().isEmpty());
+
+    // The edit takes any date it is given, one before the sale too.
+    errors.Clear();
+    ASSERT_TRUE(client.editMiscCharge(admin, kStock, -1, 1, -1, -1, 0, QDate(2024, 2, 1), shown,
+                                      errors))
+        << shownErrors();
+    EXPECT_EQ(shown.item(1)->ForID, qevClsMiscTable::MiscFeeForId);
+    EXPECT_EQ(shown.item(1)->DateDue, QDate(2024, 2, 1));
 }
 
 TEST_F(VoreClientMiscChargesTest, AFeeIsRemovedARepairIsNotAndTheRowsComeBackEitherWay)

@@ -325,7 +325,11 @@ void fuvFrmBuyerPanel::ssnChanged()
         editClicked();
     };
     if (found.outcome == fuvClsCustomerLookup::Outcome::Found) {
+        if (m_buyer == 2)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
         setBuyer(found.person);
+        if (m_buyer == 2)
+            QApplication::restoreOverrideCursor();
         showUnticked();
         emit nextIsDefault(true);
         return;
@@ -449,7 +453,9 @@ bool fuvFrmBuyerPanel::eventFilter(QObject* watched, QEvent* event)
 
 bool fuvFrmBuyerPanel::confirmEditCustomer()
 {
-    if (!m_edit->isChecked() || !m_edit->isVisible())
+    // The box's own visibility: a page the wizard keeps hidden still asks
+    // about a box it shows.
+    if (!m_edit->isChecked() || !m_edit->isVisibleTo(window()))
         return false;
     const QString question = fuvFrmBuyerPanelText::joined(
         {QStringLiteral("You have elected to edit customer   "),

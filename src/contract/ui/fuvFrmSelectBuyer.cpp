@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +53,7 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
     m_expiration->setDate(QDate::currentDate());
     m_person = std::make_shared<qevClsPerson>();
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
 }
 
 void fuvFrmSelectBuyer::setCustomerChooser(CustomerChooser chooser)
@@ -139,6 +141,8 @@ QFrame* fuvFrmSelectBuyer::buildInsurance()
     m_expiration = new QDateEdit(frame);
     m_expiration->setObjectName(QStringLiteral("dtpInsuranceExpiration"));
     m_expiration->setCalendarPopup(true);
+    // Month first, so the month part the picker opens on comes first.
+    m_expiration->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     grid->addWidget(m_expiration, 2, 1);
     label(QStringLiteral("lblInsuranceCompany"), QStringLiteral(" Company"), 3, 0);
     m_company = box(QStringLiteral("txtInsuranceCompany"), 30, 3, 1);
@@ -155,8 +159,6 @@ QFrame* fuvFrmSelectBuyer::buildInsurance()
             &fuvFrmSelectBuyer::coverageSelected);
     for (QLineEdit* edit : {m_policyNumber, m_company, m_companyPhone, m_agent, m_agentPhone}) {
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { writeInsurance(edit, true); });
-        connect(edit, &QLineEdit::editingFinished, this,
-                [this, edit] { writeInsurance(edit, false); });
     }
     connect(m_expiration, &QDateEdit::editingFinished, this,
             [this] { writeInsurance(m_expiration, false); });
@@ -173,6 +175,17 @@ bool fuvFrmSelectBuyer::eventFilter(QObject* watched, QEvent* event)
                            watched == m_expiration || watched == m_company ||
                            watched == m_companyPhone || watched == m_agent ||
                            watched == m_agentPhone;
+    if (insurance && watched != m_coverage && watched != m_expiration &&
+        event->type() == QEvent::FocusOut) {
+        // Leaving a box writes it, also when nothing was typed: an empty
+        // phone box stores its empty form.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            writeInsurance(watched, false);
+    }
+    if (watched == m_expiration && event->type() == QEvent::KeyPress &&
+        typeDateKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (insurance && event->type() == QEvent::FocusIn) {
         if (watched == m_coverage)
             unsetCursor();
@@ -183,6 +196,22 @@ bool fuvFrmSelectBuyer::eventFilter(QObject* watched, QEvent* event)
         fuvModWizardPageLook::typeKeypadDigit(watched, event))
         return true;
     return fuvFrmWizardPageWindow<fuvClsContractWizPage>::eventFilter(watched, event);
+}
+
+bool fuvFrmSelectBuyer::typeDateKey(const QKeyEvent* key)
+{
+    int ascii = fuvModControls::vbKeyAscii(key);
+    if (ascii == 0)
+        return false;
+    const int typed = ascii;
+    fuvModControls::dateKeyFilter(ascii);
+    if (ascii == typed)
+        return false;
+    // Any other character is the date separator, which moves on to the
+    // next part of the date.
+    QKeyEvent separator(QEvent::KeyPress, Qt::Key_Slash, Qt::NoModifier, QStringLiteral("/"));
+    QCoreApplication::sendEvent(m_expiration, &separator);
+    return true;
 }
 
 void fuvFrmSelectBuyer::fillCoverageList()
@@ -308,7 +337,7 @@ void fuvFrmSelectBuyer::setReadOnly(bool readOnly)
         fuvModWizardPageLook::showEditable(box, !readOnly);
 }
 
-void fuvFrmSelectBuyer::setSpanish()
+void fuvFrmSelectBuyer::SetSpanish()
 {
     m_lblBuyerDetails->setText(QStringLiteral("Por favor entre la informacion del Cliente"));
     m_buyer1->setSpanish();

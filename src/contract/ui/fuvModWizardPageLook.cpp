@@ -33,7 +33,8 @@ QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& nam
     auto* label = new QLabel(text, band);
     label->setObjectName(name);
     label->setWordWrap(true);
-    QFont font(QStringLiteral("Tahoma"), 8);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
     font.setBold(true);
     label->setFont(font);
     bandLayout->addWidget(label);
@@ -51,7 +52,8 @@ QLabel* sectionHeader(QWidget* page, const QString& name, const QString& text)
     palette.setColor(QPalette::WindowText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     label->setPalette(palette);
-    QFont font(QStringLiteral("Tahoma"), 10);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(9.75);
     font.setBold(true);
     label->setFont(font);
     return label;

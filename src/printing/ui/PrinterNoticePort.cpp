@@ -9,6 +9,7 @@
 void PrinterNoticePort::printNotice(const QList<NoticeLine>& lines)
 {
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
+    program.followSystemDefault();
     if (!program.isUsable())
         return;
     fuvClsPrintSurface surface(&program.printer());

@@ -90,6 +90,18 @@ QString fuvClsProgramPrinter::systemDefaultPrinter()
     return QPrinterInfo::defaultPrinterName();
 }
 
+void fuvClsProgramPrinter::followSystemDefault()
+{
+    const QString system = QPrinterInfo::defaultPrinterName();
+    if (system.isEmpty())
+        return;
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+        return;
+    m_printer->setOutputFormat(QPrinter::NativeFormat);
+    if (m_printer->printerName() != system)
+        m_printer->setPrinterName(system);
+}
+
 void fuvClsProgramPrinter::resetPaper()
 {
     m_printer->setPageSize(QPageSize(QPageSize::Letter));

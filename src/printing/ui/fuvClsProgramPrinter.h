@@ -30,6 +30,10 @@ public:
     // it offers is named after it); true when a printer or file was chosen.
     bool chooseFor(const QString& documentName);
     QString systemDefaultPrinter() override;
+    // Back on the system's default printer, as the short notices and error
+    // pages want it; a file already named for output is kept. Without a
+    // default printer nothing changes.
+    void followSystemDefault();
 
     // Back to paper code 1 (Letter) and portrait, as after every job.
     void resetPaper();
