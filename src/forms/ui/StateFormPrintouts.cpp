@@ -121,9 +121,9 @@ std::shared_ptr<const qevClsDeal> StateFormPrintouts::pick(qint32 findAction, qi
 std::shared_ptr<const qevClsDeal> StateFormPrintouts::pickSoldDeal()
 {
     return pick(titleAppFind, titleAppResults, QString(), [](qevFrmQueriesFindVehicle& finder) {
-                    finder.allowSoldVehiclesOnly();
-                    StateFormPrintoutsParts::presetServerSearch(finder);
-                });
+        finder.allowSoldVehiclesOnly();
+        StateFormPrintoutsParts::presetServerSearch(finder);
+    });
 }
 
 std::shared_ptr<const qevClsDeal> StateFormPrintouts::pickStickerDeal()
@@ -229,12 +229,11 @@ MainFormFeatures::Opener StateFormPrintouts::buyersGuideButton()
 MainFormFeatures::Opener StateFormPrintouts::repoAffidavitButton()
 {
     return [this](qevFrmMainForm&, qevClsErrorMsgs&) {
-        const auto deal =
-            pick(repoAffidavitFind, repoAffidavitResults, QString(),
-                 [](qevFrmQueriesFindVehicle& finder) {
-                     StateFormPrintoutsParts::presetServerSearch(finder);
-                     finder.options.optIngnore0 = true;
-                 });
+        const auto deal = pick(repoAffidavitFind, repoAffidavitResults, QString(),
+                               [](qevFrmQueriesFindVehicle& finder) {
+                                   StateFormPrintoutsParts::presetServerSearch(finder);
+                                   finder.options.optIngnore0 = true;
+                               });
         if (deal)
             printRepoAffidavit(*deal);
         return MainFormFeatures::After::ClearBusy;
