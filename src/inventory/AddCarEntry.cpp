@@ -29,10 +29,8 @@ QString AddCarEntry::surchargeText(int year, bool ticked)
     return ticked ? surchargeText(year) : QStringLiteral("2.5");
 }
 
-std::optional<double> AddCarEntry::surchargeRate(bool ticked, const QString& rateText)
+std::optional<double> AddCarEntry::surchargeRate(const QString& rateText)
 {
-    if (!ticked)
-        return 0.0;
     bool isNumber = false;
     const double rate = QLocale::c().toDouble(rateText.trimmed(), &isNumber);
     if (!isNumber)

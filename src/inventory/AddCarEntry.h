@@ -20,10 +20,10 @@ public:
     // The rate text leaving the year box sets: the year's rate while the
     // surcharge is ticked, else "2.5".
     static QString surchargeText(int year, bool ticked);
-    // The surcharge rate stored with the car: 0 unless the clerk ticked the
-    // surcharge; a ticked rate text is a fraction up to 0.99, else a percent.
-    // None when the ticked text is no number.
-    static std::optional<double> surchargeRate(bool ticked, const QString& rateText);
+    // The surcharge rate stored with the car, from the rate text whether the
+    // surcharge is ticked or not: a fraction up to 0.99, else a percent.
+    // None when the text is no number.
+    static std::optional<double> surchargeRate(const QString& rateText);
     // Adds "License plate contains a I" / "... a O" for a plate holding them.
     static void plateWarnings(const QString& plate, qevClsErrorMsgs& warnings);
     // The title entry of a car taken in today: "No Title" is due in 6 days

@@ -116,12 +116,14 @@ void qevClsVehicleFeatures::FromString(const QString& text)
 
 void qevClsVehicleFeatures::fromVin(const QString& vin)
 {
+    // VINs are stored in upper case: a VIN given in any case finds its rows
+    // through the VIN index.
     Clear();
     Recordset rows(Module1::getDatabase(),
                    u"SELECT features.Feature, features.ID FROM tblCarFeature cf "
                    u"JOIN tblCarFeatures features ON features.ID = cf.Feature_ID "
-                   u"WHERE cf.Vin = ? ORDER BY cf.ID"_s,
-                   {vin});
+                   u"WHERE cf.Vin IN (?, ?) ORDER BY cf.ID"_s,
+                   {vin, vin.toUpper()});
     for (; !rows.eof(); rows.moveNext())
         Add(rows.text(u"Feature"_s), rows.toLong(u"ID"_s));
 }

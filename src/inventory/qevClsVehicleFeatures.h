@@ -38,7 +38,8 @@ public:
     QString ToString() const;
     void FromString(const QString& text);
 
-    // Replaces the list by the stored features of the vehicle.
+    // Replaces the list by the stored features of the vehicle (the VIN
+    // compared without regard to case).
     void fromVin(const QString& vin);
     // Replaces the stored features of the vehicle by the items, all or
     // nothing. An empty list leaves the stored features as they are.

@@ -211,6 +211,9 @@ TEST_F(StoredListsTest, ColoursAndFeaturesAreSavedAndLoadedByVin)
     loadedFeatures.fromVin(referenceVin);
     EXPECT_EQ(loadedFeatures.Count(), 2);
     EXPECT_EQ(loadedFeatures.item(2)->Feature(), u"Tow Hitch"_s);
+    // The VIN is compared without regard to case.
+    loadedFeatures.fromVin(referenceVin.toLower());
+    EXPECT_EQ(loadedFeatures.Count(), 2);
 
     // An empty colour list removes what was stored; an empty feature list
     // leaves the stored features in place.

@@ -118,20 +118,18 @@ TEST(AddCarEntryTest, TypedYearsAreCompleted)
         EXPECT_EQ(AddCarEntry::completedYear(c[0], 2026), c[1]) << c[0];
 }
 
-TEST(AddCarEntryTest, SurchargeIsWhatTheClerkTicked)
+TEST(AddCarEntryTest, SurchargeRateIsTheRateTextTickedOrNot)
 {
     EXPECT_EQ(AddCarEntry::surchargeText(1997), QStringLiteral("1.0"));
     EXPECT_EQ(AddCarEntry::surchargeText(1996), QStringLiteral("2.5"));
     EXPECT_EQ(AddCarEntry::surchargeText(1997, true), QStringLiteral("1.0"));
     EXPECT_EQ(AddCarEntry::surchargeText(1997, false), QStringLiteral("2.5"));
     EXPECT_EQ(AddCarEntry::surchargeText(1996, true), QStringLiteral("2.5"));
-    EXPECT_EQ(AddCarEntry::surchargeRate(false, QStringLiteral("2.5")), 0.0);
-    EXPECT_EQ(AddCarEntry::surchargeRate(false, QString()), 0.0);
-    EXPECT_NEAR(*AddCarEntry::surchargeRate(true, QStringLiteral("2.5")), 0.025, 1e-12);
-    EXPECT_NEAR(*AddCarEntry::surchargeRate(true, QStringLiteral("1.0")), 0.01, 1e-12);
-    EXPECT_NEAR(*AddCarEntry::surchargeRate(true, QStringLiteral("0.5")), 0.5, 1e-12);
-    EXPECT_FALSE(AddCarEntry::surchargeRate(true, QString()).has_value());
-    EXPECT_FALSE(AddCarEntry::surchargeRate(true, QStringLiteral("abc")).has_value());
+    EXPECT_NEAR(*AddCarEntry::surchargeRate(QStringLiteral("2.5")), 0.025, 1e-12);
+    EXPECT_NEAR(*AddCarEntry::surchargeRate(QStringLiteral("1.0")), 0.01, 1e-12);
+    EXPECT_NEAR(*AddCarEntry::surchargeRate(QStringLiteral("0.5")), 0.5, 1e-12);
+    EXPECT_FALSE(AddCarEntry::surchargeRate(QString()).has_value());
+    EXPECT_FALSE(AddCarEntry::surchargeRate(QStringLiteral("abc")).has_value());
 }
 
 TEST(AddCarEntryTest, PlateWarningsAndTitleEntry)

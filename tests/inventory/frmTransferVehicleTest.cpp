@@ -207,3 +207,19 @@ TEST_F(TransferWindowTest, TheResultsHandTheirDealToTheWindowOnlyWhileItIsOpen)
     EXPECT_EQ(RecordPickerTargets::program().dealReceiver(frmTransferVehicle::resultsAction),
               nullptr);
 }
+
+// Entering the target box opens its list and puts the pointer back.
+TEST_F(TransferWindowTest, EnteringTheTargetBoxOpensItsList)
+{
+    auto* target = box<QComboBox>("cboTransferTo");
+    auto* transfer = box<QPushButton>("cmdTransfer");
+    transfer->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target->view(), Qt::Key_Escape); // should the window have opened in it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transfer->hasFocus() && !target->view()->isVisible(); }));
+    window->setCursor(Qt::WaitCursor);
+    target->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return target->view()->isVisible(); }));
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    QTest::keyClick(target->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !target->view()->isVisible(); }));
+}

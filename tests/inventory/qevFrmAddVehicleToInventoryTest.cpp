@@ -193,7 +193,10 @@ TEST_F(AddVehicleWindowTest, AFilledWindowStoresTheCarAndStartsTheCompanion)
     EXPECT_EQ(stored.location(), QStringLiteral("01"));
     EXPECT_EQ(qRound64(stored.BuyAmount() * 100), 425075);
     EXPECT_EQ(qRound64(stored.acv() * 100), 390000);
-    EXPECT_EQ(stored.SurchargeRate, 0.0);
+    // Leaving the year (here through the VIN's year code) set the rate
+    // text "2.5", stored as a fraction.
+    EXPECT_NEAR(value(QStringLiteral("SELECT \"surcharge rate\" FROM tblCar")).toDouble(), 0.025,
+                1e-12);
     EXPECT_EQ(stored.dealerSourceId(), dealer);
     EXPECT_EQ(stored.boughtById(), buyer);
 
@@ -328,7 +331,7 @@ TEST_F(AddVehicleWindowTest, AMissingInventoryAccountAndMissingBoxesAreToldToget
     EXPECT_TRUE(launches.isEmpty());
 }
 
-TEST_F(AddVehicleWindowTest, AFailedCompanionStartIsShownAndTheCarStaysStored)
+TEST_F(AddVehicleWindowTest, AFailedCompanionStartIsIgnoredAndTheCarStaysStored)
 {
     launcherWorks = false;
     typeVin(QStringLiteral("11111111111111111"));
@@ -337,9 +340,24 @@ TEST_F(AddVehicleWindowTest, AFailedCompanionStartIsShownAndTheCarStaysStored)
 
     EXPECT_EQ(storedCars(), 1);
     EXPECT_EQ(launches.size(), 1);
-    EXPECT_TRUE(shownBoxes().last().contains(companionPath))
-        << shownBoxes().join(u'\n').toStdString();
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Success!|Car Added.")});
     EXPECT_EQ(shown("mskVin"), QString());
+}
+
+// Until the year commit first runs the rate text is empty: no number.
+TEST_F(AddVehicleWindowTest, ARateTextThatIsNoNumberStopsTheCommit)
+{
+    typeVin(QStringLiteral("1HGCM82630A004352")); // the tenth character names no year
+    fillRest();
+    window->tCar().setYear(2003); // valid otherwise
+    ASSERT_EQ(box<QComboBox>("cboSurcharge")->currentText(), QString());
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+
+    EXPECT_EQ(storedCars(), 0);
+    ASSERT_FALSE(shownBoxes().isEmpty());
+    EXPECT_TRUE(shownBoxes().last().endsWith(QStringLiteral("|The Surcharge rate is incorrect.")))
+        << shownBoxes().join(u'\n').toStdString();
+    EXPECT_FALSE(modMainForm::isBusy(window.get()));
 }
 
 TEST_F(AddVehicleWindowTest, APlateWithIOrOIsAWarningOnly)
@@ -397,26 +415,23 @@ TEST_F(AddVehicleWindowTest, AChooserClosedWithoutAChoiceLeavesNoCompany)
 
 // A model the make's list does not hold yet is kept as typed and added with
 // the car, paired with the make; a second car of it finds it listed.
-TEST_F(AddVehicleWindowTest, AModelNotListedYetIsAddedWithTheCar)
+TEST_F(AddVehicleWindowTest, AModelNotListedEmptiesTheBoxAndAddsNoModel)
 {
     typeVin(QStringLiteral("1HGCM82633A004352"));
     fillRest();
-    box<QComboBox>("cboModel")->setEditText(QString());
-    typeAndLeave(box<QComboBox>("cboModel"), QStringLiteral("Canyon XL"));
-    EXPECT_EQ(box<QComboBox>("cboModel")->currentText(), QStringLiteral("Canyon XL"));
+    auto* model = box<QComboBox>("cboModel");
+    model->setCurrentIndex(-1);
+    model->setEditText(QStringLiteral("Canyon XL"));
+    window->TriggerEvents();
+    EXPECT_EQ(model->currentText(), QString());
+    EXPECT_EQ(model->currentIndex(), -1);
+    EXPECT_EQ(window->tCar().Model(), QString());
     QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
 
-    ASSERT_EQ(storedCars(), 1) << shownBoxes().join(u'\n').toStdString();
-    qevClsCar stored;
-    stored.fromStock(value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
-    EXPECT_EQ(stored.Make(), QStringLiteral("Alpha Motors"));
-    EXPECT_EQ(stored.Model(), QStringLiteral("Canyon XL"));
     EXPECT_EQ(count(QStringLiteral("tblModels"), QStringLiteral("Model = ?"),
                     {QStringLiteral("Canyon XL")}),
-              1);
-    EXPECT_EQ(count(QStringLiteral("tblMakeModel"), QStringLiteral("Make_ID = ? AND Model_ID = ?"),
-                    {makeAlpha, stored.modelid()}),
-              1);
+              0);
+    EXPECT_EQ(storedCars(), 0);
 }
 
 // The VIN box shows a whole VIN of its widest characters without scrolling.
@@ -688,4 +703,23 @@ TEST_F(AddVehicleWindowTest, AClickOutsideAnOpenCheckListClosesIt)
     auto* frame = box<QGroupBox>("fmeVehicleDescription");
     QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() - 3, frame->height() - 3));
     ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
+}
+
+// A make or buyer selected in any way, also by the window's own code, acts
+// as a click: the make's models are listed, the buyer is taken; a cleared
+// selection leaves no models and no buyer.
+TEST_F(AddVehicleWindowTest, EverySelectionOfMakeOrBuyerActsAsAClick)
+{
+    auto* make = box<QComboBox>("cboMake");
+    auto* model = box<QComboBox>("cboModel");
+    auto* buyers = box<QComboBox>("cboBuyer");
+    make->setCurrentIndex(make->findText(QStringLiteral("Alpha Motors")));
+    EXPECT_EQ(model->count(), 2);
+    EXPECT_NE(model->findText(QStringLiteral("Road Star")), -1);
+    buyers->setCurrentIndex(0);
+    EXPECT_EQ(window->tCar().boughtById(), buyers->itemData(0).toLongLong());
+    make->setCurrentIndex(-1);
+    EXPECT_EQ(model->count(), 0);
+    buyers->setCurrentIndex(-1);
+    EXPECT_EQ(window->tCar().boughtById(), -1);
 }

@@ -125,3 +125,22 @@ TEST_F(FindCarWindowTest, SpanishCaptions)
     EXPECT_EQ(child<QPushButton>(spanishWindow, "cmdGoTo")->text(), QStringLiteral("ir a"));
     LanguageSwitch::setSpanish(spanish);
 }
+
+// Leaving a pick list completes the text against the list's starts, the
+// search's wildcards counting as such; a start no entry has leaves it empty.
+TEST_F(FindCarWindowTest, LeavingAPickListCompletesItsStart)
+{
+    auto* make = box<QComboBox>("cboMake");
+    const struct {
+        const char* typed;
+        const char* completed;
+    } cases[] = {{"alpha", "Alpha Motors"}, {"al*mo", "Alpha Motors"}, {"zz", ""}};
+    for (const auto& c : cases) {
+        make->setEditText(QString());
+        typeAndLeave(make, QString::fromLatin1(c.typed));
+        const QString completed = QString::fromLatin1(c.completed);
+        EXPECT_EQ(make->currentText(), completed) << c.typed;
+        EXPECT_EQ(make->currentIndex(), completed.isEmpty() ? -1 : make->findText(completed))
+            << c.typed;
+    }
+}

@@ -116,7 +116,16 @@ TEST_F(FirstDayTest, ACarIsStockedSoldForCashAndOnANoteAndAPaymentIsTaken)
     qevClsErrorMsgs errors;
     ASSERT_TRUE(client.checkBuckets(errors)) << errors.Display().toStdString();
 
-    // A listed make with a model the lists do not hold yet.
+    // The model is listed for its make first, as the preferences window does.
+    const qint64 honda = value(QStringLiteral("SELECT Make_ID FROM tblMakes WHERE Make_Type = ?"),
+                               {QStringLiteral("Honda")})
+                             .toLongLong();
+    qint64 accord = -1;
+    qint64 hondaAccord = -1;
+    ASSERT_TRUE(client.addModel(1, QStringLiteral("Accord"), accord, errors))
+        << errors.Display().toStdString();
+    ASSERT_TRUE(client.addMakeModelCombo(1, honda, accord, hondaAccord, errors))
+        << errors.Display().toStdString();
     const qint32 cash =
         stockThroughWindow(QStringLiteral("1HGCM82633A004352"), QStringLiteral("Accord"));
     ASSERT_FALSE(boxes.shown().isEmpty());
@@ -127,7 +136,7 @@ TEST_F(FirstDayTest, ACarIsStockedSoldForCashAndOnANoteAndAPaymentIsTaken)
     EXPECT_EQ(stocked.Make(), QStringLiteral("Honda"));
     EXPECT_EQ(stocked.Model(), QStringLiteral("Accord"));
     EXPECT_EQ(count(QStringLiteral("tblModels")), 1);
-    // The second car of the model finds it listed; notLaidOut is added twice.
+    // The second car of the model finds it listed as well.
     const qint32 financed =
         stockThroughWindow(QStringLiteral("1HGCM82633A004353"), QStringLiteral("Accord"));
     ASSERT_GT(financed, 0);

@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvModControls.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
 #include "inventory/DealSearchPort.h"
@@ -133,6 +134,9 @@ frmTransferVehicle::frmTransferVehicle(qevClsVoreClient& client, QWidget* parent
     outer->addLayout(buttons);
 
     connect(m_cboTransferTo, &QComboBox::activated, this, &frmTransferVehicle::targetPicked);
+    // Entering the target box opens its list and puts the pointer back.
+    fuvModControls::installDropDownOnFocus(m_cboTransferTo);
+    m_cboTransferTo->installEventFilter(this);
     connect(m_cmdTransfer, &QPushButton::clicked, this, &frmTransferVehicle::transfer);
     connect(m_cmdExit, &QPushButton::clicked, this, &frmTransferVehicle::reject);
 
@@ -284,6 +288,13 @@ void frmTransferVehicle::transfer()
         MessageBox::error(frmTransferVehicleParts::errorOccurred() + errors.Display());
     }
     modMainForm::endBusy(this);
+}
+
+bool frmTransferVehicle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_cboTransferTo && event->type() == QEvent::FocusIn)
+        unsetCursor();
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmTransferVehicle::reject()

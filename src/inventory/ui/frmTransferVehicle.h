@@ -55,6 +55,7 @@ public:
     void showCar();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:

@@ -132,6 +132,14 @@ qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& clien
         list->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
     load();
+    // A make or buyer counts as chosen whenever the selection changes: by
+    // mouse, keys, the completion on leaving the box or the window's own
+    // clearing.
+    connect(m_cboMake, &QComboBox::currentIndexChanged, this,
+            &qevFrmAddVehicleToInventory::makeChosen);
+    connect(m_cboBuyer, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_car->setBoughtById(index >= 0 ? m_cboBuyer->itemData(index).toLongLong() : -1);
+    });
 }
 
 QList<QComboBox*> qevFrmAddVehicleToInventory::pickLists() const
@@ -191,7 +199,6 @@ void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->installEventFilter(this);
     }
-    connect(m_cboMake, &QComboBox::activated, this, &qevFrmAddVehicleToInventory::makeChosen);
     add(label("lblMake", QStringLiteral("Make"), frame), m_cboMake);
     add(label("lblModel", QStringLiteral("Model"), frame), m_cboModel);
     add(label("lblBody", QStringLiteral("Body"), frame), m_cboBody);
@@ -304,9 +311,6 @@ void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->installEventFilter(this);
     }
-    connect(m_cboBuyer, &QComboBox::activated, this, [this](int index) {
-        m_car->setBoughtById(index >= 0 ? m_cboBuyer->itemData(index).toLongLong() : -1);
-    });
     add(label("lblBuyer", QStringLiteral("Buyer"), frame), m_cboBuyer);
     add(label("Label1", QStringLiteral("Stock Location"), frame), m_cboSalesLocation);
     m_dtpBuyDate = named(new QDateEdit(frame), "dtpBuyDate");
@@ -323,8 +327,8 @@ void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
     add(label("lblBuyAmount", QStringLiteral("Vehicle Cost"), frame), m_numBuyAmount);
     add(label("lblACV", QStringLiteral("Actual Cost"), frame), m_numACV);
 
-    // The diesel surcharge stays out of sight: the rate stored is 0 unless
-    // an installation shows these two and the clerk ticks the box.
+    // The diesel surcharge stays out of sight: leaving the year sets the
+    // rate text "2.5" and that rate is stored with the car.
     m_chkAddSurcharge = named(
         new QCheckBox(QStringLiteral("Add Surcharge for Diesel Truck"), frame), "chkAddSurcharge");
     m_cboSurcharge = named(new QComboBox(frame), "cboSurcharge");
@@ -527,10 +531,10 @@ void qevFrmAddVehicleToInventory::surchargeClicked()
 
 void qevFrmAddVehicleToInventory::makeLeft()
 {
-    const int before = m_cboMake->currentIndex();
-    const int found = PickListCompletion::complete(m_cboMake, true);
-    if (found >= 0 && found != before)
-        makeChosen();
+    // Selecting another entry lists its models through the selection change;
+    // an empty box completes to nothing and changes no selection.
+    if (!m_cboMake->currentText().trimmed().isEmpty())
+        PickListCompletion::complete(m_cboMake, true);
     m_car->setMake(m_cboMake->currentText());
     if (!m_car->Make().isEmpty())
         m_car->setMakeid(m_cboMake->currentData().toLongLong());
@@ -552,33 +556,14 @@ void qevFrmAddVehicleToInventory::makeChosen()
     modMainForm::endBusy(this);
 }
 
-// A model the make's list does not hold yet keeps its typed text: it is
-// added with the car (addUnlistedModel), so the first car of a model can be
-// stocked from this window alone.
+// A typed model completes to the make's models; one the list does not hold
+// empties the box.
 void qevFrmAddVehicleToInventory::modelLeft()
 {
-    const QString typed = m_cboModel->currentText().trimmed();
-    const bool listed =
-        PickListCompletion::complete(m_cboModel, false, PickListCompletion::Start::Wildcards) >= 0;
-    if (!listed)
-        m_cboModel->setEditText(typed);
+    PickListCompletion::complete(m_cboModel, false, PickListCompletion::Start::Wildcards);
     m_car->setModel(m_cboModel->currentText());
     if (!m_car->Model().isEmpty())
-        m_car->setModelid(listed ? m_cboModel->currentData().toLongLong() : -1);
-}
-
-bool qevFrmAddVehicleToInventory::addUnlistedModel(qevClsErrorMsgs& errors)
-{
-    if (m_car->Model().isEmpty() || m_car->modelid() != -1 || m_car->Make().isEmpty())
-        return true;
-    qint64 model = -1;
-    qint64 pair = -1;
-    if (!m_client.addModel(m_numUser, m_car->Model(), model, errors) ||
-        !m_client.addMakeModelCombo(m_numUser, m_car->makeid(), model, pair, errors))
-        return false;
-    m_car->setModelid(model);
-    m_car->setMakemodelid(pair);
-    return true;
+        m_car->setModelid(m_cboModel->currentData().toLongLong());
 }
 
 void qevFrmAddVehicleToInventory::bodyLeft()
@@ -707,10 +692,6 @@ void qevFrmAddVehicleToInventory::commit()
     AddCarEntry::fillTitleIn(m_car->Title(), m_cboTitleType->currentData().toLongLong(),
                              QDate::currentDate());
 
-    // The model is added first so that the car's check finds it; a car
-    // refused afterwards leaves the model listed for the next try.
-    if (errors.isEmpty())
-        addUnlistedModel(errors);
     m_car->verifyClass(true, errors, true);
     if (!errors.isEmpty()) {
         MessageBox::error(errors.Display());
@@ -720,8 +701,7 @@ void qevFrmAddVehicleToInventory::commit()
         m_car->DealerSource().companyid = 0;
 
     modMainForm::beginBusy(this);
-    const std::optional<double> rate =
-        AddCarEntry::surchargeRate(m_chkAddSurcharge->isChecked(), m_cboSurcharge->currentText());
+    const std::optional<double> rate = AddCarEntry::surchargeRate(m_cboSurcharge->currentText());
     if (!rate) {
         MessageBox::inform(QStringLiteral("The Surcharge rate is incorrect."));
         modMainForm::endBusy(this);
@@ -736,9 +716,10 @@ void qevFrmAddVehicleToInventory::commit()
         m_cmdOK->setDefault(false);
         m_cmdExit->setDefault(true);
         m_cmdExit->setText(QStringLiteral("Exit"));
+        // The car is stored either way; a companion that cannot start is no
+        // reason to trouble the clerk.
         QString reason;
-        if (!m_companion.start(m_car->stocknum(), reason))
-            MessageBox::error(reason);
+        m_companion.start(m_car->stocknum(), reason);
         clearForm();
     } else {
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());

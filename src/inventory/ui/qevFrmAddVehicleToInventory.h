@@ -74,7 +74,6 @@ private:
     void makeLeft();
     void makeChosen();
     void modelLeft();
-    bool addUnlistedModel(qevClsErrorMsgs& errors);
     void bodyLeft();
     void titleTypeLeft();
     void locationLeft();

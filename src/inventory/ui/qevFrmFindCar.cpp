@@ -179,7 +179,7 @@ bool qevFrmFindCar::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         for (QComboBox* combo : {m_cboMake, m_cboModel, m_cboBody, m_cboColor}) {
             if (watched == combo)
-                PickListCompletion::complete(combo, false);
+                PickListCompletion::complete(combo, false, PickListCompletion::Start::Wildcards);
         }
     }
     return QDialog::eventFilter(watched, event);
