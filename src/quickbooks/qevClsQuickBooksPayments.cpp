@@ -216,5 +216,5 @@ bool qevClsQuickBooks::removepayment(qevClsPaymentGroup& group, qevClsErrorMsgs&
         }
     }
     // The payments keep their ids: the callers clear or remove their rows.
-    return deleteConfirmed(deletion, errmsgs);
+    return removeTxn(deletion, errmsgs);
 }

@@ -234,6 +234,19 @@ TEST_F(QuickBooksPaymentsTest, RemovalTakesTheChangeAndItsEntryWithThePayment)
         EXPECT_FALSE(ledger->find(Kind::TxnQuery, id).has_value());
 }
 
+TEST_F(QuickBooksPaymentsTest, AMessageAlreadyListedMakesTheRemovalFail)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto cash = payment(311, 1, 25, invoice(true));
+    cash->qbid = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"17"_s}});
+    const QString posted = cash->qbid;
+    qevClsErrorMsgs errors;
+    errors.Add(u"left by the caller"_s);
+    EXPECT_FALSE(quickBooks.removepayment(group, errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, posted).has_value()) << "the deletion is done";
+}
+
 TEST_F(QuickBooksPaymentsTest, UnsynchronizedPayerOrAccountsPostNothing)
 {
     qevClsQuickBooks& quickBooks = loaded();
