@@ -121,6 +121,9 @@ public:
     QString getMainServerPort() const;
     QString getLocationIP() const;
     QString getLocationPort() const;
+    // The wait of the requests whose server works once per current
+    // location: 90 seconds for each row marked current.
+    static float currentLocationsWait();
     // The current location id, read once from the database.
     QString currentLocation() const;
 

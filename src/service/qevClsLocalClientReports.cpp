@@ -1,10 +1,7 @@
 #include "accounting/qevClsAccountReport.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/Module1.h"
 #include "deal/qevClsVehicleValueReport.h"
-#include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "repairs/QXVclsRepairSummary.h"
 #include "reports/QXVclsAccountExplanation.h"
 #include "reports/QXVclsBadCreditReport.h"
@@ -24,22 +21,6 @@
 #include "reports/QXVclsTitleQuery.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
-
-namespace qevClsLocalClientReportsParts {
-
-// Each current location's report takes the server up to 90 seconds.
-float locationReportWait()
-{
-    try {
-        const QVariant count = Module1::getDatabase()->scalar(
-            QStringLiteral("SELECT COUNT(*) FROM tblLocation WHERE isCurrentLocation = ?"), {true});
-        return float(count.toLongLong() * 90);
-    } catch (const DbException&) {
-        return 0;
-    }
-}
-
-} // namespace qevClsLocalClientReportsParts
 
 template <typename Record>
 bool qevClsLocalClient::roundTrip(const QString& operation, qint32 employee, Record& record,
@@ -84,7 +65,7 @@ bool qevClsLocalClient::getLocReport(qint32 user, QXVclsLocReportList& list,
                                      qevClsErrorMsgs& errmsgs) const
 {
     // The wait is known before the session is asked for.
-    const float wait = qevClsLocalClientReportsParts::locationReportWait();
+    const float wait = currentLocationsWait();
     qevClsCommandRequest::Reply reply;
     if (!self().exchange(QStringLiteral("getLocReport"), {ValueText::fromDate(list.RDate())}, user,
                          errmsgs, reply, wait))

@@ -1,6 +1,11 @@
 // The exchange's waits against a server of the test's own that answers as
 // told: late, never, or first with a reply nobody waits for.
+#include "parties/qevClsEmployee.h"
+#include "platform/DbConnection.h"
 #include "platform/ProgressSink.h"
+#include "reports/QXVclsBadCreditReport.h"
+#include "reports/QXVclsLocReportList.h"
+#include "service/FrameReceiver.h"
 #include "service/LoopbackFixture.h"
 
 #include <QSettings>
@@ -54,6 +59,11 @@ public:
         });
     }
     qint32 port() const { return m_server.serverPort(); }
+    // The messages the last connection sent, its log-ons included.
+    std::vector<std::unique_ptr<qevClsInternetMsg>> received() const
+    {
+        return std::move(FrameReceiver().receive(m_received).messages);
+    }
 
 private:
     static qevClsInternetMsg verdict()
@@ -156,6 +166,107 @@ TEST_F(ExchangeWaits, DroppedConnectionIsReported)
     EXPECT_FALSE(progress.visible);
     EXPECT_EQ(networked->msgFromServer.Count(), 0);
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The requests sent to the scripted server's main port: the session's
+// reply (id 5) and then the request's come back.
+class ScriptedMainServer : public ExchangeWaits {
+protected:
+    static QByteArray answers(const qevClsInternetMsg& reply)
+    {
+        return frameOf(message(0, 5)) + frameOf(reply);
+    }
+    void pointAt(const ScriptedServer& scripted)
+    {
+        db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET Port = ?"),
+                              {scripted.port()});
+    }
+    static const qevClsInternetMsg* sent(const std::vector<std::unique_ptr<qevClsInternetMsg>>& all,
+                                         qint32 command)
+    {
+        for (const auto& msg : all) {
+            if (msg->Command() == command)
+                return msg.get();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ScriptedMainServer, ReportsAndQueriesNameNoEmployee)
+{
+    // The monthly location report and a report object's round trip.
+    const struct {
+        qint32 command;
+        QString answer;
+        std::function<bool(qevClsLocalClient&, qevClsErrorMsgs&)> ask;
+    } cases[] = {
+        {58, QXVclsLocReportList().ToString(),
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             QXVclsLocReportList list;
+             return c.getLocReport(admin, list, e);
+         }},
+        {84, QXVclsBadCreditReport().ToString(),
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             QXVclsBadCreditReport report;
+             return c.getbadCreditREport(admin, report, e);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        qevClsInternetMsg reply = message(c.command, 5);
+        reply.args.Add(c.answer);
+        ScriptedServer scripted(answers(reply));
+        pointAt(scripted);
+        errors.Clear();
+        ASSERT_TRUE(c.ask(*networked, errors)) << shownErrors();
+        const auto all = scripted.received();
+        const qevClsInternetMsg* request = sent(all, c.command);
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->EmployeeID(), 0);
+        EXPECT_TRUE(request->permLocID().isEmpty());
+    }
+}
+
+TEST_F(ScriptedMainServer, TheEmployeeRequestWaitsNinetySecondsPerCurrentLocation)
+{
+    networked->currentLocation(); // the desk's own location is known before
+    const auto connection = db.connect();
+    const QString other =
+        connection
+            ->scalar(QStringLiteral("SELECT MIN(Location_ID) FROM tblLocation WHERE "
+                                    "Location_ID <> ?"),
+                     {QStringLiteral("01")})
+            .toString();
+    ASSERT_FALSE(other.isEmpty());
+    for (const auto& [current, wait] : {std::pair{0, 0}, std::pair{1, 90}, std::pair{2, 180}}) {
+        SCOPED_TRACE(current);
+        connection->execute(QStringLiteral("UPDATE tblLocation SET isCurrentLocation = ?"),
+                            {false});
+        if (current > 0)
+            connection->execute(
+                QStringLiteral(
+                    "UPDATE tblLocation SET isCurrentLocation = ? WHERE Location_ID = ?"),
+                {true, QStringLiteral("01")});
+        if (current > 1)
+            connection->execute(
+                QStringLiteral(
+                    "UPDATE tblLocation SET isCurrentLocation = ? WHERE Location_ID = ?"),
+                {true, other});
+        errors.Clear();
+        qevClsEmployee asked;
+        asked.setId(admin);
+        qevClsInternetMsg reply = message(191, 5);
+        reply.args.Add(asked.ToString());
+        ScriptedServer scripted(answers(reply));
+        pointAt(scripted);
+        WaitRecordedProgress progress;
+        networked->GetEmployee(asked, errors, &progress);
+        EXPECT_EQ(progress.maximum, wait) << shownErrors();
+        EXPECT_NE(sent(scripted.received(), 191), nullptr) << shownErrors();
+        // No wait at all still sends: the prompt, not a lost connection.
+        EXPECT_FALSE(errorsHold(errors, QStringLiteral("Connection was lost to server during "
+                                                       "attempt, please try again.")));
+    }
 }
 
 TEST(NetworkSettings, ServerListensOnThisMachineUnlessSetOtherwise)
