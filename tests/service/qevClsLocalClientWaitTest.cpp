@@ -227,6 +227,44 @@ TEST_F(ScriptedMainServer, ReportsAndQueriesNameNoEmployee)
     }
 }
 
+TEST_F(ScriptedMainServer, ARowWithoutAnEmployeeNamesNoneEvenForAChange)
+{
+    // removeLastaccountDeposit changes data and has no employee of its own;
+    // removeInvestment names the employee given.
+    const struct {
+        const char* operation;
+        qint32 command;
+        QStringList arguments;
+        qint32 named;
+    } cases[] = {
+        {"removeLastaccountDeposit",
+         44,
+         {QStringLiteral("01"), QStringLiteral("False"), QStringLiteral("True")},
+         0},
+        {"getCurrentCheckNumber", 96, {QStringLiteral("201")}, 0},
+        {"removeInvestment", 56, {QStringLiteral("31")}, admin},
+    };
+    networked->loggedInEmployee = admin;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        qevClsInternetMsg reply = message(c.command, 5);
+        reply.args.Add(QStringLiteral("True"));
+        ScriptedServer scripted(answers(reply));
+        pointAt(scripted);
+        db.connect()->execute(
+            QStringLiteral("UPDATE tblLocation SET Port = ? WHERE Location_ID = ?"),
+            {scripted.port(), QStringLiteral("01")});
+        errors.Clear();
+        EXPECT_TRUE(
+            networked->call(QString::fromLatin1(c.operation), c.arguments, admin, errors, nullptr))
+            << shownErrors();
+        const auto all = scripted.received();
+        const qevClsInternetMsg* request = sent(all, c.command);
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->EmployeeID(), c.named);
+    }
+}
+
 TEST_F(ScriptedMainServer, TheEmployeeRequestWaitsNinetySecondsPerCurrentLocation)
 {
     networked->currentLocation(); // the desk's own location is known before
