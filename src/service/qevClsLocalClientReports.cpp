@@ -183,3 +183,149 @@ bool qevClsLocalClient::getRepairSummaryReport(QXVclsRepairSummary& report,
     return self().roundTrip(QStringLiteral("getRepairSummaryReport"), loggedInEmployee, report,
                             errmsgs);
 }
+
+// The reports with the caller's progress bar; they name no employee.
+std::unique_ptr<qevClsAccountReport>
+qevClsLocalClient::getAccountReport(const QDate& StartDate, const QDate& EndDate, qint32 acctid,
+                                    qevClsErrorMsgs& errs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getAccountReport(StartDate, EndDate, acctid, errs);
+}
+
+std::unique_ptr<qevClsVehicleValueReport>
+qevClsLocalClient::getvehicleValueReport(const QString& Vin, bool showDetails, bool showinv,
+                                         qevClsErrorMsgs& errs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getvehicleValueReport(Vin, showDetails, showinv, errs);
+}
+
+void qevClsLocalClient::getLocReport(QXVclsLocReportList& LocReports, qevClsErrorMsgs& errmsgs,
+                                     ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    getLocReport(0, LocReports, errmsgs);
+}
+
+bool qevClsLocalClient::getRepairSummaryReport(QXVclsRepairSummary& report,
+                                               qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getRepairSummaryReport(report, errmsgs);
+}
+
+bool qevClsLocalClient::getDetailedSummaryReport(QXVclsSNReportList& DetailedReport,
+                                                 qevClsErrorMsgs& errmsgs,
+                                                 ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getDetailedSummaryReport(0, DetailedReport, errmsgs);
+}
+
+bool qevClsLocalClient::getbadCreditREport(QXVclsBadCreditReport& badCreditReport,
+                                           qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getbadCreditREport(0, badCreditReport, errmsgs);
+}
+
+bool qevClsLocalClient::getGoodCreditREport(QXVclsGoodCreditReport& goodCreditReport,
+                                            qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getGoodCreditREport(0, goodCreditReport, errmsgs);
+}
+
+bool qevClsLocalClient::getLateREport(QXVclsLateReport& lateReport, qevClsErrorMsgs& errmsgs,
+                                      ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getLateREport(0, lateReport, errmsgs);
+}
+
+bool qevClsLocalClient::getVehicleSoldReport(QXVclsSalesCommissionReport& report,
+                                             qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getVehicleSoldReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getSalesCommisionReport(QXVclsSalesCommissionReport& report,
+                                                qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getSalesCommisionReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getSellerFinancedTaxReport(QXVclsSFTRSingleCounty& report,
+                                                   qevClsErrorMsgs& errmsgs,
+                                                   ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getSellerFinancedTaxReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getMonthlyReceiptSummaryByLocationType(
+    QXVclsReceiptByLocationAndType& report, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getMonthlyReceiptSummaryByLocationType(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getInsuranceSummary(QXVclsInsuranceSummary& report,
+                                            qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getInsuranceSummary(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getNotePrincipalBallanceReport(QXVclsNotePrincipalBalReport& report,
+                                                       qevClsErrorMsgs& errmsgs,
+                                                       ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getNotePrincipalBallanceReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getInventoryTaxReport(QXVclsInventoryTaxReport& report,
+                                              qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getInventoryTaxReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getCashSalesReport(QXVclsCashSalesReport& report, qevClsErrorMsgs& errmsgs,
+                                           ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getCashSalesReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getStatusQueryResults(QXVclsStatusQuery& report, qevClsErrorMsgs& errmsgs,
+                                              ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getStatusQueryResults(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getTitleQueryResults(QXVclsTitleQuery& report, qevClsErrorMsgs& errmsgs,
+                                             ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getTitleQueryResults(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getGeneralQueryResults(QXVclsGeneralQuery& report, qevClsErrorMsgs& errmsgs,
+                                               ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getGeneralQueryResults(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::viewAccountSheet(QXVclsAccountExplanation& sheet, qevClsErrorMsgs& errmsgs,
+                                         ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return viewAccountSheet(0, sheet, errmsgs);
+}

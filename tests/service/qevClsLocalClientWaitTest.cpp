@@ -5,6 +5,7 @@
 #include "platform/ProgressSink.h"
 #include "reports/QXVclsBadCreditReport.h"
 #include "reports/QXVclsLocReportList.h"
+#include "reports/QXVclsSNReportList.h"
 #include "service/FrameReceiver.h"
 #include "service/LoopbackFixture.h"
 
@@ -224,6 +225,48 @@ TEST_F(ScriptedMainServer, ReportsAndQueriesNameNoEmployee)
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(request->EmployeeID(), 0);
         EXPECT_TRUE(request->permLocID().isEmpty());
+    }
+}
+
+TEST_F(ScriptedMainServer, ReportsShowTheirWaitOnTheCallersProgressBar)
+{
+    const struct {
+        qint32 command;
+        QString answer;
+        int wait;
+        std::function<void(qevClsLocalClient&, qevClsErrorMsgs&, ProgressSink*)> ask;
+    } cases[] = {
+        {84, QXVclsBadCreditReport().ToString(), 120,
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e, ProgressSink* p) {
+             QXVclsBadCreditReport report;
+             EXPECT_TRUE(c.getbadCreditREport(report, e, p));
+         }},
+        // A summary not given leaves the list as it was.
+        {83, QString(), 360,
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e, ProgressSink* p) {
+             QXVclsSNReportList list;
+             EXPECT_TRUE(c.getDetailedSummaryReport(list, e, p));
+         }},
+        // One location marked current: 90 seconds.
+        {58, QXVclsLocReportList().ToString(), 90,
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e, ProgressSink* p) {
+             QXVclsLocReportList list;
+             c.getLocReport(list, e, p);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        qevClsInternetMsg reply = message(c.command, 5);
+        if (!c.answer.isEmpty())
+            reply.args.Add(c.answer);
+        ScriptedServer scripted(answers(reply));
+        pointAt(scripted);
+        errors.Clear();
+        WaitRecordedProgress progress;
+        c.ask(*networked, errors, &progress);
+        EXPECT_EQ(progress.maximum, c.wait) << shownErrors();
+        EXPECT_FALSE(progress.visible);
+        EXPECT_EQ(networked->progress, nullptr);
     }
 }
 
