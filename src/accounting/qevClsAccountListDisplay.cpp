@@ -256,7 +256,8 @@ void qevClsAccountList::writeDetailed(GridSink& theGrid, ProgressSink* prgProgre
     qint32 position = 0;
     for (const Entry& item : m_items) {
         const qevClsAccount& account = *item.account;
-        if (prgProgress && tabCount == 0)
+        // A sub-account level moves the bar to its own positions too.
+        if (prgProgress)
             prgProgress->setValue(++position);
         auto label = [&account](qint32 tabs) -> QString {
             return QString(tabs * 5, u' ') + numberAndName(account, u" - "_s);

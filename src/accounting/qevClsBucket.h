@@ -16,9 +16,8 @@ public:
     static QString supportPhone();
     // The roles the lists show and the start-up check requires: 1 to 24.
     static constexpr qint16 requiredRoles = 24;
-    // Every role that can be bound: 25 and 26 (note discount, sold note)
-    // are offered for binding too, though nothing refuses to work without
-    // them.
+    // Every role a posting can look up: 25 and 26 (note discount, sold
+    // note) are never listed nor offered, yet an account may carry them.
     static constexpr qint16 allRoles = 26;
 
     qevClsBucket();

@@ -118,7 +118,10 @@ void qevClsBucketList::fillList(bool associatedOnly, const qevClsBucketList* noL
 {
     Clear();
     const auto bound = qevClsBucketListRows::boundAccounts();
-    for (qint32 role = 1; role <= qevClsBucket::allRoles; ++role) {
+    // Note discount and sold note (25, 26) stay out of every list: their
+    // postings look them up, but no dealer is asked to bind them.
+    const qint32 last = qevClsBucket().Max();
+    for (qint32 role = 1; role <= last; ++role) {
         if (noList) {
             const Item left = noList->item(QString::number(role));
             if (left && left->bucket != 0)
@@ -187,8 +190,7 @@ QList<qint32> qevClsBucketList::unassociatedRequiredRoles()
     unbound.fillList(false, nullptr, true);
     QList<qint32> roles;
     for (const Item& bucket : unbound.NewEnum())
-        if (bucket->bucket <= qevClsBucket::requiredRoles)
-            roles.append(bucket->bucket);
+        roles.append(bucket->bucket);
     return roles;
 }
 

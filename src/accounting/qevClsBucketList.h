@@ -29,7 +29,7 @@ public:
     void Remove(const QString& key);
     const QList<Item>& NewEnum() const { return m_items; }
 
-    // Every bindable role (1 to 26) in ascending order, less those noList
+    // The listed roles (1 to Max, 24) in ascending order, less those noList
     // holds; associatedOnly keeps the bound roles, unassociatedOnly the
     // unbound ones.
     void fillList(bool associatedOnly, const qevClsBucketList* noList = nullptr,

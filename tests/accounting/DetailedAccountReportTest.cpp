@@ -5,11 +5,35 @@
 #include "accounting/qevClsDetailedAccountEntry.h"
 #include "accounting/qevClsDetailedAccountEntryList.h"
 #include "service/qevClsVoreClient.h"
+#include "platform/ProgressSink.h"
 #include "support/FakeGridSink.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 using DetailedAccountReportTest = AccountingTest;
+
+namespace {
+
+// Every value, maximum and visibility a report gives its progress bar, in
+// order.
+class RecordedProgress final : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { steps.append(u"max "_s + QString::number(maximum)); }
+    int value() const override { return m_value; }
+    void setValue(int value) override
+    {
+        m_value = value;
+        steps.append(QString::number(value));
+    }
+    void setVisible(bool visible) override { steps.append(visible ? u"show"_s : u"hide"_s); }
+
+    QStringList steps;
+
+private:
+    int m_value = 0;
+};
+
+} // namespace
 
 class DetailedAccountReportWithPostingsTest : public AccountingTest {
 protected:
@@ -128,4 +152,23 @@ TEST_F(DetailedAccountReportTest, SubAccountsComeBeforeTheParentsOwnEntries)
     EXPECT_FALSE(grid.cellBold(4, 0));
     EXPECT_EQ(grid.columnWidth(0), grid.textWidth(u"            General Journal "_s));
     EXPECT_TRUE(grid.cellAlignment(3, 6) == GridSink::Alignment::Right);
+}
+
+TEST_F(DetailedAccountReportTest, EveryLevelMovesTheProgressBarToItsOwnPositions)
+{
+    const qint32 assets = addAccount(u"Assets"_s, 12);
+    addAccount(u"Bank"_s, 12, {}, assets);
+    addAccount(u"Cash"_s, 12, {}, assets);
+    addAccount(u"Sales"_s, 8);
+
+    qevClsAccountList report;
+    report.fillWithDetail({}, {}, -1);
+    ASSERT_EQ(report.Count(), 2);
+    RecordedProgress progress;
+    FakeGridSink grid;
+    qint32 row = 1;
+    report.AddToGridDetailed(grid, &progress, false, row, 0);
+    // 4 accounts without entries: 4 * 7 rows and the header.
+    EXPECT_EQ(progress.steps, QStringList({u"max 29"_s, u"0"_s, u"show"_s, u"1"_s, u"1"_s,
+                                           u"2"_s, u"2"_s, u"hide"_s, u"0"_s}));
 }

@@ -154,7 +154,7 @@ TEST_F(BucketStorageTest, ListsOfBoundUnboundAndOfferedRoles)
 {
     qevClsBucketList unbound;
     unbound.fillList(false, nullptr, true);
-    EXPECT_EQ(unbound.Count(), 26);
+    EXPECT_EQ(unbound.Count(), 24);
     EXPECT_FALSE(qevClsBucketList::allBucketsAssociated());
 
     const qint32 tax = addAccount(u"Inventory Tax"_s, 13, u"2100"_s);
@@ -164,7 +164,7 @@ TEST_F(BucketStorageTest, ListsOfBoundUnboundAndOfferedRoles)
     EXPECT_EQ(roles(bound), QList<qint32>({3}));
     qevClsBucketList offered;
     offered.fillList(false, &bound);
-    EXPECT_EQ(offered.Count(), 25);
+    EXPECT_EQ(offered.Count(), 23);
     EXPECT_FALSE(offered.item(u"3"_s));
     qevClsBucketList neither;
     neither.fillList(true, nullptr, true);
@@ -184,6 +184,9 @@ TEST_F(BucketStorageTest, ListsOfBoundUnboundAndOfferedRoles)
 
 TEST_F(BucketStorageTest, AllRequiredRolesBoundWithoutTheLastTwo)
 {
+    // Note discount and sold note are looked up by their postings but never
+    // listed, offered or reported unbound, even when an account carries them.
+    bindRole(addAccount(u"Note Discount"_s, 6), 25);
     qevClsBucket probe;
     for (qint32 role = 1; role <= 24; ++role) {
         probe.bucket = role;
@@ -192,7 +195,11 @@ TEST_F(BucketStorageTest, AllRequiredRolesBoundWithoutTheLastTwo)
     EXPECT_TRUE(qevClsBucketList::allBucketsAssociated());
     qevClsBucketList unbound;
     unbound.fillList(false, nullptr, true);
-    EXPECT_EQ(roles(unbound), QList<qint32>({25, 26}));
+    EXPECT_TRUE(roles(unbound).isEmpty());
+    qevClsBucketList bound;
+    bound.fillList(true);
+    EXPECT_EQ(bound.Count(), 24);
+    EXPECT_FALSE(bound.item(u"25"_s));
     db->connect()->execute(u"UPDATE tblAccounts SET bucketid = NULL WHERE bucketid = ?"_s, {17});
     EXPECT_EQ(qevClsBucketList::unassociatedRequiredRoles(), QList<qint32>({17}));
 }

@@ -128,9 +128,12 @@ TEST(VehicleSearch, WhileTheInventoryIsSearchedThePageSaysSoAndCanBeNeitherLeftN
     EXPECT_TRUE(button("cmdSearch")->isEnabled());
     EXPECT_TRUE(button("cmdNext")->isEnabled());
     EXPECT_TRUE(button("cmdBack")->isEnabled());
-    // Nothing chosen this time: the car shown stays.
-    EXPECT_EQ(wizard.Contract()->vehicle()->Make()->value().toString(), QStringLiteral("FORD"));
-    EXPECT_FALSE(page.findChild<QFrame*>(QStringLiteral("fraVehicleDetails"))->isHidden());
+    // Nothing chosen this time: the contract is left without a car and the
+    // page offers the search again.
+    EXPECT_TRUE(wizard.Contract()->vehicle()->Make()->value().toString().isEmpty());
+    EXPECT_TRUE(page.findChild<QFrame*>(QStringLiteral("fraVehicleDetails"))->isHidden());
+    EXPECT_FALSE(label("lblNoVehicle")->isHidden());
+    EXPECT_FALSE(button("cmdSearch")->isHidden());
 }
 
 } // namespace VehicleSearchTest

@@ -687,7 +687,7 @@ TEST_F(ContractWizardWindows, PrintRecieptShowsTheReceiptLastSavedForTheContract
     fillContract(contract, 4711, 0);
     auto page = std::make_unique<fuvFrmContractSummary>();
     page->setContract(QSharedPointer<fuvClsContract>(&contract, [](fuvClsContract*) {}));
-    page->showSubmitted(true);
+    page->setSubmitted(true);
     page->show();
     auto* reprint = page->findChild<QPushButton*>(QStringLiteral("cmdReprintReciept"));
     ASSERT_TRUE(reprint->isVisible());
@@ -746,7 +746,8 @@ TEST_F(ContractWizardWindows, SearchInventoryPicksAnUnsoldCarWithTheFindVehicleW
     EXPECT_EQ(wizard.Contract()->vehicle()->StockNumber(), stock);
     EXPECT_EQ(wizard.Contract()->vehicle()->Make()->value().toString(),
               QStringLiteral("Alpha Motors"));
-    // A sold car is not offered: the search finds nothing, nothing changes.
+    // A sold car is not offered: the search finds nothing, and the contract
+    // is left without a car.
     StoredSale(*db.connect()).sellRetail(stock);
     wizard.Contract()->vehicle()->setStockNumber(-5);
     WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* shown) {
@@ -759,7 +760,8 @@ TEST_F(ContractWizardWindows, SearchInventoryPicksAnUnsoldCarWithTheFindVehicleW
     click(shownWindow(QStringLiteral("Contract Wizard")), "cmdSearch");
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("produced 0 records")));
-    EXPECT_EQ(wizard.Contract()->vehicle()->StockNumber(), -5);
+    EXPECT_EQ(wizard.Contract()->vehicle()->StockNumber(), -1);
+    EXPECT_TRUE(wizard.Contract()->vehicle()->Make()->value().toString().isEmpty());
 }
 
 } // namespace ContractWizardWindowsTest

@@ -6,7 +6,10 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +108,41 @@ TEST_F(SalespersonPage, ReadOnlyDisablesTheListAndShowsEditContract)
     EXPECT_FALSE(page.findChild<QComboBox*>(QStringLiteral("cboSalespersonId"))->isEnabled());
     EXPECT_TRUE(page.findChild<QPushButton*>(QStringLiteral("cmdEditContract"))->isVisible());
     EXPECT_TRUE(page.findChild<QPushButton*>(QStringLiteral("cmdNext"))->isEnabled());
+}
+
+TEST_F(SalespersonPage, AKeyOpensTheListAndTheFocusBringsBackTheArrow)
+{
+    fuvFrmSalesperson page;
+    // Before the controller hands over its contract the page has one of its own.
+    ASSERT_NE(page.SalesPerson(), nullptr);
+    EXPECT_EQ(page.SalesPerson()->key(), -1);
+    auto contract = QSharedPointer<fuvClsContract>::create();
+    page.setContract(contract);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto* list = page.findChild<QComboBox*>(QStringLiteral("cboSalespersonId"));
+    page.findChild<QPushButton*>(QStringLiteral("cmdNext"))->setFocus();
+    page.setCursor(Qt::WaitCursor);
+    list->setFocus();
+    EXPECT_NE(page.cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(list->view()->isVisible());
+    QTest::keyClick(list->lineEdit(), Qt::Key_Z);
+    EXPECT_TRUE(list->view()->isVisible());
+    EXPECT_EQ(list->currentText(), QStringLiteral("ZOE"));
+    EXPECT_EQ(contract->SalesPerson()->key(), zoe);
+    list->hidePopup();
+}
+
+TEST_F(SalespersonPage, TheHeaderAndTheInstructionUseTheirTahomaSizes)
+{
+    fuvFrmSalesperson page;
+    const QFont header = page.findChild<QLabel*>(QStringLiteral("lblBuyer1"))->font();
+    EXPECT_DOUBLE_EQ(header.pointSizeF(), 9.75);
+    EXPECT_TRUE(header.bold());
+    const QFont band = page.findChild<QLabel*>(QStringLiteral("lblBuyerDetails"))->font();
+    EXPECT_DOUBLE_EQ(band.pointSizeF(), 8.25);
+    EXPECT_TRUE(band.bold());
 }
 
 } // namespace SalespersonPageTest

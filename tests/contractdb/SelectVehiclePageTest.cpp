@@ -6,8 +6,10 @@
 #include "contract/fuvClsPerson.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvFrmSelectVehicle.h"
+#include "controls/fuvModControls.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -72,7 +74,8 @@ TEST(SelectVehiclePage, DepositsAreListedAndTheCheckedOnesCredited)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     auto* none = page.findChild<QLabel*>(QStringLiteral("lblNoDeposits"));
     auto* frame = page.findChild<QFrame*>(QStringLiteral("fraDepositList"));
-    EXPECT_TRUE(none->isVisible());
+    // Without a car there is no deposit section to speak of.
+    EXPECT_FALSE(none->isVisible());
     EXPECT_FALSE(frame->isVisible());
 
     page.depositsFromPayments({{100, QDate(2026, 11, 2), QStringLiteral("123-45-6789"),
@@ -119,6 +122,122 @@ TEST(SelectVehiclePage, DepositsAreListedAndTheCheckedOnesCredited)
     EXPECT_EQ(grid->rowCount(), 1);
     page.setReadOnly(true);
     EXPECT_FALSE(grid->isEnabled());
+}
+
+QSharedPointer<fuvClsVehicle> fordWithStockId()
+{
+    auto car = QSharedPointer<fuvClsVehicle>::create();
+    auto make = QSharedPointer<fuvClsDataPair>::create();
+    make->setValue(QStringLiteral("FORD"));
+    car->setMake(make);
+    car->setStockId(QStringLiteral("A17"));
+    return car;
+}
+
+TEST(SelectVehiclePage, ASearchWorksUnderTheHourglassAndAnAbandonedOneLeavesNoCar)
+{
+    ScriptedMessageBox boxes;
+    fuvFrmSelectVehicle page;
+    auto contract = QSharedPointer<fuvClsContract>::create();
+    contract->Buyer1()->setId(7);
+    page.setContract(contract);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto* search = page.findChild<QPushButton*>(QStringLiteral("cmdSearch"));
+    auto* next = page.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    auto* grid = page.findChild<QTableWidget*>(QStringLiteral("flxDepositList"));
+    auto* none = page.findChild<QLabel*>(QStringLiteral("lblNoDeposits"));
+
+    // A car with a deposit of buyer 1: the focus goes to the deposits.
+    bool hourglass = false;
+    bool navigationOff = false;
+    int creditedWhileSearching = -1;
+    QSharedPointer<fuvClsVehicle> offered = fordWithStockId();
+    QList<fuvClsDepositSource::Payment> payments{
+        {300, QDate(2026, 11, 2), QStringLiteral("123-45-6789"), QStringLiteral("Ann"),
+         QStringLiteral("Lee"), 7}};
+    page.setCarFinder([&](QList<fuvClsDepositSource::Payment>& deposits) {
+        hourglass = page.cursor().shape() == Qt::WaitCursor;
+        navigationOff = !next->isEnabled();
+        creditedWhileSearching = contract->AmountFinanced()->DepositList()->Count();
+        deposits = payments;
+        return offered;
+    });
+    page.searchInventory();
+    EXPECT_TRUE(hourglass);
+    EXPECT_TRUE(navigationOff);
+    EXPECT_NE(page.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(contract->AmountFinanced()->DepositList()->Count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    // A car without deposits: on to Next, and the no-deposits text shows.
+    payments.clear();
+    offered = fordWithStockId();
+    page.searchInventory();
+    EXPECT_EQ(creditedWhileSearching, 0); // the earlier credit went before the search
+    EXPECT_TRUE(none->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), next);
+
+    // Abandoned: no car, nothing credited, the down payment keeps its amount.
+    payments = {{300, QDate(2026, 11, 2), QStringLiteral("123-45-6789"), QStringLiteral("Ann"),
+                 QStringLiteral("Lee"), 7}};
+    offered = fordWithStockId();
+    page.searchInventory();
+    payments.clear();
+    offered.reset();
+    page.searchInventory();
+    EXPECT_TRUE(contract->vehicle()->Make()->value().toString().isEmpty());
+    EXPECT_EQ(contract->AmountFinanced()->DepositList()->Count(), 0);
+    EXPECT_NEAR(contract->AmountFinanced()->CashDownpayment(), 300.00, 0.005);
+    EXPECT_FALSE(page.findChild<QFrame*>(QStringLiteral("fraVehicleDetails"))->isVisible());
+    EXPECT_TRUE(page.findChild<QLabel*>(QStringLiteral("lblNoVehicle"))->isVisible());
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_FALSE(none->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), search);
+
+    // Next puts the focus where the user goes on before it leaves.
+    payments = {{300, QDate(2026, 11, 2), QStringLiteral("123-45-6789"), QStringLiteral("Ann"),
+                 QStringLiteral("Lee"), 7}};
+    offered = fordWithStockId();
+    page.searchInventory();
+    search->setFocus();
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    // Read-only leaves the link of the no-vehicle text usable.
+    page.setReadOnly(true);
+    EXPECT_TRUE(page.findChild<QLabel*>(QStringLiteral("lblSearch"))->isEnabled());
+}
+
+TEST(SelectVehiclePage, TheDepositGridHasItsColumnWidths)
+{
+    fuvFrmSelectVehicle page;
+    auto* grid = page.findChild<QTableWidget*>(QStringLiteral("flxDepositList"));
+    const int widths[] = {255, 930, 5985, 960};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(grid->columnWidth(column), fuvModControls::twipsToPixelsX(widths[column]))
+            << column;
+}
+
+TEST(SelectVehiclePage, TheContractsPartsAreReadAndWrittenStraightThrough)
+{
+    fuvFrmSelectVehicle page;
+    ASSERT_NE(page.Contract(), nullptr); // its own until the controller hands one over
+    auto contract = QSharedPointer<fuvClsContract>::create();
+    page.setContract(contract);
+    EXPECT_EQ(page.Contract(), contract);
+    const auto car = fordWithStockId();
+    page.setVehicle(car);
+    EXPECT_EQ(contract->vehicle(), car);
+    EXPECT_EQ(page.vehicle(), car);
+    auto buyer = QSharedPointer<fuvClsPerson>::create();
+    page.setBuyer2(buyer);
+    EXPECT_EQ(contract->Buyer2(), buyer);
+    EXPECT_EQ(page.Buyer2(), buyer);
+    page.setBuyer1(buyer);
+    EXPECT_EQ(page.Buyer1(), contract->Buyer1());
+    EXPECT_EQ(page.AmountFinanced(), contract->AmountFinanced());
 }
 
 } // namespace SelectVehiclePageTest

@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -32,6 +34,11 @@ fuvFrmSalesperson::fuvFrmSalesperson(QWidget* parent)
     m_cboSalespersonId->setEditable(true);
     m_cboSalespersonId->setInsertPolicy(QComboBox::NoInsert);
     fuvModControls::installComboTypeAhead(m_cboSalespersonId);
+    // Installed after the type-ahead, so a key opens the list before the
+    // type-ahead completes it.
+    m_cboSalespersonId->installEventFilter(this);
+    if (QLineEdit* edit = m_cboSalespersonId->lineEdit())
+        edit->installEventFilter(this);
     auto* nameFrame = new QFrame(this);
     nameFrame->setObjectName(QStringLiteral("fraSalespersonName"));
     nameFrame->setEnabled(false);
@@ -61,12 +68,24 @@ fuvFrmSalesperson::fuvFrmSalesperson(QWidget* parent)
     });
 
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
     setReadOnly(false);
+    setContract(QSharedPointer<fuvClsContract>::create());
     fillSalespersonList();
 }
 
-void fuvFrmSalesperson::setSpanish()
+bool fuvFrmSalesperson::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool list = watched == m_cboSalespersonId || watched == m_cboSalespersonId->lineEdit();
+    if (list && event->type() == QEvent::FocusIn)
+        unsetCursor();
+    if (list && event->type() == QEvent::KeyPress &&
+        fuvModControls::vbKeyAscii(static_cast<QKeyEvent*>(event)) != 0)
+        fuvModControls::dropDownCombo(m_cboSalespersonId);
+    return fuvFrmWizardPageWindow<fuvClsContractWizPage>::eventFilter(watched, event);
+}
+
+void fuvFrmSalesperson::SetSpanish()
 {
     m_lblBuyerDetails->setText(QStringLiteral("Entre su clave Vendedor"));
     m_lblBuyer1->setText(QStringLiteral("Vendedor"));

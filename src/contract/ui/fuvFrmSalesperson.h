@@ -33,6 +33,7 @@ public:
 protected:
     void contractChanged() override;
     void closeRequested(bool* cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillSalespersonList();
@@ -40,7 +41,7 @@ private:
     void refresh();
     void next();
     void cancelOrFinish(bool* cancel);
-    void setSpanish();
+    void SetSpanish();
 
     fuvClsSalespersonList m_list;
     fuvClsDataPairList m_idList;

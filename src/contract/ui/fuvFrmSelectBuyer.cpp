@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +33,15 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
         QStringLiteral("Please enter customer information."));
     m_buyer1 = new fuvFrmBuyerPanel(1, m_updating, this);
     m_buyer2 = new fuvFrmBuyerPanel(2, m_updating, this);
-    layout->addWidget(m_buyer1);
+    // Buyer 1's Search is the page's own, laid over buyer 1's frame where
+    // buyer 2's sits in its frame: disabling buyer 1's frame leaves it usable.
+    auto* buyer1Area = new QGridLayout;
+    buyer1Area->setContentsMargins(0, 0, 0, 0);
+    buyer1Area->addWidget(m_buyer1, 0, 0);
+    buyer1Area->addWidget(m_buyer1->searchButton(), 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    layout->addLayout(buyer1Area);
+    setTabOrder(m_buyer1->editBox(), m_buyer1->searchButton());
+    setTabOrder(m_buyer1->searchButton(), m_buyer1->ssnBox());
     layout->addWidget(m_buyer2);
     m_insurance = buildInsurance();
     layout->addWidget(m_insurance);
@@ -47,11 +57,14 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
     fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
     connect(m_nav.cmdEditContract, &QPushButton::clicked, this, &fuvFrmSelectBuyer::editContract);
 
+    // Until the controller hands over its contract the page works on an
+    // empty one of its own.
+    setContract(QSharedPointer<fuvClsContract>::create());
     fillCoverageList();
     m_expiration->setDate(QDate::currentDate());
     m_person = std::make_shared<qevClsPerson>();
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
 }
 
 void fuvFrmSelectBuyer::setCustomerChooser(CustomerChooser chooser)
@@ -63,9 +76,7 @@ void fuvFrmSelectBuyer::setCustomerChooser(CustomerChooser chooser)
 
 void fuvFrmSelectBuyer::searchCustomer(int buyer)
 {
-    // A read-only contract is not changed by a search: its buyers change
-    // only after Edit Contract.
-    if (!m_chooser || !contract() || m_readOnly)
+    if (!m_chooser || !contract())
         return;
     const std::shared_ptr<qevClsPerson> chosen = m_chooser();
     if (!chosen)
@@ -139,6 +150,8 @@ QFrame* fuvFrmSelectBuyer::buildInsurance()
     m_expiration = new QDateEdit(frame);
     m_expiration->setObjectName(QStringLiteral("dtpInsuranceExpiration"));
     m_expiration->setCalendarPopup(true);
+    // Month first, so the month part the picker opens on comes first.
+    m_expiration->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     grid->addWidget(m_expiration, 2, 1);
     label(QStringLiteral("lblInsuranceCompany"), QStringLiteral(" Company"), 3, 0);
     m_company = box(QStringLiteral("txtInsuranceCompany"), 30, 3, 1);
@@ -155,8 +168,6 @@ QFrame* fuvFrmSelectBuyer::buildInsurance()
             &fuvFrmSelectBuyer::coverageSelected);
     for (QLineEdit* edit : {m_policyNumber, m_company, m_companyPhone, m_agent, m_agentPhone}) {
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { writeInsurance(edit, true); });
-        connect(edit, &QLineEdit::editingFinished, this,
-                [this, edit] { writeInsurance(edit, false); });
     }
     connect(m_expiration, &QDateEdit::editingFinished, this,
             [this] { writeInsurance(m_expiration, false); });
@@ -173,6 +184,17 @@ bool fuvFrmSelectBuyer::eventFilter(QObject* watched, QEvent* event)
                            watched == m_expiration || watched == m_company ||
                            watched == m_companyPhone || watched == m_agent ||
                            watched == m_agentPhone;
+    if (insurance && watched != m_coverage && watched != m_expiration &&
+        event->type() == QEvent::FocusOut) {
+        // Leaving a box writes it, also when nothing was typed: an empty
+        // phone box stores its empty form.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            writeInsurance(watched, false);
+    }
+    if (watched == m_expiration && event->type() == QEvent::KeyPress &&
+        typeDateKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (insurance && event->type() == QEvent::FocusIn) {
         if (watched == m_coverage)
             unsetCursor();
@@ -183,6 +205,22 @@ bool fuvFrmSelectBuyer::eventFilter(QObject* watched, QEvent* event)
         fuvModWizardPageLook::typeKeypadDigit(watched, event))
         return true;
     return fuvFrmWizardPageWindow<fuvClsContractWizPage>::eventFilter(watched, event);
+}
+
+bool fuvFrmSelectBuyer::typeDateKey(const QKeyEvent* key)
+{
+    int ascii = fuvModControls::vbKeyAscii(key);
+    if (ascii == 0)
+        return false;
+    const int typed = ascii;
+    fuvModControls::dateKeyFilter(ascii);
+    if (ascii == typed)
+        return false;
+    // Any other character is the date separator, which moves on to the
+    // next part of the date.
+    QKeyEvent separator(QEvent::KeyPress, Qt::Key_Slash, Qt::NoModifier, QStringLiteral("/"));
+    QCoreApplication::sendEvent(m_expiration, &separator);
+    return true;
 }
 
 void fuvFrmSelectBuyer::fillCoverageList()
@@ -308,7 +346,7 @@ void fuvFrmSelectBuyer::setReadOnly(bool readOnly)
         fuvModWizardPageLook::showEditable(box, !readOnly);
 }
 
-void fuvFrmSelectBuyer::setSpanish()
+void fuvFrmSelectBuyer::SetSpanish()
 {
     m_lblBuyerDetails->setText(QStringLiteral("Por favor entre la informacion del Cliente"));
     m_buyer1->setSpanish();

@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QFrame;
+class QKeyEvent;
 class fuvFrmBuyerPanel;
 class fuvClsInsurance;
 class fuvClsPerson;
@@ -52,12 +53,14 @@ protected:
 private:
     QFrame* buildInsurance();
     void fillCoverageList();
+    // The expiration picker's keys: true when the key was taken over.
+    bool typeDateKey(const QKeyEvent* key);
     void refresh();
     void showInsurance();
     void coverageSelected();
     void writeInsurance(QObject* control, bool quiet);
     void editContract();
-    void setSpanish();
+    void SetSpanish();
     void searchCustomer(int buyer);
 
     CustomerChooser m_chooser;

@@ -13,6 +13,7 @@
 #include "contract/fuvClsDepositsFromPayments.h"
 #include "contract/fuvClsPerson.h"
 #include "contract/fuvClsVehicle.h"
+#include "controls/fuvModControls.h"
 #include "controls/fuvModNumberText.h"
 #include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
@@ -111,13 +112,30 @@ fuvFrmSelectVehicle::fuvFrmSelectVehicle(QWidget* parent)
 
     connect(m_cmdSearch, &QPushButton::clicked, this, &fuvFrmSelectVehicle::searchInventory);
     connect(m_lblSearch, &QLabel::linkActivated, this, &fuvFrmSelectVehicle::searchInventory);
-    fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
+    // Each button first puts the focus where the user goes on when the page
+    // is shown again.
+    connect(m_nav.cmdBack, &QPushButton::clicked, this, [this] {
+        setFocusForState();
+        if (contractWizard())
+            contractWizard()->ShowPrev();
+    });
+    connect(m_nav.cmdNext, &QPushButton::clicked, this, [this] {
+        setFocusForState();
+        if (contractWizard())
+            contractWizard()->ShowNext();
+    });
+    connect(m_nav.cmdCancel, &QPushButton::clicked, this, [this] {
+        setFocusForState();
+        if (contractWizard())
+            contractWizard()->Finish();
+    });
     connect(m_nav.cmdEditContract, &QPushButton::clicked, this, [this] {
         if (contractWizard())
             contractWizard()->setReadOnly(false);
     });
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
+    setContract(QSharedPointer<fuvClsContract>::create());
 }
 
 fuvFrmSelectVehicle::~fuvFrmSelectVehicle()
@@ -152,6 +170,8 @@ void fuvFrmSelectVehicle::contractChanged()
 
 void fuvFrmSelectVehicle::refresh()
 {
+    if (m_updatingDeposits)
+        return;
     const QSharedPointer<fuvClsDepositList> credited = contract()->AmountFinanced()->DepositList();
     numSelectedDeposits->setText(fuvModNumberText::displayText(credited ? credited->total() : 0.0,
                                                                QStringLiteral("#,##0.00")));
@@ -160,9 +180,16 @@ void fuvFrmSelectVehicle::refresh()
     m_details->setVisible(shown);
     m_noVehicle->setVisible(!shown);
     m_lblSearch->setVisible(!shown);
-    if (!shown)
+    // The no-deposits text belongs to a chosen car; the deposit list, when
+    // it has deposits, lies over it.
+    m_noDepositsShown = shown;
+    if (!shown) {
+        fraDepositList->hide();
+        showNoDeposits();
         return;
+    }
     m_cmdSearch->show();
+    showNoDeposits();
     const bool described =
         !car->Make()->value().toString().isEmpty() || !car->Model()->value().toString().isEmpty();
     m_boxes[QStringLiteral("numVehicleYear")]->setText(described ? QString::number(car->Year())
@@ -214,14 +241,15 @@ QWidget* fuvFrmSelectVehicle::buildDeposits()
                                                QStringLiteral(" Deposited By"),
                                                QStringLiteral("Amount")});
     flxDepositList->verticalHeader()->setVisible(false);
-    flxDepositList->verticalHeader()->setDefaultSectionSize(20);
     flxDepositList->setSelectionBehavior(QAbstractItemView::SelectRows);
     flxDepositList->setSelectionMode(QAbstractItemView::SingleSelection);
     flxDepositList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flxDepositList->setColumnWidth(0, 24);
-    flxDepositList->setColumnWidth(1, 90);
-    flxDepositList->setColumnWidth(3, 90);
-    flxDepositList->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    flxDepositList->verticalHeader()->setDefaultSectionSize(fuvModControls::twipsToPixelsY(255));
+    flxDepositList->horizontalHeader()->setStretchLastSection(false);
+    flxDepositList->horizontalHeader()->setMinimumSectionSize(1);
+    const int widths[] = {255, 930, 5985, 960};
+    for (int column = 0; column < 4; ++column)
+        flxDepositList->setColumnWidth(column, fuvModControls::twipsToPixelsX(widths[column]));
     flxDepositList->setMinimumHeight(110);
     list->addWidget(flxDepositList, 0, 0, 1, 3);
     numNetDeposits = new QLabel(fraDepositList);
@@ -246,6 +274,41 @@ QWidget* fuvFrmSelectVehicle::buildDeposits()
             [this](QTableWidgetItem* item) { depositChecked(item); });
     fraDepositList->setVisible(false);
     return fraVehicleDeposits;
+}
+
+QSharedPointer<fuvClsPerson> fuvFrmSelectVehicle::Buyer1() const
+{
+    return contract()->Buyer1();
+}
+
+void fuvFrmSelectVehicle::setBuyer1(QSharedPointer<fuvClsPerson> buyer)
+{
+    contract()->setBuyer1(std::move(buyer));
+}
+
+QSharedPointer<fuvClsPerson> fuvFrmSelectVehicle::Buyer2() const
+{
+    return contract()->Buyer2();
+}
+
+void fuvFrmSelectVehicle::setBuyer2(QSharedPointer<fuvClsPerson> buyer)
+{
+    contract()->setBuyer2(std::move(buyer));
+}
+
+QSharedPointer<fuvClsAmountFinanced> fuvFrmSelectVehicle::AmountFinanced() const
+{
+    return contract()->AmountFinanced();
+}
+
+QSharedPointer<fuvClsVehicle> fuvFrmSelectVehicle::vehicle() const
+{
+    return contract()->vehicle();
+}
+
+void fuvFrmSelectVehicle::setVehicle(QSharedPointer<fuvClsVehicle> vehicle)
+{
+    contract()->setVehicle(std::move(vehicle));
 }
 
 void fuvFrmSelectVehicle::setDepositList(QSharedPointer<fuvClsDepositList> deposits)
@@ -275,7 +338,7 @@ void fuvFrmSelectVehicle::showDeposits()
     m_updatingDeposits = true;
     const QSharedPointer<fuvClsDepositList> deposits = DepositList();
     fraDepositList->setVisible(deposits->Count() > 0);
-    lblNoDeposits->setVisible(deposits->Count() == 0);
+    showNoDeposits();
     flxDepositList->setRowCount(deposits->Count());
     for (int row = 0; row < deposits->Count(); ++row) {
         const QSharedPointer<fuvClsDeposit> deposit = deposits->Deposit(row + 1);
@@ -326,19 +389,45 @@ void fuvFrmSelectVehicle::searchInventory()
     if (!contract() || m_searching)
         return;
     setSearching(true);
+    // The deposits credited for the previous car go; the cash down payment
+    // keeps its amount.
+    contract()->AmountFinanced()->setDepositList(QSharedPointer<fuvClsDepositList>::create());
     QList<fuvClsDepositSource::Payment> deposits;
-    const QSharedPointer<fuvClsVehicle> car = m_finder(deposits);
-    if (car) {
-        contract()->setVehicle(car);
-        depositsFromPayments(deposits);
-        applyInventoryTaxRate();
-    }
+    // No car taken leaves the contract without a vehicle.
+    contract()->setVehicle(m_finder(deposits));
+    depositsFromPayments(deposits);
+    applyInventoryTaxRate();
     setSearching(false);
+    setFocusForState();
+}
+
+void fuvFrmSelectVehicle::setFocusForState()
+{
+    if (!isVisible() || !isEnabled() || !contract())
+        return;
+    const QSharedPointer<fuvClsVehicle> car = contract()->vehicle();
+    if (car->Make()->value().toString().isEmpty() && car->Model()->value().toString().isEmpty()) {
+        if (m_cmdSearch->isVisible())
+            m_cmdSearch->setFocus();
+    } else if (fraDepositList->isVisible() && !m_readOnly) {
+        flxDepositList->setFocus();
+    } else if (m_nav.cmdNext->isEnabled()) {
+        m_nav.cmdNext->setFocus();
+    }
+}
+
+void fuvFrmSelectVehicle::showNoDeposits()
+{
+    lblNoDeposits->setVisible(m_noDepositsShown && fraDepositList->isHidden());
 }
 
 void fuvFrmSelectVehicle::setSearching(bool searching)
 {
     m_searching = searching;
+    if (searching)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
     m_lblLoadingVehicle->setVisible(searching);
     m_cmdSearch->setEnabled(!searching && !m_readOnly);
     // The buttons come back as they were (Back stays off on a first page).
@@ -352,7 +441,8 @@ void fuvFrmSelectVehicle::setSearching(bool searching)
     if (searching) {
         m_details->hide();
         fraDepositList->hide();
-        lblNoDeposits->hide();
+        m_noDepositsShown = false;
+        showNoDeposits();
         return;
     }
     m_cmdSearch->show();
@@ -391,11 +481,10 @@ void fuvFrmSelectVehicle::setReadOnly(bool readOnly)
     m_readOnly = readOnly;
     m_nav.cmdEditContract->setVisible(readOnly);
     m_cmdSearch->setEnabled(!readOnly);
-    m_lblSearch->setEnabled(!readOnly);
     fraVehicleDeposits->setEnabled(!readOnly);
 }
 
-void fuvFrmSelectVehicle::setSpanish()
+void fuvFrmSelectVehicle::SetSpanish()
 {
     m_lblBuyerDetails->setText(
         QStringLiteral("Seleccione un vehiculo del inventario y revice los "

@@ -13,7 +13,9 @@ class QFrame;
 class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
+class fuvClsAmountFinanced;
 class fuvClsDepositList;
+class fuvClsPerson;
 class fuvClsVehicle;
 
 // Page 3 of the contract wizard: the car being sold, shown read-only once
@@ -26,6 +28,14 @@ public:
 
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
+    // The contract's parts, read and written straight through.
+    QSharedPointer<fuvClsPerson> Buyer1() const;
+    void setBuyer1(QSharedPointer<fuvClsPerson> buyer);
+    QSharedPointer<fuvClsPerson> Buyer2() const;
+    void setBuyer2(QSharedPointer<fuvClsPerson> buyer);
+    QSharedPointer<fuvClsAmountFinanced> AmountFinanced() const;
+    QSharedPointer<fuvClsVehicle> vehicle() const;
+    void setVehicle(QSharedPointer<fuvClsVehicle> vehicle);
     void setDepositList(QSharedPointer<fuvClsDepositList> deposits) override;
     // The page's deposits (a new empty list on first read).
     QSharedPointer<fuvClsDepositList> DepositList();
@@ -47,11 +57,15 @@ private:
     QLineEdit* addDetail(const QString& box, const QString& label, const QString& caption, int row,
                          int column);
     void refresh();
-    void setSpanish();
+    void SetSpanish();
     QWidget* buildDeposits();
     void showDeposits();
     void depositChecked(QTableWidgetItem* item);
     void applyInventoryTaxRate();
+    // Where the user goes on: the search without a car, else the deposits,
+    // else Next.
+    void setFocusForState();
+    void showNoDeposits();
     // While the inventory is searched the page can be neither left nor closed.
     void setSearching(bool searching);
 
@@ -70,6 +84,7 @@ private:
     bool m_readOnly = false;
     bool m_updatingDeposits = false;
     bool m_searching = false;
+    bool m_noDepositsShown = false;
     std::array<bool, 4> m_navEnabled{true, true, true, true};
     QLabel* lblDepositList = nullptr;
     QLabel* lblNoDeposits = nullptr;

@@ -55,6 +55,9 @@ public:
         contractChanged();
     }
     void setContractWizard(fuvClsContractWizDb* wizard) override { m_wizard = wizard; }
+    // The contract the page edits and the controller it calls back into.
+    QSharedPointer<fuvClsContract> Contract() const { return m_contract; }
+    fuvClsContractWizDb* ContractWizard() const { return m_wizard; }
 
 protected:
     // The page's Back button, enabled and disabled by the page sequence.

@@ -33,7 +33,8 @@ QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& nam
     auto* label = new QLabel(text, band);
     label->setObjectName(name);
     label->setWordWrap(true);
-    QFont font(QStringLiteral("Tahoma"), 8);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
     font.setBold(true);
     label->setFont(font);
     bandLayout->addWidget(label);
@@ -41,17 +42,23 @@ QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& nam
     return label;
 }
 
+void showTitleBarColours(QWidget* control)
+{
+    control->setAutoFillBackground(true);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    control->setPalette(palette);
+}
+
 QLabel* sectionHeader(QWidget* page, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, page);
     label->setObjectName(name);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::WindowText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    label->setPalette(palette);
-    QFont font(QStringLiteral("Tahoma"), 10);
+    showTitleBarColours(label);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(9.75);
     font.setBold(true);
     label->setFont(font);
     return label;
@@ -115,6 +122,8 @@ fuvCtlNumberBox* fuvModWizardPageLook::marginBox(QWidget* parent, const QString&
     box->setDataFormat(QStringLiteral("0.0000''"));
     box->setMin(-2);
     box->setMax(2);
+    // A margin is kept to the four decimals the box shows.
+    box->setLimitDecimals(1);
     box->setIncrement(0.0625);
     box->setAlignment(1);
     box->setFixedHeight(24);

@@ -85,10 +85,11 @@ TEST_F(AccountsWindowTest, OpeningOffersEveryUnboundRoleAndTheChart)
     addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
     auto window = openWindow();
     const QStringList roles = comboTexts(window->cboBucket());
-    ASSERT_EQ(roles.size(), 26);
+    ASSERT_EQ(roles.size(), 24);
     EXPECT_EQ(roles.first(), QStringLiteral("Vehicle In Inventory"));
-    EXPECT_TRUE(roles.contains(QStringLiteral("Note Discount")));
-    EXPECT_TRUE(roles.contains(QStringLiteral("Sold Note")));
+    EXPECT_EQ(roles.last(), QStringLiteral("Bad Debt Closed Account"));
+    EXPECT_FALSE(roles.contains(QStringLiteral("Note Discount")));
+    EXPECT_FALSE(roles.contains(QStringLiteral("Sold Note")));
     EXPECT_EQ(window->grdAssociatedAccounts()->rowCount(), 1);
     EXPECT_GE(rowOf(window->grdAccountList(), QStringLiteral("Checking"), 1), 1);
     EXPECT_EQ(window->cmdShowDetails()->text(), QStringLiteral("Show Details"));
