@@ -471,7 +471,8 @@ public:
                                    ProgressSink* prgProgress = nullptr) const override;
 
     // Deals, deposits, balances owed and the records of one vehicle.
-    bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool removeDeal(qint32 stockNumber, bool addBack, qint32 user,
+                    qevClsErrorMsgs& errmsgs) override;
     bool transferCar(qint32 user, qint32 stockNumber, const QString& location,
                      qevClsErrorMsgs& errmsgs) const override;
     bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,

@@ -94,6 +94,9 @@ bool qevClsLocalClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool 
                    ValueText::fromDouble(BlueBookVal)},
                   acting, errmsgs, reply))
         return false;
+    // The status change gives the server a further moment after its reply
+    // before the letters go out.
+    pause();
     // The change is stored. The ten-day letter states what is owed, which
     // the reply carries; without it that letter cannot be made.
     double payoff = 0;
