@@ -295,6 +295,11 @@ void qevFrmBOSSaleInfo::fromDeal()
     deal_NumberChange();
 }
 
+void qevFrmBOSSaleInfo::setChargeInvTax(bool charged)
+{
+    m_chkChargeINVTax->setChecked(charged);
+}
+
 void qevFrmBOSSaleInfo::showStored()
 {
     m_optReadOnly = true;
