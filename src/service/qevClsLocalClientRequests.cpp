@@ -159,7 +159,8 @@ bool qevClsLocalClient::call(const QString& operation, const QStringList& argume
         return false;
     }
     qevClsCommandRequest request(*this, *row);
-    request.setEmployee(user > 0 ? user : loggedInEmployee);
+    request.setEmployee(
+        row->has(qevClsRequestTable::NoEmployee) ? 0 : (user > 0 ? user : loggedInEmployee));
     const bool accepted = request.run(arguments, errmsgs, prgProgress);
     if (reply)
         *reply = request.reply();
