@@ -334,6 +334,31 @@ TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)
     EXPECT_FALSE(first.contains(u"111-22-3333"_s));
 }
 
+// The bad report's preview opens at the window's own place and is titled
+// with the hidden picker's month, not with the period just calculated.
+TEST_F(CreditReportWindows, BadReportPreviewAtTheWindowTitledByThePicker)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.StartDate = QDate(2005, 1, 1);
+    window.EndDate = QDate(2005, 1, 31);
+    window.move(40, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Calculate();
+    QString caption;
+    QPoint at;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        caption = shown->windowTitle();
+        at = shown->pos();
+        shown->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(caption, u"Print Preview - Bad Credit Report - 02/2005"_s);
+    // Within the few pixels of a window frame.
+    EXPECT_LE((at - window.pos()).manhattanLength(), 6) << at.x() << "," << at.y();
+}
+
 // The printed title names the hidden picker's month (the month before the
 // one the window opened in), whatever the criteria, confirmed or not.
 TEST_F(CreditReportWindows, GoodReportPrintsThePickersMonth)

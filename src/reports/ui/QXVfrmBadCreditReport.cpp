@@ -127,7 +127,6 @@ void QXVfrmBadCreditReport::Calculate()
     // The rows of an earlier calculation give way to this one's; a failed
     // calculation leaves them.
     clearRows();
-    setTitleMonth(report.StartDate);
     QTableWidget* grid = MSFlexGrid1();
     TableWidgetGridSink sink(grid);
     report.FillGrid(sink);
@@ -167,6 +166,7 @@ void QXVfrmBadCreditReport::Print()
     GridTablePreview::Table table;
     table.rightColumns = {7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
     table.landscape = true;
+    table.atOwner = true;
     const QString month = titleMonth();
     m_printout->show(*MSFlexGrid1(), table,
                      QStringLiteral("Print Preview - Bad Credit Report - ") + month,
