@@ -440,6 +440,9 @@ TEST_F(CreditReportWindows, AFailedCalculationIsShownAndKeepsRowsAndExport)
     window.Calculate();
     ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
     ASSERT_EQ(exportedRows(), 1);
+    // A failed calculation still writes the export from the rows the grid
+    // keeps.
+    QFile::remove(exportFile());
     addActive(2);
     connection()->execute(TestDatabase::engineUnderTest() == SqlEngine::Sqlite
                               ? u"DROP TABLE tblStatusChange"_s
