@@ -130,10 +130,11 @@ void QXVfrmBadCreditReport::Calculate()
         TableWidgetGridSink sink(grid);
         report.FillGrid(sink);
         QXVmodReports::sizeGridColumns(sink, 1);
-        if (grid->rowCount() > 1) {
+        if (grid->rowCount() > 1)
             grid->setCurrentCell(1, 0);
-            grid->setRowHeight(0, 3 * grid->rowHeight(1));
-        }
+        // Three rows high for the wrapped headings; counted from the usual
+        // row height so that a second calculation does not grow it again.
+        grid->setRowHeight(0, 3 * grid->verticalHeader()->defaultSectionSize());
         grid->setColumnHidden(QXVfrmBadCreditReportLayout::kStockColumn, true);
         shadeFixedCells();
     }
