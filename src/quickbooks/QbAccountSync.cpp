@@ -36,7 +36,7 @@ bool QbAccountSync::run()
             buildPass();
             m_set->setOnError(1);
             if (!m_addStep)
-                return !m_refused;
+                return true;
             readResponses();
             if (m_deferred.isEmpty())
                 break;
@@ -48,7 +48,8 @@ bool QbAccountSync::run()
         m_errmsgs.Add(u"Unexpected error, please contact Trevalin: "_s + error.message());
         return false;
     }
-    return !m_refused;
+    // Refusals are in the error list; the passes themselves ended well.
+    return true;
 }
 
 void QbAccountSync::keepDeferred(int pass)
@@ -81,7 +82,6 @@ void QbAccountSync::buildPass()
         if (account->id == -1) {
             m_errmsgs.Add(u"The account "_s + account->acctName +
                           u" is not saved; it was not sent to QuickBooks."_s);
-            m_refused = true;
             continue;
         }
         if (!account->qbid.isEmpty() && !account->ignoreQBUpdate && handLinked(*account))
@@ -126,7 +126,6 @@ bool QbAccountSync::handLinked(qevClsAccount& account)
         return false;
     }
     m_errmsgs.Add(qevClsQuickBooks::statusText(found));
-    m_refused = true;
     return true;
 }
 
@@ -152,7 +151,6 @@ void QbAccountSync::readResponses()
         const QbResponse& response = responses.at(i);
         if (response.statusCode != 0) {
             m_errmsgs.Add(response.statusMessage);
-            m_refused = true;
             m_dropped.append(m_requested.at(i)->id);
         }
         if (!response.hasRecord())
@@ -178,7 +176,6 @@ qevClsAccountList& QbAccountSync::workingTree() const
 void QbAccountSync::drop(const qevClsAccount& account)
 {
     m_dropped.append(account.id);
-    m_refused = true;
     m_errmsgs.Add(u"The account "_s + account.acctName +
                   u" was not sent to QuickBooks: its parent account was refused."_s);
 }

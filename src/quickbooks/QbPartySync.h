@@ -28,6 +28,9 @@ public:
     // added to the error list. Unexpected errors add the two messages of
     // the link and give false.
     bool run(qevClsErrorMsgs& errmsgs);
+    // True when the last run stopped on an unexpected error (or the bound
+    // on passes) rather than ending its passes.
+    bool stoppedUnexpectedly() const { return m_unexpected; }
 
 protected:
     qevClsQuickBooks& link() { return m_link; }
@@ -56,4 +59,5 @@ private:
     void storeAll(const QList<qint32>& positions, qevClsErrorMsgs& errmsgs);
 
     qevClsQuickBooks& m_link;
+    bool m_unexpected = false;
 };

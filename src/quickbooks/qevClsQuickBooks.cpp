@@ -158,6 +158,7 @@ void qevClsQuickBooks::connectFirstTime(qevClsErrorMsgs& errmsgs)
             errmsgs.Add(u"another application is already accessing it.  Please exit the"_s);
             errmsgs.Add(u"other application and run this application again."_s);
         } else {
+            errmsgs.Clear();
             errmsgs.Add(error.description());
         }
         qint16 numberPrinted = 1;
@@ -166,6 +167,7 @@ void qevClsQuickBooks::connectFirstTime(qevClsErrorMsgs& errmsgs)
     } catch (const DbException& error) {
         // Recording the first connection failed: told on the page like any
         // other failure of the first connection.
+        errmsgs.Clear();
         errmsgs.Add(error.description());
         qint16 numberPrinted = 1;
         qint16 nextNumToPrint = 1;

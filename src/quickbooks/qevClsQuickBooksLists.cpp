@@ -215,8 +215,9 @@ qevClsQuickBooks::getAccountList(qevClsErrorMsgs& errmsgs, const QString& id, bo
     QStringList seen;
     for (const QbRecord& record : response.records) {
         const auto account = accountOf(record);
-        // Every duplicate is reported, next to what the list already held.
+        // A duplicate replaces whatever the list held: the last one is told.
         if (seen.contains(account->acctName, Qt::CaseInsensitive)) {
+            errmsgs.Clear();
             errmsgs.Add(u"Duplicate account name detected in quickbooks: "_s + account->acctName);
             errmsgs.Add(u"Please fix error and try again."_s);
         } else {

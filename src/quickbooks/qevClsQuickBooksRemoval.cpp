@@ -85,7 +85,6 @@ bool qevClsQuickBooks::removeCustomer(qevClsPersonList& customerList, qevClsErro
 {
     if (customerList.Count() == 0)
         return true;
-    bool refused = false;
     bool fetched = false;
     std::shared_ptr<qevClsPersonList> packageCustomers;
     QList<qint32> retry;
@@ -127,8 +126,8 @@ bool qevClsQuickBooks::removeCustomer(qevClsPersonList& customerList, qevClsErro
                 case 0:
                     break;
                 case 3162:
+                    errmsgs.Clear();
                     errmsgs.Add(u"Please close quickbooks"_s);
-                    refused = true;
                     break;
                 case 3120:
                     person.setQbid(QString());
@@ -147,15 +146,17 @@ bool qevClsQuickBooks::removeCustomer(qevClsPersonList& customerList, qevClsErro
                     break;
                 }
                 default:
+                    errmsgs.Clear();
                     errmsgs.Add(u"Error Adding Person, Message = "_s);
                     errmsgs.Add(response.statusMessage);
-                    refused = true;
                 }
             }
         }
     } catch (const RaisedError& error) {
+        errmsgs.Clear();
         QbSyncSteps::reportUnexpected(errmsgs, error.description());
         return false;
     }
-    return !refused;
+    // Refusals are in the error list; the passes themselves ended well.
+    return true;
 }

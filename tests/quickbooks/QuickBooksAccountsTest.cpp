@@ -136,7 +136,7 @@ TEST_F(QuickBooksAccountsTest, RefusedByHandQueryKeepsTheListId)
     const QString id = reloaded(bank)->qbid;
     ledger->scriptStatus(Kind::AccountQuery, 3170, u"busy"_s);
     qevClsAccountList again = flat({bank});
-    EXPECT_FALSE(quickBooks.addaccount(again, errmsgs));
+    EXPECT_TRUE(quickBooks.addaccount(again, errmsgs));
     EXPECT_EQ(reloaded(bank)->qbid, id);
     ASSERT_EQ(errmsgs.Count(), 1);
     EXPECT_TRUE(errmsgs.item(1)->ErrorMsg().contains(u"Status Code = 3170"_s));
@@ -151,7 +151,7 @@ TEST_F(QuickBooksAccountsTest, RefusedParentsChildrenAreDroppedWithAMessage)
     qevClsQuickBooks& quickBooks = loaded();
     ledger->scriptStatus(Kind::AccountAdd, 3100, u"The name is in use."_s);
     qevClsErrorMsgs errmsgs;
-    EXPECT_FALSE(quickBooks.addaccount(list, errmsgs));
+    EXPECT_TRUE(quickBooks.addaccount(list, errmsgs));
     EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"The name is in use."_s);
     EXPECT_EQ(errmsgs.Count(), 3) << errmsgs.Display().toStdString();
     EXPECT_TRUE(errmsgs.Display().contains(u"The account Cars was not sent to QuickBooks"_s));
@@ -169,7 +169,7 @@ TEST_F(QuickBooksAccountsTest, IgnoredUpdateIsSentAsAnAddAndItsRefusalReported)
     ASSERT_TRUE(quickBooks.addaccount(first, errmsgs));
     qevClsAccountList again = flat({bank});
     again.item(1)->ignoreQBUpdate = true;
-    EXPECT_FALSE(quickBooks.addaccount(again, errmsgs));
+    EXPECT_TRUE(quickBooks.addaccount(again, errmsgs));
     ASSERT_EQ(errmsgs.Count(), 1);
     EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
               u"The name \"Operating\" of the list element is already in use."_s);
@@ -207,7 +207,7 @@ TEST_F(QuickBooksAccountsTest, UnsavedAccountIsNotSent)
     unsaved.accountType()->accountType = 2;
     list.addaccount(unsaved, false, false, nullptr, true);
     qevClsErrorMsgs errmsgs;
-    EXPECT_FALSE(loaded().addaccount(list, errmsgs));
+    EXPECT_TRUE(loaded().addaccount(list, errmsgs));
     ASSERT_EQ(errmsgs.Count(), 1);
     EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
               u"The account Draft is not saved; it was not sent to QuickBooks."_s);

@@ -197,11 +197,16 @@ TEST_F(QuickBooksListsTest, DuplicateAccountNamesReturnNothing)
 {
     account(u"Fees"_s, account(u"Income"_s));
     account(u"Fees"_s, account(u"Expense"_s));
+    account(u"Rent"_s);
+    account(u"Rent"_s, account(u"Other"_s));
+    qevClsQuickBooks& quickBooks = loaded();
     qevClsErrorMsgs errmsgs;
-    EXPECT_FALSE(loaded().getAccountList(errmsgs, {}, false));
-    ASSERT_EQ(errmsgs.Count(), 2);
+    errmsgs.Add(u"earlier"_s);
+    EXPECT_FALSE(quickBooks.getAccountList(errmsgs, {}, false));
+    // Only the last duplicate is told; it replaces what the list held.
+    ASSERT_EQ(errmsgs.Count(), 2) << errmsgs.Display().toStdString();
     EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
-              u"Duplicate account name detected in quickbooks: Fees"_s);
+              u"Duplicate account name detected in quickbooks: Rent"_s);
     EXPECT_EQ(errmsgs.item(2)->ErrorMsg(), u"Please fix error and try again."_s);
 }
 

@@ -117,12 +117,12 @@ TEST_F(QuickBooksRemovalTest, RefusalsAreReportedAndTheOthersDeleted)
         const QString second = customer(list, u"Jones"_s, ++id).qbid();
         ledger->scriptStatus(Kind::ListDel, c.code, u"in use"_s);
         qevClsErrorMsgs errmsgs;
-        errmsgs.Add(u"kept"_s);
-        EXPECT_FALSE(quickBooks.removeCustomer(list, errmsgs)) << c.code;
-        ASSERT_EQ(errmsgs.Count(), 1 + c.messages.size()) << c.code;
-        EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"kept"_s);
+        errmsgs.Add(u"earlier"_s);
+        // A refusal replaces what the list held; the call still ends well.
+        EXPECT_TRUE(quickBooks.removeCustomer(list, errmsgs)) << c.code;
+        ASSERT_EQ(errmsgs.Count(), c.messages.size()) << c.code;
         for (qsizetype i = 0; i < c.messages.size(); ++i)
-            EXPECT_EQ(errmsgs.item(qint32(i) + 2)->ErrorMsg(), c.messages.at(i));
+            EXPECT_EQ(errmsgs.item(qint32(i) + 1)->ErrorMsg(), c.messages.at(i));
         EXPECT_FALSE(ledger->find(Kind::CustomerQuery, second)) << "the second is deleted";
     }
 }

@@ -115,7 +115,8 @@ TEST_F(QuickBooksSessionTest, FirstConnectionErrorsGiveTheirMessagesAndAPage)
         EXPECT_FALSE(link().Loaded(errmsgs, doPrint));
         ASSERT_EQ(notices.printed.size(), 1);
         const QString page = notices.printed.first().join(u' ');
-        EXPECT_TRUE(page.contains(u"kept"_s)) << "the caller's messages stay";
+        // Any other error replaces what the list held by its own description.
+        EXPECT_EQ(page.contains(u"kept"_s), raised.number != 42) << raised.number;
         for (const QString& message : raised.messages)
             EXPECT_TRUE(page.contains(message.trimmed())) << message.toStdString();
         EXPECT_EQ(host.ends.size(), 1);
