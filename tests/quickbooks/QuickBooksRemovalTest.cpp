@@ -52,7 +52,7 @@ TEST_F(QuickBooksRemovalTest, ThreeBillsGoInOneSetWithTheBillType)
     }
     EXPECT_TRUE(ledger->records(Kind::BillQuery).isEmpty());
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(host.questions.size(), 2) << "the company file and the bills";
+    EXPECT_EQ(host.questions.size(), 1) << "the bills";
 }
 
 TEST_F(QuickBooksRemovalTest, BillsStayWithoutAnAdministratorsYes)
