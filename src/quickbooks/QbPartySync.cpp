@@ -58,8 +58,11 @@ bool QbPartySync::onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& 
         appendRequest(set, position);
         sent.append(position);
     }
-    if (sent.isEmpty())
+    if (sent.isEmpty()) {
+        if (sendsEmptyPass())
+            m_link.sendRequests();
         return false;
+    }
     set.setOnError(1);
     // Held apart from the request set: look-ups reuse the set while the
     // rest of these responses are read.

@@ -51,6 +51,8 @@ protected:
     // Status 3100: adopt the package's record of that name.
     virtual void adoptByName(qint32 position, qevClsErrorMsgs& errmsgs) = 0;
     virtual QString refusalPrefix() const = 0;
+    // Whether a pass that appended nothing still sends its (empty) set.
+    virtual bool sendsEmptyPass() const { return false; }
     virtual QString describe(qint32 position) const = 0;
 
 private:

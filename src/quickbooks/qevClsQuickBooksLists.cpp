@@ -82,7 +82,8 @@ std::shared_ptr<qevClsAccount> accountOf(const QbRecord& record)
     const qint32 sequence = QbText::editSequence(record.value(QbField::editSequence), &ok);
     if (ok)
         account->EditSequence = sequence;
-    account->inActive = record.value(QbField::isActive) != u"true"_s;
+    if (record.has(QbField::isActive))
+        account->inActive = record.value(QbField::isActive) != u"true"_s;
     account->parentQBID = record.value(QbField::parentListId);
     account->qbid = record.value(QbField::listId);
     return account;

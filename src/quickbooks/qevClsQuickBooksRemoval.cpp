@@ -12,7 +12,6 @@
 #include "quickbooks/QbText.h"
 #include "quickbooks/qevClsQuickBooks.h"
 
-#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -62,13 +61,8 @@ void qevClsQuickBooks::removeBills()
         remove.set(QbField::txnId, bill.value(QbField::txnId));
     }
     set.setOnError(1);
-    QStringList refusals;
-    for (const QbResponse& response : sendRequests())
-        if (response.statusCode != 0)
-            refusals.append(statusText(response));
-    if (!refusals.isEmpty())
-        MessageBox::show(refusals.join(u"\r\n"_s), u"Message from QuickBooks"_s,
-                         MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+    // The answers to the deletions are not read.
+    sendRequests();
 }
 
 void qevClsQuickBooks::removeAllQBCust()

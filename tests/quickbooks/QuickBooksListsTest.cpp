@@ -179,6 +179,16 @@ TEST_F(QuickBooksListsTest, AccountsFormATreeUnderTheirParents)
     EXPECT_EQ(top->Children()->item(1)->parentQBID, bank);
 }
 
+TEST_F(QuickBooksListsTest, AnAccountWithoutItsActiveFlagKeepsTheInitialValue)
+{
+    ledger->insert(Kind::AccountQuery, {{QbField::name, u"Bank"_s}, {QbField::accountType, u"2"_s}});
+    qevClsErrorMsgs errmsgs;
+    const auto tree = loaded().getAccountList(errmsgs, {}, false);
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->Count(), 1);
+    EXPECT_FALSE(tree->item(1)->inActive);
+}
+
 TEST_F(QuickBooksListsTest, AccountBeforeItsParentIsMissing)
 {
     // The child is entered first and points at a parent entered later.

@@ -96,6 +96,21 @@ TEST_F(QuickBooksNamesTest, RefusedOtherNameIsToldAndTheResultStaysTrue)
               u"Error Adding otherName, Message = in use by another user"_s);
 }
 
+TEST_F(QuickBooksNamesTest, OtherNamesWithoutRequestsSendAnEmptySet)
+{
+    qevClsOtherName unsaved;
+    unsaved.setCompanyName(u"Acme Towing"_s);
+    qevClsOtherNameList list;
+    list.AddItem(unsaved, {});
+    qevClsQuickBooks& quickBooks = loaded();
+    const qsizetype before = ledger->sentSets().size();
+    qevClsErrorMsgs errmsgs;
+    EXPECT_TRUE(quickBooks.addOtherNAme(list, errmsgs));
+    ASSERT_EQ(ledger->sentSets().size(), before + 1);
+    EXPECT_EQ(ledger->sentSets().last().count(), 0);
+    EXPECT_EQ(errmsgs.Count(), 0);
+}
+
 TEST_F(QuickBooksNamesTest, RefusedVendorIsToldAndTheResultStaysTrue)
 {
     qevClsCompanyList list;

@@ -66,15 +66,14 @@ TEST_F(QuickBooksRemovalTest, BillsStayWithoutAnAdministratorsYes)
     EXPECT_EQ(ledger->records(Kind::BillQuery).size(), 1);
 }
 
-TEST_F(QuickBooksRemovalTest, RefusedBillDeletionIsReported)
+TEST_F(QuickBooksRemovalTest, RefusedBillDeletionIsNotReported)
 {
     ledger->insert(Kind::BillQuery, {{QbField::name, u"bill"_s}});
     qevClsQuickBooks& quickBooks = loaded();
     ledger->scriptStatus(Kind::TxnDel, 3170, u"The bill is open."_s);
     quickBooks.removeBills();
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().first().title, u"Message from QuickBooks"_s);
-    EXPECT_TRUE(boxes.shown().first().text.contains(u"Status Message = The bill is open."_s));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(ledger->records(Kind::BillQuery).size(), 1);
 }
 
 TEST_F(QuickBooksRemovalTest, FailedBillQueryShowsTheStatusText)
