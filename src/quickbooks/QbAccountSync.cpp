@@ -108,8 +108,9 @@ void QbAccountSync::buildPass()
 }
 
 // True when the package holds the linked account: it is named for editing
-// by hand. Only "not found" drops the list id so the account is added anew;
-// any other refusal is reported and the account left as it is.
+// by hand. An account the query did not return (gone from the package, or
+// the query refused, whose message is not told) loses its list id in memory
+// and is added anew.
 bool QbAccountSync::handLinked(qevClsAccount& account)
 {
     const QbResponse found = m_link.lookUpAccount(account.qbid);
@@ -121,12 +122,8 @@ bool QbAccountSync::handLinked(qevClsAccount& account)
                       account.accountType()->description());
         return true;
     }
-    if (found.statusCode == 1) {
-        account.qbid.clear();
-        return false;
-    }
-    m_errmsgs.Add(qevClsQuickBooks::statusText(found));
-    return true;
+    account.qbid.clear();
+    return false;
 }
 
 void QbAccountSync::appendAdd(const std::shared_ptr<qevClsAccount>& account)

@@ -126,7 +126,7 @@ TEST_F(QuickBooksAccountsTest, AccountGoneFromQuickBooksIsCreatedAnew)
     EXPECT_TRUE(ledger->find(Kind::AccountQuery, now));
 }
 
-TEST_F(QuickBooksAccountsTest, RefusedByHandQueryKeepsTheListId)
+TEST_F(QuickBooksAccountsTest, RefusedByHandQueryDropsTheListIdAndSendsAnAdd)
 {
     const qint32 bank = programAccount(u"Operating"_s, 2);
     qevClsQuickBooks& quickBooks = loaded();
@@ -136,10 +136,17 @@ TEST_F(QuickBooksAccountsTest, RefusedByHandQueryKeepsTheListId)
     const QString id = reloaded(bank)->qbid;
     ledger->scriptStatus(Kind::AccountQuery, 3170, u"busy"_s);
     qevClsAccountList again = flat({bank});
+    const qsizetype before = ledger->sentSets().size();
     EXPECT_TRUE(quickBooks.addaccount(again, errmsgs));
+    // The query's own refusal is not told; the add it leads to is sent and,
+    // refused for its name, told by its status message alone.
+    ASSERT_GT(ledger->sentSets().size(), before);
+    EXPECT_EQ(ledger->sentSets().last().requests().first().kind, Kind::AccountAdd);
+    EXPECT_TRUE(ledger->sentSets().last().requests().first().fields.value(QbField::parentListId).isEmpty());
     EXPECT_EQ(reloaded(bank)->qbid, id);
-    ASSERT_EQ(errmsgs.Count(), 1);
-    EXPECT_TRUE(errmsgs.item(1)->ErrorMsg().contains(u"Status Code = 3170"_s));
+    ASSERT_EQ(errmsgs.Count(), 1) << errmsgs.Display().toStdString();
+    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
+              u"The name \"Operating\" of the list element is already in use."_s);
 }
 
 TEST_F(QuickBooksAccountsTest, RefusedParentsChildrenAreDroppedWithAMessage)
