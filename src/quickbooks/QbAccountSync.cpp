@@ -78,12 +78,6 @@ void QbAccountSync::buildPass()
     m_set->clear();
     for (qint32 position = m_list.Count(); position >= 1; --position) {
         const auto account = m_list.item(position);
-        // An account the program has not stored could not keep its list id.
-        if (account->id == -1) {
-            m_errmsgs.Add(u"The account "_s + account->acctName +
-                          u" is not saved; it was not sent to QuickBooks."_s);
-            continue;
-        }
         if (!account->qbid.isEmpty() && !account->ignoreQBUpdate && handLinked(*account))
             continue;
         m_addStep = true;
@@ -98,6 +92,11 @@ void QbAccountSync::buildPass()
                                                                 u" is not in the list."_s);
         if (m_dropped.contains(parent->id)) {
             drop(*account);
+        } else if (parent->qbid.isEmpty() && account->id == -1) {
+            // Waiting is by record id: one not stored would be found again
+            // as some other account.
+            m_errmsgs.Add(u"The account "_s + account->acctName +
+                          u" is not saved; it was not sent to QuickBooks."_s);
         } else if (parent->qbid.isEmpty()) {
             m_deferred.append(account->id);
         } else {

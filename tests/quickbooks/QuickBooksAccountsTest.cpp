@@ -205,7 +205,7 @@ TEST_F(QuickBooksAccountsTest, AccountingInfoSendsOneIncomeAccount)
 
 namespace {
 
-TEST_F(QuickBooksAccountsTest, UnsavedAccountIsNotSent)
+TEST_F(QuickBooksAccountsTest, UnsavedAccountIsAddedAndStored)
 {
     const qint32 bank = programAccount(u"Operating"_s, 2);
     qevClsAccountList list = flat({bank});
@@ -215,12 +215,18 @@ TEST_F(QuickBooksAccountsTest, UnsavedAccountIsNotSent)
     list.addaccount(unsaved, false, false, nullptr, true);
     qevClsErrorMsgs errmsgs;
     EXPECT_TRUE(loaded().addaccount(list, errmsgs));
-    ASSERT_EQ(errmsgs.Count(), 1);
-    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
-              u"The account Draft is not saved; it was not sent to QuickBooks."_s);
+    EXPECT_EQ(errmsgs.Count(), 0) << errmsgs.Display().toStdString();
     EXPECT_FALSE(reloaded(bank)->qbid.isEmpty());
+    QString draftId;
     for (const QbRecord& record : ledger->records(Kind::AccountQuery))
-        EXPECT_NE(record.value(QbField::name), u"Draft"_s);
+        if (record.value(QbField::name) == u"Draft"_s)
+            draftId = record.value(QbField::listId);
+    ASSERT_FALSE(draftId.isEmpty());
+    qevClsAccount stored;
+    QString lookedFor = draftId;
+    stored.fromQBID(lookedFor);
+    EXPECT_NE(stored.id, -1);
+    EXPECT_EQ(stored.acctName, u"Draft"_s);
 }
 
 } // namespace
