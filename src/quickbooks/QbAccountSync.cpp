@@ -140,8 +140,7 @@ void QbAccountSync::appendAdd(const std::shared_ptr<qevClsAccount>& account)
 
 void QbAccountSync::readResponses()
 {
-    if (m_set->count() == 0)
-        return;
+    // Sent even when every account of the pass was left out.
     const QList<QbResponse> responses = m_link.sendSet(*m_set);
     for (qsizetype i = 0; i < responses.size() && i < m_requested.size(); ++i) {
         const QbResponse& response = responses.at(i);

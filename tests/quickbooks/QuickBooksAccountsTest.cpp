@@ -157,8 +157,12 @@ TEST_F(QuickBooksAccountsTest, RefusedParentsChildrenAreDroppedWithAMessage)
     qevClsAccountList list = flat({grandchild, child, parent});
     qevClsQuickBooks& quickBooks = loaded();
     ledger->scriptStatus(Kind::AccountAdd, 3100, u"The name is in use."_s);
+    const qsizetype before = ledger->sentSets().size();
     qevClsErrorMsgs errmsgs;
     EXPECT_TRUE(quickBooks.addaccount(list, errmsgs));
+    // A pass whose accounts were all left out still sends its empty set.
+    EXPECT_EQ(ledger->sentSets().last().count(), 0);
+    EXPECT_GT(ledger->sentSets().size(), before);
     EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"The name is in use."_s);
     EXPECT_EQ(errmsgs.Count(), 3) << errmsgs.Display().toStdString();
     EXPECT_TRUE(errmsgs.Display().contains(u"The account Cars was not sent to QuickBooks"_s));
