@@ -74,6 +74,8 @@ protected:
     virtual void setPeriod(QXVclsInventoryTaxReport& report, const QDate& picked) const;
     // The pages the print dialog offers.
     virtual int printablePages() const;
+    // Whether printing first turns the program's printer to portrait.
+    virtual bool portraitBeforePrinting() const { return true; }
     const QImage& image(int index) const { return m_images[index]; }
     void setImage(int index, const QImage& image) { m_images[index] = image; }
     QString person() const;
