@@ -244,6 +244,17 @@ TEST_F(SFTRForm, WithoutAnActiveCountyOnlyZeroTotalsAreDrawn)
     for (const Word& w : words)
         EXPECT_EQ(w.text, u"0.00"_s) << "at " << w.top;
     EXPECT_TRUE(lineAt(words, 1719).isEmpty());
+    // No row set the right alignment, so the totals stand at their boxes' left.
+    const auto leftAt = [&words](double top, double left) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& w) {
+            return std::abs(w.top - (kMargin + top)) < 90 &&
+                   std::abs(w.left - (kMargin + left)) < 60;
+        });
+    };
+    EXPECT_TRUE(leftAt(7375, 5185));
+    EXPECT_TRUE(leftAt(7807, 6880));
+    EXPECT_TRUE(leftAt(10595, 8710));
+    EXPECT_TRUE(leftAt(11220, 8660));
 }
 
 TEST_F(SFTRForm, ARefusedRequestIsToldAndLeavesNoRows)
