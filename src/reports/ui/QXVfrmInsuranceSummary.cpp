@@ -149,19 +149,20 @@ void QXVfrmInsuranceSummary::Calculate()
                                                          : m_location->currentText());
     report.setInsuranceType(chosenType());
     qevClsErrorMsgs errors;
-    if (runReport(
-            [this, &report](qevClsErrorMsgs& list) {
-                return client().getInsuranceSummary(user(), report, list);
-            },
-            errors)) {
-        TableWidgetGridSink grid(MSFlexGrid1());
-        report.FillGrid(grid);
-        QXVmodReports::sizeGridColumns(grid, 1);
-        if (grid.rowCount() > 1)
-            MSFlexGrid1()->setCurrentCell(1, 0);
-        MSFlexGrid1()->setRowHeight(0, 2 * MSFlexGrid1()->rowHeight(0));
-        shadeFixedCells();
-    }
+    runReport(
+        [this, &report](qevClsErrorMsgs& list) {
+            return client().getInsuranceSummary(user(), report, list);
+        },
+        errors, false,
+        [this, &report] {
+            TableWidgetGridSink grid(MSFlexGrid1());
+            report.FillGrid(grid);
+            QXVmodReports::sizeGridColumns(grid, 1);
+            if (grid.rowCount() > 1)
+                MSFlexGrid1()->setCurrentCell(1, 0);
+            MSFlexGrid1()->setRowHeight(0, 2 * MSFlexGrid1()->rowHeight(0));
+            shadeFixedCells();
+        });
 }
 
 void QXVfrmInsuranceSummary::Print()

@@ -67,12 +67,12 @@ void QXVfrmMonthlyRecieptByLocAndTypeMain::Calculate()
         [this, &report](qevClsErrorMsgs& list) {
             return client().getMonthlyReceiptSummaryByLocationType(user(), report, list);
         },
-        errors);
-    if (!m_failed) {
-        TableWidgetGridSink grid(MSFlexGrid1());
-        report.FillGrid(grid);
-        shadeFixedCells();
-    }
+        errors, false,
+        [this, &report] {
+            TableWidgetGridSink grid(MSFlexGrid1());
+            report.FillGrid(grid);
+            shadeFixedCells();
+        });
     if (LanguageSwitch::isSpanish())
         setWindowTitle(QStringLiteral("Sumario Mensual de Recibo por Locacion y Proposito"));
 }

@@ -111,12 +111,12 @@ void QXVfrmNotePrincipalReport::Calculate()
         [this, &report](qevClsErrorMsgs& list) {
             return client().getNotePrincipalBallanceReport(user(), report, list);
         },
-        errors);
-    if (calculated) {
-        TableWidgetGridSink grid(MSFlexGrid1());
-        report.FillGrid(grid);
-        showResult();
-    }
+        errors, false,
+        [this, &report] {
+            TableWidgetGridSink grid(MSFlexGrid1());
+            report.FillGrid(grid);
+            showResult();
+        });
     m_count->setText(QString::number(MSFlexGrid1()->rowCount() - 1));
     // The report still shows when its check list could not be written.
     if (calculated && !report.checkListFailure().isEmpty())
