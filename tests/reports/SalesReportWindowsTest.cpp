@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -589,5 +590,24 @@ TEST_F(SalesReportWindows, TheGridIsFilledAndAFailureToldWhileTheWindowIsBusy)
             EXPECT_TRUE(witness.busy.first());
         }
         EXPECT_FALSE(modMainForm::isBusy(&window));
+    }
+}
+
+TEST_F(SalesReportWindows, OnlyTheSalesCommissionWindowOpensWithItsProgressBarShown)
+{
+    QXVfrmCashSalesReport cash(client, 1);
+    QXVfrmSalesCommissionReport commission(client, 1);
+    QXVfrmVehiclesSoldResults sold(client, 1);
+    QXVfrmMonthlyRecieptByLocAndTypeMain receipts(client, 1);
+    QXVfrmInsuranceSummary insurance(client, 1);
+    QXVfrmNotePrincipalReport principal(client, 1);
+    const std::pair<ReportWindow*, bool> cases[] = {
+        {&cash, false},     {&commission, true}, {&sold, false},
+        {&receipts, false}, {&insurance, false}, {&principal, false},
+    };
+    for (const auto& [window, shown] : cases) {
+        window->show();
+        EXPECT_EQ(window->prgProgress()->isVisible(), shown) << window->objectName().toStdString();
+        window->close();
     }
 }

@@ -101,6 +101,7 @@ void QXVfrmInsuranceSummary::build()
     placeAt(MSFlexGrid1(), 240, 2400, kInsideWidth + kFrameWidth - 570,
             kInsideHeight + kFrameHeight - 3255);
     placeAt(prgProgress(), 240, kInsideHeight + kFrameHeight - 660, kInsideWidth - 480, 255);
+    prgProgress()->hide();
     setTabOrder(m_all, m_location);
     setTabOrder(m_location, m_calculate);
     setTabOrder(m_calculate, m_print);

@@ -43,6 +43,7 @@ QXVfrmMonthlyRecieptByLocAndTypeMain::QXVfrmMonthlyRecieptByLocAndTypeMain(qevCl
     placeAt(MSFlexGrid1(), 240, 240, kInsideWidth + kFrameWidth - 600,
             kInsideHeight + kFrameHeight - 1500);
     placeAt(prgProgress(), 240, bottom, kInsideWidth + kFrameWidth - 3960, 255);
+    prgProgress()->hide();
     placeAt(m_close, kInsideWidth + kFrameWidth - 3495, bottom, 1455, 375);
     placeAt(m_print, kInsideWidth + kFrameWidth - 1815, bottom, 1455, 375);
     setTabOrder(MSFlexGrid1(), m_close);
