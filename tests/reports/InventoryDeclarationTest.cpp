@@ -281,3 +281,34 @@ TEST_F(InventoryDeclaration, WithoutLocationsCalculateRunsWithAnEmptyLocation)
     EXPECT_TRUE(window.statement()->LocID().isEmpty());
     EXPECT_TRUE(window.cmbPrint()->isEnabled());
 }
+
+TEST_F(InventoryDeclaration, TheDeclarationAndThePageOffsetOutliveTheWindow)
+{
+    QPoint draggedTo;
+    {
+        QXVfrmVehicleInventoryDec window(client, 1);
+        window.show();
+        QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+        ASSERT_NE(window.statement(), nullptr);
+        QLabel* page = window.Picture1();
+        QTest::mousePress(page, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(30, 25));
+        draggedTo = page->pos();
+    }
+    QXVfrmVehicleInventoryDec again(client, 1);
+    again.show();
+    // The controls start as designed, but the last declaration is still the
+    // window's: Enter draws it, and a drag goes on from the last offset.
+    EXPECT_FALSE(again.cmbPrint()->isEnabled());
+    ASSERT_NE(again.statement(), nullptr);
+    EXPECT_EQ(again.statement()->LocID(), u"01"_s);
+    int drawn = 0;
+    QObject::connect(&again, &QXVfrmVehicleInventoryTax::previewDrawn, [&drawn] { ++drawn; });
+    again.Text1()->setFocus();
+    QTest::keyClick(again.Text1(), Qt::Key_Return);
+    EXPECT_EQ(drawn, 1);
+    QLabel* page = again.Picture1();
+    QTest::mousePress(page, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(8, 9));
+    EXPECT_EQ(page->pos(), draggedTo + QPoint(3, 4));
+}

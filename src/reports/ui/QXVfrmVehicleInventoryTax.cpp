@@ -189,6 +189,16 @@ int QXVfrmVehicleInventoryTax::printablePages() const
     return m_statement ? m_statement->NumPages() : 1;
 }
 
+std::unique_ptr<QXVclsInventoryTaxReport> QXVfrmVehicleInventoryTax::releaseStatement()
+{
+    return std::move(m_statement);
+}
+
+void QXVfrmVehicleInventoryTax::adoptStatement(std::unique_ptr<QXVclsInventoryTaxReport> statement)
+{
+    m_statement = std::move(statement);
+}
+
 QString QXVfrmVehicleInventoryTax::person() const
 {
     return m_person->text();
