@@ -220,10 +220,9 @@ std::optional<QXVclsSFTRSingleCounty> QXVclsSFTR::computeCounty(const QString& c
 
 const QXVclsSFTRSingleCounty* QXVclsSFTR::owner() const
 {
-    for (const Row& row : m_rows)
-        if (row.computed)
-            return &row.figures;
-    return nullptr;
+    if (m_rows.isEmpty() || !m_rows.first().computed)
+        return nullptr;
+    return &m_rows.first().figures;
 }
 
 void QXVclsSFTR::printPreview(std::optional<double> left, std::optional<double> top, QObject* owner)
