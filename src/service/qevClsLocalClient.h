@@ -195,9 +195,10 @@ public:
                        double& installment, qevClsMiscRecords& miscList, bool& tableLocked,
                        bool voidFlag, bool removeFlag, qevClsErrorMsgs& errmsgs,
                        ProgressSink* prgProgress);
-    // Sends the document's bytes (addDocument after its scan).
+    // Sends the document's bytes (addDocument after its scan), with the
+    // permanent id drawn for it before the scan, or a new one when none is given.
     bool sendDocument(const qevClsDoc& document, qint32 user, qevClsErrorMsgs& errmsgs,
-                      ProgressSink* prgProgress);
+                      ProgressSink* prgProgress, const QString& drawnPermLocID = {});
     bool getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& doc, qevClsErrorMsgs& errmsgs,
                 ProgressSink* prgProgress);
     // Sends nothing and gives nothing back.
@@ -522,7 +523,8 @@ public:
                                    ProgressSink* prgProgress = nullptr) const override;
 
     // Deals, deposits, balances owed and the records of one vehicle.
-    bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool removeDeal(qint32 stockNumber, bool addBack, qint32 user,
+                    qevClsErrorMsgs& errmsgs) override;
     bool transferCar(qint32 user, qint32 stockNumber, const QString& location,
                      qevClsErrorMsgs& errmsgs) const override;
     bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,

@@ -476,9 +476,14 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
 }
 
 bool qevClsLocalClient::sendDocument(const qevClsDoc& document, qint32 user,
-                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+                                     const QString& drawnPermLocID)
 {
-    return call(QStringLiteral("addDocument"), {document.ToString()}, user, errmsgs, prgProgress);
+    qevClsCommandRequest request(*this, rowOf("addDocument"));
+    request.setEmployee(user > 0 ? user : loggedInEmployee);
+    if (!drawnPermLocID.isEmpty())
+        request.setPermLocID(drawnPermLocID);
+    return request.run({document.ToString()}, errmsgs, prgProgress);
 }
 
 bool qevClsLocalClient::getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& doc,

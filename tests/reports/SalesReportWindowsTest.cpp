@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -510,7 +511,7 @@ TEST_F(SalesReportWindows, SalesCommissionPreviewNumbersItsPages)
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
 }
 
-TEST_F(SalesReportWindows, CashSalesPrintInLandscapeAndLeaveThePrinterPortrait)
+TEST_F(SalesReportWindows, CashSalesPrintInLandscapeAndLeaveThePrinterSo)
 {
     addCashSale();
     QXVfrmCashSalesReport window(client, 1);
@@ -525,9 +526,72 @@ TEST_F(SalesReportWindows, CashSalesPrintInLandscapeAndLeaveThePrinterPortrait)
     printer.setOutputFileName(path);
     QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    // Nothing is put back: the next printout finds the printer in landscape.
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    fuvClsProgramPrinter::instance().resetPaper();
     EXPECT_TRUE(boxes.take().isEmpty());
     if (!PdfText::available())
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(PdfText::text(path, 1).contains(u"Cash Sales Report"_s));
+}
+
+TEST_F(SalesReportWindows, SalesDialogsCloseOnlyThroughCancel)
+{
+    QXVfrmSalesCommissionReportDialog commission(client, 1);
+    QXVfrmVehiclesSold sold(client, 1);
+    for (SalesPeriodDialog* dialog : {static_cast<SalesPeriodDialog*>(&commission),
+                                      static_cast<SalesPeriodDialog*>(&sold)}) {
+        dialog->show();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible()) << dialog->objectName().toStdString();
+        QTest::mouseClick(dialog->cmdCancel(), Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+TEST_F(SalesReportWindows, PreviewsOpenAtTheirWindowsCorner)
+{
+    addSale({.stock = 1, .sold = lastMonth().addDays(2), .price = 1000});
+    QXVfrmSalesCommissionReport commission(client, 1);
+    QXVfrmVehiclesSoldResults sold(client, 1);
+    for (SalesListWindow* window : {static_cast<SalesListWindow*>(&commission),
+                                    static_cast<SalesListWindow*>(&sold)}) {
+        window->StartDate = lastMonth();
+        window->EndDate = lastMonth().addMonths(1).addDays(-1);
+    }
+    QXVfrmInsuranceSummary insurance(client, 1);
+    QTest::mouseClick(insurance.cmbCalculate(), Qt::LeftButton);
+    const std::array<std::pair<ReportWindow*, QPushButton*>, 3> windows = {{
+        {&commission, commission.printButton()},
+        {&sold, sold.printButton()},
+        {&insurance, insurance.cmbPrint()},
+    }};
+    for (const auto& [window, print] : windows) {
+        window->show();
+        window->move(137, 91);
+        QPoint shownAt(-1, -1);
+        WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* preview) {
+            shownAt = preview->pos();
+            preview->close();
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        // Give or take the window frame.
+        EXPECT_LE((shownAt - window->pos()).manhattanLength(), 8)
+            << window->objectName().toStdString() << ' ' << shownAt.x() << ',' << shownAt.y();
+        window->close();
+    }
+}
+
+TEST_F(SalesReportWindows, InsuranceSummaryPreviewsBeforeAnyReport)
+{
+    QXVfrmInsuranceSummary window(client, 1);
+    window.show();
+    bool shown = false;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* preview) {
+        shown = true;
+        preview->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window.frmPrintPreview(), nullptr);
 }

@@ -311,7 +311,7 @@ qint32 fuvClsMainFormWizardHost::removeContract(fuvClsContractWizDb&, qint32 sto
         qevFrmWaiting waiting;
         waiting.showNow();
         m_form.hide();
-        removed = m_form.client().removeDeal(stockNumber, m_form.numUserID(), errmsgs);
+        removed = m_form.client().removeDeal(stockNumber, true, m_form.numUserID(), errmsgs);
     }
     if (removed) {
         MessageBox::show(QStringLiteral("Deal removed from database!"), QStringLiteral("Success!"));

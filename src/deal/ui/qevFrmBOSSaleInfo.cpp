@@ -329,7 +329,7 @@ void qevFrmBOSSaleInfo::readOnlyClicked()
             m_chkReadOnly->setChecked(true);
         } else {
             qevClsErrorMsgs errors;
-            if (!m_client.removeDeal(m_deal->stocknum(), m_user, errors)) {
+            if (!m_client.removeDeal(m_deal->stocknum(), true, m_user, errors)) {
                 MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
                 m_chkReadOnly->setChecked(true);
             } else {

@@ -124,9 +124,8 @@ void QXVfrmCashSalesReport::Print()
     try {
         fuvClsProgramPrinter& printer = fuvClsProgramPrinter::instance();
         printer.printer().setPageOrientation(QPageLayout::Landscape);
+        // The printer stays in landscape after the job.
         fuvModPrintGrid::printGrid(MSFlexGrid1(), QXVfrmCashSalesReportLayout::title());
-        // The next job of any window starts on portrait letter paper again.
-        printer.resetPaper();
     } catch (const RaisedError& failure) {
         MessageBox::show(failure.description(), MessageBox::programTitle());
     } catch (const std::exception& failure) {

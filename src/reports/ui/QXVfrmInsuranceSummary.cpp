@@ -170,6 +170,7 @@ void QXVfrmInsuranceSummary::Print()
     GridTablePreview::Table table;
     table.rightColumns = {4, 7, 9};
     table.landscape = true;
+    table.atOwner = true;
     m_printout->show(*MSFlexGrid1(), table,
                      es ? QStringLiteral("Imprimir Ejemplo - Sumario de Seguro")
                         : QStringLiteral("Print Preview - Insurance Summary"),

@@ -80,6 +80,7 @@ void SalesListWindow::Print()
     GridTablePreview::Table table;
     table.rightColumns = m_look.rightColumns;
     table.landscape = true;
+    table.atOwner = true;
     m_printout->show(*MSFlexGrid1(), table, previewCaption(), pageTitle());
 }
 
