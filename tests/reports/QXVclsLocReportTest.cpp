@@ -348,8 +348,7 @@ TEST_F(LocReport, MalformedTextKeepsTheFieldsReadBeforeItsFaultAndAnotherClassNa
         double noteBalZ, notePmt;
     };
     // Field 40 is NoteBalZ, field 41 NotePmt.
-    for (const Case& c : {Case{broken.join(TextForm::separator(134)), 9, 7},
-                          Case{halfway, 9, 7},
+    for (const Case& c : {Case{broken.join(TextForm::separator(134)), 9, 7}, Case{halfway, 9, 7},
                           Case{QString(good).replace(u"True"_s, u"Maybe"_s), 42, 3}}) {
         QXVclsLocReport report;
         report.setlocationID(u"02"_s);

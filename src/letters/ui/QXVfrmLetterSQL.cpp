@@ -15,8 +15,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 QXVfrmLetterSQL::QXVfrmLetterSQL(std::shared_ptr<LetterRecipientChain> chain, Recordset* rows)
-    : QDialog(chain->owner), m_chain(std::move(chain)),
-      m_grid(new QTableWidget(this)), m_newSearch(new QPushButton(u"New Search"_s, this)),
+    : QDialog(chain->owner), m_chain(std::move(chain)), m_grid(new QTableWidget(this)),
+      m_newSearch(new QPushButton(u"New Search"_s, this)),
       m_cancel(new QPushButton(u"Cancel"_s, this))
 {
     setObjectName(u"QXVfrmLetterSQL"_s);
