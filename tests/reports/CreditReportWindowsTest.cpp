@@ -293,7 +293,10 @@ TEST_F(CreditReportWindows, GoodReportWindowListsTheCleanAccount)
     // Closing the dialog without OK still recalculates with the criteria kept.
     WindowTesting::whenModal("QXVfrmCreditFilter", [&](QWidget* shown) { shown->close(); });
     QTest::mouseClick(window.cmdEditFilter(), Qt::LeftButton);
-    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    // The second calculation's rows come below the first one's.
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 3);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 2), cell(window.MSFlexGrid1(), 1, 2));
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 18), u"2/15/2005"_s);
     EXPECT_TRUE(window.ActiveAccounts);
 }
 
@@ -332,6 +335,26 @@ TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)
     EXPECT_TRUE(first.contains(u"Bad Credit Report for 02/2005"_s)) << first.toStdString();
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
     EXPECT_FALSE(first.contains(u"111-22-3333"_s));
+}
+
+// The bad report's preview is titled with the hidden picker's month too,
+// whatever period the calculation used.
+TEST_F(CreditReportWindows, BadReportPreviewNamesThePickersMonth)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.StartDate = QDate(2004, 6, 1);
+    window.EndDate = QDate(2004, 6, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Calculate();
+    QString caption;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        caption = shown->windowTitle();
+        shown->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(caption, u"Print Preview - Bad Credit Report - 02/2005"_s);
 }
 
 // The printed title names the hidden picker's month (the month before the

@@ -127,7 +127,6 @@ void QXVfrmBadCreditReport::Calculate()
     // The rows of an earlier calculation give way to this one's; a failed
     // calculation leaves them.
     clearRows();
-    setTitleMonth(report.StartDate);
     QTableWidget* grid = MSFlexGrid1();
     TableWidgetGridSink sink(grid);
     report.FillGrid(sink);

@@ -61,9 +61,7 @@ void QXVfrmGoodCreditReport::Calculate()
             },
             errors))
         return;
-    // The rows of an earlier calculation give way to this one's; a failed
-    // calculation leaves them.
-    clearRows();
+    // The rows of an earlier calculation stay above this one's.
     QTableWidget* grid = MSFlexGrid1();
     TableWidgetGridSink sink(grid);
     report.FillGrid(sink);
