@@ -26,6 +26,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -174,6 +175,18 @@ TEST_F(CreditReportWindows, TwoCalculatesShowEachAccountOnceAndBusyRefusesClose)
     // The Copy entry copies the selection with tabs and carriage returns.
     window.mnuCopy()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"Adams1\tAnn\rAdams2\tAnn"_s);
+
+    // A right press outside the selection offers Copy and leaves the
+    // selection and the anchor where they were.
+    const QRect outside = grid->visualItemRect(grid->item(1, 4));
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, outside.center());
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, outside.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mnuEdit()->isVisible(); }));
+    window.mnuEdit()->close();
+    window.mnuCopy()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Adams1\tAnn\rAdams2\tAnn"_s);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(u"Adams2\tAnn"_s));
 
     modMainForm::beginBusy(&window);
     window.close();

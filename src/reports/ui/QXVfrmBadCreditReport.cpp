@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <tuple>
 
@@ -82,14 +83,26 @@ QXVfrmBadCreditReport::QXVfrmBadCreditReport(qevClsVoreClient& client, qint32 us
     m_copy = m_edit->addAction(QStringLiteral("Copy"));
     m_copy->setObjectName(QStringLiteral("mnuCopy"));
     connect(m_copy, &QAction::triggered, this, &QXVfrmBadCreditReport::Copy);
-    MSFlexGrid1()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MSFlexGrid1(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        m_edit->popup(MSFlexGrid1()->viewport()->mapToGlobal(at));
-    });
+    // The right button's press itself offers the menu (see eventFilter).
+    MSFlexGrid1()->setContextMenuPolicy(Qt::PreventContextMenu);
     m_printout = new GridTablePreview(this);
 }
 
 QXVfrmBadCreditReport::~QXVfrmBadCreditReport() = default;
+
+bool QXVfrmBadCreditReport::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right press offers Copy over the selection as it is: it neither
+    // moves the selection nor the cell a copy starts from.
+    if (watched == MSFlexGrid1()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            m_edit->popup(press->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return CreditReportWindow::eventFilter(watched, event);
+}
 
 fuvFrmPrintPreview* QXVfrmBadCreditReport::frmPrintPreview() const
 {

@@ -43,6 +43,9 @@ public:
     // column narrows to 22 twips.
     static void markExported(QTableWidget& grid);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QMenu* m_edit = nullptr;
     QAction* m_copy = nullptr;
