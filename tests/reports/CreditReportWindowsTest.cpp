@@ -511,3 +511,28 @@ TEST_F(CreditReportWindows, CriteriaOptionsSetByCodeOrKeysSwitchTheDates)
     ASSERT_TRUE(dialog.OptActive()->isChecked());
     EXPECT_FALSE(dialog.dtpEnding()->isEnabled());
 }
+
+// Both windows fill the grid before they leave the busy state.
+TEST_F(CreditReportWindows, TheGridIsFilledWhileTheWindowIsBusy)
+{
+    Account account;
+    account.sold = QDate(2004, 12, 15);
+    addAccount(account);
+    addSchedule(account, {QDate(2005, 1, 15), QDate(2005, 2, 15), {}});
+    QXVfrmBadCreditReport bad(client, 1);
+    QXVfrmGoodCreditReport good(client, 1);
+    good.ActiveAccounts = true;
+    good.StartDate = QDate(2005, 2, 1);
+    good.EndDate = QDate(2005, 2, 28);
+    for (CreditReportWindow* window : {static_cast<CreditReportWindow*>(&bad),
+                                       static_cast<CreditReportWindow*>(&good)}) {
+        SCOPED_TRACE(window->callingForm().toStdString());
+        QList<bool> busyWhenFilled;
+        QObject::connect(window->MSFlexGrid1()->model(), &QAbstractItemModel::rowsInserted,
+                         window, [&] { busyWhenFilled.append(window->disabled()); });
+        window->Calculate();
+        ASSERT_FALSE(busyWhenFilled.isEmpty());
+        EXPECT_FALSE(busyWhenFilled.contains(false));
+        EXPECT_FALSE(window->disabled());
+    }
+}

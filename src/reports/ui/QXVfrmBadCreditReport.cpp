@@ -130,26 +130,27 @@ void QXVfrmBadCreditReport::Calculate()
     report.setReportdate(now.addMonths(-1));
     copyCriteria(report);
     std::tie(report.StartDate, report.EndDate) = period(now, StartDate, EndDate);
-    qevClsErrorMsgs errors;
-    if (!runReport(
+    QTableWidget* grid = MSFlexGrid1();
+    if (!calculateBusy(
             [this, &report](qevClsErrorMsgs& list) {
                 return client().getbadCreditREport(user(), report, list);
             },
-            errors, true))
+            [this, &report, grid] {
+                // The rows of an earlier calculation give way to this one's;
+                // a failed calculation leaves them.
+                clearRows();
+                TableWidgetGridSink sink(grid);
+                report.FillGrid(sink);
+                QXVmodReports::sizeGridColumns(sink, 1);
+                if (grid->rowCount() > 1) {
+                    grid->setCurrentCell(1, 0);
+                    grid->setRowHeight(0, 3 * grid->rowHeight(1));
+                }
+                grid->setColumnHidden(QXVfrmBadCreditReportLayout::kStockColumn, true);
+                shadeFixedCells();
+            },
+            true))
         return;
-    // The rows of an earlier calculation give way to this one's; a failed
-    // calculation leaves them.
-    clearRows();
-    QTableWidget* grid = MSFlexGrid1();
-    TableWidgetGridSink sink(grid);
-    report.FillGrid(sink);
-    QXVmodReports::sizeGridColumns(sink, 1);
-    if (grid->rowCount() > 1) {
-        grid->setCurrentCell(1, 0);
-        grid->setRowHeight(0, 3 * grid->rowHeight(1));
-    }
-    grid->setColumnHidden(QXVfrmBadCreditReportLayout::kStockColumn, true);
-    shadeFixedCells();
     QString failure;
     if (!CreditReportExport::write(report, DataFolder::current().path(), now, &failure))
         MessageBox::error(failure);
