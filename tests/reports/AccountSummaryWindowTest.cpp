@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -297,6 +298,26 @@ TEST_F(AccountSummaryPrintout, OneRowPrintsOnOnePageUnderTheHeader)
     for (const QString& expected : {u"Adams, Ann"_s, u"Austin, TX 78701"_s, u"Total Balance"_s,
                                     u"#1 Due"_s, u"36 payments of 100 once a month"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+}
+
+TEST_F(AccountSummaryPrintout, AfterPrintingTheGridShowsItsFirstRowsAndColumns)
+{
+    addLongAccount(60);
+    const auto shown = window();
+    shown->dtpDate()->setDate(QDate(2030, 1, 1));
+    shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+    QTableWidget* grid = shown->MSFlexGrid1();
+    for (int at = 0; at < grid->columnCount(); ++at)
+        grid->setColumnWidth(at, 300);
+    grid->setCurrentCell(40, 8);
+    grid->scrollToItem(grid->item(40, 8));
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    ASSERT_TRUE(shown->Print());
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(AccountSummaryPrintout, ALongStatementGoesOnWithoutTheHeader)

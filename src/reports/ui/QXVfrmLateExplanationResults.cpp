@@ -717,10 +717,11 @@ bool QXVfrmLateExplanationResults::Print()
             }
         }
     };
-    const bool printed =
-        fuvModPrintGrid::printGrid(&statement, QString::number(StockNumber), header);
+    // The grid on screen goes back to its first cell, rows and columns.
+    shown->setCurrentCell(0, 0);
     shown->scrollToTop();
-    return printed;
+    shown->horizontalScrollBar()->setValue(0);
+    return fuvModPrintGrid::printGrid(&statement, QString::number(StockNumber), header);
 }
 
 bool QXVfrmLateExplanationResults::event(QEvent* event)
