@@ -15,9 +15,11 @@
 #include "support/WindowScreenshot.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
@@ -211,6 +213,31 @@ TEST_F(AccountSummaryWindow, CommentsAreAddedEditedAndRemoved)
                            "Monday], Correct?"_s,
                            u"Success!|Comment Edited."_s}));
     EXPECT_TRUE(storedComments().isEmpty());
+}
+
+TEST_F(AccountSummaryWindow, ANewCommentStopsTypingAt200ButStoresAPasteCut)
+{
+    addAccountWithPayment();
+    const auto shown = window();
+    shown->SSTab1()->setCurrentIndex(1);
+    shown->show();
+    QLineEdit* box = shown->txtComment();
+    QTest::keyClicks(box, QString(205, u'x'));
+    EXPECT_EQ(box->text().size(), 200);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text().size(), 199);
+    QTest::keyClicks(box, u"yz"_s);
+    EXPECT_EQ(box->text(), QString(199, u'x') + u"y"_s);
+
+    // Below the limit a paste goes in whole; the store keeps 200 characters.
+    box->clear();
+    QGuiApplication::clipboard()->setText(QString(250, u'p'));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text().size(), 250);
+    QTest::mouseClick(shown->cmdAddComment(), Qt::LeftButton);
+    EXPECT_EQ(boxes.take(), (QStringList{u"Success!|Comment Added."_s}));
+    ASSERT_EQ(storedComments().size(), 1);
+    EXPECT_EQ(storedComments().first().first, QString(200, u'p'));
 }
 
 TEST_F(AccountSummaryWindow, AnEditedAlertIsDatedToday)
