@@ -5,6 +5,7 @@
 #include "platform/DbConnection.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
+#include "reports/ui/MonthReportWindow.h"
 #include "reports/ui/QXVfrmSFTR.h"
 #include "reports/ui/QXVfrmSFTRDialog.h"
 #include "reports/ui/qevFrmReports.h"
@@ -134,6 +135,20 @@ const QStringList kDallas = {u"Dallas"_s, u"804.00"_s, u"941.18"_s,  u"300.00"_s
                              u"58.82"_s,  u"0.00"_s,   u"2,365.00"_s};
 
 } // namespace
+
+TEST_F(SellerFinancedWindows, EveryActivationOfTheMonthDialogProposesLastMonthAgain)
+{
+    QXVfrmSFTRDialog dialog(client, 1);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QDate proposed = MonthReportWindow::previousMonth(QDate::currentDate());
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&dialog, &activated);
+    EXPECT_EQ(dialog.dtpSFTR()->date(), proposed);
+    dialog.dtpSFTR()->setDate(QDate(2024, 3, 23));
+    QCoreApplication::sendEvent(&dialog, &activated);
+    EXPECT_EQ(dialog.dtpSFTR()->date(), proposed);
+}
 
 TEST_F(SellerFinancedWindows, FromTheMenuTheCountyRowAndTheReturnLines)
 {
