@@ -14,6 +14,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QLabel>
@@ -24,7 +25,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <cmath>
 
 namespace QXVfrmVehicleInventoryTaxLayout {
 
@@ -168,18 +168,21 @@ void QXVfrmVehicleInventoryTax::Calculate()
     if (succeeded) {
         m_zoomIn->setEnabled(true);
         m_zoomOut->setEnabled(true);
+        m_picture->setCursor(Qt::SizeAllCursor);
         m_page = 1;
         updatePageButtons();
+        drawPreview();
         // Every calculation shows the page one step smaller.
         stepZoom(-0.1);
+        QCoreApplication::processEvents();
         m_print->setEnabled(true);
-    }
-    m_picture->setCursor(Qt::SizeAllCursor);
-    modMainForm::endBusy(this);
-    if (!succeeded) {
-        m_statement.reset();
+    } else {
+        // The new statement stays the current one; the buttons and the page
+        // stay as they were.
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
+        m_picture->setCursor(Qt::SizeAllCursor);
     }
+    modMainForm::endBusy(this);
 }
 
 void QXVfrmVehicleInventoryTax::setPeriod(QXVclsInventoryTaxReport& report,
@@ -232,9 +235,9 @@ void QXVfrmVehicleInventoryTax::previousPage()
 
 void QXVfrmVehicleInventoryTax::stepZoom(double step)
 {
-    // Kept between the bounds and to one decimal, so repeated steps never
-    // drift or reach a page of no size.
-    m_zoom = qBound(minZoom, std::round((m_zoom + step) * 10) / 10, maxZoom);
+    // The step is added to the factor as it stands. The bounds keep the page
+    // from shrinking to nothing or growing past what memory holds.
+    m_zoom = qBound(minZoom, m_zoom + step, maxZoom);
     drawPreview();
 }
 
@@ -309,7 +312,6 @@ bool QXVfrmVehicleInventoryTax::ShowPrinter(QWidget* owner, qint32 printFlags, q
         }
     }
     program.endJob();
-    program.resetPaper();
     if (!printed)
         MessageBox::error(QStringLiteral("Printer Error"));
     return printed;
