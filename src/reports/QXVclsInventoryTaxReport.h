@@ -32,7 +32,7 @@ public:
     double TotalUnitPropertyTax() const { return m_totalUnitPropertyTax; }
     const QString& GeneralDistinguishingNumber() const { return m_generalDistinguishingNumber; }
     double UnitPropertyTaxFactor() const { return m_unitPropertyTaxFactor; }
-    const VehiclesSold& vehiclesSold() const { return m_vehiclesSold; }
+    const ::VehiclesSold& VehiclesSold() const { return m_vehiclesSold; }
 
     const QString& InvLocationCityStateZip() const { return m_invLocationCityStateZip; }
     const QString& InvLocationStreetAddress() const { return m_invLocationStreetAddress; }
@@ -94,7 +94,7 @@ private:
     QString m_accountNumber;
     QString m_invLocationStreetAddress;
     QString m_invLocationCityStateZip;
-    VehiclesSold m_vehiclesSold;
+    ::VehiclesSold m_vehiclesSold;
     double m_unitPropertyTaxFactor = 0;
     QString m_generalDistinguishingNumber;
     double m_totalUnitPropertyTax = 0;
