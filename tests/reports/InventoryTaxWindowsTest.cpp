@@ -273,6 +273,15 @@ TEST_F(InventoryTaxWindows, ThePaperChosenForTheStatementStays)
     const QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Legal);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    // The Print button asks for portrait before the dialog opens.
+    QPageLayout::Orientation offered = QPageLayout::Landscape;
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
+        offered = dialog.printer()->pageLayout().orientation();
+        return false;
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(offered, QPageLayout::Portrait);
 }
 
 TEST_F(InventoryTaxWindows, PagesTwoAndThreeOfFourPrintAsTwoPages)

@@ -109,6 +109,7 @@ QXVfrmVehicleInventoryTax::QXVfrmVehicleInventoryTax(qevClsVoreClient& client, q
     connect(m_zoomIn, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomIn);
     connect(m_zoomOut, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomOut);
     connect(m_print, &QPushButton::clicked, this, [this] {
+        fuvClsProgramPrinter::instance().printer().setPageOrientation(QPageLayout::Portrait);
         ShowPrinter(this, QXVfrmVehicleInventoryTaxLayout::kPrintFlags, qint16(printablePages()));
         drawPreview();
     });
@@ -288,7 +289,6 @@ bool QXVfrmVehicleInventoryTax::ShowPrinter(QWidget* owner, qint32 printFlags, q
         return false;
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     QPrinter& printer = program.printer();
-    printer.setPageOrientation(QPageLayout::Portrait);
     int first = 1;
     int last = pageCount;
     const QString documentName = QStringLiteral("VITaxRep");
