@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ValueText.h"
 #include "reports/VehiclesSold.h"
 
 #include <QDate>
@@ -79,8 +80,8 @@ private:
 
     QString m_locID;
     QString m_ownersName;
-    QDate m_reportDate;
-    QDate m_endReportDate;
+    QDate m_reportDate = ValueText::zeroDate();
+    QDate m_endReportDate = ValueText::zeroDate();
     QString m_countyTaxOfficeNameAddress;
     QString m_countyTaxOfficePhone;
     QString m_appraisalDistrictNameAddress;

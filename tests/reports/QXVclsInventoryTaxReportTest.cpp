@@ -3,6 +3,7 @@
 #include "FiguresFixture.h"
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
+#include "common/ValueText.h"
 #include "platform/DbConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -268,4 +269,17 @@ TEST_F(InventoryTaxReport, TextFormRoundTripsWithoutTheMainDatabaseFlag)
         EXPECT_THROW(copy.FromString(bad), RaisedError);
         EXPECT_EQ(copy.ToString(), text);
     }
+}
+
+// A new statement holds the zero date in both dates, empty texts, no sales
+// and three pages.
+TEST(InventoryTaxReportNew, StartsWithTheZeroDatesAndThreePages)
+{
+    const QXVclsInventoryTaxReport report;
+    EXPECT_EQ(report.Reportdate(), ValueText::zeroDate());
+    EXPECT_EQ(report.EndReportdate(), ValueText::zeroDate());
+    EXPECT_TRUE(report.LocID().isEmpty());
+    EXPECT_EQ(report.VehiclesSold().Count(), 0);
+    EXPECT_EQ(report.NumPages(), 3);
+    EXPECT_FALSE(report.ONMainDB());
 }
