@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -250,6 +251,26 @@ TEST_F(InventoryTaxWindows, ARefusedCalculationIsToldAndKeepsTheNewStatement)
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_DOUBLE_EQ(window.zoom(), 1.4);
     EXPECT_EQ(window.Picture1()->cursor().shape(), Qt::SizeAllCursor);
+}
+
+// The page follows the pointer: each position is rounded to the nearest
+// pixel, halves to the even neighbour.
+TEST_F(InventoryTaxWindows, DraggingRoundsHalvesToTheEvenPixel)
+{
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.show();
+    QWidget* page = window.Picture1();
+    const auto send = [page](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, page->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &event);
+    };
+    send(QEvent::MouseButtonPress, {10.5, 10.5}, Qt::LeftButton);
+    send(QEvent::MouseMove, {20.0, 20.0}, Qt::LeftButton);
+    EXPECT_EQ(page->pos(), QPoint(10, 10));
+    send(QEvent::MouseMove, {30.0, 30.0}, Qt::NoButton);
+    EXPECT_EQ(page->pos(), QPoint(10, 10));
+    send(QEvent::MouseButtonRelease, {25.5, 24.5}, Qt::NoButton);
+    EXPECT_EQ(page->pos(), QPoint(26, 24));
 }
 
 // The paper chosen in the print dialog stays with the program's printer.

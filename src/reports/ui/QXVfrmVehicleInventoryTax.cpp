@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cmath>
 
 namespace QXVfrmVehicleInventoryTaxLayout {
 
@@ -36,6 +37,12 @@ constexpr int kMinHeight = 6570;
 int px(int twips)
 {
     return twips / 15;
+}
+
+// The nearest whole pixel, halves to the even neighbour.
+int nearestEven(double value)
+{
+    return int(std::nearbyint(value));
 }
 
 template <typename Control>
@@ -341,9 +348,13 @@ bool QXVfrmVehicleInventoryTax::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void QXVfrmVehicleInventoryTax::drag(const QPoint& position)
+void QXVfrmVehicleInventoryTax::drag(const QPointF& position)
 {
-    m_position += position - m_anchor;
+    // The page moves by the distance since the last event, so the pointer
+    // stays where it took hold of the page.
+    using QXVfrmVehicleInventoryTaxLayout::nearestEven;
+    m_position = QPoint(nearestEven(position.x() - m_anchor.x() + m_position.x()),
+                        nearestEven(position.y() - m_anchor.y() + m_position.y()));
     m_picture->move(m_position);
 }
 
@@ -351,17 +362,20 @@ bool QXVfrmVehicleInventoryTax::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_picture) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            m_anchor = static_cast<QMouseEvent*>(event)->position().toPoint();
+        case QEvent::MouseButtonPress: {
+            using QXVfrmVehicleInventoryTaxLayout::nearestEven;
+            const QPointF at = static_cast<QMouseEvent*>(event)->position();
+            m_anchor = QPoint(nearestEven(at.x()), nearestEven(at.y()));
             return true;
+        }
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->buttons() != Qt::NoButton)
-                drag(mouse->position().toPoint());
+                drag(mouse->position());
             return true;
         }
         case QEvent::MouseButtonRelease:
-            drag(static_cast<QMouseEvent*>(event)->position().toPoint());
+            drag(static_cast<QMouseEvent*>(event)->position());
             return true;
         default:
             break;
