@@ -116,7 +116,8 @@ QXVfrmVehicleInventoryTax::QXVfrmVehicleInventoryTax(qevClsVoreClient& client, q
     connect(m_zoomIn, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomIn);
     connect(m_zoomOut, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomOut);
     connect(m_print, &QPushButton::clicked, this, [this] {
-        fuvClsProgramPrinter::instance().printer().setPageOrientation(QPageLayout::Portrait);
+        if (portraitBeforePrinting())
+            fuvClsProgramPrinter::instance().printer().setPageOrientation(QPageLayout::Portrait);
         ShowPrinter(this, QXVfrmVehicleInventoryTaxLayout::kPrintFlags, qint16(printablePages()));
         drawPreview();
     });
@@ -160,10 +161,6 @@ void QXVfrmVehicleInventoryTax::Calculate()
 {
     if (modMainForm::isBusy(this))
         return;
-    if (m_location->count() == 0 && m_location->currentText().isEmpty()) {
-        MessageBox::error(QStringLiteral("There is no location to report on."));
-        return;
-    }
     // The page keeps a pointer of its own, so the hourglass is set on it.
     m_picture->setCursor(Qt::WaitCursor);
     m_statement = std::make_unique<QXVclsInventoryTaxReport>();
@@ -202,6 +199,16 @@ void QXVfrmVehicleInventoryTax::setPeriod(QXVclsInventoryTaxReport& report,
 int QXVfrmVehicleInventoryTax::printablePages() const
 {
     return m_statement ? m_statement->NumPages() : 1;
+}
+
+std::unique_ptr<QXVclsInventoryTaxReport> QXVfrmVehicleInventoryTax::releaseStatement()
+{
+    return std::move(m_statement);
+}
+
+void QXVfrmVehicleInventoryTax::adoptStatement(std::unique_ptr<QXVclsInventoryTaxReport> statement)
+{
+    m_statement = std::move(statement);
 }
 
 QString QXVfrmVehicleInventoryTax::person() const
@@ -318,6 +325,7 @@ bool QXVfrmVehicleInventoryTax::ShowPrinter(QWidget* owner, qint32 printFlags, q
             printed = painter.end();
         }
     }
+    // What the dialog chose stays the program's printer setting.
     program.endJob();
     if (!printed)
         MessageBox::error(QStringLiteral("Printer Error"));
