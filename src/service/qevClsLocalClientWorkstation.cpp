@@ -70,7 +70,7 @@ bool qevClsLocalClient::addRefund(qint32 user, qevClsRefund& refund, qevClsError
     if (reply.has(2))
         qevClsReplyReader::read(
             errmsgs, [&] { refund.id = ValueText::toLong(qevClsReplyReader::needed(reply, 2)); });
-    WorkstationSteps::showRefundReceipt(refund);
+    WorkstationSteps::showRefundReceipt(refund, WorkstationSteps::RefundLines::KeyedPayments);
     return true;
 }
 

@@ -55,7 +55,7 @@ bool qevClsVoreClient::addRefund(qint32 user, qevClsRefund& refund, qevClsErrorM
             [&] { return refund.addToDB(errmsgs); }, [&] { return qint64(refund.id); }))
         return false;
     if (!m_servingDesks)
-        WorkstationSteps::showRefundReceipt(refund);
+        WorkstationSteps::showRefundReceipt(refund, WorkstationSteps::RefundLines::OnePaymentEach);
     return true;
 }
 
