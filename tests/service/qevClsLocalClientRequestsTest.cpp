@@ -83,6 +83,28 @@ TEST_F(LocalClientRequests, RemoveInvestmentAcceptsOnlyExactlyTrue)
     }
 }
 
+TEST_F(LocalClientRequests, ARefusalWithoutReasonsLeavesTheCallersListAsTheReplysEmptyOne)
+{
+    const struct {
+        const char* operation;
+        qint32 command;
+        QString verdict;
+    } cases[] = {
+        {"deleteJE", 172, QStringLiteral("False")},
+        {"editTitleFee", 67, QStringLiteral("true")},
+        {"removeInvestment", 56, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        answer(c.command, {c.verdict});
+        errors.Clear();
+        errors.Add(QStringLiteral("an earlier message"));
+        EXPECT_FALSE(networked->call(QString::fromLatin1(c.operation), {QStringLiteral("0")},
+                                     admin, errors, nullptr));
+        EXPECT_EQ(errors.Count(), 0) << shownErrors();
+    }
+}
+
 TEST_F(LocalClientRequests, ARowRefusedOnlyByFalseTakesZeroAsAcceptance)
 {
     answer(63, {QStringLiteral("0")});
