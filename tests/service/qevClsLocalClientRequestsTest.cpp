@@ -105,6 +105,20 @@ TEST_F(LocalClientRequests, ARefusalWithoutReasonsLeavesTheCallersListAsTheReply
     }
 }
 
+TEST_F(LocalClientRequests, TheNextCheckNumberIsArgumentOneWhateverTheReplyHolds)
+{
+    answer(169, {QStringLiteral("False")}, {QStringLiteral("No such bank account.")});
+    errors.Clear();
+    errors.Add(QStringLiteral("an earlier message"));
+    EXPECT_EQ(networked->loadNextCheckNum(201, errors), QStringLiteral("False"));
+    EXPECT_EQ(sent, QStringList{QStringLiteral("201")});
+    // The reply's list is not looked at: the caller's stays as it was.
+    ASSERT_EQ(errors.Count(), 1) << shownErrors();
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("an earlier message")));
+    EXPECT_EQ(networked->lockedID, sentId);
+    EXPECT_EQ(networked->currentIDFromServer, -1);
+}
+
 TEST_F(LocalClientRequests, ARowRefusedOnlyByFalseTakesZeroAsAcceptance)
 {
     answer(63, {QStringLiteral("0")});
