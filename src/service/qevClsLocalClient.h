@@ -511,7 +511,7 @@ public:
     bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
                        qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
                        qevClsErrorMsgs& errmsgs) override;
-    bool transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
+    bool transferDeposit(qint32 user, qint32 targetStockNumber, const qevClsPaymentGroup& deposit,
                          qevClsErrorMsgs& errmsgs) override;
     void GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) const override;
     std::unique_ptr<qevClsEmployeeList> GetEmployeeList(qevClsErrorMsgs& errmsgs) const override;

@@ -179,10 +179,8 @@ bool qevClsLocalClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, d
 }
 
 bool qevClsLocalClient::transferDeposit(qint32 user, qint32 targetStockNumber,
-                                        qint32 depositGroupId, qevClsErrorMsgs& errmsgs)
+                                        const qevClsPaymentGroup& deposit, qevClsErrorMsgs& errmsgs)
 {
-    qevClsPaymentGroup deposit;
-    deposit.id = depositGroupId;
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("transferDeposit"),
                     {ValueText::fromLong(targetStockNumber), deposit.ToString()},

@@ -100,9 +100,10 @@ std::unique_ptr<qevClsRecieptList> qevClsVoreClient::getRecieptList(
     return qevClsVoreClientDesk::searched(std::move(list), errmsgs);
 }
 
-bool qevClsVoreClient::transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
-                                       qevClsErrorMsgs& errmsgs)
+bool qevClsVoreClient::transferDeposit(qint32 user, qint32 targetStockNumber,
+                                       const qevClsPaymentGroup& deposit, qevClsErrorMsgs& errmsgs)
 {
+    const qint32 depositGroupId = deposit.id;
     return write(
         user, Access{&qevClsEmployee::PrivTransferDeposit}, errmsgs, Change::Deal,
         [&] {

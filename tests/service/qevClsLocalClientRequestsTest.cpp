@@ -10,6 +10,7 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/ProgressSink.h"
@@ -117,6 +118,17 @@ TEST_F(LocalClientRequests, TheNextCheckNumberIsArgumentOneWhateverTheReplyHolds
     EXPECT_TRUE(errorsHold(errors, QStringLiteral("an earlier message")));
     EXPECT_EQ(networked->lockedID, sentId);
     EXPECT_EQ(networked->currentIDFromServer, -1);
+}
+
+TEST_F(LocalClientRequests, ADepositIsTransferredAsTheCallersWholeGroup)
+{
+    answer(34, {QStringLiteral("True")});
+    qevClsPaymentGroup deposit;
+    deposit.id = 7;
+    deposit.paymentDate = QDate(2026, 3, 2);
+    deposit.deal->setStocknum(12);
+    ASSERT_TRUE(networked->transferDeposit(admin, 21, deposit, errors)) << shownErrors();
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("21"), deposit.ToString()}));
 }
 
 TEST_F(LocalClientRequests, ARowRefusedOnlyByFalseTakesZeroAsAcceptance)
