@@ -594,6 +594,8 @@ public:
 
     // How many messages have gone out on this client's connections.
     int messagesSent() const { return m_messagesSent; }
+    // The text of the last message that went out.
+    const QString& lastMessageSent() const { return m_lastMessageSent; }
 
 signals:
     // Something a wait may be waiting for happened on the connection.
@@ -677,6 +679,7 @@ private:
     // The server the last session came from: the request it is for goes there.
     Endpoint m_sessionServer;
     int m_messagesSent = 0;
+    QString m_lastMessageSent;
     QString m_employeePassword;
     // Tells this desk's sessions and locks from another desk's of the
     // same employee.

@@ -123,9 +123,12 @@ bool qevClsLocalClient::removeLastaccountDeposit(qint32 user, const QString& loc
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
+    // The message names employee -1, whoever asks: the server acts for the
+    // employee the desk logged on with.
+    Q_UNUSED(user)
     return exchange(QStringLiteral("removeLastaccountDeposit"),
-                    {location, ValueText::fromBool(creditCard), ValueText::fromBool(cash)},
-                    actingEmployee(user), errmsgs, reply);
+                    {location, ValueText::fromBool(creditCard), ValueText::fromBool(cash)}, -1,
+                    errmsgs, reply);
 }
 
 bool qevClsLocalClient::addCashedCheck(qint32 user, qevClsCashedCheck& check, bool remove,

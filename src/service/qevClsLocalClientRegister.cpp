@@ -225,8 +225,9 @@ bool qevClsLocalClient::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& 
                                         qevClsErrorMsgs& errmsgs)
 {
     qevClsCommandRequest::Reply reply;
-    if (!exchange(QStringLiteral("loadLastPayment"), {ValueText::fromLong(stockNumber)},
-                  loggedInEmployee, errmsgs, reply)) {
+    // A load names no employee: the server acts for the desk's own.
+    if (!exchange(QStringLiteral("loadLastPayment"), {ValueText::fromLong(stockNumber)}, 0,
+                  errmsgs, reply)) {
         // Refused: no payment is held for a removal.
         if (reply.exchanged)
             lockedID = -1;

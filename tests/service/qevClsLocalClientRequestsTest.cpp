@@ -131,6 +131,49 @@ TEST_F(LocalClientRequests, ADepositIsTransferredAsTheCallersWholeGroup)
     EXPECT_EQ(sent, (QStringList{QStringLiteral("21"), deposit.ToString()}));
 }
 
+TEST_F(LocalClientRequests, RequestsWithoutAUserNameNoEmployeeTheServerActsForTheDesksOwn)
+{
+    qevClsPaymentGroup group;
+    qevClsDoc document;
+    qevClsDeal deal;
+    deal.setStocknum(12);
+    double behind = 0, nextAmount = 0;
+    QDate lastDue, nextDue;
+    const struct {
+        const char* name;
+        qint32 command;
+        qint32 employee;
+        std::function<void()> call;
+    } cases[] = {
+        {"loadLastPayment", 47, 0, [&] { networked->loadLastPayment(12, group, errors); }},
+        {"getDoc", 27, 0, [&] { networked->getDoc(12, 1, document, errors, nullptr); }},
+        {"getLateInfo", 87, 0,
+         [&] {
+             networked->getLateInfo(12, QDate(2026, 3, 1), behind, lastDue, nextDue, nextAmount,
+                                    errors, nullptr, false, false);
+         }},
+        {"unlockBuyerTable", 31, 0,
+         [&] {
+             networked->lockedID = 77;
+             networked->unlockBuyerTable(deal, errors, nullptr);
+         }},
+        {"removeLastaccountDeposit", 44, -1,
+         [&] {
+             networked->removeLastaccountDeposit(admin, QStringLiteral("1"), false, true, errors,
+                                                 nullptr);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(c.command, {QStringLiteral("False")}, {QStringLiteral("Refused.")});
+        c.call();
+        qevClsInternetMsg sentMessage;
+        sentMessage.FromString(networked->lastMessageSent());
+        EXPECT_EQ(sentMessage.Command(), c.command);
+        EXPECT_EQ(sentMessage.EmployeeID(), c.employee);
+    }
+}
+
 TEST_F(LocalClientRequests, ARowRefusedOnlyByFalseTakesZeroAsAcceptance)
 {
     answer(63, {QStringLiteral("0")});
@@ -207,8 +250,6 @@ TEST_F(LocalClientRequests, AReplyWithoutTheFiguresIsARefusalNotACrash)
                                         errors, nullptr, false, false));
     EXPECT_DOUBLE_EQ(behind, -1);
     EXPECT_TRUE(errorsHold(errors, qevClsCommandRequest::kUnreadableReply));
-    // The server makes every request for the employee the desk proved.
-    EXPECT_EQ(sentEmployee, admin);
 }
 
 TEST_F(LocalClientRequests, ADocumentArrivesWithEveryByte)
