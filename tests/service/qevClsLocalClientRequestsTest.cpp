@@ -157,6 +157,7 @@ TEST_F(LocalClientRequests, RequestsWithoutAUserNameNoEmployeeTheServerActsForTh
              networked->lockedID = 77;
              networked->unlockBuyerTable(deal, errors, nullptr);
          }},
+        {"forceUpdate", 95, 0, [&] { networked->forceUpdate(errors); }},
         {"removeLastaccountDeposit", 44, -1,
          [&] {
              networked->removeLastaccountDeposit(admin, QStringLiteral("1"), false, true, errors,
