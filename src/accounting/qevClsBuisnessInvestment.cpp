@@ -117,8 +117,7 @@ bool qevClsBuisnessInvestment::addToDB(qevClsErrorMsgs& errmsgs, bool remove)
             return false;
         }
         if (remove) {
-            if (!removeStored(errmsgs))
-                return false;
+            removeStored();
             tx.commit();
             return true;
         }
@@ -157,8 +156,7 @@ bool qevClsBuisnessInvestment::removeFromDB(qevClsErrorMsgs& errmsgs)
 {
     try {
         TransactionScope tx;
-        if (!removeStored(errmsgs))
-            return false;
+        removeStored();
         tx.commit();
         return true;
     } catch (const DbException& e) {
@@ -167,19 +165,11 @@ bool qevClsBuisnessInvestment::removeFromDB(qevClsErrorMsgs& errmsgs)
     }
 }
 
-bool qevClsBuisnessInvestment::removeStored(qevClsErrorMsgs& errmsgs)
+void qevClsBuisnessInvestment::removeStored()
 {
-    const auto db = TransactionScope::ambientConnection();
-    Recordset row(db, investmentRowStatement, {id});
-    if (!row.eof()) {
-        // A row another workstation is writing is not taken away under it.
-        row.edit();
-        row.setValue(u"amount"_s, row.value(u"amount"_s));
-        if (!clsQevDBLocker::instance().updateLockedRecord(row, errmsgs))
-            return false;
-    }
-    db->execute(u"DELETE FROM tblInvestments WHERE ID = ?"_s, {id});
-    return true;
+    // Removal takes no row lock: the row goes whoever last marked it.
+    TransactionScope::ambientConnection()->execute(u"DELETE FROM tblInvestments WHERE ID = ?"_s,
+                                                   {id});
 }
 
 QString qevClsBuisnessInvestment::investor() const
@@ -250,8 +240,7 @@ void qevClsBuisnessInvestment::ImportElement(const QDomElement& element)
     compInvestor()->ImportElement(element.firstChildElement(u"qevClsCompany"_s));
     amount = ValueText::toDouble(nodeText(element, u"amount"_s));
     qbid = nodeText(element, u"qbid"_s);
-    const QString date = element.firstChildElement(u"date"_s).text();
-    investmentDate = date.isEmpty() ? EmptyDates::noDate() : ValueText::toDate(date);
+    investmentDate = ValueText::toDate(nodeText(element, u"date"_s));
     id = ValueText::toLong(nodeText(element, u"id"_s));
 }
 

@@ -45,8 +45,8 @@ public:
     // date are then reported together.
     bool verifyClass(qevClsErrorMsgs& errmsgs) const;
     // Stores the row (or removes it when remove is set) in one unit of work;
-    // refused without an account bound to the Investment role, and when
-    // another workstation holds the row.
+    // refused without an account bound to the Investment role, and a store
+    // when another workstation holds the row (a removal takes no lock).
     bool addToDB(qevClsErrorMsgs& errmsgs, bool remove);
     bool removeFromDB(qevClsErrorMsgs& errmsgs);
     // The company's name when it has an id, else the person's full name.
@@ -63,7 +63,7 @@ public:
     void FromString(const QString& text);
 
 private:
-    bool removeStored(qevClsErrorMsgs& errmsgs);
+    void removeStored();
 
     mutable std::shared_ptr<qevClsAccount> m_toAccount;
     mutable std::shared_ptr<qevClsAccount> m_fromAccount;

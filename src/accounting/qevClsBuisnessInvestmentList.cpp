@@ -4,6 +4,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBuisnessInvestment.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
@@ -15,13 +16,26 @@
 #include "platform/Recordset.h"
 
 #include <QDomElement>
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 constexpr int investmentColumnTwips = 3500;
+
+// A position the list does not hold, and a key no investment has, reach the
+// caller as the collection's errors.
+[[noreturn]] void noSuchInvestmentPosition()
+{
+    throw RaisedError(RaisedError::SubscriptOutOfRange, u"Subscript out of range"_s,
+                      u"qevClsBuisnessInvestmentList"_s);
 }
+
+[[noreturn]] void noSuchInvestmentKey()
+{
+    throw RaisedError(RaisedError::InvalidArgument, u"Invalid procedure call or argument"_s,
+                      u"qevClsBuisnessInvestmentList"_s);
+}
+} // namespace
 
 qevClsBuisnessInvestmentList::qevClsBuisnessInvestmentList() = default;
 qevClsBuisnessInvestmentList::~qevClsBuisnessInvestmentList() = default;
@@ -40,8 +54,9 @@ qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::Add(
     const QString& qbid, std::shared_ptr<qevClsAccount> fromAccount)
 {
     if (itemById(id))
-        throw std::invalid_argument("This key is already associated with an element of this "
-                                    "collection");
+        throw RaisedError(RaisedError::DuplicateKey,
+                          u"This key is already associated with an element of this collection"_s,
+                          u"qevClsBuisnessInvestmentList"_s);
     auto investment = std::make_shared<qevClsBuisnessInvestment>();
     investment->amount = amount;
     investment->investmentDate = investmentDate;
@@ -59,20 +74,22 @@ qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::Add(
 qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        noSuchInvestmentPosition();
     return m_items.at(position - 1);
 }
 
 qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::item(const QString& key) const
 {
     const std::optional<qint32> id = ListKey::idOf(key);
-    return id ? itemById(*id) : nullptr;
+    Item investment = id ? itemById(*id) : nullptr;
+    if (!investment)
+        noSuchInvestmentKey();
+    return investment;
 }
 
 void qevClsBuisnessInvestmentList::Remove(const QString& key)
 {
-    if (const Item investment = item(key))
-        Remove(qint32(m_items.indexOf(investment)) + 1);
+    Remove(qint32(m_items.indexOf(item(key))) + 1);
 }
 
 qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::itemById(qint32 wanted) const
@@ -82,10 +99,10 @@ qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::itemById(qint32
 
 void qevClsBuisnessInvestmentList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count()) {
-        m_byId.remove(m_items.at(position - 1)->id);
-        m_items.removeAt(position - 1);
-    }
+    if (position < 1 || position > Count())
+        noSuchInvestmentPosition();
+    m_byId.remove(m_items.at(position - 1)->id);
+    m_items.removeAt(position - 1);
 }
 
 void qevClsBuisnessInvestmentList::fillList()

@@ -38,18 +38,21 @@ public:
 
     // A new investment sharing the given one's accounts and investors.
     Item addInvestment(const qevClsBuisnessInvestment& investment);
-    // Refuses an id the list already holds (throws std::invalid_argument).
+    // Refuses an id the list already holds (RaisedError DuplicateKey).
     Item Add(double amount, const QDate& investmentDate, qint32 id,
              std::shared_ptr<qevClsAccount> toAccount, std::shared_ptr<qevClsPerson> person,
              std::shared_ptr<qevClsCompany> company, const QString& qbid,
              std::shared_ptr<qevClsAccount> fromAccount);
+    // By 1-based position; outside the list RaisedError SubscriptOutOfRange.
     Item item(qint32 position) const;
+    // By id; nothing when the list holds no such investment.
     Item itemById(qint32 id) const;
-    // By key, the investment id as text; null when none has it.
+    // By key, the investment id as text; RaisedError InvalidArgument when
+    // none has it.
     Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
+    // Raises as item does for a position or key the list does not hold.
     void Remove(qint32 position);
-    // By key; a key no investment has is passed over.
     void Remove(const QString& key);
     void Clear()
     {

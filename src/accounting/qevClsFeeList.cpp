@@ -7,6 +7,7 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
@@ -17,13 +18,26 @@
 #include "platform/Recordset.h"
 
 #include <QDomElement>
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 constexpr int feeColumnTwips = 3500;
+
+// A position the list does not hold, and a key no fee has, reach the caller
+// as the collection's errors.
+[[noreturn]] void noSuchFeePosition()
+{
+    throw RaisedError(RaisedError::SubscriptOutOfRange, u"Subscript out of range"_s,
+                      u"qevClsFeeList"_s);
 }
+
+[[noreturn]] void noSuchFeeKey()
+{
+    throw RaisedError(RaisedError::InvalidArgument, u"Invalid procedure call or argument"_s,
+                      u"qevClsFeeList"_s);
+}
+} // namespace
 
 qevClsFeeList::qevClsFeeList() = default;
 qevClsFeeList::~qevClsFeeList() = default;
@@ -37,8 +51,9 @@ qevClsFeeList::Item qevClsFeeList::Add(qint32 id, const QString& description,
                                        std::shared_ptr<qevClsJournalEntry> entry)
 {
     if (itemById(id))
-        throw std::invalid_argument("This key is already associated with an element of this "
-                                    "collection");
+        throw RaisedError(RaisedError::DuplicateKey,
+                          u"This key is already associated with an element of this collection"_s,
+                          u"qevClsFeeList"_s);
     auto fee = std::make_shared<qevClsFee>();
     fee->id = id;
     fee->description = description;
@@ -51,7 +66,7 @@ qevClsFeeList::Item qevClsFeeList::Add(qint32 id, const QString& description,
 qevClsFeeList::Item qevClsFeeList::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        noSuchFeePosition();
     return m_items.at(position - 1);
 }
 
@@ -63,21 +78,23 @@ qevClsFeeList::Item qevClsFeeList::itemById(qint32 id) const
 qevClsFeeList::Item qevClsFeeList::item(const QString& key) const
 {
     const std::optional<qint32> id = ListKey::idOf(key);
-    return id ? itemById(*id) : nullptr;
+    Item fee = id ? itemById(*id) : nullptr;
+    if (!fee)
+        noSuchFeeKey();
+    return fee;
 }
 
 void qevClsFeeList::Remove(const QString& key)
 {
-    if (const Item fee = item(key))
-        Remove(qint32(m_items.indexOf(fee)) + 1);
+    Remove(qint32(m_items.indexOf(item(key))) + 1);
 }
 
 void qevClsFeeList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count()) {
-        m_byId.remove(m_items.at(position - 1)->id);
-        m_items.removeAt(position - 1);
-    }
+    if (position < 1 || position > Count())
+        noSuchFeePosition();
+    m_byId.remove(m_items.at(position - 1)->id);
+    m_items.removeAt(position - 1);
 }
 
 void qevClsFeeList::fillList()

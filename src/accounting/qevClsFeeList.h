@@ -35,13 +35,13 @@ public:
 
     // A new fee sharing the given fee's journal entry.
     Item addFee(const qevClsFee& fee);
-    // Refuses an id the list already holds (throws std::invalid_argument).
+    // Refuses an id the list already holds (RaisedError DuplicateKey).
     Item Add(qint32 id, const QString& description, std::shared_ptr<qevClsJournalEntry> entry);
-    // By 1-based position; nothing outside the list.
+    // By 1-based position; outside the list RaisedError SubscriptOutOfRange.
     Item item(qint32 position) const;
     // By the fee id; nothing when the list holds no such fee.
     Item itemById(qint32 id) const;
-    // By key, the fee id as text; null when none has it.
+    // By key, the fee id as text; RaisedError InvalidArgument when none has it.
     Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Clear()
@@ -49,8 +49,8 @@ public:
         m_items.clear();
         m_byId.clear();
     }
+    // Raises as item does for a position or key the list does not hold.
     void Remove(qint32 position);
-    // By key; a key no fee has is passed over.
     void Remove(const QString& key);
     const QList<Item>& NewEnum() const { return m_items; }
 

@@ -8,5 +8,5 @@
 // "&Next >" afterwards.
 class fuvClsContractSummaryPage : public fuvClsContractWizPage {
 public:
-    virtual void showSubmitted(bool submitted) = 0;
+    virtual void setSubmitted(bool submitted) = 0;
 };

@@ -145,7 +145,7 @@ qint16 fuvClsContractWizDb::pageShown() const
 void fuvClsContractWizDb::setSubmitted(bool submitted)
 {
     m_submitted = submitted;
-    m_contractSummary->showSubmitted(submitted);
+    m_contractSummary->setSubmitted(submitted);
     if (submitted)
         setReadOnly(true);
 }
@@ -186,7 +186,7 @@ qint32 fuvClsContractWizDb::removeSubmittedContract()
     // Not through setSubmitted: that would make the pages read-only again
     // while the caller is taking them out of it.
     m_submitted = false;
-    m_contractSummary->showSubmitted(false);
+    m_contractSummary->setSubmitted(false);
     clearUnknownAgent();
     return result;
 }

@@ -13,11 +13,19 @@ bool fuvClsFacadeDeposits::depositsOf(qint32 stockNumber, QList<Payment>& paymen
     const auto groups = m_client.getDepositList(stockNumber, errmsgs, nullptr);
     if (!groups || errmsgs.Count() > before)
         return false;
-    for (qint32 i = 1; i <= groups->Count(); ++i) {
-        const qevClsPaymentGroup* group = groups->item(i);
+    payments.append(paymentsOf(*groups));
+    return true;
+}
+
+QList<fuvClsDepositSource::Payment>
+fuvClsFacadeDeposits::paymentsOf(const qevClsPaymentGroupList& groups)
+{
+    QList<Payment> payments;
+    for (qint32 i = 1; i <= groups.Count(); ++i) {
+        const qevClsPaymentGroup* group = groups.item(i);
         const qevClsPerson& customer = *group->cust;
         payments.append({group->total(), group->paymentDate, customer.SSN(), customer.FirstName(),
                          customer.LastName(), customer.id()});
     }
-    return true;
+    return payments;
 }

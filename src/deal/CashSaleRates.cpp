@@ -12,7 +12,7 @@ CashSaleRates CashSaleRates::load()
 {
     CashSaleRates rates;
     fuvClsContractWizCfg settings;
-    if (!settings.loadDB(true, true) || !settings.Contract() ||
+    if (!settings.loadDB(false, true) || !settings.Contract() ||
         !settings.Contract()->AmountFinanced())
         return rates;
     const fuvClsAmountFinanced& template_ = *settings.Contract()->AmountFinanced();
@@ -43,6 +43,15 @@ void CashSaleRates::applyTo(qevClsDeal& deal) const
     deal.setSalesTaxRate(salesTaxRate);
     deal.setClientInfoOnly(false);
     if (!deal.car().chargeInvTax()) {
+        deal.setInventoryTaxID(0);
+        deal.setInvTaxRate(0);
+    }
+}
+
+void CashSaleRates::applyToDriveOut(qevClsDeal& deal) const
+{
+    applyTo(deal);
+    if (!invTaxChargedToCustomerCash) {
         deal.setInventoryTaxID(0);
         deal.setInvTaxRate(0);
     }

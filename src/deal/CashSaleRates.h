@@ -18,9 +18,13 @@ struct CashSaleRates {
     double documentaryFee = 0;
     double titleFee = 0;
 
-    // Read from the database; all 0 when the settings cannot be read.
+    // Read from the database; all 0 when the settings cannot be read, which
+    // is told in a "Data Access Error" box.
     static CashSaleRates load();
     // Puts the fees, the charging flag and both taxes into a new sale; a car
     // that is not subject to inventory tax keeps an inventory tax of 0.
     void applyTo(qevClsDeal& deal) const;
+    // The same for a drive-out, which takes the inventory tax only when it
+    // is charged to cash customers.
+    void applyToDriveOut(qevClsDeal& deal) const;
 };

@@ -15,7 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 double NotePayoff::accruedInterest(const NoteRow& reference, double aprPT, const QDate& date)
 {
-    const qint64 days = fuvModMath::maxOf<qint64>(reference.actualPmtDate.daysTo(date), 0);
+    // Midnights crossed: a date before the payment counts them backwards.
+    const qint64 days = reference.actualPmtDate.daysTo(date);
     double interest = (reference.principal + reference.totalTax) * aprPT * double(days) / 365.0;
     if (reference.shortInt + interest > reference.financeChargeRemaining)
         interest = reference.financeChargeRemaining - reference.shortInt;
@@ -144,14 +145,9 @@ bool NotePayoff::undo(qevClsAccountTable& note, double amount, qevClsErrorMsgs& 
     for (int i = int(rows.size()) - 1; i >= 1; --i)
         if (rows[i].isExtraRow() && !rows[i - 1].paid())
             notes.deleteRow(i);
-
-    // Installments this payment had paid are open again: the late counter
-    // goes back to the last installment still paid in full, so they can be
-    // charged late once more.
-    const int stillPaid = notes.lastFullyPaidInstallment();
-    qevClsLateHandler& late = note.lateHandler();
-    if (late.getLateNumber() > stillPaid && late.setLateNumber(qint16(stillPaid), errors) != 0)
-        return false;
+    // The late counter stays: the payment removal puts back the one it
+    // recorded before the payment, which also knows the installments that a
+    // late fee had already counted.
     tx.commit();
     return true;
 }

@@ -12,9 +12,9 @@ struct NoteRow;
 class NotePayoff {
 public:
     // The interest accrued since the reference row's payment up to the date:
-    // simple interest on its principal plus tax by actual days over 365,
-    // never for days before that payment, and never more than the finance
-    // charge still unpaid less the interest already carried.
+    // simple interest on its principal plus tax by actual days over 365
+    // (negative for a date before that payment), and never more than the
+    // finance charge still unpaid less the interest already carried.
     static double accruedInterest(const NoteRow& reference, double aprPT, const QDate& date);
 
     static double payoff(const qevClsAccountTable& note, QDate& payoffDate, bool fullAmount,

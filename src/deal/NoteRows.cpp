@@ -193,13 +193,13 @@ void NoteRows::clearPayment(int position)
     row.pmtAmt = row.shortInt = row.princPmt = row.taxPmt = row.intPmt = 0;
     row.principal = row.totalTax = row.financeChargeRemaining = row.intTaxCar = 0;
     row.realCumlativeInterest = 0;
-    // The columns a sale leaves empty on an installment not yet paid are
-    // emptied again.
+    // Only the payment date goes back to empty; every amount of the row
+    // reads 0 again.
     m_connection->execute(
-        u"UPDATE tblcustaccts SET \"actual pmt date\" = NULL, \"pmt amt\" = 0, \"int pmt\" = "
-        u"NULL, \"princ pmt\" = 0, \"tax pmt\" = 0, Principal = 0, \"total tax\" = 0, "
-        u"\"finance charge remaining\" = NULL, IntTaxCar = NULL, \"real cumlative interest\" = "
-        u"NULL, \"short int\" = NULL WHERE stocknum = ? AND Number = ?"_s,
+        u"UPDATE tblcustaccts SET \"actual pmt date\" = NULL, \"pmt amt\" = 0, \"int pmt\" = 0, "
+        u"\"princ pmt\" = 0, \"tax pmt\" = 0, Principal = 0, \"total tax\" = 0, "
+        u"\"finance charge remaining\" = 0, IntTaxCar = 0, \"real cumlative interest\" = 0, "
+        u"\"short int\" = 0 WHERE stocknum = ? AND Number = ?"_s,
         {m_stock, row.number});
 }
 

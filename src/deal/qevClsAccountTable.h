@@ -94,7 +94,7 @@ public:
     QDate getlastActualpaymentDate() const;
     double getIntTaxCar() const;
     QDate getNextPaymentDateAfterToday(QDate& date) const;
-    double calculateLateFee(QDate& paymentDate, bool charge, bool save, qevClsErrorMsgs& errors);
+    double calculateLateFee(QDate& paymentDate, bool charge, bool save);
     double getAmountBehindAhead(QDate& date, bool lastPayment) const;
     double calcNotePayment(const QDate& date) const;
     qint32 getNextToLastStatus() const;
@@ -155,6 +155,9 @@ public:
     double getBallance() const;
 
     double sumPaymentsBetween(qint32 n) const;
+    // The id of the first frequency row of that many payments a year; -1
+    // when there is none.
+    qint32 getFrequencyID(qint16 paymentsPerYear) const;
 
     // Whether the note carries sales tax in its installments.
     bool chargesTaxOnPayments() const;
@@ -162,9 +165,6 @@ public:
     const NoteDealFigures& dealFigures() const;
 
 private:
-    // The id of the frequency row of that many payments a year; -1 when
-    // there is none.
-    qint32 lookupFrequencyID(qint16 paymentsPerYear) const;
     void addNumberIndex();
     void addTableField(const QString& fieldName, ColumnType fieldType, bool allowZeroLength);
     bool saveNewNote(double down, double totalDeferred, double totalItemized, double salesTax,

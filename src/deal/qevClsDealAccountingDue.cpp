@@ -166,7 +166,7 @@ double qevClsDeal::calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool ch
     try {
         TransactionScope tx;
         const double fee = qevClsDealAccountingDue::cents(
-            acctTable().calculateLateFee(pmtDate, chargeFees, SaveLateNumber, errmsgs));
+            acctTable().calculateLateFee(pmtDate, chargeFees, SaveLateNumber));
         if (fee > 0 && chargeFees && SaveLateNumber) {
             qevClsInvoice lateInvoice;
             const bool added = lateInvoice.addLateFee(fee, errmsgs);

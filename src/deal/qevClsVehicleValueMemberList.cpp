@@ -16,6 +16,7 @@
 #include "deal/qevClsItemizedCharges.h"
 #include "inventory/qevClsCar.h"
 #include "platform/GridSink.h"
+#include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 #include "repairs/qevClsRepairList.h"
 #include "repairs/qevClsRepairParts.h"
@@ -99,6 +100,17 @@ void qevClsVehicleValueMemberList::Remove(qint32 position)
     m_members.removeAt(position - 1);
 }
 
+qevClsVehicleValueMember& qevClsVehicleValueMemberList::item(const QString& /*key*/) const
+{
+    throw RaisedError(RaisedError::InvalidArgument,
+                      QStringLiteral("Invalid procedure call or argument"));
+}
+
+void qevClsVehicleValueMemberList::Remove(const QString& key)
+{
+    item(key);
+}
+
 double qevClsVehicleValueMemberList::Balance(qint32 member, qint32 stay, qint32 line) const
 {
     double total = 0;
@@ -152,16 +164,16 @@ void qevClsVehicleValueMemberList::fill(const QString& vin, bool detailed, bool 
         const qint32 dealType = rows.toInt(QStringLiteral("dealid"));
         const bool notRestocked =
             !rows.isNull(QStringLiteral("restocked")) && !rows.toBool(QStringLiteral("restocked"));
-        const QString thisVin = rows.text(QStringLiteral("vehicle_identification_number"));
         rows.moveNext();
-        // A chain of stays is one car: it also ends where the VIN changes.
-        const bool vinChanges =
-            rows.eof() || rows.text(QStringLiteral("vehicle_identification_number")) != thisVin;
-        if (dealType == 1 || dealType == 2 || notRestocked || vinChanges) {
+        // A chain ends after a cash or wholesale sale or a stay that was not
+        // restocked; consecutive rows join by that alone, whatever their VIN.
+        if (dealType == 1 || dealType == 2 || notRestocked) {
             Add(stays);
             stays = std::make_shared<qevClsDetailedDealList>();
         }
     }
+    if (stays->Count() > 0)
+        Add(stays);
     Sort();
 }
 
@@ -328,15 +340,43 @@ void qevClsVehicleValueMemberList::addChecksAndLedger(
 
 void qevClsVehicleValueMemberList::Sort(ProgressSink* progress)
 {
-    if (m_members.isEmpty())
+    const qint32 n = Count();
+    if (n == 0)
         return;
-    const QList<qint32> order = qevClsDealDetailList::sortedOrder(
-        Count(), [this](qint32 a, qint32 b) { return m_members.at(a)->compare(*m_members.at(b)); },
+    // The bar counts the copy and the refill on n and the heap sort on
+    // n * n, and stays shown from the first phase to the end.
+    if (progress) {
+        progress->setMaximum(n);
+        progress->setVisible(true);
+        progress->setValue(0);
+    }
+    QList<Item> former;
+    for (qint32 position = 1; position <= n; ++position) {
+        former.append(m_members.at(position - 1));
+        if (progress)
+            progress->setValue(position);
+    }
+    if (progress) {
+        progress->setValue(0);
+        progress->setMaximum(n * n);
+    }
+    const QList<qint32> order = qevClsDealDetailList::heapOrder(
+        n, [&former](qint32 a, qint32 b) { return former.at(a)->compare(*former.at(b)); },
         progress);
-    const QList<Item> former = m_members;
+    if (progress) {
+        progress->setValue(0);
+        progress->setMaximum(n);
+    }
     Clear();
-    for (const qint32 k : order)
-        AddItem(*former.at(k));
+    for (qint32 k = 0; k < n; ++k) {
+        AddItem(*former.at(order.at(k)));
+        if (progress)
+            progress->setValue(k);
+    }
+    if (progress) {
+        progress->setValue(0);
+        progress->setVisible(false);
+    }
 }
 
 void qevClsVehicleValueMemberList::addToGrid(GridSink& grid, int gridWidth) const

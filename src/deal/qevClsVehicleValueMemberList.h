@@ -27,8 +27,12 @@ public:
     Item Add(std::shared_ptr<qevClsDetailedDealList> deals);
     // 1-based; RaisedError SubscriptOutOfRange outside the list.
     qevClsVehicleValueMember& item(qint32 position) const;
+    // Members are added without a key, so a key names none of them:
+    // RaisedError InvalidArgument, as for any absent key.
+    qevClsVehicleValueMember& item(const QString& key) const;
     qint32 Count() const { return qint32(m_members.size()); }
     void Remove(qint32 position);
+    void Remove(const QString& key);
     const QList<Item>& NewEnum() const { return m_members; }
 
     // The rounded sum of every line up to and including line k of stay j of
@@ -36,8 +40,8 @@ public:
     double Balance(qint32 member, qint32 stay, qint32 line) const;
 
     // Builds the members of the VIN (every car when empty) from the stays
-    // of Main; a member ends after a sale for cash or wholesale, a stay that
-    // was not restocked, or the last stay of its VIN.
+    // of Main; a member ends after a sale for cash or wholesale or a stay
+    // that was not restocked (the VIN is not compared).
     void fill(const QString& vin, bool detailed, bool inInventoryOnly);
     void Sort(ProgressSink* progress = nullptr);
     void addToGrid(GridSink& grid, int gridWidth) const;

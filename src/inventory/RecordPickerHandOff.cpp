@@ -287,12 +287,12 @@ void RecordPickerHandOff::toAccountingSearch(const Chosen& chosen) const
             receiver->receiveTransaction(chosen.action, chosen.transactions->item(row));
         break;
     case 54:
-        if (auto fee = chosen.fees ? chosen.fees->item(row) : nullptr)
-            receiver->receiveFee(std::move(fee));
+        if (chosen.fees && row >= 1 && row <= chosen.fees->Count())
+            receiver->receiveFee(chosen.fees->item(row));
         break;
     case 55:
-        if (auto investment = chosen.investments ? chosen.investments->item(row) : nullptr)
-            receiver->receiveInvestment(std::move(investment));
+        if (chosen.investments && row >= 1 && row <= chosen.investments->Count())
+            receiver->receiveInvestment(chosen.investments->item(row));
         break;
     default:
         break;

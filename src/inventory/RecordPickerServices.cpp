@@ -39,9 +39,8 @@ RecordPickerServices::checksOfStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs
 bool RecordPickerServices::removeDeal(qint32 stockNumber, bool isDeal, qint32 user,
                                       qevClsErrorMsgs& errmsgs, ProgressSink* progress)
 {
-    Q_UNUSED(isDeal)
     Q_UNUSED(progress)
-    return m_client.removeDeal(stockNumber, user, errmsgs);
+    return m_client.removeDeal(stockNumber, isDeal, user, errmsgs);
 }
 
 bool RecordPickerServices::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group,

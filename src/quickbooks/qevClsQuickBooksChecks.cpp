@@ -223,8 +223,8 @@ void qevClsQuickBooks::importCheck(const QbRecord& check, qevClsErrorMsgs& errms
     imported.transactiondate = packageDate(check.value(QbField::txnDate));
     if (check.has(QbField::memo))
         imported.memo = check.value(QbField::memo);
-    // The check keeps the number it was written under.
-    imported.CheckNumber = check.value(QbField::refNumber);
+    // The package's reference number is not taken over: the imported
+    // check has no number of its own.
     if (check.has(QbField::payeeListId)) {
         const QString payee = check.value(QbField::payeeListId);
         imported.PaymentTo().fromQBID(payee);

@@ -45,20 +45,18 @@ using namespace qevClsQuickBooksDeposits;
 
 bool qevClsQuickBooks::depositMoney(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs)
 {
-    const qint32 before = errmsgs.Count();
+    errmsgs.Clear();
     qevClsAccount& depositTo = deposit.depositTo();
     if (!accountSynchronized(depositTo))
         errmsgs.Add(accountNotSynchronized(depositTo));
     const double cashDifference = deposit.ActualCashDeposited - deposit.totalCash();
     const double cardDifference = deposit.actualCreditCardDeposited - deposit.totalCreditCard();
-    const bool differs = cashDifference != 0 || cardDifference != 0;
+    // A deposit without a surplus account is not checked: a difference then
+    // goes without an account and the package's answer decides.
     qevClsAccount& surplus = deposit.surplusFunds();
     if (surplus.id != -1 && !accountSynchronized(surplus))
         errmsgs.Add(accountNotSynchronized(surplus));
-    else if (surplus.id == -1 && differs)
-        errmsgs.Add(u"The money counted differs from the money expected, and no account for "
-                    u"the difference is set up."_s);
-    if (errmsgs.Count() > before)
+    if (errmsgs.Count() > 0)
         return false;
     QbRequestSet& set = requestSet();
     set.clear();

@@ -93,7 +93,6 @@ using namespace qevClsQuickBooksPayments;
 
 bool qevClsQuickBooks::addPayment(qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs)
 {
-    const qint32 before = errmsgs.Count();
     if (group.cust->qbid().isEmpty())
         group.cust->fromID(-1);
     if (group.cust->qbid().isEmpty()) {
@@ -119,23 +118,22 @@ bool qevClsQuickBooks::addPayment(qevClsPaymentGroup& group, qevClsErrorMsgs& er
         if (first && !accountSynchronized(*first->accountTo()))
             errmsgs.Add(u"Account:"_s + first->accountTo()->acctName +
                         u" is not synchronized with quickbooks"_s);
-        // Invoices reach the package before the payments that pay them.
+        // Invoices reach the package before the payments that pay them. The
+        // account messages gathered so far are dropped first: the invoice's
+        // own check reports its receivable account again.
         for (const auto& line : payment->list->NewEnum()) {
             qevClsInvoice& invoice = *line->invoice();
             if (!invoice.qbid.isEmpty())
                 continue;
             clearRequests();
+            errmsgs.Clear();
             invoice.setCust(group.cust.ptr());
-            qevClsErrorMsgs own;
             qevClsJournalEntry none;
-            const bool posted = addInvoice(invoice, own) && doRequest(own, invoice, none);
-            for (qint32 i = 1; i <= own.Count(); ++i)
-                errmsgs.Add(own.item(i)->ErrorMsg());
-            if (!posted)
+            if (!addInvoice(invoice, errmsgs) || !doRequest(errmsgs, invoice, none))
                 return false;
         }
     }
-    if (errmsgs.Count() > before)
+    if (errmsgs.Count() > 0)
         return false;
     try {
         QbRequestSet& set = requestSet();
@@ -217,12 +215,6 @@ bool qevClsQuickBooks::removepayment(qevClsPaymentGroup& group, qevClsErrorMsgs&
             deletion.Add(payment->changeJE->qbid, 15);
         }
     }
-    if (!deleteConfirmed(deletion, errmsgs))
-        return false;
-    // What the package no longer holds is no longer named by the payments.
-    for (const auto& payment : payments) {
-        payment->qbid.clear();
-        payment->updateQBID(QString());
-    }
-    return true;
+    // The payments keep their ids: the callers clear or remove their rows.
+    return removeTxn(deletion, errmsgs);
 }

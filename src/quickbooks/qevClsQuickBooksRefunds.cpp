@@ -40,7 +40,7 @@ bool qevClsQuickBooks::addRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
     QbRequestSet& set = requestSet();
     set.clear();
     set.setOnError(1);
-    const qint32 before = errmsgs.Count();
+    errmsgs.Clear();
     checkRefundAccount(*refund.toAccount, errmsgs);
     const qevClsRefundLineList& lines = *refund.list;
     for (qint32 i = 1; i <= lines.Count(); ++i)
@@ -63,7 +63,7 @@ bool qevClsQuickBooks::addRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
             errmsgs.Add(u"Company: "_s + company.companyName +
                         u" is not synchronized with quickbooks"_s);
     }
-    if (errmsgs.Count() > before)
+    if (errmsgs.Count() > 0)
         return false;
     QbRequest& request = set.append(QbRequest::Kind::DepositAdd);
     request.set(QbField::txnDate, dateText(refund.tDate));
@@ -119,6 +119,5 @@ void qevClsQuickBooks::invoiceQ()
     set.setOnError(1);
     set.append(QbRequest::Kind::InvoiceQuery);
     for (const QbRecord& invoice : sendRequests().value(0).records)
-        MessageBox::show(invoice.value(QbField::txnId), appName(), MessageBox::Buttons::Ok,
-                         MessageBox::Icon::Information);
+        MessageBox::show(invoice.value(QbField::txnId), appName(), MessageBox::Buttons::Ok);
 }

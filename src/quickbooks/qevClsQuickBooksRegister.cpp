@@ -339,8 +339,11 @@ bool qevClsQuickBooks::removeTransaction(qevClsTransaction& transaction,
         return true;
     qevClsTxnItemList deletion =
         postedOf(transaction.qbid, drawnOnBank(transaction), transaction.changeJournalID);
-    const bool result = deleteConfirmed(deletion, errmsgs);
-    if (result) {
+    // A message already in the list makes the removal a failure, as with
+    // any delete list; the ids go only when the package confirmed.
+    const bool deleted = deleteConfirmed(deletion, errmsgs);
+    const bool result = deleted && errmsgs.Count() == 0;
+    if (deleted) {
         transaction.qbid.clear();
         transaction.updateQBID();
         if (!transaction.changeJournalID.isEmpty()) {
@@ -367,7 +370,7 @@ bool qevClsQuickBooks::removeJE(qevClsJournalEntry& journalEntry, qevClsErrorMsg
         return false;
     journalEntry.qbid.clear();
     journalEntry.updateQBID();
-    return true;
+    return errmsgs.Count() == 0;
 }
 
 bool qevClsQuickBooks::sellDeal(qevClsDeal&, qevClsErrorMsgs&)

@@ -56,6 +56,15 @@ std::vector<QString> qevClsArguments::texts() const
     return result;
 }
 
+QList<qevClsArgument*> qevClsArguments::NewEnum() const
+{
+    QList<qevClsArgument*> items;
+    items.reserve(qsizetype(m_items.size()));
+    for (const auto& item : m_items)
+        items.append(item.get());
+    return items;
+}
+
 void qevClsArguments::ImportElements(const QDomElement& element)
 {
     Clear();

@@ -2,6 +2,7 @@
 
 #include "service/qevClsArgument.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -28,6 +29,8 @@ public:
     void Clear();
     // The argument texts in order.
     std::vector<QString> texts() const;
+    // The items themselves, in order, for a caller to walk.
+    QList<qevClsArgument*> NewEnum() const;
 
     // Clears the list, then reads the child "arg" of every child element,
     // whatever its name ("0" when the child is missing).

@@ -31,8 +31,6 @@ constexpr qint32 kGetEmployee = 191;
 constexpr qint32 kGetEmployeeList = 192;
 constexpr float kStandardWait = 15.0F;
 constexpr float kSessionWait = 20.0F;
-// One fixed wait for the employee request, whatever the locations table holds.
-constexpr float kEmployeeWait = 90.0F;
 
 const QString kUnableToConnect = QStringLiteral("Unable to connect to local server");
 const QString kConnectionLost =
@@ -271,7 +269,10 @@ bool qevClsLocalClient::sendData(const QString& message, qint32 expectedReply,
     }
     if (!writeFrame(message))
         return lostConnection(errmsgs, prgProgress);
-    pumpUntil([this] { return m_sendCompleted || !connected(); }, secondsFromNow(timeOutTime));
+    // The send gets as long as a connection attempt, whatever the reply's
+    // wait (which may be 0: then the prompt comes as soon as it is sent).
+    pumpUntil([this] { return m_sendCompleted || !connected(); },
+              secondsFromNow(qMax(timeOutTime, float(m_settings.connectSeconds))));
     if (!m_sendCompleted || !connected())
         return lostConnection(errmsgs, prgProgress);
     m_sendCompleted = false;
@@ -472,15 +473,28 @@ bool qevClsLocalClient::sessionFrom(const Endpoint& server, qevClsErrorMsgs& err
     return result;
 }
 
+float qevClsLocalClient::currentLocationsWait()
+{
+    try {
+        const QVariant count = Module1::getDatabase()->scalar(
+            QStringLiteral("SELECT COUNT(*) FROM tblLocation WHERE isCurrentLocation = ?"), {true});
+        return float(count.toLongLong() * 90);
+    } catch (const DbException&) {
+        return 0;
+    }
+}
+
 void qevClsLocalClient::GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs,
                                     ProgressSink* prgProgress)
 {
+    // The wait is known before the session is asked for.
+    const float wait = currentLocationsWait();
     if (!getSessionID(errmsgs, prgProgress, false))
         return;
     qevClsInternetMsg msg = request(kGetEmployee);
     msg.args.Add(QString::number(employee.id()));
-    if (!sendData(msg.ToString(), kGetEmployee, m_sessionServer.address, m_sessionServer.port,
-                  kEmployeeWait, false, false, errmsgs, prgProgress, true))
+    if (!sendData(msg.ToString(), kGetEmployee, m_sessionServer.address, m_sessionServer.port, wait,
+                  false, false, errmsgs, prgProgress, true))
         return;
     qevClsInternetMsg reply;
     reply.args.copy(msgFromServer.Top()->args);

@@ -121,6 +121,9 @@ public:
     QString getMainServerPort() const;
     QString getLocationIP() const;
     QString getLocationPort() const;
+    // The wait of the requests whose server works once per current
+    // location: 90 seconds for each row marked current.
+    static float currentLocationsWait();
     // The current location id, read once from the database.
     QString currentLocation() const;
 
@@ -192,9 +195,10 @@ public:
                        double& installment, qevClsMiscRecords& miscList, bool& tableLocked,
                        bool voidFlag, bool removeFlag, qevClsErrorMsgs& errmsgs,
                        ProgressSink* prgProgress);
-    // Sends the document's bytes (addDocument after its scan).
+    // Sends the document's bytes (addDocument after its scan), with the
+    // permanent id drawn for it before the scan, or a new one when none is given.
     bool sendDocument(const qevClsDoc& document, qint32 user, qevClsErrorMsgs& errmsgs,
-                      ProgressSink* prgProgress);
+                      ProgressSink* prgProgress, const QString& drawnPermLocID = {});
     bool getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& doc, qevClsErrorMsgs& errmsgs,
                 ProgressSink* prgProgress);
     // Sends nothing and gives nothing back.
@@ -249,6 +253,55 @@ public:
                                 qevClsErrorMsgs& errmsgs) const override;
     bool getRepairSummaryReport(QXVclsRepairSummary& report,
                                 qevClsErrorMsgs& errmsgs) const override;
+
+    // The same requests with the caller's progress bar: the report's own
+    // inputs, the error list, then the progress bar or none.
+    std::unique_ptr<qevClsAccountReport> getAccountReport(const QDate& StartDate,
+                                                          const QDate& EndDate, qint32 acctid,
+                                                          qevClsErrorMsgs& errs,
+                                                          ProgressSink* prgProgress);
+    std::unique_ptr<qevClsVehicleValueReport> getvehicleValueReport(const QString& Vin,
+                                                                    bool showDetails, bool showinv,
+                                                                    qevClsErrorMsgs& errs,
+                                                                    ProgressSink* prgProgress);
+    // No value: a failure shows only in the error list and the list left as it was.
+    void getLocReport(QXVclsLocReportList& LocReports, qevClsErrorMsgs& errmsgs,
+                      ProgressSink* prgProgress);
+    bool getRepairSummaryReport(QXVclsRepairSummary& report, qevClsErrorMsgs& errmsgs,
+                                ProgressSink* prgProgress);
+    bool getDetailedSummaryReport(QXVclsSNReportList& DetailedReport, qevClsErrorMsgs& errmsgs,
+                                  ProgressSink* prgProgress);
+    bool getbadCreditREport(QXVclsBadCreditReport& badCreditReport, qevClsErrorMsgs& errmsgs,
+                            ProgressSink* prgProgress);
+    bool getGoodCreditREport(QXVclsGoodCreditReport& goodCreditReport, qevClsErrorMsgs& errmsgs,
+                             ProgressSink* prgProgress);
+    bool getLateREport(QXVclsLateReport& lateReport, qevClsErrorMsgs& errmsgs,
+                       ProgressSink* prgProgress);
+    bool getVehicleSoldReport(QXVclsSalesCommissionReport& report, qevClsErrorMsgs& errmsgs,
+                              ProgressSink* prgProgress);
+    bool getSalesCommisionReport(QXVclsSalesCommissionReport& report, qevClsErrorMsgs& errmsgs,
+                                 ProgressSink* prgProgress);
+    bool getSellerFinancedTaxReport(QXVclsSFTRSingleCounty& report, qevClsErrorMsgs& errmsgs,
+                                    ProgressSink* prgProgress);
+    bool getMonthlyReceiptSummaryByLocationType(QXVclsReceiptByLocationAndType& report,
+                                                qevClsErrorMsgs& errmsgs,
+                                                ProgressSink* prgProgress);
+    bool getInsuranceSummary(QXVclsInsuranceSummary& report, qevClsErrorMsgs& errmsgs,
+                             ProgressSink* prgProgress);
+    bool getNotePrincipalBallanceReport(QXVclsNotePrincipalBalReport& report,
+                                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool getInventoryTaxReport(QXVclsInventoryTaxReport& report, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* prgProgress);
+    bool getCashSalesReport(QXVclsCashSalesReport& report, qevClsErrorMsgs& errmsgs,
+                            ProgressSink* prgProgress);
+    bool getStatusQueryResults(QXVclsStatusQuery& report, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* prgProgress);
+    bool getTitleQueryResults(QXVclsTitleQuery& report, qevClsErrorMsgs& errmsgs,
+                              ProgressSink* prgProgress);
+    bool getGeneralQueryResults(QXVclsGeneralQuery& report, qevClsErrorMsgs& errmsgs,
+                                ProgressSink* prgProgress);
+    bool viewAccountSheet(QXVclsAccountExplanation& sheet, qevClsErrorMsgs& errmsgs,
+                          ProgressSink* prgProgress);
 
     // The check register, journal entries, refunds and bank fees.
     bool addTransaction(qint32 user, qevClsTransaction& transaction,
@@ -470,7 +523,8 @@ public:
                                    ProgressSink* prgProgress = nullptr) const override;
 
     // Deals, deposits, balances owed and the records of one vehicle.
-    bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool removeDeal(qint32 stockNumber, bool addBack, qint32 user,
+                    qevClsErrorMsgs& errmsgs) override;
     bool transferCar(qint32 user, qint32 stockNumber, const QString& location,
                      qevClsErrorMsgs& errmsgs) const override;
     bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,

@@ -15,12 +15,12 @@
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
 
-bool qevClsLocalClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs)
+bool qevClsLocalClient::removeDeal(qint32 stockNumber, bool addBack, qint32 user,
+                                   qevClsErrorMsgs& errmsgs)
 {
-    // The car of a sale taken back returns to stock.
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("removeDeal"),
-                    {ValueText::fromLong(stockNumber), ValueText::fromBool(true)},
+                    {ValueText::fromLong(stockNumber), ValueText::fromBool(addBack)},
                     actingEmployee(user), errmsgs, reply);
 }
 

@@ -1,10 +1,7 @@
 #include "accounting/qevClsAccountReport.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/Module1.h"
 #include "deal/qevClsVehicleValueReport.h"
-#include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "repairs/QXVclsRepairSummary.h"
 #include "reports/QXVclsAccountExplanation.h"
 #include "reports/QXVclsBadCreditReport.h"
@@ -24,22 +21,6 @@
 #include "reports/QXVclsTitleQuery.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
-
-namespace qevClsLocalClientReportsParts {
-
-// Each current location's report takes the server up to 90 seconds.
-float locationReportWait()
-{
-    try {
-        const QVariant count = Module1::getDatabase()->scalar(
-            QStringLiteral("SELECT COUNT(*) FROM tblLocation WHERE isCurrentLocation = ?"), {true});
-        return float(count.toLongLong() * 90);
-    } catch (const DbException&) {
-        return 0;
-    }
-}
-
-} // namespace qevClsLocalClientReportsParts
 
 template <typename Record>
 bool qevClsLocalClient::roundTrip(const QString& operation, qint32 employee, Record& record,
@@ -84,7 +65,7 @@ bool qevClsLocalClient::getLocReport(qint32 user, QXVclsLocReportList& list,
                                      qevClsErrorMsgs& errmsgs) const
 {
     // The wait is known before the session is asked for.
-    const float wait = qevClsLocalClientReportsParts::locationReportWait();
+    const float wait = currentLocationsWait();
     qevClsCommandRequest::Reply reply;
     if (!self().exchange(QStringLiteral("getLocReport"), {ValueText::fromDate(list.RDate())}, user,
                          errmsgs, reply, wait))
@@ -201,4 +182,150 @@ bool qevClsLocalClient::getRepairSummaryReport(QXVclsRepairSummary& report,
 {
     return self().roundTrip(QStringLiteral("getRepairSummaryReport"), loggedInEmployee, report,
                             errmsgs);
+}
+
+// The reports with the caller's progress bar; they name no employee.
+std::unique_ptr<qevClsAccountReport>
+qevClsLocalClient::getAccountReport(const QDate& StartDate, const QDate& EndDate, qint32 acctid,
+                                    qevClsErrorMsgs& errs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getAccountReport(StartDate, EndDate, acctid, errs);
+}
+
+std::unique_ptr<qevClsVehicleValueReport>
+qevClsLocalClient::getvehicleValueReport(const QString& Vin, bool showDetails, bool showinv,
+                                         qevClsErrorMsgs& errs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getvehicleValueReport(Vin, showDetails, showinv, errs);
+}
+
+void qevClsLocalClient::getLocReport(QXVclsLocReportList& LocReports, qevClsErrorMsgs& errmsgs,
+                                     ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    getLocReport(0, LocReports, errmsgs);
+}
+
+bool qevClsLocalClient::getRepairSummaryReport(QXVclsRepairSummary& report,
+                                               qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getRepairSummaryReport(report, errmsgs);
+}
+
+bool qevClsLocalClient::getDetailedSummaryReport(QXVclsSNReportList& DetailedReport,
+                                                 qevClsErrorMsgs& errmsgs,
+                                                 ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getDetailedSummaryReport(0, DetailedReport, errmsgs);
+}
+
+bool qevClsLocalClient::getbadCreditREport(QXVclsBadCreditReport& badCreditReport,
+                                           qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getbadCreditREport(0, badCreditReport, errmsgs);
+}
+
+bool qevClsLocalClient::getGoodCreditREport(QXVclsGoodCreditReport& goodCreditReport,
+                                            qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getGoodCreditREport(0, goodCreditReport, errmsgs);
+}
+
+bool qevClsLocalClient::getLateREport(QXVclsLateReport& lateReport, qevClsErrorMsgs& errmsgs,
+                                      ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getLateREport(0, lateReport, errmsgs);
+}
+
+bool qevClsLocalClient::getVehicleSoldReport(QXVclsSalesCommissionReport& report,
+                                             qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getVehicleSoldReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getSalesCommisionReport(QXVclsSalesCommissionReport& report,
+                                                qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getSalesCommisionReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getSellerFinancedTaxReport(QXVclsSFTRSingleCounty& report,
+                                                   qevClsErrorMsgs& errmsgs,
+                                                   ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getSellerFinancedTaxReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getMonthlyReceiptSummaryByLocationType(
+    QXVclsReceiptByLocationAndType& report, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getMonthlyReceiptSummaryByLocationType(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getInsuranceSummary(QXVclsInsuranceSummary& report,
+                                            qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getInsuranceSummary(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getNotePrincipalBallanceReport(QXVclsNotePrincipalBalReport& report,
+                                                       qevClsErrorMsgs& errmsgs,
+                                                       ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getNotePrincipalBallanceReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getInventoryTaxReport(QXVclsInventoryTaxReport& report,
+                                              qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getInventoryTaxReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getCashSalesReport(QXVclsCashSalesReport& report, qevClsErrorMsgs& errmsgs,
+                                           ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getCashSalesReport(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getStatusQueryResults(QXVclsStatusQuery& report, qevClsErrorMsgs& errmsgs,
+                                              ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getStatusQueryResults(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getTitleQueryResults(QXVclsTitleQuery& report, qevClsErrorMsgs& errmsgs,
+                                             ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getTitleQueryResults(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::getGeneralQueryResults(QXVclsGeneralQuery& report, qevClsErrorMsgs& errmsgs,
+                                               ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return getGeneralQueryResults(0, report, errmsgs);
+}
+
+bool qevClsLocalClient::viewAccountSheet(QXVclsAccountExplanation& sheet, qevClsErrorMsgs& errmsgs,
+                                         ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    return viewAccountSheet(0, sheet, errmsgs);
 }

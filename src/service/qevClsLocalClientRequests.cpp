@@ -159,7 +159,8 @@ bool qevClsLocalClient::call(const QString& operation, const QStringList& argume
         return false;
     }
     qevClsCommandRequest request(*this, *row);
-    request.setEmployee(user > 0 ? user : loggedInEmployee);
+    request.setEmployee(
+        row->has(qevClsRequestTable::NoEmployee) ? 0 : (user > 0 ? user : loggedInEmployee));
     const bool accepted = request.run(arguments, errmsgs, prgProgress);
     if (reply)
         *reply = request.reply();
@@ -474,9 +475,14 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
 }
 
 bool qevClsLocalClient::sendDocument(const qevClsDoc& document, qint32 user,
-                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+                                     const QString& drawnPermLocID)
 {
-    return call(QStringLiteral("addDocument"), {document.ToString()}, user, errmsgs, prgProgress);
+    qevClsCommandRequest request(*this, rowOf("addDocument"));
+    request.setEmployee(user > 0 ? user : loggedInEmployee);
+    if (!drawnPermLocID.isEmpty())
+        request.setPermLocID(drawnPermLocID);
+    return request.run({document.ToString()}, errmsgs, prgProgress);
 }
 
 bool qevClsLocalClient::getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& doc,

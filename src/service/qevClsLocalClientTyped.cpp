@@ -11,9 +11,9 @@ bool qevClsLocalClient::exchange(const QString& operation, const QStringList& ar
     const auto* row = qevClsRequestTable::byOperation(operation);
     Q_ASSERT(row != nullptr);
     qevClsCommandRequest request(*this, *row);
-    // A change always names the employee it is made for, so the server can
-    // check that employee's right; only a read goes without one.
-    request.setEmployee(row->has(TypedRequestVariant::NoEmployee) && !row->writes() ? 0 : employee);
+    // A request without an employee of its own names none: the server makes
+    // it for the employee the desk proved at its log-on.
+    request.setEmployee(row->has(TypedRequestVariant::NoEmployee) ? 0 : employee);
     if (wait >= 0)
         request.setWait(wait);
     const bool accepted = request.run(arguments, errmsgs, progress);

@@ -94,6 +94,9 @@ bool qevClsLocalClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool 
                    ValueText::fromDouble(BlueBookVal)},
                   acting, errmsgs, reply))
         return false;
+    // The status change gives the server a further moment after its reply
+    // before the letters go out.
+    pause();
     // The change is stored. The ten-day letter states what is owed, which
     // the reply carries; without it that letter cannot be made.
     double payoff = 0;
@@ -138,9 +141,14 @@ bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs) const
 bool qevClsLocalClient::addDocument(const QString& docType, qint32 stockNumber, qint32 user,
                                     qevClsErrorMsgs& errmsgs)
 {
+    // The document's permanent id is drawn before the user is asked
+    // anything: a scan stopped on the way uses it up all the same.
+    const QString drawn = permLocID(errmsgs);
+    if (drawn.isEmpty())
+        return false;
     qevClsDoc document;
     if (!WorkstationSteps::documentOfType(docType, stockNumber, document, errmsgs) ||
         !WorkstationSteps::scanDocument(document, errmsgs) || !document.Load(errmsgs))
         return false;
-    return sendDocument(document, actingEmployee(user), errmsgs, progress);
+    return sendDocument(document, actingEmployee(user), errmsgs, progress, drawn);
 }

@@ -137,6 +137,15 @@ qevClsInternetMsg& qevClsMsgQueue::item(qint32 index) const
     return *m_entries[indexOf(index)].message;
 }
 
+QList<qevClsInternetMsg*> qevClsMsgQueue::NewEnum() const
+{
+    QList<qevClsInternetMsg*> messages;
+    messages.reserve(qsizetype(m_entries.size()));
+    for (const Entry& entry : m_entries)
+        messages.append(entry.message.get());
+    return messages;
+}
+
 void qevClsMsgQueue::Reset(qint32 index)
 {
     qevClsInternetMsg& msg = item(index);

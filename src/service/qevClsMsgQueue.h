@@ -2,6 +2,7 @@
 
 #include "service/qevClsInternetMsg.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -44,6 +45,8 @@ public:
     void Reset(qint32 index);
     void Remove(qint32 index);
     qint32 Count() const { return qint32(m_entries.size()); }
+    // The queued messages, oldest first, for a caller to walk.
+    QList<qevClsInternetMsg*> NewEnum() const;
     // Takes out every message whose id, command and location give the key
     // (keyOf) and returns the last of them; the others stay in order, due
     // at once with their print counters back at 1. None when no message has

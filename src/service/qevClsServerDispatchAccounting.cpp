@@ -327,9 +327,12 @@ void Answers::addDeposits(std::map<QString, Answer>& answers)
         return m_facade.addFee(q.EmployeeID(), fee, e, remove);
     };
     // A removal by id is the stored record loaded, then stored as removed.
+    // An id with no stored investment is refused: a load takes any id, but
+    // only a stored investment has the account it was deposited to.
     answers[QStringLiteral("removeInvestment")] = [this](auto& q, auto&, auto& e) {
         qevClsBuisnessInvestment investment;
         return m_facade.loadInvestment(longArg(q, 1), investment, e) &&
+               investment.toAccount()->id != -1 &&
                m_facade.addInvestment(investment, true, q.EmployeeID(), e);
     };
     answers[QStringLiteral("removeFee")] = [this](auto& q, auto&, auto& e) {

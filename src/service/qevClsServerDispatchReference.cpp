@@ -219,7 +219,7 @@ void Answers::addStockAndReference(std::map<QString, Answer>& answers)
         return m_facade.transferCar(q.EmployeeID(), longArg(q, 1), arg(q, 2), e);
     };
     answers[QStringLiteral("removeDeal")] = [this](auto& q, auto&, auto& e) {
-        return m_facade.removeDeal(longArg(q, 1), q.EmployeeID(), e);
+        return m_facade.removeDeal(longArg(q, 1), flagArg(q, 2), q.EmployeeID(), e);
     };
     answers[QStringLiteral("deleteJE")] = [this](auto& q, auto&, auto& e) {
         return m_facade.deleteJE(q.EmployeeID(), longArg(q, 1), e);

@@ -477,7 +477,8 @@ public:
                          qevClsErrorMsgs& errmsgs) const;
     // Takes a sale back (its car returns to stock) unless a car traded in on
     // it has been sold again.
-    bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs);
+    // addBack is not used.
+    bool removeDeal(qint32 stockNumber, bool addBack, qint32 user, qevClsErrorMsgs& errmsgs);
     // Stores the changes of a stored deal; true only when they were stored.
     bool editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson, qint32 user,
                   qevClsErrorMsgs& errmsgs);

@@ -41,16 +41,12 @@ bool qevClsVoreClient::addInvestment(qevClsBuisnessInvestment& investment, bool 
 bool qevClsVoreClient::loadInvestment(qint32 investmentId, qevClsBuisnessInvestment& investment,
                                       qevClsErrorMsgs& errmsgs) const
 {
+    // The answer says whether an id was asked for: an id without a stored
+    // row is taken and leaves the rest of the investment as it was.
+    investment.id = investmentId;
     if (investmentId == -1)
         return false;
     try {
-        qevClsBuisnessInvestmentList found;
-        found.id = investmentId;
-        found.fillList();
-        // An id without a row is a stale choice, not a loaded investment.
-        if (found.Count() != 1)
-            return false;
-        investment.id = investmentId;
         investment.fromID();
         return true;
     } catch (const DbException& failure) {

@@ -87,8 +87,10 @@ bool qevClsVoreClient::getDealWarnings(qevClsStringList& warnings, qint32 stockN
 
 // Edit/Remove Deal removes any deal; Remove Car From Inventory takes a car
 // in stock (no sale) out of inventory and nothing else.
-bool qevClsVoreClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs)
+bool qevClsVoreClient::removeDeal(qint32 stockNumber, bool addBack, qint32 user,
+                                  qevClsErrorMsgs& errmsgs)
 {
+    Q_UNUSED(addBack)
     return write(
         user, Access{&qevClsEmployee::PrivRemoveDeal, &qevClsEmployee::PrivRemoveCar}, errmsgs,
         Change::Deal,

@@ -396,7 +396,10 @@ public:
                                            ProgressSink* progress = nullptr) const = 0;
 
     // Deals, deposits, balances owed and the records of one vehicle.
-    virtual bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs) = 0;
+    // addBack travels with the request; the car of a removed deal always
+    // returns to stock.
+    virtual bool removeDeal(qint32 stockNumber, bool addBack, qint32 user,
+                            qevClsErrorMsgs& errmsgs) = 0;
     virtual bool transferCar(qint32 user, qint32 stockNumber, const QString& location,
                              qevClsErrorMsgs& errmsgs) const = 0;
     virtual bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,

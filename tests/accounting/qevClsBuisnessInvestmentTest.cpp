@@ -3,6 +3,7 @@
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsBuisnessInvestmentList.h"
+#include "common/RaisedError.h"
 #include "db/clsQevDBLocker.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -169,29 +170,33 @@ TEST_F(InvestmentTest, ChangingTheInvestorKindClearsTheOtherSide)
     EXPECT_EQ(loaded.compInvestor()->companyid, -1);
 }
 
-TEST_F(InvestmentTest, DeleteAndLocksLeaveOthersAlone)
+TEST_F(InvestmentTest, ARowAnotherWorkstationHoldsRefusesAnEditButNotARemoval)
 {
     clsQevDBLocker::setComputerNameSource([] { return u"DESK-1"_s; });
     clsQevDBLocker::instance().setClientInfoOnly(true);
+    qevClsBuisnessInvestment held;
+    fill(held, bank, 500);
+    store(held);
     qevClsBuisnessInvestment kept;
-    fill(kept, bank, 500);
+    fill(kept, bank, 70);
     store(kept);
-    qevClsBuisnessInvestment gone;
-    fill(gone, bank, 70);
-    store(gone);
 
     db->connect()->execute(u"UPDATE tblInvestments SET Locked_By = 'DESK-9' WHERE ID = 1"_s);
-    for (bool remove : {false, true}) {
-        kept.amount = 1;
-        qevClsErrorMsgs errors;
-        EXPECT_FALSE(kept.addToDB(errors, remove));
-        EXPECT_EQ(messages(errors), QStringList{u"This record is in use by DESK-9"_s});
-    }
+    held.amount = 1;
+    qevClsErrorMsgs edit;
+    EXPECT_FALSE(held.addToDB(edit, false));
+    EXPECT_EQ(messages(edit), QStringList{u"This record is in use by DESK-9"_s});
     EXPECT_EQ(count(u"tblInvestments"_s, u"ID = 1 AND amount = 500"_s), 1);
 
-    qevClsErrorMsgs errors;
-    EXPECT_TRUE(gone.addToDB(errors, true));
-    EXPECT_EQ(count(u"tblInvestments"_s), 1);
+    // Removal takes no lock: the investment goes while the row is held,
+    // and the other one stays.
+    for (const bool throughSave : {true, false}) {
+        qevClsErrorMsgs removal;
+        EXPECT_TRUE(throughSave ? held.addToDB(removal, true) : held.removeFromDB(removal));
+        EXPECT_EQ(removal.Count(), 0);
+        EXPECT_EQ(count(u"tblInvestments"_s, u"ID = 1"_s), 0);
+    }
+    EXPECT_EQ(count(u"tblInvestments"_s, u"ID = 2 AND amount = 70"_s), 1);
 }
 
 TEST_F(InvestmentTest, InvestorNameAndQuickBooksIdPreferTheCompany)
@@ -337,9 +342,36 @@ TEST(InvestmentListKeyTest, InvestmentsAreReachedByTheirIdAsText)
     const auto added =
         investments.Add(500, QDate(2026, 3, 2), 9, nullptr, nullptr, nullptr, QString(), nullptr);
     EXPECT_EQ(investments.item(QStringLiteral("9")), added);
-    EXPECT_FALSE(investments.item(QStringLiteral("10")));
-    investments.Remove(QStringLiteral("10"));
+    EXPECT_EQ(investments.item(1), added);
+    // A key, a position or an id the list does not hold reaches the caller
+    // as the collection's error.
+    const auto raises = [](const std::function<void()>& call, qint32 number) {
+        try {
+            call();
+            ADD_FAILURE() << "nothing raised for error " << number;
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.number(), number);
+        }
+    };
+    raises([&] { investments.item(QStringLiteral("10")); }, RaisedError::InvalidArgument);
+    raises([&] { investments.Remove(QStringLiteral("10")); }, RaisedError::InvalidArgument);
+    raises([&] { investments.item(0); }, RaisedError::SubscriptOutOfRange);
+    raises([&] { investments.item(2); }, RaisedError::SubscriptOutOfRange);
+    raises([&] { investments.Remove(2); }, RaisedError::SubscriptOutOfRange);
+    raises([&] { investments.Add(1, QDate(2026, 3, 3), 9, nullptr, nullptr, nullptr, QString(),
+                                 nullptr); },
+           RaisedError::DuplicateKey);
     EXPECT_EQ(investments.Count(), 1);
     investments.Remove(QStringLiteral("9"));
     EXPECT_EQ(investments.Count(), 0);
+}
+
+// A missing date element reads as "0", the zero day, as every value of the
+// XML form does.
+TEST(InvestmentXmlTest, AMissingDateReadsAsTheZeroDay)
+{
+    qevClsBuisnessInvestment investment;
+    investment.FromString(u"<qevClsBuisnessInvestment><amount>5</amount></qevClsBuisnessInvestment>"_s);
+    EXPECT_EQ(investment.investmentDate, QDate(1899, 12, 30));
+    EXPECT_DOUBLE_EQ(investment.amount, 5);
 }

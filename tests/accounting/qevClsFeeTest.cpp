@@ -6,12 +6,15 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
+#include "common/RaisedError.h"
 #include "db/clsQevDBLocker.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "support/FakeGridSink.h"
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -429,9 +432,26 @@ TEST(FeeListKeyTest, FeesAndInvestmentsAreReachedByTheirIdAsText)
     const auto fee =
         fees.Add(7, QStringLiteral("Wire fee"), std::make_shared<qevClsJournalEntry>());
     EXPECT_EQ(fees.item(QStringLiteral("7")), fee);
-    EXPECT_FALSE(fees.item(QStringLiteral("8")));
-    EXPECT_FALSE(fees.item(QStringLiteral("07"))) << "the key is the id written as text";
-    fees.Remove(QStringLiteral("8"));
+    EXPECT_EQ(fees.item(1), fee);
+    // A key, a position or an id the list does not hold reaches the caller
+    // as the collection's error.
+    const auto raises = [](const std::function<void()>& call, qint32 number, const char* what) {
+        try {
+            call();
+            ADD_FAILURE() << "nothing raised: " << what;
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.number(), number) << what;
+        }
+    };
+    raises([&] { fees.item(QStringLiteral("8")); }, RaisedError::InvalidArgument, "item 8");
+    raises([&] { fees.item(QStringLiteral("07")); }, RaisedError::InvalidArgument,
+           "the key is the id written as text");
+    raises([&] { fees.Remove(QStringLiteral("8")); }, RaisedError::InvalidArgument, "Remove 8");
+    raises([&] { fees.item(0); }, RaisedError::SubscriptOutOfRange, "position 0");
+    raises([&] { fees.item(2); }, RaisedError::SubscriptOutOfRange, "position 2");
+    raises([&] { fees.Remove(2); }, RaisedError::SubscriptOutOfRange, "Remove 2");
+    raises([&] { fees.Add(7, QStringLiteral("Again"), std::make_shared<qevClsJournalEntry>()); },
+           RaisedError::DuplicateKey, "a second fee 7");
     EXPECT_EQ(fees.Count(), 1);
     fees.Remove(QStringLiteral("7"));
     EXPECT_EQ(fees.Count(), 0);

@@ -155,9 +155,10 @@ const ButtonCase kProgramButtons[] = {
     // Letters and the window sticker ask first whether to choose a car.
     {"cmdLetters", kFinder, "Find Using Vehicle Description",
      "A Response Is Required.|Would you like to choose a vehicle?"},
-    {"cmdPrintTitleApp", kFinder, "Find Using Vehicle Description - Title Application", ""},
-    {"cmdBuyersGuide", kFinder, "Find Using Vehicle Description - Buyers Guide", ""},
-    {"cmdPrintRepoAffidavit", kFinder, "Find Using Vehicle Description - Repo Affidavit", ""},
+    // The state forms' searches keep the finder's own caption.
+    {"cmdPrintTitleApp", kFinder, "Find Using Vehicle Description", ""},
+    {"cmdBuyersGuide", kFinder, "Find Using Vehicle Description", ""},
+    {"cmdPrintRepoAffidavit", kFinder, "Find Using Vehicle Description", ""},
     {"jzp_projectearnings", kFinder, "Find Using Vehicle Description - Window Sticker",
      "A Response Is Required.|Would you like to choose a vehicle?"},
     {"cmdQueries", "qevFrmQueries", "Queries", ""},

@@ -89,3 +89,35 @@ TEST(ContractSummaryPage, ReadsTheContractBackAndTakesSellerCorrections)
     EXPECT_EQ(address->ZipCode(), QStringLiteral("50309"));
     EXPECT_EQ(city->text(), QStringLiteral(" Des Moines, IA 50309"));
 }
+
+TEST(ContractSummaryPage, ShowingTheSellerWritesItBackAndOnlyLeavingABoxRebuilds)
+{
+    ScriptedMessageBox boxes;
+    const auto contract = makeContract(usedCar);
+    contract->Seller()->setName(QStringLiteral("  Prairie Motors  "));
+    contract->Seller()->address()->setStreet(QStringLiteral(" 12 Main St "));
+    contract->Seller()->address()->setCity(QStringLiteral("Springfield"));
+    contract->Seller()->address()->setState(QStringLiteral("IL"));
+    contract->Seller()->address()->setZipCode(QStringLiteral("62701"));
+
+    fuvFrmContractSummary page;
+    page.setContract(contract);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    // Each seller box writes what it shows back into the seller, trimmed.
+    EXPECT_EQ(contract->Seller()->Name(), QStringLiteral("Prairie Motors"));
+    EXPECT_EQ(contract->Seller()->address()->Street(), QStringLiteral("12 Main St"));
+    EXPECT_EQ(contract->Seller()->address()->City(), QStringLiteral("Springfield"));
+
+    // Return in a box is not leaving it: the typed text stays as typed.
+    auto* name = page.findChild<QLineEdit*>(QStringLiteral("lblSellerName"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Lone Star Motors  "));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(contract->Seller()->Name(), QStringLiteral("Lone Star Motors"));
+    EXPECT_EQ(name->text(), QStringLiteral("Lone Star Motors  "));
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(name->text(), QStringLiteral(" Lone Star Motors"));
+}

@@ -329,3 +329,18 @@ TEST_F(PaymentSchedulePage, TheLimitAndVehicleYearSelectTheirWholeTextOnFocus)
         EXPECT_EQ(text->selectedText(), text->text()) << name;
     }
 }
+
+TEST_F(PaymentSchedulePage, TheKeysCannotMoveTheSelectionAwayFromTheContractsCell)
+{
+    auto* table = child<QTableWidget>("flxAprTable");
+    child<QTabWidget>("tabSchedule")->setCurrentIndex(0);
+    const int row = table->currentRow();
+    const int column = table->currentColumn();
+    ASSERT_EQ(row, 11);
+    table->setFocus();
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Home}) {
+        QTest::keyClick(table, key);
+        EXPECT_EQ(table->currentRow(), row) << key;
+        EXPECT_EQ(table->currentColumn(), column) << key;
+    }
+}

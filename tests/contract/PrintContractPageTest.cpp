@@ -249,6 +249,22 @@ TEST(PrintContractPage, PrinterTypeCopiesAndMargins)
     EXPECT_DOUBLE_EQ(page.contractPrinterYOffset(), -0.1235);
     page.setContractPrinterYOffset(-3);
     EXPECT_DOUBLE_EQ(page.contractPrinterYOffset(), -2);
+
+    // What the boxes take themselves is kept to the four decimals they show.
+    const struct {
+        const char* box;
+        double (fuvFrmPrintContract::*read)() const;
+        double entered;
+        double kept;
+    } margins[] = {{"numContractPrinterXOffset", &fuvFrmPrintContract::contractPrinterXOffset,
+                    0.12346, 0.1235},
+                   {"numContractPrinterYOffset", &fuvFrmPrintContract::contractPrinterYOffset,
+                    -0.56784, -0.5678}};
+    for (const auto& margin : margins) {
+        wizardChild<fuvCtlNumberBox>(page, QString::fromLatin1(margin.box))
+            ->setValue(margin.entered);
+        EXPECT_DOUBLE_EQ((page.*margin.read)(), margin.kept) << margin.box;
+    }
 }
 
 TEST(PrintContractPage, PrintsTheFrontToThePrinterAndClosesWithoutAQuestionAfterwards)

@@ -66,7 +66,7 @@ public:
 class WizardFakeSummaryPage : public WizardFakePage<fuvClsContractSummaryPage> {
 public:
     bool submittedLook = true;
-    void showSubmitted(bool submitted) override { submittedLook = submitted; }
+    void setSubmitted(bool submitted) override { submittedLook = submitted; }
 };
 
 class WizardFakeVehiclePage : public WizardFakePage<fuvClsSelectVehiclePage> {

@@ -1,8 +1,10 @@
 #include "../contract/FakeContractPrinters.h"
+#include "common/LanguageSwitch.h"
 #include "common/fuvModRegistry.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/ui/qevFrmContractCfg.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "platform/DbConnection.h"
 #include "service/qevClsVoreClient.h"
 #include "support/ScriptedMessageBox.h"
@@ -251,4 +253,38 @@ TEST_F(ContractSettingsWindow, AControlTakingTheFocusBringsItsTabToTheFront)
         QApplication::processEvents();
         EXPECT_EQ(tabs->currentIndex(), c.tab) << c.control;
     }
+}
+
+TEST_F(ContractSettingsWindow, SpanishCaptionsAndTheWidthsTheyNeed)
+{
+    struct SpanishOn {
+        SpanishOn() { LanguageSwitch::setSpanish(true); }
+        ~SpanishOn() { LanguageSwitch::setSpanish(false); }
+    } const spanish;
+    const auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    auto* tabs = child<QTabWidget>(*window, "SSTab1");
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Preferencias Generales"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Preferencias Varias"));
+    EXPECT_EQ(child<QPushButton>(*window, "cmdSave")->text(), QStringLiteral("Guardar"));
+    EXPECT_EQ(child<QListWidget>(*window, "lstDefaultDeferredDownpayment")->item(12)->text(),
+              QStringLiteral("Plan de Protección Contra Robo"));
+    EXPECT_EQ(child<QLabel>(*window, "lblPrintArea2")->text(),
+              QStringLiteral("Debe ser 8.25 x 16.25"));
+
+    // The Spanish captions are longer: these controls widen to the twips
+    // given for them.
+    const struct {
+        const char* control;
+        double twips;
+    } widths[] = {{"cboContractType", 4440},
+                  {"cmdPrintSample", 3240},
+                  {"lblContractPrinterXOffset", 1815},
+                  {"lblContractPrinterYOffset", 1815}};
+    for (const auto& width : widths)
+        EXPECT_GE(child<QWidget>(*window, width.control)->width(),
+                  fuvModControls::twipsToPixelsX(width.twips))
+            << width.control;
 }

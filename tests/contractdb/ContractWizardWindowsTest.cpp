@@ -687,7 +687,7 @@ TEST_F(ContractWizardWindows, PrintRecieptShowsTheReceiptLastSavedForTheContract
     fillContract(contract, 4711, 0);
     auto page = std::make_unique<fuvFrmContractSummary>();
     page->setContract(QSharedPointer<fuvClsContract>(&contract, [](fuvClsContract*) {}));
-    page->showSubmitted(true);
+    page->setSubmitted(true);
     page->show();
     auto* reprint = page->findChild<QPushButton*>(QStringLiteral("cmdReprintReciept"));
     ASSERT_TRUE(reprint->isVisible());

@@ -139,6 +139,61 @@ TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToWhatTheDealTa
     EXPECT_EQ(box("txtBuyer1City")->maxLength(), 31);
 }
 
+TEST_F(SelectBuyerPage, TheLicenceBoxTakesCapitalLettersAndDigitsOnlyAndWritesOnLeaving)
+{
+    const struct {
+        const char* ssnBox;
+        const char* digits;
+        const char* licenceBox;
+        const char* nextBox;
+        QSharedPointer<fuvClsPerson> (fuvClsContract::*buyer)() const;
+    } buyers[] = {{"mskBuyer1SSN", "555443333", "mskBuyer1DriverLicense", "txtBuyer1FirstName",
+                   &fuvClsContract::Buyer1},
+                  {"mskBuyer2SSN", "555443334", "mskBuyer2DriverLicense", "txtBuyer2FirstName",
+                   &fuvClsContract::Buyer2}};
+    for (const auto& buyer : buyers) {
+        SCOPED_TRACE(buyer.licenceBox);
+        typeSsn(buyer.ssnBox, buyer.digits);
+        QLineEdit* licence = box(buyer.licenceBox);
+        licence->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(licence, QStringLiteral("tx-12 b.7"));
+        EXPECT_EQ(licence->text(), QStringLiteral("TX12B7"));
+        EXPECT_TRUE(((*contract).*buyer.buyer)()->DriverLicense().isEmpty()); // written on leaving
+        box(buyer.nextBox)->setFocus();
+        EXPECT_EQ(((*contract).*buyer.buyer)()->DriverLicense(), QStringLiteral("TX12B7"));
+        licence->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(licence, QString(25, QLatin1Char('9')));
+        EXPECT_EQ(licence->text(), QString(20, QLatin1Char('9')));
+    }
+}
+
+TEST_F(SelectBuyerPage, TheHeaderBandsAndTheirBoxesShowTheTitleBarColours)
+{
+    const QPalette system = QApplication::palette();
+    for (const char* name :
+         {"lblBuyer1", "chkBuyer1Edit", "lblBuyer2", "chkBuyer2Edit", "chkBuyer2IncludeOnTitle"}) {
+        auto* band = page.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(band, nullptr) << name;
+        EXPECT_TRUE(band->autoFillBackground()) << name;
+        EXPECT_EQ(band->palette().color(QPalette::Window),
+                  system.color(QPalette::Active, QPalette::Highlight))
+            << name;
+        EXPECT_EQ(band->palette().color(QPalette::WindowText),
+                  system.color(QPalette::Active, QPalette::HighlightedText))
+            << name;
+    }
+}
+
+TEST_F(SelectBuyerPage, ANewPageWorksOnAnEmptyContractOfItsOwn)
+{
+    fuvFrmSelectBuyer fresh;
+    ASSERT_NE(fresh.Contract(), nullptr);
+    EXPECT_EQ(page.Contract(), contract);
+    ASSERT_NE(fresh.Buyer1(), nullptr);
+    EXPECT_TRUE(fresh.Buyer1()->IncludeOnTitle()); // the refresh has run against it
+    EXPECT_NE(fresh.Buyer1(), contract->Buyer1());
+}
+
 TEST_F(SelectBuyerPage, ReadOnlyLocksBothBuyersAndTheInsurance)
 {
     page.setReadOnly(true);
@@ -170,6 +225,13 @@ TEST_F(SelectBuyerPage, SearchCopiesTheChosenCustomerIntoTheBuyer)
         return offered;
     });
     EXPECT_TRUE(search1->isVisible());
+    // Its place in the tab order: after Edit Customer, before the number.
+    search1->setFocus();
+    QTest::keyClick(search1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box("mskBuyer1SSN"));
+    box("mskBuyer1SSN")->setFocus();
+    QTest::keyClick(box("mskBuyer1SSN"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), search1);
 
     // Closed without a choice, or a customer never stored: nothing changes.
     search1->click();
@@ -212,13 +274,30 @@ TEST_F(SelectBuyerPage, SearchCopiesTheChosenCustomerIntoTheBuyer)
     EXPECT_EQ(contract->Buyer1()->id(), 41);
     EXPECT_EQ(contract->Buyer1()->address()->City(), QStringLiteral("Tyler"));
 
-    // A read-only contract is not changed by a search.
+    // Buyer 2's Search comes between Edit Customer and the number as well
+    // (usable while buyer 2's particulars are open).
+    typeSsn("mskBuyer2SSN", "555443334");
+    auto* search2 = page.findChild<QPushButton*>(QStringLiteral("cmdBuyer2Search"));
+    ASSERT_TRUE(search2->isEnabled());
+    search2->setFocus();
+    QTest::keyClick(search2, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box("mskBuyer2SSN"));
+    QTest::keyClick(box("mskBuyer2SSN"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), search2);
+
+    // Buyer 1's Search lies outside buyer 1's frame: read-only mode leaves it
+    // usable, while buyer 2's goes with buyer 2's particulars.
     page.setReadOnly(true);
-    EXPECT_FALSE(search1->isEnabled());
+    EXPECT_FALSE(page.buyerPanel(1)->isEnabled());
+    EXPECT_FALSE(page.buyerPanel(1)->isAncestorOf(search1));
+    EXPECT_TRUE(search1->isEnabled());
+    EXPECT_FALSE(page.findChild<QPushButton*>(QStringLiteral("cmdBuyer2Search"))->isEnabled());
     offered = std::make_shared<qevClsPerson>();
     offered->setId(58);
-    emit page.buyerPanel(1)->searchRequested();
-    EXPECT_EQ(contract->Buyer1()->id(), 41);
+    offered->setFirstName(QStringLiteral("ROSA"));
+    search1->click();
+    EXPECT_EQ(contract->Buyer1()->id(), 58);
+    EXPECT_EQ(contract->Buyer1()->FirstName(), QStringLiteral("Rosa"));
 }
 
 } // namespace SelectBuyerPageTest

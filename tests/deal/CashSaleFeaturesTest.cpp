@@ -5,12 +5,15 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
-#include "platform/DbConnection.h"
+#include "deal/ui/qevFrmDriveOut.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 #include "support/WindowTesting.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -134,4 +137,133 @@ TEST_F(CashSaleWindowsTest, AStoredSaleOpensWithItsDepositsTotal)
     });
     ASSERT_TRUE(CashSaleFeatures::openSale(form, {}, stored(stock), true));
     EXPECT_NEAR(shownDeposit, 249.75, 0.005);
+}
+
+namespace CashSaleFeaturesTesting {
+
+// Remembers, for every box shown, whether the main window was busy then.
+class BusyAtEachBox final : public MessageBoxPort {
+public:
+    BusyAtEachBox(const qevFrmMainForm& form, MessageBoxPort& answers)
+        : m_form(form), m_answers(answers), m_previous(MessageBox::port())
+    {
+        MessageBox::setPort(this);
+    }
+    ~BusyAtEachBox() override { MessageBox::setPort(m_previous); }
+    BusyAtEachBox(const BusyAtEachBox&) = delete;
+    BusyAtEachBox& operator=(const BusyAtEachBox&) = delete;
+
+    Answer ask(const Request& request) override
+    {
+        seen << QStringLiteral("%1 (%2)").arg(request.title, m_form.isBusy() ? u"busy" : u"idle");
+        return m_answers.ask(request);
+    }
+    QStringList seen;
+
+private:
+    const qevFrmMainForm& m_form;
+    MessageBoxPort& m_answers;
+    MessageBoxPort* m_previous;
+};
+
+} // namespace CashSaleFeaturesTesting
+
+// The Drive Out finder searches this workstation's database without stock
+// number 0; with inventory tax not charged to cash customers the deal gets
+// neither the tax's id nor its rate, whatever the car carries.
+TEST_F(CashSaleWindowsTest, DriveOutSearchesLocallyAndLeavesUnchargedInventoryTaxOut)
+{
+    const auto c = Module1::getDatabase();
+    c->execute(QStringLiteral("UPDATE tblInitialValues SET chargeInvTaxToCustCash = ?"), {false});
+    c->execute(QStringLiteral("INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (7, 0.002)"));
+    c->execute(QStringLiteral("UPDATE tblTaxJurisdictions SET Current_Inv_Tax_ID = 7"));
+    stockCar(QStringLiteral("1HGCM82633A004352"));
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+
+    VehicleSearch::Options preset;
+    bool local = false;
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* finder) {
+        preset = static_cast<qevFrmQueriesFindVehicle*>(finder)->options;
+        local = finder->findChild<QRadioButton*>(QStringLiteral("optLocal"))->isChecked();
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* results) {
+        QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    });
+    qint32 taxId = -1;
+    double taxRate = -1;
+    bool charged = true;
+    WindowTesting::whenModal("qevFrmDriveOut", [&](QWidget* window) {
+        const qevClsDeal& deal = static_cast<qevFrmDriveOut*>(window)->deal();
+        taxId = deal.inventoryTaxID();
+        taxRate = deal.InvTaxRate();
+        charged = deal.chargeInvTaxToCust();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdExit")),
+                          Qt::LeftButton);
+    });
+    qevClsErrorMsgs clicked;
+    CashSaleFeatures::driveOut({})(form, clicked);
+
+    EXPECT_TRUE(local);
+    EXPECT_TRUE(preset.optIngnore0);
+    EXPECT_FALSE(charged);
+    EXPECT_EQ(taxId, 0);
+    EXPECT_DOUBLE_EQ(taxRate, 0.0);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
+
+// Between the finder and the sale the main window is not busy: the car's
+// warnings are asked with the window usable, and the deposit question once
+// it is busy again. Settings that cannot be read are told once, before the
+// car is looked for, as the bill of sale loads them.
+TEST_F(CashSaleWindowsTest, CashDealAsksAboutTheCarWhileTheMainWindowIsIdle)
+{
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004352"));
+    const auto c = Module1::getDatabase();
+    // The car has no title on record yet: that is its warning.
+    c->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, payType, "
+                              "cust, removed) VALUES (?, ?, ?, ?, ?, ?)"),
+               {801, QDate(2026, 3, 12), stock, 7, -1, false});
+    c->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, totalPayment) VALUES "
+                              "(?, ?, ?)"),
+               {801, 801, 100.0});
+    c->execute(QStringLiteral("UPDATE tblInitialValues SET Title_Fee = NULL"));
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    CashSaleFeaturesTesting::BusyAtEachBox watch(form, boxes);
+    bool finderBusy = false;
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* finder) {
+        finderBusy = form.isBusy();
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    bool saleBusy = false;
+    bool invTaxTicked = false;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&](QWidget* window) {
+        saleBusy = form.isBusy();
+        // The car carries inventory tax, as a car in stock does.
+        const auto* box = window->findChild<QCheckBox*>(QStringLiteral("chkChargeINVTax"));
+        invTaxTicked = box && box->isChecked();
+        window->close();
+    });
+    form.beginBusy(); // as the main window's click does
+    qevClsErrorMsgs clicked;
+    CashSaleFeatures::cashDeal({})(form, clicked);
+    form.endBusy();
+
+    EXPECT_TRUE(finderBusy);
+    EXPECT_TRUE(saleBusy);
+    EXPECT_TRUE(invTaxTicked);
+    EXPECT_EQ(watch.seen, (QStringList{QStringLiteral("Data Access Error (busy)"),
+                                       QStringLiteral("Confirmation Required. (idle)"),
+                                       QStringLiteral("Confirmation Required. (busy)")}));
 }

@@ -47,20 +47,26 @@ TEST_F(NoteTest, OneInterestRuleCarriedInterestIsNeverCompounded)
     EXPECT_NEAR(12 + NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(30)), 50.0,
                 1e-9);
 
-    // A date before the payment accrues nothing (no negative interest).
+    // A date before the payment counts its days backwards: the interest is
+    // negative, with no floor.
     reference.financeChargeRemaining = 1000;
-    EXPECT_EQ(NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(-10)), 0.0);
+    EXPECT_NEAR(NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(-10)),
+                -5300 * 0.18 * 10 / 365.0, 1e-9);
 }
 
-TEST_F(NoteTest, PayoffBeforeTheLastPaymentGivesNoNegativeInterest)
+TEST_F(NoteTest, PayoffBeforeTheLastPaymentTakesOffTheInterestOfTheDaysBetween)
 {
     auto note = addNote();
     pay(*note, 300, payoffContract.addDays(30));
     QDate atPayment = payoffContract.addDays(30);
     QDate before = payoffContract.addDays(10);
     const double payoffAtPayment = note->calculatePayoff(atPayment, false, false);
-    EXPECT_CENTS(note->calculatePayoff(before, false, false), payoffAtPayment);
     EXPECT_CENTS(payoffAtPayment, 5000.00 - 203.56 - 14.25);
+    // 20 days back on the principal and tax left after the payment.
+    const NoteRow first = row(101, 1);
+    const double back = (first.principal + first.totalTax) * 0.2 * -20 / 365.0;
+    EXPECT_CENTS(note->calculatePayoff(before, false, false),
+                 payoffAtPayment + fuvModMath::roundTo(back, 2));
 }
 
 TEST_F(NoteTest, PayoffInterestIsCappedAtTheFinanceChargeLessCarriedInterest)
@@ -122,13 +128,21 @@ TEST_F(NoteTest, UndoOfAPaymentOverTwoRowsClearsThemAndDeletesTheExtraRow)
     EXPECT_EQ(row(101, 6).pmtAmt, 0.0);
     EXPECT_FALSE(row(101, 7).paid());
     EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = 101 AND Number > 7 AND Number < 8"_s), 0);
-    // The note is back where the fifth payment left it, and its late counter
-    // lets installments 6 and 7 be charged late again.
+    // The cleared rows hold 0 in every running column, not an empty value.
+    EXPECT_EQ(count(u"tblcustaccts"_s,
+                    u"stocknum = 101 AND Number IN (6, 7) AND \"pmt amt\" = 0 AND "
+                    u"\"int pmt\" = 0 AND \"princ pmt\" = 0 AND \"tax pmt\" = 0 AND "
+                    u"Principal = 0 AND \"total tax\" = 0 AND \"finance charge remaining\" = 0 "
+                    u"AND IntTaxCar = 0 AND \"real cumlative interest\" = 0 AND "
+                    u"\"short int\" = 0 AND \"actual pmt date\" IS NULL"_s),
+              2);
+    // The note is back where the fifth payment left it; the late counter is
+    // the payment removal's to restore, the undo leaves it alone.
     QDate date = payoffContract.addMonths(6);
     EXPECT_CENTS(note->calculatePayoff(date, false, false),
                  fifth.principal + fifth.totalTax +
                      NotePayoff::accruedInterest(fifth, 0.2, payoffContract.addMonths(6)));
-    EXPECT_EQ(note->lateHandler().getLateNumber(), 5);
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 6);
 }
 
 TEST_F(NoteTest, UndoOfAPaymentOnAnExtraRowKeepsTheRowCleared)

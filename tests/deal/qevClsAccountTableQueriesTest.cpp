@@ -49,8 +49,7 @@ TEST_F(NoteTest, QueriesOfAStockNumberWithoutTable)
     QDate date = queriesContract;
     EXPECT_EQ(note->getAmountBehindAhead(date, false), 0.0);
     EXPECT_EQ(note->calcNotePayment(queriesContract), 0.0);
-    qevClsErrorMsgs errors;
-    EXPECT_EQ(note->calculateLateFee(date, true, true, errors), 0.0);
+    EXPECT_EQ(note->calculateLateFee(date, true, true), 0.0);
 }
 
 TEST_F(NoteTest, AmountBehindOrAheadAndAmountDueAtADueDate)

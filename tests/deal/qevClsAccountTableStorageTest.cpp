@@ -256,3 +256,11 @@ TEST_F(NoteTest, CopyLeavesLateSettingsFrequencyAndRemainingPrincipal)
     EXPECT_TRUE(target.insuranceInfo().clientInfoOnly());
     EXPECT_CENTS(target.paymentPT(), 300.00);
 }
+
+TEST_F(NoteTest, FrequencyIdIsTheFirstRowOfThatManyPaymentsAYear)
+{
+    qevClsAccountTable note;
+    const std::pair<qint16, qint32> cases[] = {{12, 1}, {24, 2}, {26, 3}, {52, 4}, {7, -1}};
+    for (const auto& [perYear, id] : cases)
+        EXPECT_EQ(note.getFrequencyID(perYear), id) << perYear;
+}

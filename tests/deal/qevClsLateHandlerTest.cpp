@@ -36,14 +36,12 @@ TEST_F(LateFeeTest, WalkCountsTheConsecutiveLateInstallmentsAndMovesTheCounter)
     auto note = lateNote();
     ASSERT_EQ(note->lateHandler().getLateNumber(), 2);
     QDate date = paymentDate;
-    qevClsErrorMsgs errors;
     // Installments 3 and 4 count (600 unpaid); 5 is only 5 days late.
-    EXPECT_CENTS(note->calculateLateFee(date, true, false, errors), 30.00);
+    EXPECT_CENTS(note->calculateLateFee(date, true, false), 30.00);
     EXPECT_EQ(note->lateHandler().getLateNumber(), 2) << "no save flag";
-    EXPECT_CENTS(note->calculateLateFee(date, true, true, errors), 30.00);
+    EXPECT_CENTS(note->calculateLateFee(date, true, true), 30.00);
     EXPECT_EQ(note->lateHandler().getLateNumber(), 4);
-    EXPECT_CENTS(note->calculateLateFee(date, true, true, errors), 0) << "never charged twice";
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_CENTS(note->calculateLateFee(date, true, true), 0) << "never charged twice";
 }
 
 TEST_F(LateFeeTest, PartPaymentsCountAgainstTheUnpaidInstallment)
@@ -51,8 +49,7 @@ TEST_F(LateFeeTest, PartPaymentsCountAgainstTheUnpaidInstallment)
     auto note = lateNote();
     pay(*note, 100, paymentDate.addDays(-1)); // on installment 3, leaves 3.1
     QDate date = paymentDate;
-    qevClsErrorMsgs errors;
-    EXPECT_CENTS(note->calculateLateFee(date, true, false, errors), 0.05 * 500);
+    EXPECT_CENTS(note->calculateLateFee(date, true, false), 0.05 * 500);
 }
 
 TEST_F(LateFeeTest, TotalEqualToTheMinimumGivesNoFeeAndLeavesTheCounter)
@@ -62,13 +59,11 @@ TEST_F(LateFeeTest, TotalEqualToTheMinimumGivesNoFeeAndLeavesTheCounter)
     for (const auto& [minimum, fee] : cases) {
         note->setMinLateAmount(minimum);
         QDate date = paymentDate;
-        qevClsErrorMsgs errors;
-        EXPECT_CENTS(note->calculateLateFee(date, true, false, errors), fee) << minimum;
+        EXPECT_CENTS(note->calculateLateFee(date, true, false), fee) << minimum;
     }
     note->setMinLateAmount(600);
     QDate date = paymentDate;
-    qevClsErrorMsgs errors;
-    note->calculateLateFee(date, true, true, errors);
+    note->calculateLateFee(date, true, true);
     EXPECT_EQ(note->lateHandler().getLateNumber(), 2);
 }
 
@@ -76,8 +71,7 @@ TEST_F(LateFeeTest, ChargeOffWithSaveGivesNoFeeButMovesTheCounter)
 {
     auto note = lateNote();
     QDate date = paymentDate;
-    qevClsErrorMsgs errors;
-    EXPECT_EQ(note->calculateLateFee(date, false, true, errors), 0.0);
+    EXPECT_EQ(note->calculateLateFee(date, false, true), 0.0);
     EXPECT_EQ(note->lateHandler().getLateNumber(), 4);
 }
 
@@ -86,14 +80,12 @@ TEST_F(LateFeeTest, CounterHeldByAnotherWorkstationIsLeftQuietlyAndTheFeeStillGi
     auto note = lateNote();
     execute(u"UPDATE tblLate SET Locked_By = 'OTHER-PC' WHERE Stock_Number = 101"_s);
     QDate date = paymentDate;
-    qevClsErrorMsgs errors;
     {
         // The refused counter write spoils no unit of work it runs in.
         TransactionScope tx;
-        EXPECT_CENTS(note->calculateLateFee(date, true, true, errors), 30.00);
+        EXPECT_CENTS(note->calculateLateFee(date, true, true), 30.00);
         EXPECT_NO_THROW(tx.commit());
     }
-    EXPECT_TRUE(errors.isEmpty()) << messages(errors).join(u'|').toStdString();
     EXPECT_EQ(note->lateHandler().getLateNumber(), 2);
 }
 

@@ -1,6 +1,7 @@
 #include "deal/qevClsVehicleValueReport.h"
 
 #include "DealFixture.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealDetailList.h"
@@ -8,6 +9,7 @@
 #include "deal/qevClsDetailedDealList.h"
 #include "deal/qevClsVehicleValueMemberList.h"
 #include "support/FakeGridSink.h"
+#include "support/ProgressSteps.h"
 
 namespace {
 
@@ -61,6 +63,46 @@ TEST(qevClsVehicleValueReportTest, MembersOrderByTheirLastLineDateAndTheBalanceR
     EXPECT_EQ(back.Vin, QString());
 }
 
+TEST(qevClsVehicleValueReportTest, ASortShowsItsCopyItsSiftsAndItsRefillOnTheProgressBar)
+{
+    qevClsVehicleValueMemberList members;
+    members.Add(valueReportStays({{QDate(2005, 1, 1)}}, 3));
+    members.Add(valueReportStays({{QDate(2004, 1, 1)}}, 1));
+    members.Add(valueReportStays({{QDate(2004, 6, 1)}}, 2));
+    ProgressSteps progress;
+    members.Sort(&progress);
+    EXPECT_EQ(members.item(1).firststock(), 1);
+    EXPECT_EQ(members.item(2).firststock(), 2);
+    EXPECT_EQ(members.item(3).firststock(), 3);
+    EXPECT_EQ(progress.steps,
+              (QStringList{QStringLiteral("max 3"), QStringLiteral("shown"), QStringLiteral("0"),
+                           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("0"), QStringLiteral("max 9"), QStringLiteral("1"),
+                           QStringLiteral("0"), QStringLiteral("max 3"), QStringLiteral("0"),
+                           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"),
+                           QStringLiteral("hidden")}));
+}
+
+TEST(qevClsVehicleValueReportTest, AnAbsentPositionOrKeyIsRaisedToTheCaller)
+{
+    qevClsVehicleValueMemberList members;
+    members.Add(valueReportStays({{QDate(2004, 6, 1)}}, 7));
+    const auto raised = [](const auto& access) {
+        try {
+            access();
+        } catch (const RaisedError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(raised([&] { members.item(0); }), RaisedError::SubscriptOutOfRange);
+    EXPECT_EQ(raised([&] { members.item(2); }), RaisedError::SubscriptOutOfRange);
+    EXPECT_EQ(raised([&] { members.Remove(2); }), RaisedError::SubscriptOutOfRange);
+    EXPECT_EQ(raised([&] { members.item(QStringLiteral("1")); }), RaisedError::InvalidArgument);
+    EXPECT_EQ(raised([&] { members.Remove(QStringLiteral("1")); }), RaisedError::InvalidArgument);
+    EXPECT_EQ(members.Count(), 1);
+}
+
 TEST(qevClsVehicleValueReportTest, StaysWithoutLinesNeverWritePastTheLastGridRow)
 {
     qevClsVehicleValueMemberList members;
@@ -82,12 +124,17 @@ TEST(qevClsVehicleValueReportTest, StaysWithoutLinesNeverWritePastTheLastGridRow
 
 class qevClsVehicleValueReportDbTest : public DealTest {};
 
-TEST_F(qevClsVehicleValueReportDbTest, AMemberEndsWhereTheVinChanges)
+TEST_F(qevClsVehicleValueReportDbTest, ARestockedStayJoinsTheNextRowWhateverItsVin)
 {
+    // Consecutive rows join by deal type and the restocked flag alone: the
+    // VIN is not compared.
     const qint32 first = stockCar(QStringLiteral("1FTEX8888AAA88888"));
     const qint32 second = stockCar(QStringLiteral("1FTEX9999AAA99999"));
+    const qint32 third = stockCar(QStringLiteral("1FTEXB777AAA77777"));
     execute(QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
             {true, first});
+    execute(QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
+            {true, third});
     auto sale = saleOf(second, 1);
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
@@ -95,15 +142,21 @@ TEST_F(qevClsVehicleValueReportDbTest, AMemberEndsWhereTheVinChanges)
     qevClsVehicleValueReport report;
     report.fill();
     ASSERT_EQ(report.list().Count(), 2);
-    qevClsDetailedDealList* sold = nullptr;
+    qevClsDetailedDealList* chain = nullptr;
+    qevClsDetailedDealList* open = nullptr;
     for (qint32 i = 1; i <= 2; ++i) {
         qevClsDetailedDealList& stays = report.list().item(i).detailedDeals();
-        ASSERT_EQ(stays.Count(), 1);
-        if (stays.item(1).deal().stocknum() == second)
-            sold = &stays;
+        (stays.Count() == 2 ? chain : open) = &stays;
     }
-    ASSERT_NE(sold, nullptr);
-    const qevClsDealDetailList& lines = sold->item(1).details();
+    ASSERT_NE(chain, nullptr);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(chain->item(1).deal().stocknum(), first);
+    EXPECT_EQ(chain->item(2).deal().stocknum(), second);
+    // The cash sale closes the chain; the restocked last row stays open
+    // until the rows run out.
+    ASSERT_EQ(open->Count(), 1);
+    EXPECT_EQ(open->item(1).deal().stocknum(), third);
+    const qevClsDealDetailList& lines = chain->item(2).details();
     ASSERT_GE(lines.Count(), 1);
     EXPECT_EQ(lines.item(1).description(), QStringLiteral("Car Sold"));
     EXPECT_NEAR(lines.item(1).amount(), 10000, 0.005);

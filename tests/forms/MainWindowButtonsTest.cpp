@@ -53,6 +53,7 @@ protected:
         bool connectShown = true;
         bool fillTradeIn = false;
         bool ignoreZero = false;
+        QString caption;
     };
     // Searches once the finder is up and takes the first row, or closes
     // the finder without a choice.
@@ -65,6 +66,7 @@ protected:
             seen->connectShown = !finder->fmeConnect()->isHidden();
             seen->fillTradeIn = finder->options.chkFillTradeIn;
             seen->ignoreZero = finder->options.optIngnore0;
+            seen->caption = finder->windowTitle();
             if (!choose) {
                 finder->close();
                 return;
@@ -128,6 +130,10 @@ TEST_F(MainWindowButtonsTest, EachButtonPicksTheDealAndPrintsItsForm)
         EXPECT_EQ(search->resultsAction, c.resultsAction) << c.button;
         EXPECT_FALSE(search->connectShown) << c.button;
         EXPECT_TRUE(search->fillTradeIn) << c.button;
+        // These searches keep the finder's own caption; the title
+        // application's leaves "Ignore 0" as the finder has it.
+        EXPECT_EQ(search->caption, QStringLiteral("Find Using Vehicle Description")) << c.button;
+        EXPECT_EQ(search->ignoreZero, c.findAction != 12) << c.button;
         ASSERT_FALSE(printed->isEmpty()) << c.button;
         if (*printed != QStringLiteral("(no pdftotext)")) {
             EXPECT_TRUE(printed->contains(kVin)) << c.button;

@@ -9,6 +9,7 @@
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/EmptyDates.h"
+#include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/ui/qevFrmQueryResults.h"
@@ -205,6 +206,39 @@ TEST_F(PaymentDeskWindowsTest, TheKindOfPaymentDecidesTheNextWindow)
     EXPECT_EQ(navigator.asked, (QStringList{QStringLiteral("vehicle"), QStringLiteral("note")}));
     EXPECT_EQ(navigator.payer->LastName(), QStringLiteral("O'Neill"));
     EXPECT_EQ(navigator.stock, 21);
+}
+
+TEST_F(PaymentDeskWindowsTest, TheKindAndCustomerTypeActOnKeysAndOnCode)
+{
+    qevFrmSearchByCustomer window(navigator, cashier);
+    activate(window);
+    auto* byCar = child<QPushButton>(window, "cmdSearchByCar");
+    window.optNote()->setFocus();
+    QTest::keyClick(window.optNote(), Qt::Key_Right);
+    ASSERT_FALSE(window.optNote()->isChecked());
+    EXPECT_FALSE(byCar->isVisible());
+    window.optNote()->setChecked(true);
+    EXPECT_TRUE(byCar->isVisible());
+    window.optDeposit()->setChecked(true);
+    EXPECT_FALSE(byCar->isVisible());
+
+    window.optBuyerCompany()->setChecked(true);
+    EXPECT_TRUE(child<QWidget>(window, "fmeCompany")->isVisible());
+    EXPECT_TRUE(child<QLineEdit>(window, "txtCompanyName")->hasFocus());
+    child<QRadioButton>(window, "optBuyerPerson")->setChecked(true);
+    EXPECT_FALSE(child<QWidget>(window, "fmeCompany")->isVisible());
+    EXPECT_TRUE(child<QLineEdit>(window, "txtFirstname")->hasFocus());
+}
+
+TEST_F(PaymentDeskWindowsTest, TheSpanishSearchByVehicleButtonIs1800TwipsWide)
+{
+    LanguageSwitch::setSpanish(true);
+    qevFrmSearchByCustomer window(navigator, cashier);
+    LanguageSwitch::setSpanish(false);
+    activate(window);
+    auto* byCar = child<QPushButton>(window, "cmdSearchByCar");
+    EXPECT_EQ(byCar->text(), QStringLiteral("Busqueda por Vehiculo"));
+    EXPECT_EQ(byCar->width(), 1800 / 15);
 }
 
 namespace {

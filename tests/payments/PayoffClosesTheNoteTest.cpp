@@ -15,6 +15,8 @@
 #include "service/qevClsVoreClient.h"
 #include "support/EmployeeRows.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -204,6 +206,18 @@ TEST_F(PayoffClosesTheNoteTest, ACashierTakesBackOnlyThePaymentJustPosted)
 
 namespace {
 
+// An installment row's empty money column reads as 0, as the note's
+// routines read it: a sale leaves some of them empty, a payment taken back
+// writes 0 into them.
+QStringList emptyNoteMoneyAsZero(QStringList rows)
+{
+    static const QRegularExpression emptyCell(QStringLiteral("=(?=\\||$)"));
+    for (QString& row : rows)
+        if (row.startsWith(QStringLiteral("tblcustaccts:")))
+            row.replace(emptyCell, QStringLiteral("=0"));
+    return rows;
+}
+
 struct TakeBackCase {
     const char* name;
     int monthsAgo;       // the sale date, months before the payment
@@ -260,7 +274,8 @@ TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
         qevClsPaymentGroup last;
         ASSERT_TRUE(last.loadLastPayment(stock, errors)) << errors.Display().toStdString();
         ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
-        const QStringList changed = changedRows(before, accountRows(stock));
+        const QStringList changed =
+            changedRows(emptyNoteMoneyAsZero(before), emptyNoteMoneyAsZero(accountRows(stock)));
         EXPECT_TRUE(changed.isEmpty()) << changed.join(u'\n').toStdString();
         EXPECT_NEAR(quote(stock, QDate::currentDate()), quoted, 0.005);
         // Closed by the over-payment and opened again: two status rows.

@@ -139,7 +139,7 @@ TEST_F(QuickBooksChecksTest, ARefusedLookUpDeletesNothing)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM tblJournalEntry WHERE id = 90"_s), 1);
 }
 
-TEST_F(QuickBooksChecksTest, ImportedCheckKeepsItsNumberAndEveryLine)
+TEST_F(QuickBooksChecksTest, ImportedCheckTakesEveryLineButNotItsNumber)
 {
     const QString payee = ledger->insert(Kind::VendorQuery, {{QbField::name, u"Acme Parts"_s}});
     const QString bankId = qbidOf(u"tblAccounts"_s, bank);
@@ -172,7 +172,7 @@ TEST_F(QuickBooksChecksTest, ImportedCheckKeepsItsNumberAndEveryLine)
         ASSERT_GT(id, 0);
         qevClsTransaction stored;
         stored.fromID(id);
-        EXPECT_EQ(stored.CheckNumber, i == 0 ? u"4711"_s : u"4712"_s);
+        EXPECT_EQ(stored.CheckNumber, QString()) << "the reference number is not taken over";
         EXPECT_EQ(stored.transactiondate, QDate(2026, 3, 7));
         EXPECT_EQ(stored.memo, u"parts"_s);
         EXPECT_EQ(stored.account().id, bank);

@@ -45,9 +45,17 @@ TEST_F(QuickBooksDepositsTest, BothDifferencesReachTheSurplusAccount)
     deposit.actualCreditCardDeposited = -5;
     const qsizetype before = ledger->sentSets().size();
     qevClsErrorMsgs refused;
+    refused.Add(u"left by the caller"_s);
+    // Without a surplus account the difference goes without an account,
+    // and the package's answer decides.
     EXPECT_FALSE(quickBooks.depositMoney(deposit, refused)) << "no surplus account";
-    EXPECT_EQ(refused.Count(), 1);
-    EXPECT_EQ(ledger->sentSets().size(), before);
+    ASSERT_EQ(refused.Count(), 1) << "the caller's message is gone";
+    EXPECT_NE(refused.item(1)->ErrorMsg(), u"left by the caller"_s);
+    ASSERT_EQ(ledger->sentSets().size(), before + 1);
+    const QbRequest& unaccounted = ledger->sentSets().last().requests().at(0);
+    ASSERT_EQ(unaccounted.lines.size(), 2);
+    EXPECT_EQ(unaccounted.lines.at(0).value(QbField::accountListId), QString());
+    EXPECT_TRUE(deposit.qbid.isEmpty());
 
     auto surplus = account(u"Over and Short"_s);
     deposit.setSurplusFunds(surplus);

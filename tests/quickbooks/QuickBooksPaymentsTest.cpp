@@ -137,7 +137,8 @@ TEST_F(QuickBooksPaymentsTest, InvoicesFirstThenOnePaymentPerWayPaid)
     EXPECT_EQ(removal.requests().at(0).fields.value(QbField::txnType), u"17"_s);
     EXPECT_EQ(removal.requests().at(1).fields.value(QbField::txnType), u"13"_s);
     EXPECT_EQ(removal.requests().at(1).fields.value(QbField::txnId), posted->qbid);
-    EXPECT_EQ(storedPayment(201), QString()) << "a confirmed deletion clears the id";
+    EXPECT_EQ(storedPayment(201), cash->qbid) << "the caller clears or removes the row";
+    EXPECT_FALSE(cash->qbid.isEmpty());
 }
 
 TEST_F(QuickBooksPaymentsTest, ARefusedPaymentIsAFailureAndTheOtherKeepsItsId)
@@ -233,23 +234,45 @@ TEST_F(QuickBooksPaymentsTest, RemovalTakesTheChangeAndItsEntryWithThePayment)
         EXPECT_FALSE(ledger->find(Kind::TxnQuery, id).has_value());
 }
 
+TEST_F(QuickBooksPaymentsTest, AMessageAlreadyListedMakesTheRemovalFail)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto cash = payment(311, 1, 25, invoice(true));
+    cash->qbid = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"17"_s}});
+    const QString posted = cash->qbid;
+    qevClsErrorMsgs errors;
+    errors.Add(u"left by the caller"_s);
+    EXPECT_FALSE(quickBooks.removepayment(group, errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, posted).has_value()) << "the deletion is done";
+}
+
 TEST_F(QuickBooksPaymentsTest, UnsynchronizedPayerOrAccountsPostNothing)
 {
     qevClsQuickBooks& quickBooks = loaded();
-    payment(401, 1, 50, invoice(false));
+    auto first = payment(401, 1, 50, invoice(true));
     auto loose = std::make_shared<qevClsAccount>();
     loose->acctName = u"Loose"_s;
     loose->id = programAccount(u"Loose"_s, 2);
     group.toAccount.set(loose);
-    const qsizetype before = ledger->sentSets().size();
+    qsizetype before = ledger->sentSets().size();
     qevClsErrorMsgs errors;
     EXPECT_FALSE(quickBooks.addPayment(group, errors));
-    ASSERT_GE(errors.Count(), 1);
+    ASSERT_EQ(errors.Count(), 1);
     EXPECT_EQ(errors.item(1)->ErrorMsg(), u"Account:Loose is not synchronized with quickbooks"_s);
-    // The deposit account's message is kept even though an invoice was
-    // posted on the way; no payment is sent.
-    for (qsizetype i = before; i < ledger->sentSets().size(); ++i)
-        EXPECT_NE(ledger->sentSets().at(i).requests().at(0).kind, Kind::ReceivePaymentAdd);
+    EXPECT_EQ(ledger->sentSets().size(), before) << "nothing is posted";
+
+    // Posting an invoice not yet in the package starts a fresh error list:
+    // the deposit account's message is dropped and the payments go out.
+    auto second = payment(402, 1, 30, invoice(false));
+    before = ledger->sentSets().size();
+    qevClsErrorMsgs dropped;
+    dropped.Add(u"left by the caller"_s);
+    EXPECT_TRUE(quickBooks.addPayment(group, dropped)) << dropped.Display().toStdString();
+    EXPECT_EQ(dropped.Count(), 0);
+    EXPECT_EQ(ledger->sentSets().last().requests().at(0).kind, Kind::ReceivePaymentAdd);
+    EXPECT_FALSE(first->qbid.isEmpty());
+    EXPECT_FALSE(second->qbid.isEmpty());
 
     auto stranger = std::make_shared<qevClsPerson>();
     stranger->setId(-1);

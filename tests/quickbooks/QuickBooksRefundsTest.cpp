@@ -8,6 +8,7 @@
 #include "payments/qevClsRefundLineList.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 
@@ -92,10 +93,10 @@ TEST_F(QuickBooksRefundsTest, EveryUnsynchronizedAccountReported)
     errors.Add(u"the caller's"_s);
     const qsizetype before = ledger->sentSets().size();
     EXPECT_FALSE(quickBooks.addRefund(refund, errors));
-    ASSERT_EQ(errors.Count(), 3) << "the caller's message is kept";
-    EXPECT_EQ(errors.item(2)->ErrorMsg(),
+    ASSERT_EQ(errors.Count(), 2) << "the caller's message is gone";
+    EXPECT_EQ(errors.item(1)->ErrorMsg(),
               u"Account: Loose To is not synchronized with quickbooks"_s);
-    EXPECT_EQ(errors.item(3)->ErrorMsg(),
+    EXPECT_EQ(errors.item(2)->ErrorMsg(),
               u"Account: Loose From is not synchronized with quickbooks"_s);
     EXPECT_EQ(ledger->sentSets().size(), before);
 }
@@ -111,6 +112,10 @@ TEST_F(QuickBooksRefundsTest, InvoiceQShowsEveryInvoiceIdInTheOrderHeld)
                                   {{QbField::txnType, u"13"_s}, {QbField::refNumber, number}}));
     ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"15"_s}});
     quickBooks.invoiceQ();
+    for (const auto& shown : boxes.shown()) {
+        EXPECT_EQ(shown.icon, MessageBox::Icon::None) << "an OK button only";
+        EXPECT_EQ(shown.buttons, MessageBox::Buttons::Ok);
+    }
     EXPECT_EQ(texts(), ids);
     const QbRequestSet& sent = ledger->sentSets().last();
     EXPECT_EQ(sent.onError(), 1);

@@ -274,6 +274,33 @@ TEST_F(QuickBooksRegisterTest, VoidAndDeleteUseTheirOwnNumbers)
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
 }
 
+TEST_F(QuickBooksRegisterTest, AMessageAlreadyListedMakesADeletionFail)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto check = stored(bank, {{30, expense}});
+    qevClsTransactionList list;
+    list.addTransaction(*check);
+    qevClsErrorMsgs posting;
+    ASSERT_TRUE(quickBooks.addTransactions(list, posting));
+    check->fromID(check->id);
+    auto posted = entry();
+    quickBooks.clearRequests();
+    qevClsInvoice none;
+    ASSERT_TRUE(quickBooks.addJournalEntry(*posted, posting));
+    ASSERT_TRUE(quickBooks.doRequest(posting, none, *posted));
+    const QString checkId = check->qbid;
+    const QString entryId = posted->qbid;
+
+    qevClsErrorMsgs errors;
+    errors.Add(u"left by the caller"_s);
+    qevClsJournalEntryList noEntries;
+    EXPECT_FALSE(quickBooks.removeTransaction(*check, noEntries, errors));
+    EXPECT_FALSE(quickBooks.removeJE(*posted, errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, checkId).has_value()) << "the deletions are done";
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, entryId).has_value());
+}
+
 TEST_F(QuickBooksRegisterTest, RefusedVoidIsAFailure)
 {
     qevClsQuickBooks& quickBooks = loaded();

@@ -186,6 +186,12 @@ TEST(qevClsArguments, AddRemoveCopyAndXml)
     read.Add(QStringLiteral("old"));
     read.FromString(list.ToString());
     EXPECT_EQ(read.texts(), list.texts());
+    // The enumeration gives the items themselves, in order.
+    std::vector<QString> enumerated;
+    for (qevClsArgument* item : list.NewEnum())
+        enumerated.push_back(item->arg());
+    EXPECT_EQ(enumerated, list.texts());
+    EXPECT_EQ(list.NewEnum().first(), &list.item(1));
     list.Remove(2);
     EXPECT_EQ(list.item(2).arg(), QStringLiteral("c"));
     EXPECT_THROW(list.item(0), RaisedError);

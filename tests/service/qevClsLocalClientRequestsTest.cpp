@@ -253,6 +253,17 @@ TEST_F(LocalClientRequests, AReplyWithoutTheFiguresIsARefusalNotACrash)
     EXPECT_TRUE(errorsHold(errors, qevClsCommandRequest::kUnreadableReply));
 }
 
+TEST_F(LocalClientRequests, ARemovedDealSendsItsAddBackFlagAfterTheStockNumber)
+{
+    for (const bool addBack : {true, false}) {
+        SCOPED_TRACE(addBack);
+        answer(65, {QStringLiteral("true")});
+        EXPECT_TRUE(networked->removeDeal(12, addBack, admin, errors)) << shownErrors();
+        EXPECT_EQ(sent, (QStringList{QStringLiteral("12"),
+                                     addBack ? QStringLiteral("True") : QStringLiteral("False")}));
+    }
+}
+
 TEST_F(LocalClientRequests, ADocumentArrivesWithEveryByte)
 {
     QTemporaryDir folder;

@@ -133,7 +133,7 @@ TEST_F(LocalClientTyped, ALedgerLoadedForChangeKeepsItsSessionForTheChange)
 TEST_F(LocalClientTyped, ARecordLoadKeepsItsSessionEvenWhenRefused)
 {
     qevClsBuisnessInvestment investment;
-    EXPECT_FALSE(networked->loadInvestment(404, investment, errors));
+    EXPECT_FALSE(networked->loadInvestment(-1, investment, errors));
     EXPECT_NE(networked->lockedID, -1);
     EXPECT_EQ(networked->currentIDFromServer, -1);
     EXPECT_EQ(investment.id, -1);

@@ -1,6 +1,12 @@
 // The exchange's waits against a server of the test's own that answers as
 // told: late, never, or first with a reply nobody waits for.
+#include "parties/qevClsEmployee.h"
+#include "platform/DbConnection.h"
 #include "platform/ProgressSink.h"
+#include "reports/QXVclsBadCreditReport.h"
+#include "reports/QXVclsLocReportList.h"
+#include "reports/QXVclsSNReportList.h"
+#include "service/FrameReceiver.h"
 #include "service/LoopbackFixture.h"
 
 #include <QSettings>
@@ -54,6 +60,11 @@ public:
         });
     }
     qint32 port() const { return m_server.serverPort(); }
+    // The messages the last connection sent, its log-ons included.
+    std::vector<std::unique_ptr<qevClsInternetMsg>> received() const
+    {
+        return std::move(FrameReceiver().receive(m_received).messages);
+    }
 
 private:
     static qevClsInternetMsg verdict()
@@ -156,6 +167,187 @@ TEST_F(ExchangeWaits, DroppedConnectionIsReported)
     EXPECT_FALSE(progress.visible);
     EXPECT_EQ(networked->msgFromServer.Count(), 0);
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The requests sent to the scripted server's main port: the session's
+// reply (id 5) and then the request's come back.
+class ScriptedMainServer : public ExchangeWaits {
+protected:
+    static QByteArray answers(const qevClsInternetMsg& reply)
+    {
+        return frameOf(message(0, 5)) + frameOf(reply);
+    }
+    void pointAt(const ScriptedServer& scripted)
+    {
+        db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET Port = ?"),
+                              {scripted.port()});
+    }
+    static const qevClsInternetMsg* sent(const std::vector<std::unique_ptr<qevClsInternetMsg>>& all,
+                                         qint32 command)
+    {
+        for (const auto& msg : all) {
+            if (msg->Command() == command)
+                return msg.get();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ScriptedMainServer, ReportsAndQueriesNameNoEmployee)
+{
+    // The monthly location report and a report object's round trip.
+    const struct {
+        qint32 command;
+        QString answer;
+        std::function<bool(qevClsLocalClient&, qevClsErrorMsgs&)> ask;
+    } cases[] = {
+        {58, QXVclsLocReportList().ToString(),
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             QXVclsLocReportList list;
+             return c.getLocReport(admin, list, e);
+         }},
+        {84, QXVclsBadCreditReport().ToString(),
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             QXVclsBadCreditReport report;
+             return c.getbadCreditREport(admin, report, e);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        qevClsInternetMsg reply = message(c.command, 5);
+        reply.args.Add(c.answer);
+        ScriptedServer scripted(answers(reply));
+        pointAt(scripted);
+        errors.Clear();
+        ASSERT_TRUE(c.ask(*networked, errors)) << shownErrors();
+        const auto all = scripted.received();
+        const qevClsInternetMsg* request = sent(all, c.command);
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->EmployeeID(), 0);
+        EXPECT_TRUE(request->permLocID().isEmpty());
+    }
+}
+
+TEST_F(ScriptedMainServer, ReportsShowTheirWaitOnTheCallersProgressBar)
+{
+    const struct {
+        qint32 command;
+        QString answer;
+        int wait;
+        std::function<void(qevClsLocalClient&, qevClsErrorMsgs&, ProgressSink*)> ask;
+    } cases[] = {
+        {84, QXVclsBadCreditReport().ToString(), 120,
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e, ProgressSink* p) {
+             QXVclsBadCreditReport report;
+             EXPECT_TRUE(c.getbadCreditREport(report, e, p));
+         }},
+        // A summary not given leaves the list as it was.
+        {83, QString(), 360,
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e, ProgressSink* p) {
+             QXVclsSNReportList list;
+             EXPECT_TRUE(c.getDetailedSummaryReport(list, e, p));
+         }},
+        // One location marked current: 90 seconds.
+        {58, QXVclsLocReportList().ToString(), 90,
+         [](qevClsLocalClient& c, qevClsErrorMsgs& e, ProgressSink* p) {
+             QXVclsLocReportList list;
+             c.getLocReport(list, e, p);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        qevClsInternetMsg reply = message(c.command, 5);
+        if (!c.answer.isEmpty())
+            reply.args.Add(c.answer);
+        ScriptedServer scripted(answers(reply));
+        pointAt(scripted);
+        errors.Clear();
+        WaitRecordedProgress progress;
+        c.ask(*networked, errors, &progress);
+        EXPECT_EQ(progress.maximum, c.wait) << shownErrors();
+        EXPECT_FALSE(progress.visible);
+        EXPECT_EQ(networked->progress, nullptr);
+    }
+}
+
+TEST_F(ScriptedMainServer, ARowWithoutAnEmployeeNamesNoneEvenForAChange)
+{
+    // removeLastaccountDeposit changes data and has no employee of its own;
+    // removeInvestment names the employee given.
+    const struct {
+        const char* operation;
+        qint32 command;
+        QStringList arguments;
+        qint32 named;
+    } cases[] = {
+        {"removeLastaccountDeposit",
+         44,
+         {QStringLiteral("01"), QStringLiteral("False"), QStringLiteral("True")},
+         0},
+        {"getCurrentCheckNumber", 96, {QStringLiteral("201")}, 0},
+        {"removeInvestment", 56, {QStringLiteral("31")}, admin},
+    };
+    networked->loggedInEmployee = admin;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        qevClsInternetMsg reply = message(c.command, 5);
+        reply.args.Add(QStringLiteral("True"));
+        ScriptedServer scripted(answers(reply));
+        pointAt(scripted);
+        db.connect()->execute(
+            QStringLiteral("UPDATE tblLocation SET Port = ? WHERE Location_ID = ?"),
+            {scripted.port(), QStringLiteral("01")});
+        errors.Clear();
+        EXPECT_TRUE(
+            networked->call(QString::fromLatin1(c.operation), c.arguments, admin, errors, nullptr))
+            << shownErrors();
+        const auto all = scripted.received();
+        const qevClsInternetMsg* request = sent(all, c.command);
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->EmployeeID(), c.named);
+    }
+}
+
+TEST_F(ScriptedMainServer, TheEmployeeRequestWaitsNinetySecondsPerCurrentLocation)
+{
+    networked->currentLocation(); // the desk's own location is known before
+    const auto connection = db.connect();
+    const QString other =
+        connection
+            ->scalar(QStringLiteral("SELECT MIN(Location_ID) FROM tblLocation WHERE "
+                                    "Location_ID <> ?"),
+                     {QStringLiteral("01")})
+            .toString();
+    ASSERT_FALSE(other.isEmpty());
+    for (const auto& [current, wait] : {std::pair{0, 0}, std::pair{1, 90}, std::pair{2, 180}}) {
+        SCOPED_TRACE(current);
+        connection->execute(QStringLiteral("UPDATE tblLocation SET isCurrentLocation = ?"),
+                            {false});
+        if (current > 0)
+            connection->execute(
+                QStringLiteral(
+                    "UPDATE tblLocation SET isCurrentLocation = ? WHERE Location_ID = ?"),
+                {true, QStringLiteral("01")});
+        if (current > 1)
+            connection->execute(
+                QStringLiteral(
+                    "UPDATE tblLocation SET isCurrentLocation = ? WHERE Location_ID = ?"),
+                {true, other});
+        errors.Clear();
+        qevClsEmployee asked;
+        asked.setId(admin);
+        qevClsInternetMsg reply = message(191, 5);
+        reply.args.Add(asked.ToString());
+        ScriptedServer scripted(answers(reply));
+        pointAt(scripted);
+        WaitRecordedProgress progress;
+        networked->GetEmployee(asked, errors, &progress);
+        EXPECT_EQ(progress.maximum, wait) << shownErrors();
+        EXPECT_NE(sent(scripted.received(), 191), nullptr) << shownErrors();
+        // No wait at all still sends: the prompt, not a lost connection.
+        EXPECT_FALSE(errorsHold(errors, QStringLiteral("Connection was lost to server during "
+                                                       "attempt, please try again.")));
+    }
 }
 
 TEST(NetworkSettings, ServerListensOnThisMachineUnlessSetOtherwise)

@@ -78,9 +78,13 @@ public:
             if (file.open(QIODevice::WriteOnly))
                 file.write(QByteArray(m_bytes, 'x'));
         }
+        if (keepExisting && request.text.startsWith(QStringLiteral("This document already exists")))
+            return Answer::No;
         return request.buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
     }
     QStringList asked;
+    // Whether the overwrite question is answered no.
+    bool keepExisting = false;
 
 private:
     MessageBoxPort* m_previous;
@@ -349,6 +353,34 @@ TEST_F(LocalClientWorkstation, AScanIsMadeAtTheDeskAndItsBytesStoredByTheServer)
     QFile stored(expected.filePath());
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), QByteArray(1500, 'x'));
+}
+
+// The document's permanent id is drawn before the first question, so a
+// scan the user stops at the overwrite question uses one up all the same.
+TEST_F(LocalClientWorkstation, AScanStoppedAtTheOverwriteQuestionUsesUpAPermanentId)
+{
+    const qint32 stock = qint32(addCar(QStringLiteral("3VWFE21C04M000079")));
+    qevClsDoc existing;
+    ASSERT_TRUE(
+        WorkstationSteps::documentOfType(QStringLiteral("Contract"), stock, existing, errors));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(existing.filePath()).absolutePath()));
+    QFile file(existing.filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old scan");
+    file.close();
+    const auto permanentId = [this] {
+        return value(QStringLiteral("SELECT Current_PermID FROM tblInitialValues ORDER BY ID"))
+            .toLongLong();
+    };
+    const qint64 before = permanentId();
+    WorkstationScanner scanner(existing.filePath(), 10);
+    scanner.keepExisting = true;
+    EXPECT_FALSE(networked->addDocument(QStringLiteral("Contract"), stock, admin, errors));
+    EXPECT_EQ(scanner.asked.last(), QStringLiteral("Scan Aborted. Please try again."));
+    EXPECT_EQ(permanentId(), before + 1);
+    EXPECT_EQ(count(QStringLiteral("tblDocs"), QStringLiteral("Stock_Number = ?"), {stock}), 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old scan"));
 }
 
 TEST_F(LocalClientWorkstation, AnUpdateOfTheLocationsServerIsAccepted)

@@ -506,6 +506,7 @@ TEST_F(HostileDeskTest, ArgumentsTheServerCannotReadAreRefusedNamedAndNothingIsS
         // Numbers, amounts, dates and flags.
         {"deletePendingCheck", {QStringLiteral("2147483648")}, QStringLiteral("argument 1")},
         {"removeDeal", {QStringLiteral("abc"), QStringLiteral("1")}, QStringLiteral("argument 1")},
+        {"removeDeal", {QStringLiteral("12"), QStringLiteral("maybe")}, QStringLiteral("argument 2")},
         {"editTitleFee", {QStringLiteral("NaN")}, QStringLiteral("argument 1")},
         {"editdocFee", {QStringLiteral("-1e308")}, QStringLiteral("more than the books hold")},
         {"editMiscCharge", {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("13/45/2020")}, QStringLiteral("argument 7")},

@@ -87,6 +87,12 @@ TEST(qevClsMsgQueue, PositionsResetAndRemove)
         msg.setNextNumToPrint(5);
         queue.addMsg(msg);
     }
+    // The enumeration gives the queued messages, oldest first.
+    QList<qint32> ids;
+    for (const qevClsInternetMsg* queued : queue.NewEnum())
+        ids.append(queued->id());
+    EXPECT_EQ(ids, (QList<qint32>{1, 2, 3}));
+    EXPECT_EQ(queue.NewEnum().at(1), &queue.item(2));
     queue.Reset(2);
     EXPECT_EQ(queue.item(2).numberPrinted(), 1);
     EXPECT_EQ(queue.item(2).nextNumToPrint(), 1);

@@ -65,7 +65,7 @@ TEST_F(VoreClientFeesTest, AStoredFeeComesBackWithItsAccountsAndIsFoundByTheList
     EXPECT_EQ(count(QStringLiteral("tblJournalEntry")), 0);
 }
 
-TEST_F(VoreClientFeesTest, LoadingAnInvestmentAnswersWhetherItExists)
+TEST_F(VoreClientFeesTest, LoadingAnInvestmentAnswersWhetherAnIdWasAskedFor)
 {
     qevClsBuisnessInvestment investment;
     investment.compInvestor()->companyid = 1;
@@ -79,11 +79,16 @@ TEST_F(VoreClientFeesTest, LoadingAnInvestmentAnswersWhetherItExists)
     EXPECT_DOUBLE_EQ(loaded.amount, 500);
     EXPECT_EQ(loaded.toAccount()->acctName, QStringLiteral("Checking"));
 
+    // An id without a stored row is still an id asked for: it is taken,
+    // and the rest of the investment stays as it was.
     qevClsBuisnessInvestment missing;
     missing.amount = 3;
-    EXPECT_FALSE(client.loadInvestment(99, missing, errors));
-    EXPECT_EQ(missing.id, -1);
+    EXPECT_TRUE(client.loadInvestment(99, missing, errors));
+    EXPECT_EQ(missing.id, 99);
     EXPECT_DOUBLE_EQ(missing.amount, 3);
+    EXPECT_EQ(errors.Count(), 0);
+    qevClsBuisnessInvestment none;
+    EXPECT_FALSE(client.loadInvestment(-1, none, errors));
 
     const auto list = client.getInvestmentList(errors, -1, 1, 201, 500, 500, QDate(2024, 5, 2),
                                                QDate(2024, 5, 2));

@@ -194,7 +194,7 @@ QList<Operation> saleAndPaymentOperations()
          }},
         {"removeDeal", privileges({"PrivRemoveDeal", "PrivRemoveCar"}),
          [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
-             return c.removeDeal(noStock, u, e);
+             return c.removeDeal(noStock, true, u, e);
          }},
         {"editDeal", privileges({"PrivEditVehicle"}),
          [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
@@ -597,13 +597,13 @@ TEST_F(VoreClientPrivilegesTest, RemoveCarTakesACarInStockAndNoSale)
     storedSale().sellRetail(sold);
     const qint64 deals = count(QStringLiteral("tblDeal"));
 
-    EXPECT_FALSE(client.removeDeal(sold, remover, errors));
+    EXPECT_FALSE(client.removeDeal(sold, true, remover, errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("yard does not have the privilege to do this."));
     EXPECT_EQ(count(QStringLiteral("tblDeal")), deals);
     EXPECT_TRUE(takeChanges().isEmpty());
 
     errors.Clear();
-    ASSERT_TRUE(client.removeDeal(inStock, remover, errors)) << shownErrors();
+    ASSERT_TRUE(client.removeDeal(inStock, true, remover, errors)) << shownErrors();
     EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {inStock}), 0);
 }
 

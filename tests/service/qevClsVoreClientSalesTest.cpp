@@ -103,13 +103,13 @@ TEST_F(VoreClientSalesTest, AnUnknownStockNumberOrAnEmployeeWithoutTheRightRemov
 {
     const qint64 inStock = addCar(QStringLiteral("1HGCM82633A004352"));
     const qint64 deals = count(QStringLiteral("tblDeal"));
-    EXPECT_FALSE(client.removeDeal(999, admin, errors));
+    EXPECT_FALSE(client.removeDeal(999, true, admin, errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("There is no deal with stock number 999."));
 
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivEditVehicle")});
     errors.Clear();
-    EXPECT_FALSE(client.removeDeal(qint32(inStock), clerk, errors));
+    EXPECT_FALSE(client.removeDeal(qint32(inStock), true, clerk, errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("clerk does not have the privilege to do this."));
     const qint32 remover = addClerk(QStringLiteral("remover"), {QStringLiteral("PrivRemoveDeal")});
     qevClsDeal deal;
@@ -124,7 +124,7 @@ TEST_F(VoreClientSalesTest, AnUnknownStockNumberOrAnEmployeeWithoutTheRightRemov
 TEST_F(VoreClientSalesTest, ACarInStockWithoutASaleIsRemovedFromInventory)
 {
     const qint64 inStock = addCar(QStringLiteral("1HGCM82633A004352"));
-    ASSERT_TRUE(client.removeDeal(qint32(inStock), admin, errors)) << shownErrors();
+    ASSERT_TRUE(client.removeDeal(qint32(inStock), true, admin, errors)) << shownErrors();
     EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {inStock}), 0);
 }
 
@@ -136,7 +136,7 @@ TEST_F(VoreClientSalesTest, ASaleIsEditedAndTakenBackWithItsCarReturningToStock)
 
     sale->setSellPrice(10250);
     ASSERT_TRUE(client.editDeal(*sale, sale->car().Vin(), 1, admin, errors)) << shownErrors();
-    ASSERT_TRUE(client.removeDeal(stock, admin, errors)) << shownErrors();
+    ASSERT_TRUE(client.removeDeal(stock, true, admin, errors)) << shownErrors();
     qevClsDeal after;
     after.fromStock(stock, errors, false);
     EXPECT_EQ(after.DealTypeID(), 0);

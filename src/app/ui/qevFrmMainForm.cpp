@@ -6,6 +6,8 @@
 #include "common/fuvModDebug.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "contract/fuvClsContractToDeal.h"
+#include "contract/fuvClsContractWizDb.h"
 #include "deal/qevClsDeal.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/MessageBox.h"
@@ -331,6 +333,12 @@ void qevFrmMainForm::setCaptions(bool spanish)
 QString qevFrmMainForm::currentLocation() const
 {
     return m_txtCurrentLocation->text();
+}
+
+void qevFrmMainForm::dealfromContractWizard(qevClsDeal& deal,
+                                            const fuvClsContractWizDb& wizard) const
+{
+    fuvClsContractToDeal::fill(deal, *wizard.Contract(), currentLocation());
 }
 
 bool qevFrmMainForm::isBusy() const

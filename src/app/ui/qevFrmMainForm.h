@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class fuvClsContractWizDb;
+class qevClsDeal;
 class qevClsErrorMsgs;
 class qevClsVoreClient;
 
@@ -42,6 +44,9 @@ public:
     // closing wizard; the wizard's close clears it instead of printing one.
     bool SpanishCounty() const { return m_spanishCounty; }
     void setSpanishCounty(bool value) { m_spanishCounty = value; }
+    // Fills a new deal with the note deal of the wizard's contract, sold at
+    // this window's current location; the caller validates the deal.
+    void dealfromContractWizard(qevClsDeal& deal, const fuvClsContractWizDb& wizard) const;
 
     // The busy state: clicks are ignored and the window cannot be closed.
     bool isBusy() const;

@@ -5,13 +5,12 @@
 #include "contract/fuvClsCarToSell.h"
 #include "contract/fuvClsCompanionProgram.h"
 #include "contract/fuvClsContract.h"
-#include "contract/fuvClsContractToDeal.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsContractWizDb.h"
-#include "contract/fuvClsDealToContract.h"
 #include "contract/fuvClsFacadeDeposits.h"
 #include "contract/fuvClsNoteDealPrintouts.h"
 #include "contract/fuvClsVehicle.h"
+#include "contract/qevmodVehicle.h"
 #include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
 #include "contract/ui/qevFrmWaiting.h"
@@ -25,6 +24,7 @@
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsPerson.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "service/SalePaymentTaker.h"
@@ -194,16 +194,17 @@ MainFormFeatures::Opener fuvClsMainFormWizardHost::editRemoveDeal(Services servi
                              QStringLiteral("Error."));
             return MainFormFeatures::After::ClearBusy;
         }
-        QList<fuvClsDepositSource::Payment> deposits;
         qevClsErrorMsgs errmsgs;
-        if (!fuvClsFacadeDeposits(form.client()).depositsOf(deal->stocknum(), deposits, errmsgs)) {
+        const std::unique_ptr<qevClsPaymentGroupList> deposits =
+            form.client().getDepositList(deal->stocknum(), errmsgs, nullptr);
+        if (!deposits || errmsgs.Count() > 0) {
             MessageBox::show(QStringLiteral("An Error Has Occured: ") + errmsgs.Display(),
                              QStringLiteral("Error."));
             return MainFormFeatures::After::ClearBusy;
         }
         if (deal->DealType() != QStringLiteral("Note")) {
             double total = 0;
-            for (const auto& deposit : deposits)
+            for (const auto& deposit : fuvClsFacadeDeposits::paymentsOf(*deposits))
                 total += deposit.total;
             deal->setTotalDeposits(total);
             CashSaleFeatures::openSale(form, services.sale, deal, true);
@@ -213,7 +214,7 @@ MainFormFeatures::Opener fuvClsMainFormWizardHost::editRemoveDeal(Services servi
         // the wizard closes.
         QSharedPointer<fuvClsContract> contract;
         try {
-            contract = fuvClsDealToContract::build(*deal, deposits);
+            contract = qevmodVehicle::contractFromDeal(*deal, *deposits);
         } catch (const DbException& failure) {
             MessageBox::error(failure.description());
             return MainFormFeatures::After::ClearBusy;
@@ -263,7 +264,7 @@ void fuvClsMainFormWizardHost::returnToMainForm(qevFrmMainForm& form)
 
 qint32 fuvClsMainFormWizardHost::submitContract(fuvClsContractWizDb& wizard, qevClsDeal& deal)
 {
-    fuvClsContractToDeal::fill(deal, *wizard.Contract(), m_form.currentLocation());
+    m_form.dealfromContractWizard(deal, wizard);
     qevClsErrorMsgs errmsgs;
     if (!deal.verifyClass(errmsgs, false, false, false)) {
         MessageBox::show(QStringLiteral("The following errors were found with the contract "
@@ -310,7 +311,7 @@ qint32 fuvClsMainFormWizardHost::removeContract(fuvClsContractWizDb&, qint32 sto
         qevFrmWaiting waiting;
         waiting.showNow();
         m_form.hide();
-        removed = m_form.client().removeDeal(stockNumber, m_form.numUserID(), errmsgs);
+        removed = m_form.client().removeDeal(stockNumber, true, m_form.numUserID(), errmsgs);
     }
     if (removed) {
         MessageBox::show(QStringLiteral("Deal removed from database!"), QStringLiteral("Success!"));

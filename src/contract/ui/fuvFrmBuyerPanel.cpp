@@ -75,6 +75,10 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_edit->setObjectName(QStringLiteral("chkBuyer") + n + QStringLiteral("Edit"));
     m_edit->hide();
     headerRow->addWidget(m_edit);
+    // The boxes sit in the header band and take its colours.
+    for (QWidget* inBand : {static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_includeOnTitle)})
+        if (inBand)
+            fuvModWizardPageLook::showTitleBarColours(inBand);
     layout->addLayout(headerRow);
 
     auto* ssnRow = new QHBoxLayout;
@@ -86,13 +90,12 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_ssn->installEventFilter(this);
     ssnRow->addWidget(m_ssnLabel);
     ssnRow->addWidget(m_ssn);
-    // Buyer 1's Search sits outside the particulars, so the Edit Customer
-    // lock leaves it usable; buyer 2's is one of the particulars.
+    // Buyer 1's Search belongs to the page, which lays it over this frame
+    // (takeSearchButton), so neither the Edit Customer lock nor read-only
+    // mode disables it; buyer 2's is one of the particulars.
     m_search = new QPushButton(QStringLiteral("Search"), this);
     m_search->setObjectName(QStringLiteral("cmdBuyer") + n + QStringLiteral("Search"));
     m_search->setVisible(false);
-    if (buyer == 1)
-        ssnRow->addWidget(m_search);
     ssnRow->addStretch(1);
     layout->addLayout(ssnRow);
 
@@ -103,6 +106,10 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_license =
         addText(QStringLiteral("DriverLicense"), QStringLiteral(" Driver License"), 20, 0, 0);
     m_license->setObjectName(QStringLiteral("mskBuyer") + n + QStringLiteral("DriverLicense"));
+    // Capitals, then twenty optional letter-or-digit places; the text read
+    // leaves the places not filled out.
+    m_license->setInputMask(QStringLiteral(">") + QString(20, QLatin1Char('n')) +
+                            QStringLiteral(";_"));
     auto* birthLabel = new QLabel(QStringLiteral(" Date of Birth"), m_information);
     birthLabel->setObjectName(QStringLiteral("lblBuyer") + n + QStringLiteral("DateOfBirth"));
     m_labels << birthLabel;
@@ -137,6 +144,11 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
         grid->addWidget(m_search, 5, 3, Qt::AlignRight);
     }
     layout->addWidget(m_information);
+    if (buyer != 1) {
+        // Edit Customer, Search, then the number, as for buyer 1.
+        setTabOrder(m_edit, m_search);
+        setTabOrder(m_search, m_ssn);
+    }
     connect(m_search, &QPushButton::clicked, this, &fuvFrmBuyerPanel::searchRequested);
 
     connect(m_ssn, &QLineEdit::textChanged, this, &fuvFrmBuyerPanel::ssnChanged);

@@ -18,6 +18,7 @@
 #include "db/fuvModVersion.h"
 #include "deal/qevClsDeal.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,7 +118,9 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
         (*sellerBoxes[i])->setFrame(false);
         QLineEdit* box = *sellerBoxes[i];
         connect(box, &QLineEdit::textEdited, this, [this, box] { sellerEdited(box); });
-        connect(box, &QLineEdit::editingFinished, this, [this] { rebuild(); });
+        // Rebuilt when the box is left (eventFilter); Return alone leaves the
+        // typing as it is.
+        box->installEventFilter(this);
         block->addWidget(buyerLines[i], row, 0, 1, 3);
         block->addWidget(box, row++, 3, 1, 2);
     }
@@ -168,7 +171,7 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
         navigation->addWidget(button);
     layout->addLayout(navigation);
     setBackButton(cmdBack);
-    showSubmitted(false);
+    setSubmitted(false);
     resize(760, 560);
 
     connect(cmdBack, &QPushButton::clicked, this, [this] {
@@ -313,7 +316,7 @@ QLabel* fuvFrmContractSummary::valueLabel(const QString& name)
     return label;
 }
 
-void fuvFrmContractSummary::showSubmitted(bool submitted)
+void fuvFrmContractSummary::setSubmitted(bool submitted)
 {
     cmdRemoveContract->setVisible(submitted);
     cmdReprintReciept->setVisible(submitted);
@@ -362,6 +365,10 @@ void fuvFrmContractSummary::rebuild()
         sellerAddress->Street().isEmpty() ? QString() : QLatin1Char(' ') + sellerAddress->Street());
     lblSellerCityState->setText(fuvClsSummaryText::cityLine(
         sellerAddress->City(), sellerAddress->State(), sellerAddress->ZipCode()));
+    // What a seller box shows is what the seller holds: each box is read back
+    // as if typed, which trims the name and the street.
+    for (QLineEdit* box : {lblSellerName, lblSellerStreet, lblSellerCityState})
+        sellerEdited(box);
     const auto vehicle = c->vehicle();
     lblVehicleInfo->setText(contractSummaryVehicleLine(*vehicle));
     lblVehicleVinInfo->setText(vehicle->Vin());
@@ -388,8 +395,7 @@ void fuvFrmContractSummary::rebuild()
     numDeferredDownpayment->setText(
         fuvClsSummaryText::boxMoney(af->DeferredDownpayment()->DeferredDownpayment()));
     lblPayment1Date->setText(fuvClsSummaryText::dateText(schedule->Payment1Date(), today, true));
-    // Shown as it is: a negative net trade-in or an amount above 999,999 is
-    // never clamped to a box's range.
+    // The amount boxes hold 0 to 999,999: a negative net trade-in shows $0.00.
     numNetTradeInCredit->setText(fuvClsSummaryText::boxMoney(af->NetTradeInCredit()));
 }
 
@@ -414,6 +420,18 @@ void fuvFrmContractSummary::sellerEdited(QLineEdit* box)
             seller->address()->setZipCode(*line.zipCode);
     }
     m_ownEdit = false;
+}
+
+bool fuvFrmContractSummary::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving a box for another control of the page, not for another window.
+    if (event->type() == QEvent::FocusOut &&
+        (watched == lblSellerName || watched == lblSellerStreet || watched == lblSellerCityState)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            rebuild();
+    }
+    return fuvFrmWizardPageWindow<fuvClsContractSummaryPage>::eventFilter(watched, event);
 }
 
 void fuvFrmContractSummary::closeRequested(bool* cancel)

@@ -24,7 +24,7 @@ public:
     explicit fuvFrmContractSummary(QWidget* parent = nullptr);
     ~fuvFrmContractSummary() override;
 
-    void showSubmitted(bool submitted) override;
+    void setSubmitted(bool submitted) override;
     // The summary has no read-only mode.
     void setReadOnly(bool) override {}
 
@@ -41,6 +41,7 @@ public:
 protected:
     void contractChanged() override;
     void closeRequested(bool* cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* valueLabel(const QString& name);

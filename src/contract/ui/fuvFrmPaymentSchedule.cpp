@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -339,7 +340,13 @@ void fuvFrmPaymentSchedule::buildWindow()
     cboContractType->installEventFilter(this);
     numPaymentAmountLimit->textBox()->installEventFilter(this);
     numVehicleYear->textBox()->installEventFilter(this);
+    // A click or a key that moves the selection marks the contract's cell
+    // again: the table only shows where the contract stands.
     connect(tabSchedule->aprGrid(), &QTableWidget::cellClicked, this, [this] { showMaxApr(); });
+    connect(tabSchedule->aprGrid(), &QTableWidget::currentCellChanged, this, [this] {
+        if (!m_markingApr)
+            showMaxApr();
+    });
     connect(cmdPrintTable, &QPushButton::clicked, this, [this] { printTable(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] {
@@ -458,8 +465,10 @@ void fuvFrmPaymentSchedule::showFigured(bool figured)
 
 void fuvFrmPaymentSchedule::showMaxApr()
 {
-    if (contract())
-        tabSchedule->showMaxApr(*contract());
+    if (!contract())
+        return;
+    const QScopedValueRollback marking(m_markingApr, true);
+    tabSchedule->showMaxApr(*contract());
 }
 
 void fuvFrmPaymentSchedule::selectOption(bool limit)

@@ -87,6 +87,7 @@ private:
     QMetaObject::Connection m_changeConnection;
     fuvClsAprTable m_aprTable;
     bool m_refreshing = false;
+    bool m_markingApr = false;
     bool m_validatingLimit = false;
     bool m_readOnly = false;
     bool m_enableFigure = true;

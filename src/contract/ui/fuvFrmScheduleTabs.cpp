@@ -99,9 +99,11 @@ QWidget* fuvFrmScheduleTabs::buildAprTab()
         for (int c = 0; c < 5; ++c)
             setCell(m_flxAprTable, r, c, m_aprTable.text(r, c));
     }
-    m_flxAprTable->setColumnWidth(0, 52);
+    // The designed widths in twips (615 and 765), at 15 twips a pixel, with
+    // the same padding as the schedule grids.
+    m_flxAprTable->setColumnWidth(0, 615 / 15 + 8);
     for (int c = 1; c < 5; ++c)
-        m_flxAprTable->setColumnWidth(c, 66);
+        m_flxAprTable->setColumnWidth(c, 765 / 15 + 8);
     m_flxAprTable->verticalHeader()->setDefaultSectionSize(22);
     box->addWidget(m_flxAprTable);
     return tab;
@@ -201,15 +203,21 @@ void fuvFrmScheduleTabs::showMaxApr(const fuvClsContract& contract)
     const auto cell = m_aprTable.markedCell(contract);
     m_flxAprTable->clearSelection();
     if (!cell) {
+        // Longer than the table: nothing is marked, the last rows are shown
+        // and the band labels keep their colours.
         m_flxAprTable->setCurrentItem(nullptr);
-        m_flxAprTable->scrollToItem(m_flxAprTable->item(m_aprTable.rows() - 1, 0));
-        highlightBand(0);
+        scrollAprTableTo(m_aprTable.rows() - 6);
         return;
     }
     m_flxAprTable->setCurrentCell(cell->row, cell->column);
-    m_flxAprTable->scrollToItem(m_flxAprTable->item(cell->row, cell->column),
-                                QAbstractItemView::PositionAtCenter);
     highlightBand(cell->column);
+    scrollAprTableTo(cell->row >= 6 ? cell->row - 5 : 0);
+}
+
+void fuvFrmScheduleTabs::scrollAprTableTo(int topRow)
+{
+    m_flxAprTable->scrollToItem(m_flxAprTable->item(qMax(0, topRow), 0),
+                                QAbstractItemView::PositionAtTop);
 }
 
 void fuvFrmScheduleTabs::highlightBand(int column)

@@ -51,6 +51,7 @@ private:
     void clearSchedule(Schedule& schedule);
     void fillSchedule(Schedule& schedule, fuvClsContract& contract);
     void highlightBand(int column);
+    void scrollAprTableTo(int topRow);
 
     const fuvClsAprTable& m_aprTable;
     QTableWidget* m_flxAprTable = nullptr;

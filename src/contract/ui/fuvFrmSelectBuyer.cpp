@@ -33,7 +33,15 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
         QStringLiteral("Please enter customer information."));
     m_buyer1 = new fuvFrmBuyerPanel(1, m_updating, this);
     m_buyer2 = new fuvFrmBuyerPanel(2, m_updating, this);
-    layout->addWidget(m_buyer1);
+    // Buyer 1's Search is the page's own, laid over buyer 1's frame where
+    // buyer 2's sits in its frame: disabling buyer 1's frame leaves it usable.
+    auto* buyer1Area = new QGridLayout;
+    buyer1Area->setContentsMargins(0, 0, 0, 0);
+    buyer1Area->addWidget(m_buyer1, 0, 0);
+    buyer1Area->addWidget(m_buyer1->searchButton(), 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    layout->addLayout(buyer1Area);
+    setTabOrder(m_buyer1->editBox(), m_buyer1->searchButton());
+    setTabOrder(m_buyer1->searchButton(), m_buyer1->ssnBox());
     layout->addWidget(m_buyer2);
     m_insurance = buildInsurance();
     layout->addWidget(m_insurance);
@@ -49,6 +57,9 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
     fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
     connect(m_nav.cmdEditContract, &QPushButton::clicked, this, &fuvFrmSelectBuyer::editContract);
 
+    // Until the controller hands over its contract the page works on an
+    // empty one of its own.
+    setContract(QSharedPointer<fuvClsContract>::create());
     fillCoverageList();
     m_expiration->setDate(QDate::currentDate());
     m_person = std::make_shared<qevClsPerson>();
@@ -65,9 +76,7 @@ void fuvFrmSelectBuyer::setCustomerChooser(CustomerChooser chooser)
 
 void fuvFrmSelectBuyer::searchCustomer(int buyer)
 {
-    // A read-only contract is not changed by a search: its buyers change
-    // only after Edit Contract.
-    if (!m_chooser || !contract() || m_readOnly)
+    if (!m_chooser || !contract())
         return;
     const std::shared_ptr<qevClsPerson> chosen = m_chooser();
     if (!chosen)

@@ -42,16 +42,21 @@ QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& nam
     return label;
 }
 
+void showTitleBarColours(QWidget* control)
+{
+    control->setAutoFillBackground(true);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    control->setPalette(palette);
+}
+
 QLabel* sectionHeader(QWidget* page, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, page);
     label->setObjectName(name);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::WindowText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    label->setPalette(palette);
+    showTitleBarColours(label);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(9.75);
     font.setBold(true);
@@ -117,6 +122,8 @@ fuvCtlNumberBox* fuvModWizardPageLook::marginBox(QWidget* parent, const QString&
     box->setDataFormat(QStringLiteral("0.0000''"));
     box->setMin(-2);
     box->setMax(2);
+    // A margin is kept to the four decimals the box shows.
+    box->setLimitDecimals(1);
     box->setIncrement(0.0625);
     box->setAlignment(1);
     box->setFixedHeight(24);

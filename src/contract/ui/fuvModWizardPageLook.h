@@ -29,6 +29,9 @@ struct NavigationRow {
 QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& name,
                            const QString& text);
 QLabel* sectionHeader(QWidget* page, const QString& name, const QString& text);
+// The active title bar's colours, as the section headers and the boxes in
+// their bands show them.
+void showTitleBarColours(QWidget* control);
 NavigationRow addNavigationRow(QBoxLayout* layout, QWidget* page, const QString& closeCaption);
 // Back, Next and Close (Finish) of pages 2 onwards call the controller the
 // page holds; wizard gives it when a button is clicked (none before).

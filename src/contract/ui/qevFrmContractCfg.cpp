@@ -155,9 +155,6 @@ void qevFrmContractCfg::buildGeneralTab(QWidget* tab)
         fuvModWizardPageLook::marginBox(tab, QStringLiteral("numContractPrinterXOffset"));
     numContractPrinterYOffset =
         fuvModWizardPageLook::marginBox(tab, QStringLiteral("numContractPrinterYOffset"));
-    // Margins are kept to the four decimals their boxes show.
-    for (fuvCtlNumberBox* margin : {numContractPrinterXOffset, numContractPrinterYOffset})
-        margin->setLimitDecimals(1);
     lblContractPrinterXOffset = named(new QLabel(QStringLiteral(" Left Margin"), tab),
                                       QStringLiteral("lblContractPrinterXOffset"));
     lblContractPrinterYOffset = named(new QLabel(QStringLiteral(" Top Margin"), tab),

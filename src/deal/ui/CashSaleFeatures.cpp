@@ -28,6 +28,7 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
+#include "platform/ui/ProgressBarSink.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QComboBox>
@@ -76,14 +77,14 @@ bool acceptsWarnings(qevClsVoreClient& client, qint32 stockNumber, qint32 user,
     }
     if (warnings.Count() == 0)
         return true;
-    QStringList texts;
+    // The warnings join the click's list, which is shown as it stands.
     bool stop = false;
     for (const auto& warning : warnings.NewEnum()) {
-        texts.append(warning->value());
+        errors.Add(warning->value());
         stop = stop || warning->id() > 0;
     }
-    return MessageBox::show(texts.join(QStringLiteral("\r\n")),
-                            QStringLiteral("Confirmation Required."), MessageBox::Buttons::YesNo,
+    return MessageBox::show(errors.Display(), QStringLiteral("Confirmation Required."),
+                            MessageBox::Buttons::YesNo,
                             stop ? MessageBox::Icon::Critical : MessageBox::Icon::Warning) ==
            MessageBox::Answer::Yes;
 }
@@ -91,8 +92,10 @@ bool acceptsWarnings(qevClsVoreClient& client, qint32 stockNumber, qint32 user,
 // A drive-out's one check: whether a note deal on the car's VIN was
 // repossessed less than 10 days ago; false when the user stops. A failed
 // search is told and the drive-out goes on.
-bool acceptsDriveOut(qevClsVoreClient& client, const QString& vin, qevClsErrorMsgs& errors)
+bool acceptsDriveOut(qevFrmMainForm& form, const QString& vin, qevClsErrorMsgs& errors)
 {
+    qevClsVoreClient& client = form.client();
+    ProgressBarSink progress(form.prgProgress());
     DealSearchArguments recent;
     recent.Vin = vin;
     recent.isSold = true;
@@ -100,7 +103,7 @@ bool acceptsDriveOut(qevClsVoreClient& client, const QString& vin, qevClsErrorMs
     recent.showNoteDealsOnly = true;
     recent.lessThan10SinceRepo = true;
     std::shared_ptr<qevClsDealList> deals =
-        DealSearchPort::overFacade(client)->getDealList(errors, recent, nullptr);
+        DealSearchPort::overFacade(client)->getDealList(errors, recent, &progress);
     if (!errors.isEmpty()) {
         MessageBox::show(CashSaleFeatures::carCheckFailed(errors.Display(), false), QString());
         return true;
@@ -117,8 +120,8 @@ bool acceptsDriveOut(qevClsVoreClient& client, const QString& vin, qevClsErrorMs
 // A car's prepared cash sale: the contract settings' fees and taxes and the
 // deposits held on it. None when the user stops at the deposit question
 // (a drive-out asks none).
-std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, VehicleDeposits& deposits,
-                                         bool askAboutDeposits)
+std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, const CashSaleRates& rates,
+                                         VehicleDeposits& deposits, bool driveOut)
 {
     auto deal = std::make_shared<qevClsDeal>();
     qevClsErrorMsgs errors;
@@ -128,7 +131,10 @@ std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, VehicleDeposits& de
             MessageBox::error(errors.Display());
             return nullptr;
         }
-        CashSaleRates::load().applyTo(*deal);
+        if (driveOut)
+            rates.applyToDriveOut(*deal);
+        else
+            rates.applyTo(*deal);
         // A new sale starts with the Etag fee, as the bill of sale does.
         deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode, CashSaleEntry::etagFee);
         deposits.fill(stockNumber, deal->car().carInfo());
@@ -136,7 +142,7 @@ std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, VehicleDeposits& de
         MessageBox::error(failure.description());
         return nullptr;
     }
-    if (askAboutDeposits && deposits.Count() > 0 &&
+    if (!driveOut && deposits.Count() > 0 &&
         !MessageBox::confirm(
             QStringLiteral("A deposit exists on this account, do you wish to continue?")))
         return nullptr;
@@ -148,11 +154,13 @@ std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, VehicleDeposits& de
 }
 
 void showBillOfSale(qevFrmMainForm& form, const CashSaleFeatures::Services& services,
-                    std::shared_ptr<qevClsDeal> deal, const VehicleDeposits& deposits, bool retail)
+                    std::shared_ptr<qevClsDeal> deal, const VehicleDeposits& deposits, bool retail,
+                    const CashSaleRates& rates)
 {
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
                              windowServices(form.client(), services), &form);
-    window.setRates(CashSaleRates::load());
+    window.setRates(rates);
+    window.setChargeInvTax(deal->car().chargeInvTax());
     window.setDeal(std::move(deal));
     window.setDeposits(deposits);
     window.fromDeal();
@@ -232,8 +240,13 @@ std::shared_ptr<qevClsDeal> pickDeal(qevFrmMainForm& form, qint32 findAction, qi
 // stops on the way.
 std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
                                        const QString& purpose, VehicleDeposits& deposits,
-                                       qevClsErrorMsgs& errors)
+                                       qevClsErrorMsgs& errors, CashSaleRates& rates)
 {
+    const bool cashDeal = findAction == CashSaleFeatures::cashDealFind;
+    // The bill of sale reads its settings as it loads, before the car is
+    // looked for; a drive-out reads them once the car is accepted.
+    if (cashDeal)
+        rates = CashSaleRates::load();
     CashSalePick pick;
     RecordPickerTargets& targets = RecordPickerTargets::program();
     BillOfSaleReceiver* before = targets.billOfSale;
@@ -241,17 +254,15 @@ std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
     // A drive-out's results hand a deal on, as the payoff's do.
     DealReceiver* dealBefore = targets.deals.value(CashSaleFeatures::driveOutResults);
     targets.deals.insert(CashSaleFeatures::driveOutResults, &pick);
-    runFinder(form, findAction, purpose, [&form, findAction](qevFrmQueriesFindVehicle& finder) {
+    runFinder(form, findAction, purpose, [&form, cashDeal](qevFrmQueriesFindVehicle& finder) {
         // A car to sell is looked for locally among the unsold cars of this
         // lot, stock number 0 left out, with the View menu and without the
         // buyer, purchase-price and status columns.
-        if (findAction == CashSaleFeatures::cashDealFind) {
-            finder.chooseLocal();
-            finder.options.optIngnore0 = true;
-        }
+        finder.chooseLocal();
         finder.allowUnSoldVehiclesOnly();
+        finder.options.optIngnore0 = true;
         finder.allowCurrLocationOnly(form.currentLocation());
-        if (findAction == CashSaleFeatures::cashDealFind) {
+        if (cashDeal) {
             finder.options.chkMnu = true;
             finder.options.chkBuyer = false;
             finder.options.chkPurchasePrice = false;
@@ -263,18 +274,23 @@ std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
         targets.deals.insert(CashSaleFeatures::driveOutResults, dealBefore);
     else
         targets.deals.remove(CashSaleFeatures::driveOutResults);
+    // The car's checks are asked with the main window usable; the sale is
+    // prepared with it busy again.
+    form.endBusy();
     const qint32 stock = pick.deal ? pick.deal->stocknum() : pick.stock;
-    if (stock == -1 || stock == 0)
+    if (stock == -1 || (cashDeal && stock == 0))
         return nullptr;
-    if (findAction == CashSaleFeatures::driveOutFind) {
-        if (!acceptsDriveOut(form.client(), vinOf(pick, stock), errors))
+    if (!cashDeal) {
+        form.beginBusy();
+        if (!acceptsDriveOut(form, vinOf(pick, stock), errors))
             return nullptr;
-        return preparedSale(stock, deposits, false);
+        rates = CashSaleRates::load();
+        return preparedSale(stock, rates, deposits, true);
     }
-    if (!acceptsWarnings(form.client(), stock, form.numUserID(), errors,
-                         findAction == CashSaleFeatures::cashDealFind))
+    if (!acceptsWarnings(form.client(), stock, form.numUserID(), errors, true))
         return nullptr;
-    return preparedSale(stock, deposits, true);
+    form.beginBusy();
+    return preparedSale(stock, rates, deposits, false);
 }
 
 } // namespace CashSaleFeaturesParts
@@ -284,9 +300,10 @@ MainFormFeatures::Opener CashSaleFeatures::cashDeal(Services services)
     return [services](qevFrmMainForm& form, qevClsErrorMsgs& errors) {
         using namespace CashSaleFeaturesParts;
         VehicleDeposits deposits;
-        if (auto deal =
-                chosenSale(form, cashDealFind, QStringLiteral("Cash Deal"), deposits, errors))
-            showBillOfSale(form, services, deal, deposits, false);
+        CashSaleRates rates;
+        if (auto deal = chosenSale(form, cashDealFind, QStringLiteral("Cash Deal"), deposits,
+                                   errors, rates))
+            showBillOfSale(form, services, deal, deposits, false, rates);
         return MainFormFeatures::After::ClearBusy;
     };
 }
@@ -296,14 +313,17 @@ MainFormFeatures::Opener CashSaleFeatures::driveOut(Services services)
     return [services](qevFrmMainForm& form, qevClsErrorMsgs& errors) {
         using namespace CashSaleFeaturesParts;
         VehicleDeposits deposits;
-        auto deal = chosenSale(form, driveOutFind, QStringLiteral("Drive Out"), deposits, errors);
+        CashSaleRates rates;
+        auto deal =
+            chosenSale(form, driveOutFind, QStringLiteral("Drive Out"), deposits, errors, rates);
         if (!deal)
             return MainFormFeatures::After::ClearBusy;
-        const CashSaleRates rates = CashSaleRates::load();
         qevFrmDriveOut window(
             deal, form.numUserID(),
             [&form, services, &deposits](std::shared_ptr<qevClsDeal> sale, bool retail, qint32) {
-                showBillOfSale(form, services, std::move(sale), deposits, retail);
+                // The bill of sale reads the settings again as it loads.
+                showBillOfSale(form, services, std::move(sale), deposits, retail,
+                               CashSaleRates::load());
             },
             &form);
         window.setSavedSalesTax(rates.salesTaxRate, rates.salesTaxId);

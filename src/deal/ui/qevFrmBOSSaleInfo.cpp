@@ -295,6 +295,11 @@ void qevFrmBOSSaleInfo::fromDeal()
     deal_NumberChange();
 }
 
+void qevFrmBOSSaleInfo::setChargeInvTax(bool charged)
+{
+    m_chkChargeINVTax->setChecked(charged);
+}
+
 void qevFrmBOSSaleInfo::showStored()
 {
     m_optReadOnly = true;
@@ -324,7 +329,7 @@ void qevFrmBOSSaleInfo::readOnlyClicked()
             m_chkReadOnly->setChecked(true);
         } else {
             qevClsErrorMsgs errors;
-            if (!m_client.removeDeal(m_deal->stocknum(), m_user, errors)) {
+            if (!m_client.removeDeal(m_deal->stocknum(), true, m_user, errors)) {
                 MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
                 m_chkReadOnly->setChecked(true);
             } else {

@@ -80,6 +80,8 @@ public:
     void setDeposits(const VehicleDeposits& deposits);
     // A stored sale: read-only, removable.
     void showStored();
+    // Whether the car itself carries inventory tax; the box is never shown.
+    void setChargeInvTax(bool charged);
     void fromDeal();
     void deal_NumberChange();
 
@@ -214,6 +216,7 @@ private:
     QRadioButton* m_optWholesale = nullptr;
     QCheckBox* m_chkEtagFee = nullptr;
     QCheckBox* m_chkInvTaxChargedToCust = nullptr;
+    QCheckBox* m_chkChargeINVTax = nullptr;
     QCheckBox* m_chkOutOfStateSale = nullptr;
     QCheckBox* m_optAddPayment = nullptr;
     QLabel* m_lblPayment = nullptr;

@@ -166,6 +166,8 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     m_chkInvTaxChargedToCust =
         named(new QCheckBox(QStringLiteral("invtax"), page), "chkInvTaxChargedToCust");
     m_chkInvTaxChargedToCust->hide();
+    m_chkChargeINVTax = named(new QCheckBox(QStringLiteral("invtax"), page), "chkChargeINVTax");
+    m_chkChargeINVTax->hide();
     ++row;
     m_dtpSellDate = named(new QDateEdit(QDate::currentDate(), page), "dtpSellDate");
     m_dtpSellDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));

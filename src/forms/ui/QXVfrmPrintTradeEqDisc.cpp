@@ -8,7 +8,8 @@
 
 QXVfrmPrintTradeEqDisc::QXVfrmPrintTradeEqDisc(QWidget* parent)
     : ScannedFormWindow(QStringLiteral("VITaxRep"), 1.1, parent),
-      m_deal(std::make_shared<qevClsDeal>()), m_dealer(std::make_unique<qevClsDealer>())
+      m_deal(std::make_shared<qevClsDeal>()), m_tradeDeal(std::make_shared<qevClsDeal>()),
+      m_dealer(std::make_unique<qevClsDealer>())
 {
     setObjectName(QStringLiteral("QXVfrmPrintTradeEqDisc"));
     setWindowTitle(QStringLiteral("Trade-in Equity Disclosure"));
@@ -28,6 +29,11 @@ bool QXVfrmPrintTradeEqDisc::load()
 void QXVfrmPrintTradeEqDisc::setDeal(std::shared_ptr<const qevClsDeal> deal)
 {
     m_deal = deal ? std::move(deal) : std::make_shared<qevClsDeal>();
+}
+
+void QXVfrmPrintTradeEqDisc::setTradeDeal(std::shared_ptr<const qevClsDeal> deal)
+{
+    m_tradeDeal = deal ? std::move(deal) : std::make_shared<qevClsDeal>();
 }
 
 void QXVfrmPrintTradeEqDisc::loadDealer()

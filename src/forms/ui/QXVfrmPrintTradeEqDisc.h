@@ -19,6 +19,10 @@ public:
 
     bool load();
     void setDeal(std::shared_ptr<const qevClsDeal> deal);
+    // The deal of the car taken in trade, as the opener hands it; the
+    // disclosure draws from the sale's trade-ins and does not read it.
+    void setTradeDeal(std::shared_ptr<const qevClsDeal> deal);
+    const std::shared_ptr<const qevClsDeal>& TradeDeal() const { return m_tradeDeal; }
     void loadDealer();
     // The day the window draws; today unless a test fixes it.
     void setToday(const QDate& today) { m_today = today; }
@@ -30,6 +34,7 @@ protected:
 
 private:
     std::shared_ptr<const qevClsDeal> m_deal;
+    std::shared_ptr<const qevClsDeal> m_tradeDeal;
     std::unique_ptr<qevClsDealer> m_dealer;
     QDate m_today;
     QPushButton* m_cmdEdit = nullptr;

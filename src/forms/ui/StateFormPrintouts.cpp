@@ -109,7 +109,9 @@ std::shared_ptr<const qevClsDeal> StateFormPrintouts::pick(qint32 findAction, qi
     finder.hidePrices = form->hidePrices();
     if (preset)
         preset(finder);
-    finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
+    // Without a purpose the finder keeps its own caption.
+    if (!purpose.isEmpty())
+        finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
     finder.exec();
     if (!kept.deal || kept.deal->stocknum() == -1)
         return nullptr;
@@ -118,11 +120,10 @@ std::shared_ptr<const qevClsDeal> StateFormPrintouts::pick(qint32 findAction, qi
 
 std::shared_ptr<const qevClsDeal> StateFormPrintouts::pickSoldDeal()
 {
-    return pick(titleAppFind, titleAppResults, QStringLiteral("Title Application"),
-                [](qevFrmQueriesFindVehicle& finder) {
-                    finder.allowSoldVehiclesOnly();
-                    StateFormPrintoutsParts::presetServerSearch(finder);
-                });
+    return pick(titleAppFind, titleAppResults, QString(), [](qevFrmQueriesFindVehicle& finder) {
+        finder.allowSoldVehiclesOnly();
+        StateFormPrintoutsParts::presetServerSearch(finder);
+    });
 }
 
 std::shared_ptr<const qevClsDeal> StateFormPrintouts::pickStickerDeal()
@@ -188,6 +189,7 @@ void StateFormPrintouts::printTradeEqDisc(const qevClsDeal& deal)
     if (!window.load())
         return;
     window.setDeal(StateFormPrintoutsParts::borrowed(deal));
+    window.setTradeDeal(std::make_shared<qevClsDeal>());
     window.exec();
 }
 
@@ -213,7 +215,7 @@ MainFormFeatures::Opener StateFormPrintouts::titleAppButton()
 MainFormFeatures::Opener StateFormPrintouts::buyersGuideButton()
 {
     return [this](qevFrmMainForm&, qevClsErrorMsgs&) {
-        const auto deal = pick(buyersGuideFind, buyersGuideResults, QStringLiteral("Buyers Guide"),
+        const auto deal = pick(buyersGuideFind, buyersGuideResults, QString(),
                                [](qevFrmQueriesFindVehicle& finder) {
                                    StateFormPrintoutsParts::presetServerSearch(finder);
                                    finder.options.optIngnore0 = true;
@@ -227,12 +229,11 @@ MainFormFeatures::Opener StateFormPrintouts::buyersGuideButton()
 MainFormFeatures::Opener StateFormPrintouts::repoAffidavitButton()
 {
     return [this](qevFrmMainForm&, qevClsErrorMsgs&) {
-        const auto deal =
-            pick(repoAffidavitFind, repoAffidavitResults, QStringLiteral("Repo Affidavit"),
-                 [](qevFrmQueriesFindVehicle& finder) {
-                     StateFormPrintoutsParts::presetServerSearch(finder);
-                     finder.options.optIngnore0 = true;
-                 });
+        const auto deal = pick(repoAffidavitFind, repoAffidavitResults, QString(),
+                               [](qevFrmQueriesFindVehicle& finder) {
+                                   StateFormPrintoutsParts::presetServerSearch(finder);
+                                   finder.options.optIngnore0 = true;
+                               });
         if (deal)
             printRepoAffidavit(*deal);
         return MainFormFeatures::After::ClearBusy;

@@ -210,9 +210,9 @@ void qevFrmQueryResults::showReciept(int row)
 
 void qevFrmQueryResults::showInvestment(int row)
 {
-    const auto investment = m_investments->item(row);
-    if (!investment)
+    if (row < 1 || row > m_investments->Count())
         return;
+    const auto investment = m_investments->item(row);
     label("txtAccountName", investment->toAccount()->acctName);
     label("txtInvestmentDate", ValueText::fromDate(investment->investmentDate));
     m_numInvestmentAmount->setValue(investment->amount);
@@ -221,9 +221,9 @@ void qevFrmQueryResults::showInvestment(int row)
 
 void qevFrmQueryResults::showFee(int row)
 {
-    const auto fee = m_fees->item(row);
-    if (!fee)
+    if (row < 1 || row > m_fees->Count())
         return;
+    const auto fee = m_fees->item(row);
     const auto account = fee->toAccount();
     label("txtFeeAccount", account ? account->acctName : QString());
     label("txtfeeAmount", qevFrmQueryResultsMoneyParts::number(fee->amount()));

@@ -67,7 +67,11 @@ qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, 
     m_optNote->setChecked(true);
     for (QRadioButton* kind : {m_optNote, m_optOther, m_optDeposit, m_optRefund}) {
         kinds->addWidget(kind);
-        connect(kind, &QRadioButton::clicked, this, &qevFrmSearchByCustomer::kindChosen);
+        // Chosen by mouse, keys or code alike.
+        connect(kind, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                kindChosen();
+        });
     }
     // The window is always opened to make a payment; the frame stays hidden.
     auto* fmeAction = named(new QGroupBox(QStringLiteral("Action"), this), "fmeAction");
@@ -94,10 +98,11 @@ qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, 
     outer->addWidget(fmeAction);
     outer->addLayout(buttons);
 
-    connect(m_optBuyerPerson, &QRadioButton::clicked, this,
-            &qevFrmSearchByCustomer::customerTypeChosen);
-    connect(m_optBuyerCompany, &QRadioButton::clicked, this,
-            &qevFrmSearchByCustomer::customerTypeChosen);
+    for (QRadioButton* type : {m_optBuyerPerson, m_optBuyerCompany})
+        connect(type, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                customerTypeChosen();
+        });
     connect(cmdGetCompany, &QPushButton::clicked, this, &qevFrmSearchByCustomer::getCompany);
     connect(m_cmdSearchByCar, &QPushButton::clicked, this, &qevFrmSearchByCustomer::searchByCar);
     connect(m_cmdSearch, &QPushButton::clicked, this, &qevFrmSearchByCustomer::cmdSearchClick);
@@ -114,6 +119,7 @@ void qevFrmSearchByCustomer::setSpanishCaptions()
     findChild<QLabel*>(QStringLiteral("lblFirstName"))->setText(QStringLiteral("Nombre"));
     findChild<QLabel*>(QStringLiteral("lblLastName"))->setText(QStringLiteral("Apellido"));
     m_cmdSearchByCar->setText(QStringLiteral("Busqueda por Vehiculo"));
+    m_cmdSearchByCar->setFixedWidth(1800 / 15);
     findChild<QLabel*>(QStringLiteral("txtEnterCustName"))
         ->setText(QStringLiteral("Por Favor entre el nombre del Cliente"));
     m_optBuyerPerson->setText(QStringLiteral("El Cliente Persona"));

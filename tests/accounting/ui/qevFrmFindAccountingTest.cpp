@@ -148,6 +148,22 @@ TEST_F(FindAccountingWindowTest, FiltersTickThemselvesAndAmountsReachTheEntryRan
     EXPECT_EQ(choosers.asked, (QStringList{u"payee"_s, u"vehicle"_s}));
 }
 
+// The payee kind changed from the keyboard drops the payee as a click does.
+TEST_F(FindAccountingWindowTest, ThePayeeKindChangedByTheArrowKeysDropsThePayee)
+{
+    auto window = openWindow(4);
+    window->activateWindow();
+    choosers.companyId = 9;
+    choosers.companyName = u"Lee Holdings"_s;
+    QTest::mouseClick(window->findChild<QPushButton*>(u"cmdGetPayee"_s), Qt::LeftButton);
+    ASSERT_EQ(window->txtPayee()->text(), u"Lee Holdings"_s);
+    window->optVendor()->setFocus();
+    QTest::keyClick(window->optVendor(), Qt::Key_Left);
+    ASSERT_TRUE(window->optCust()->isChecked());
+    EXPECT_TRUE(window->txtPayee()->text().isEmpty());
+    EXPECT_EQ(window->vendor->companyid, -1);
+}
+
 TEST_F(FindAccountingWindowTest, OneMatchOpensAtOnceSeveralAreListed)
 {
     storeFee(25, u"Service charge"_s, QDate(2024, 5, 2));

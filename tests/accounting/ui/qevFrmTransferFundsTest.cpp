@@ -239,8 +239,20 @@ TEST_F(TransferFundsWindowTest, InvestmentsNeedAnInvestorAndAreAddedEditedAndDel
     removal->actionButton(2)->click();
     EXPECT_EQ(takeBoxes(), u"Success!|Investment Deleted!"_s);
     EXPECT_EQ(count(u"tblInvestments"_s), 0);
+    // An investment removed meanwhile still opens, empty, under its id;
+    // closed without a save, its register line goes.
+    QStringList gone;
+    whenModal([&](QWidget* modal) {
+        auto* shown = qobject_cast<qevFrmTransferFunds*>(modal);
+        ASSERT_TRUE(shown);
+        gone << shown->windowTitle() << shown->txtInvestor()->text()
+             << QString::number(shown->investment->id);
+        shown->findChild<QPushButton*>(u"cmdExit"_s)->click();
+    });
     EXPECT_EQ(FundsFeature::openInvestment(windows, line, checking, nullptr),
-              qevFrmAccounts::DrillResult::Unchanged);
+              qevFrmAccounts::DrillResult::Removed);
+    EXPECT_EQ(gone, (QStringList{u"Edit Investment"_s, QString(), u"1"_s}));
+    EXPECT_TRUE(takeBoxes().isEmpty());
 }
 
 TEST_F(TransferFundsWindowTest, BalancesAndOutstandingChecksOfTheChosenAccounts)
