@@ -122,13 +122,14 @@ bool qevClsLocalClient::removeLastaccountDeposit(qint32 user, const QString& loc
                                                  ProgressSink* prgProgress)
 {
     const ProgressScope shown(*this, prgProgress);
-    qevClsCommandRequest::Reply reply;
     // The message names employee -1, whoever asks: the server acts for the
     // employee the desk logged on with.
     Q_UNUSED(user)
-    return exchange(QStringLiteral("removeLastaccountDeposit"),
-                    {location, ValueText::fromBool(creditCard), ValueText::fromBool(cash)}, -1,
-                    errmsgs, reply);
+    qevClsCommandRequest request(
+        *this, *qevClsRequestTable::byOperation(QStringLiteral("removeLastaccountDeposit")));
+    request.setEmployee(-1);
+    return request.run({location, ValueText::fromBool(creditCard), ValueText::fromBool(cash)},
+                       errmsgs, progress);
 }
 
 bool qevClsLocalClient::addCashedCheck(qint32 user, qevClsCashedCheck& check, bool remove,
