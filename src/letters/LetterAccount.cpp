@@ -68,14 +68,13 @@ void LetterAccount::readRow(const Recordset* rows, LetterMergeData& data)
     data.hasBuyer = !rows->hasField(buyerId) || !rows->isNull(buyerId);
 }
 
-void LetterAccount::readCompany(LetterMergeData& data)
+namespace LetterAccountParts {
+
+void readCompanyRow(LetterMergeData& data, const QString& sql, const QVariantList& arguments)
 {
     data.hasCompany = false;
     try {
-        const Recordset row(Module1::getDatabase(),
-                            u"SELECT Name_of_Company, Street, City, State, Zip, Phone_1 "
-                            u"FROM tblLocation WHERE Location_ID = ?"_s,
-                            {Module1::getCurrentLocationId()}, Recordset::Access::ReadOnly);
+        const Recordset row(Module1::getDatabase(), sql, arguments, Recordset::Access::ReadOnly);
         if (row.eof())
             return;
         data.company = {
@@ -85,4 +84,21 @@ void LetterAccount::readCompany(LetterMergeData& data)
     } catch (const DbException&) {
         data.hasCompany = false;
     }
+}
+
+const QString companyColumns = u"SELECT Name_of_Company, Street, City, State, Zip, Phone_1 "
+                               u"FROM tblLocation"_s;
+
+} // namespace LetterAccountParts
+
+void LetterAccount::readCompany(LetterMergeData& data)
+{
+    readCompanyRow(data, companyColumns + u" WHERE Location_ID = ?"_s,
+                   {Module1::getCurrentLocationId()});
+}
+
+void LetterAccount::readFirstCompany(LetterMergeData& data)
+{
+    // The table's first row in the order of its key.
+    readCompanyRow(data, companyColumns + u" ORDER BY Location_ID"_s, {});
 }

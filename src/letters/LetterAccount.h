@@ -19,4 +19,7 @@ public:
     static void readRow(const Recordset* rows, LetterMergeData& data);
     // The current location's heading; left out when its row cannot be read.
     static void readCompany(LetterMergeData& data);
+    // The heading of the first location row, whichever location is current:
+    // what a letter for a car without a buyer shows.
+    static void readFirstCompany(LetterMergeData& data);
 };

@@ -40,11 +40,10 @@ QString date(const QDate& value)
     return value.isValid() ? ValueText::fromDate(value) : QString();
 }
 
+// The heading names Texas as the state, whatever the location's own.
 QString cityStateZip(const Data::Company& company)
 {
-    const QString state =
-        company.state.trimmed().isEmpty() ? QStringLiteral("Texas") : company.state;
-    return company.city + QStringLiteral(", ") + state + QLatin1Char(' ') + company.zip;
+    return company.city + QStringLiteral(", Texas ") + company.zip;
 }
 
 Rule companyRule(const std::function<QString(const Data::Company&)>& part)

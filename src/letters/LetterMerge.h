@@ -30,7 +30,6 @@ public:
     static const QStringList& codes();
     // A value as the letter shows it: 15 significant digits, no grouping.
     static QString amountText(double amount);
-    // "<Company CityStZip>": the city, ", ", the location's own state
-    // (Texas when it has none), a blank and the ZIP code.
+    // "<Company CityStZip>": the city, ", Texas " and the ZIP code.
     static QString companyCityStateZip(const LetterMergeData::Company& company);
 };

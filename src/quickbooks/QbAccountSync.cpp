@@ -36,7 +36,7 @@ bool QbAccountSync::run()
             buildPass();
             m_set->setOnError(1);
             if (!m_addStep)
-                return !m_refused;
+                return true;
             readResponses();
             if (m_deferred.isEmpty())
                 break;
@@ -48,7 +48,8 @@ bool QbAccountSync::run()
         m_errmsgs.Add(u"Unexpected error, please contact Trevalin: "_s + error.message());
         return false;
     }
-    return !m_refused;
+    // Refusals are in the error list; the passes themselves ended well.
+    return true;
 }
 
 void QbAccountSync::keepDeferred(int pass)
@@ -77,13 +78,6 @@ void QbAccountSync::buildPass()
     m_set->clear();
     for (qint32 position = m_list.Count(); position >= 1; --position) {
         const auto account = m_list.item(position);
-        // An account the program has not stored could not keep its list id.
-        if (account->id == -1) {
-            m_errmsgs.Add(u"The account "_s + account->acctName +
-                          u" is not saved; it was not sent to QuickBooks."_s);
-            m_refused = true;
-            continue;
-        }
         if (!account->qbid.isEmpty() && !account->ignoreQBUpdate && handLinked(*account))
             continue;
         m_addStep = true;
@@ -98,6 +92,11 @@ void QbAccountSync::buildPass()
                                                                 u" is not in the list."_s);
         if (m_dropped.contains(parent->id)) {
             drop(*account);
+        } else if (parent->qbid.isEmpty() && account->id == -1) {
+            // Waiting is by record id: one not stored would be found again
+            // as some other account.
+            m_errmsgs.Add(u"The account "_s + account->acctName +
+                          u" is not saved; it was not sent to QuickBooks."_s);
         } else if (parent->qbid.isEmpty()) {
             m_deferred.append(account->id);
         } else {
@@ -108,8 +107,9 @@ void QbAccountSync::buildPass()
 }
 
 // True when the package holds the linked account: it is named for editing
-// by hand. Only "not found" drops the list id so the account is added anew;
-// any other refusal is reported and the account left as it is.
+// by hand. An account the query did not return (gone from the package, or
+// the query refused, whose message is not told) loses its list id in memory
+// and is added anew.
 bool QbAccountSync::handLinked(qevClsAccount& account)
 {
     const QbResponse found = m_link.lookUpAccount(account.qbid);
@@ -121,13 +121,8 @@ bool QbAccountSync::handLinked(qevClsAccount& account)
                       account.accountType()->description());
         return true;
     }
-    if (found.statusCode == 1) {
-        account.qbid.clear();
-        return false;
-    }
-    m_errmsgs.Add(qevClsQuickBooks::statusText(found));
-    m_refused = true;
-    return true;
+    account.qbid.clear();
+    return false;
 }
 
 void QbAccountSync::appendAdd(const std::shared_ptr<qevClsAccount>& account)
@@ -145,14 +140,12 @@ void QbAccountSync::appendAdd(const std::shared_ptr<qevClsAccount>& account)
 
 void QbAccountSync::readResponses()
 {
-    if (m_set->count() == 0)
-        return;
+    // Sent even when every account of the pass was left out.
     const QList<QbResponse> responses = m_link.sendSet(*m_set);
     for (qsizetype i = 0; i < responses.size() && i < m_requested.size(); ++i) {
         const QbResponse& response = responses.at(i);
         if (response.statusCode != 0) {
             m_errmsgs.Add(response.statusMessage);
-            m_refused = true;
             m_dropped.append(m_requested.at(i)->id);
         }
         if (!response.hasRecord())
@@ -178,7 +171,6 @@ qevClsAccountList& QbAccountSync::workingTree() const
 void QbAccountSync::drop(const qevClsAccount& account)
 {
     m_dropped.append(account.id);
-    m_refused = true;
     m_errmsgs.Add(u"The account "_s + account.acctName +
                   u" was not sent to QuickBooks: its parent account was refused."_s);
 }

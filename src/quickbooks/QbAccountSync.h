@@ -24,8 +24,8 @@ public:
     QbAccountSync(const QbAccountSync&) = delete;
     QbAccountSync& operator=(const QbAccountSync&) = delete;
 
-    // True when the package refused nothing; false after a refusal or an
-    // unexpected error (one message).
+    // True when the passes ended, refusals (told in the error list)
+    // included; false after an unexpected error (one message).
     bool run();
 
 private:
@@ -46,5 +46,4 @@ private:
     QList<qint32> m_deferred;
     QList<qint32> m_dropped;
     bool m_addStep = false;
-    bool m_refused = false;
 };

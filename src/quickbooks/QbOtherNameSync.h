@@ -22,6 +22,7 @@ private:
     void forgetListId(qint32 position) override;
     void adoptByName(qint32 position, qevClsErrorMsgs& errmsgs) override;
     QString refusalPrefix() const override;
+    bool sendsEmptyPass() const override { return true; }
     QString describe(qint32 position) const override;
 
     qevClsOtherNameList& m_list;

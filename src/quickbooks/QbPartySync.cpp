@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 bool QbPartySync::run(qevClsErrorMsgs& errmsgs)
 {
     const qint32 before = errmsgs.Count();
+    m_unexpected = false;
     bool refused = false;
     QList<qint32> retry;
     try {
@@ -26,6 +27,7 @@ bool QbPartySync::run(qevClsErrorMsgs& errmsgs)
                 for (qint32 position = 1; position <= count(); ++position)
                     errmsgs.Add(u"QuickBooks kept refusing "_s + describe(position) +
                                 u"; it was not sent again."_s);
+                m_unexpected = true;
                 return false;
             }
             if (!onePass(retry, errmsgs, refused))
@@ -33,9 +35,11 @@ bool QbPartySync::run(qevClsErrorMsgs& errmsgs)
         }
     } catch (const RaisedError& error) {
         QbSyncSteps::reportUnexpected(errmsgs, error.description());
+        m_unexpected = true;
         return false;
     } catch (const DbException& error) {
         QbSyncSteps::reportUnexpected(errmsgs, error.message());
+        m_unexpected = true;
         return false;
     }
     return !refused && errmsgs.Count() == before;
@@ -54,8 +58,11 @@ bool QbPartySync::onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& 
         appendRequest(set, position);
         sent.append(position);
     }
-    if (sent.isEmpty())
+    if (sent.isEmpty()) {
+        if (sendsEmptyPass())
+            m_link.sendRequests();
         return false;
+    }
     set.setOnError(1);
     // Held apart from the request set: look-ups reuse the set while the
     // rest of these responses are read.

@@ -28,6 +28,9 @@ public:
     // added to the error list. Unexpected errors add the two messages of
     // the link and give false.
     bool run(qevClsErrorMsgs& errmsgs);
+    // True when the last run stopped on an unexpected error (or the bound
+    // on passes) rather than ending its passes.
+    bool stoppedUnexpectedly() const { return m_unexpected; }
 
 protected:
     qevClsQuickBooks& link() { return m_link; }
@@ -48,6 +51,8 @@ protected:
     // Status 3100: adopt the package's record of that name.
     virtual void adoptByName(qint32 position, qevClsErrorMsgs& errmsgs) = 0;
     virtual QString refusalPrefix() const = 0;
+    // Whether a pass that appended nothing still sends its (empty) set.
+    virtual bool sendsEmptyPass() const { return false; }
     virtual QString describe(qint32 position) const = 0;
 
 private:
@@ -56,4 +61,5 @@ private:
     void storeAll(const QList<qint32>& positions, qevClsErrorMsgs& errmsgs);
 
     qevClsQuickBooks& m_link;
+    bool m_unexpected = false;
 };

@@ -115,12 +115,11 @@ bool qevClsQuickBooks::Loaded(qevClsErrorMsgs& errmsgs, bool& doPrint)
     m_qbErrorMsg = u"Unable to load Quick Books module, please close Server, "_s
                    u"turn on quick books, and turn on server"_s;
     if (doPrint) {
-        // The page has its own list: the caller keeps the messages it holds.
-        qevClsErrorMsgs page;
-        page.Add(notLoadedMessage());
+        errmsgs.Clear();
+        errmsgs.Add(notLoadedMessage());
         qint16 numberPrinted = 1;
         qint16 nextNumToPrint = 1;
-        printErrors(page, numberPrinted, nextNumToPrint, nullptr);
+        printErrors(errmsgs, numberPrinted, nextNumToPrint, nullptr);
     }
     endProgram(notLoadedMessage());
     return false;
@@ -137,14 +136,7 @@ void qevClsQuickBooks::connectFirstTime(qevClsErrorMsgs& errmsgs)
         const QString path = m_sessionManager->companyFileName();
         m_sessionManager->endSession();
         m_sessionManager->closeConnection();
-        // Every later session goes to this file: an administrator says so
-        // first. Without that the session manager stays set, so no session
-        // opens on whatever file happens to be open.
-        if (!m_host.administratorConfirms(
-                u"Use the QuickBooks company file \"%1\" from now on?"_s.arg(path))) {
-            errmsgs.Add(u"The QuickBooks company file was not confirmed by an administrator."_s);
-            return;
-        }
+        // Every later session goes to the file open now.
         setInitialized();
         m_settings.write(appName(), u"UseOE"_s, u"No"_s);
         m_settings.write(appName(), u"CompanyFile"_s, path);
@@ -158,6 +150,7 @@ void qevClsQuickBooks::connectFirstTime(qevClsErrorMsgs& errmsgs)
             errmsgs.Add(u"another application is already accessing it.  Please exit the"_s);
             errmsgs.Add(u"other application and run this application again."_s);
         } else {
+            errmsgs.Clear();
             errmsgs.Add(error.description());
         }
         qint16 numberPrinted = 1;
@@ -166,6 +159,7 @@ void qevClsQuickBooks::connectFirstTime(qevClsErrorMsgs& errmsgs)
     } catch (const DbException& error) {
         // Recording the first connection failed: told on the page like any
         // other failure of the first connection.
+        errmsgs.Clear();
         errmsgs.Add(error.description());
         qint16 numberPrinted = 1;
         qint16 nextNumToPrint = 1;

@@ -82,7 +82,8 @@ std::shared_ptr<qevClsAccount> accountOf(const QbRecord& record)
     const qint32 sequence = QbText::editSequence(record.value(QbField::editSequence), &ok);
     if (ok)
         account->EditSequence = sequence;
-    account->inActive = record.value(QbField::isActive) != u"true"_s;
+    if (record.has(QbField::isActive))
+        account->inActive = record.value(QbField::isActive) != u"true"_s;
     account->parentQBID = record.value(QbField::parentListId);
     account->qbid = record.value(QbField::listId);
     return account;
@@ -215,8 +216,9 @@ qevClsQuickBooks::getAccountList(qevClsErrorMsgs& errmsgs, const QString& id, bo
     QStringList seen;
     for (const QbRecord& record : response.records) {
         const auto account = accountOf(record);
-        // Every duplicate is reported, next to what the list already held.
+        // A duplicate replaces whatever the list held: the last one is told.
         if (seen.contains(account->acctName, Qt::CaseInsensitive)) {
+            errmsgs.Clear();
             errmsgs.Add(u"Duplicate account name detected in quickbooks: "_s + account->acctName);
             errmsgs.Add(u"Please fix error and try again."_s);
         } else {

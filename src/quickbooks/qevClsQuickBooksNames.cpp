@@ -19,8 +19,10 @@ bool qevClsQuickBooks::addOtherNAme(qevClsOtherNameList& list, qevClsErrorMsgs& 
         other->setQbid(stored.qbid());
         other->setEditSequence(stored.EditSequence());
     }
+    // Refusals reach the caller through the error list only.
     QbOtherNameSync sync(*this, list);
-    return sync.run(errmsgs);
+    sync.run(errmsgs);
+    return !sync.stoppedUnexpectedly();
 }
 
 bool qevClsQuickBooks::addcompany(qevClsCompanyList& list, qevClsErrorMsgs& errmsgs)
@@ -28,5 +30,6 @@ bool qevClsQuickBooks::addcompany(qevClsCompanyList& list, qevClsErrorMsgs& errm
     if (list.Count() == 0)
         return true;
     QbVendorSync sync(*this, list);
-    return sync.run(errmsgs);
+    sync.run(errmsgs);
+    return !sync.stoppedUnexpectedly();
 }

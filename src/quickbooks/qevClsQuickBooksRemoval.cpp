@@ -12,7 +12,6 @@
 #include "quickbooks/QbText.h"
 #include "quickbooks/qevClsQuickBooks.h"
 
-#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -62,13 +61,8 @@ void qevClsQuickBooks::removeBills()
         remove.set(QbField::txnId, bill.value(QbField::txnId));
     }
     set.setOnError(1);
-    QStringList refusals;
-    for (const QbResponse& response : sendRequests())
-        if (response.statusCode != 0)
-            refusals.append(statusText(response));
-    if (!refusals.isEmpty())
-        MessageBox::show(refusals.join(u"\r\n"_s), u"Message from QuickBooks"_s,
-                         MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+    // The answers to the deletions are not read.
+    sendRequests();
 }
 
 void qevClsQuickBooks::removeAllQBCust()
@@ -85,7 +79,6 @@ bool qevClsQuickBooks::removeCustomer(qevClsPersonList& customerList, qevClsErro
 {
     if (customerList.Count() == 0)
         return true;
-    bool refused = false;
     bool fetched = false;
     std::shared_ptr<qevClsPersonList> packageCustomers;
     QList<qint32> retry;
@@ -127,8 +120,8 @@ bool qevClsQuickBooks::removeCustomer(qevClsPersonList& customerList, qevClsErro
                 case 0:
                     break;
                 case 3162:
+                    errmsgs.Clear();
                     errmsgs.Add(u"Please close quickbooks"_s);
-                    refused = true;
                     break;
                 case 3120:
                     person.setQbid(QString());
@@ -147,15 +140,17 @@ bool qevClsQuickBooks::removeCustomer(qevClsPersonList& customerList, qevClsErro
                     break;
                 }
                 default:
+                    errmsgs.Clear();
                     errmsgs.Add(u"Error Adding Person, Message = "_s);
                     errmsgs.Add(response.statusMessage);
-                    refused = true;
                 }
             }
         }
     } catch (const RaisedError& error) {
+        errmsgs.Clear();
         QbSyncSteps::reportUnexpected(errmsgs, error.description());
         return false;
     }
-    return !refused;
+    // Refusals are in the error list; the passes themselves ended well.
+    return true;
 }

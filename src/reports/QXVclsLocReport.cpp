@@ -219,23 +219,17 @@ QString QXVclsLocReport::ToString() const
 void QXVclsLocReport::FromString(const QString& text)
 {
     using namespace QXVclsLocReportForm;
-    // Field 0 names the class; the text is read whatever it holds.
+    // Field 0 names the class; the text is read whatever it holds. The fields
+    // are kept one by one, as they are read: a field missing or that does not
+    // convert stops the reading there, the fields before it keeping their new
+    // values.
     const QStringList parts = TextForm::split(text, separator());
-    TextForm::field(parts, kFieldCount - 1);
-    // Everything is read before anything is kept: a malformed text changes
-    // nothing.
-    NoteMonthFigures read = m_figures;
     for (int i = 0; i < int(fields.size()); ++i)
-        read.*fields.at(i) = ValueText::toDouble(parts.at(i + 1));
-    const bool mainDB = ValueText::toBool(parts.at(50));
-    const QString locationID = TextForm::unescape(parts.at(51));
-    const bool valid = ValueText::toBool(parts.at(52));
-    const QDate rDate = ValueText::toDate(parts.at(53));
-    m_figures = read;
-    m_mainDB = mainDB;
-    m_locationID = locationID;
-    m_valid = valid;
-    m_rDate = rDate;
+        m_figures.*fields.at(i) = ValueText::toDouble(TextForm::field(parts, i + 1));
+    m_mainDB = ValueText::toBool(TextForm::field(parts, 50));
+    m_locationID = TextForm::unescape(TextForm::field(parts, 51));
+    m_valid = ValueText::toBool(TextForm::field(parts, 52));
+    m_rDate = ValueText::toDate(TextForm::field(parts, 53));
 }
 
 void QXVclsLocReport::addToGrid(GridSink& grid, int startingRow) const

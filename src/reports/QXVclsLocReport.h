@@ -38,7 +38,8 @@ public:
     // is escaped.
     QString ToString() const;
     // Reads a text of ToString, whatever class its first field names. A
-    // malformed text raises RaisedError and leaves the object as it was.
+    // malformed text raises RaisedError at its first bad field; the fields
+    // before it keep what was read.
     void FromString(const QString& text);
 
     bool MainDB() const { return m_mainDB; }

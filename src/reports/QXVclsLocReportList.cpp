@@ -79,22 +79,14 @@ QString QXVclsLocReportList::ToString() const
 
 void QXVclsLocReportList::FromString(const QString& text)
 {
-    // Every piece is read, and the keys checked, before any is appended.
-    QList<Item> read;
-    QStringList keys;
+    // Each piece is appended as it is read: a piece that does not read, or
+    // a location already in the list, stops there, the pieces before it
+    // staying in the list.
     for (const QString& piece : TextForm::split(text, QXVclsLocReportListLayout::separator())) {
         auto report = Item::create();
         report->FromString(piece);
-        const QString key = report->locationID().toCaseFolded();
-        if (m_items.containsKey(key) || (!key.isEmpty() && keys.contains(key)))
-            throw RaisedError(RaisedError::DuplicateKey,
-                              QStringLiteral("This key is already associated with an element "
-                                             "of this collection"));
-        keys.append(key);
-        read.append(report);
-    }
-    for (const Item& report : read)
         Add(report);
+    }
 }
 
 void QXVclsLocReportList::addToGrid(GridSink& grid) const

@@ -36,8 +36,9 @@ public:
 
     // The items' texts joined by character 132; empty for an empty list.
     QString ToString() const;
-    // Appends the reports of a text of ToString. A malformed text raises
-    // RaisedError and appends nothing.
+    // Appends the reports of a text of ToString, one by one. A malformed
+    // piece or a location already held raises RaisedError; the pieces
+    // before it stay appended.
     void FromString(const QString& text);
 
     // Clears the grid and lays out 6·n + 6 rows: five per location, a spacer

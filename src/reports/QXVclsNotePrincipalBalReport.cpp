@@ -148,5 +148,6 @@ void QXVclsNotePrincipalBalReport::FromString(const QString& text)
     m_reportDate = date;
     m_lastCellIndex = last;
     if (last > 0)
-        m_cells = fields.mid(3, last + 1);
+        // The empty piece after the final separator is read as one more cell.
+        m_cells = fields.mid(3, last + 2);
 }

@@ -147,9 +147,9 @@ void put(fuvCtlPainter& painter, int alignment, double left, double top, double 
     PreviewPrintout::put(painter, font, fontSize, true, alignment, left, top, width, text, height);
 }
 
-void putAmount(fuvCtlPainter& painter, const Column& column, Line line, double value)
+void putAmount(fuvCtlPainter& painter, int alignment, const Column& column, Line line, double value)
 {
-    put(painter, 1, column.left, lineTop(line), column.width, kTotalHeight,
+    put(painter, alignment, column.left, lineTop(line), column.width, kTotalHeight,
         SellerFinancedReturnLines::standard(value));
 }
 
@@ -220,10 +220,9 @@ std::optional<QXVclsSFTRSingleCounty> QXVclsSFTR::computeCounty(const QString& c
 
 const QXVclsSFTRSingleCounty* QXVclsSFTR::owner() const
 {
-    for (const Row& row : m_rows)
-        if (row.computed)
-            return &row.figures;
-    return nullptr;
+    if (m_rows.isEmpty() || !m_rows.first().computed)
+        return nullptr;
+    return &m_rows.first().figures;
 }
 
 void QXVclsSFTR::printPreview(std::optional<double> left, std::optional<double> top, QObject* owner)
@@ -293,29 +292,32 @@ void QXVclsSFTR::paint(fuvCtlPainter& painter) const
     }
 
     const SellerFinancedFormTotals t = SellerFinancedFormTotals::of(figures, m_taxRate, today());
-    putAmount(painter, taxColumn, Receipts, t.taxable);
-    putAmount(painter, taxColumn, Tax, t.tax);
-    putAmount(painter, taxColumn, Prepayments, 0);
-    putAmount(painter, taxColumn, Net, t.tax);
-    putAmount(painter, taxColumn, Discount, t.taxDiscount);
-    putAmount(painter, taxColumn, Due, t.taxDue());
-    putAmount(painter, taxColumn, Penalty, 0);
-    putAmount(painter, taxColumn, AmountDue, t.taxDue());
+    // The totals keep the alignment the county rows left: right after a
+    // row's amounts, the page's left alignment when there is no row.
+    const int totals = m_rows.isEmpty() ? 0 : 1;
+    putAmount(painter, totals, taxColumn, Receipts, t.taxable);
+    putAmount(painter, totals, taxColumn, Tax, t.tax);
+    putAmount(painter, totals, taxColumn, Prepayments, 0);
+    putAmount(painter, totals, taxColumn, Net, t.tax);
+    putAmount(painter, totals, taxColumn, Discount, t.taxDiscount);
+    putAmount(painter, totals, taxColumn, Due, t.taxDue());
+    putAmount(painter, totals, taxColumn, Penalty, 0);
+    putAmount(painter, totals, taxColumn, AmountDue, t.taxDue());
 
-    putAmount(painter, surcharge25Column, Receipts, t.receipts25);
-    putAmount(painter, surcharge25Column, Tax, t.surcharge25);
+    putAmount(painter, totals, surcharge25Column, Receipts, t.receipts25);
+    putAmount(painter, totals, surcharge25Column, Tax, t.surcharge25);
 
-    putAmount(painter, surchargeColumn, Receipts, t.receipts1);
-    putAmount(painter, surchargeColumn, Tax, t.surcharge1);
-    putAmount(painter, surchargeColumn, TotalSurcharge, t.totalSurcharge());
-    putAmount(painter, surchargeColumn, Prepayments, 0);
-    putAmount(painter, surchargeColumn, Net, t.totalSurcharge());
-    putAmount(painter, surchargeColumn, Discount, t.surchargeDiscount);
-    putAmount(painter, surchargeColumn, Due, t.surchargeDue());
-    putAmount(painter, surchargeColumn, Penalty, 0);
-    putAmount(painter, surchargeColumn, AmountDue, t.surchargeDue());
+    putAmount(painter, totals, surchargeColumn, Receipts, t.receipts1);
+    putAmount(painter, totals, surchargeColumn, Tax, t.surcharge1);
+    putAmount(painter, totals, surchargeColumn, TotalSurcharge, t.totalSurcharge());
+    putAmount(painter, totals, surchargeColumn, Prepayments, 0);
+    putAmount(painter, totals, surchargeColumn, Net, t.totalSurcharge());
+    putAmount(painter, totals, surchargeColumn, Discount, t.surchargeDiscount);
+    putAmount(painter, totals, surchargeColumn, Due, t.surchargeDue());
+    putAmount(painter, totals, surchargeColumn, Penalty, 0);
+    putAmount(painter, totals, surchargeColumn, AmountDue, t.surchargeDue());
 
-    put(painter, 1, kAmountDueLeft, kAmountDueTop, kAmountDueWidth, kAmountDueHeight,
+    put(painter, totals, kAmountDueLeft, kAmountDueTop, kAmountDueWidth, kAmountDueHeight,
         SellerFinancedReturnLines::standard(t.amountDue()));
     painter.setAlignment(0);
 }

@@ -64,7 +64,8 @@ private:
     QDate today() const;
     std::optional<QXVclsSFTRSingleCounty> computeCounty(const QString& countyId,
                                                         const QDate& month) const;
-    // The first county that was computed: it carries the owner data.
+    // The first county, which carries the owner data; none when there is no
+    // county or its computation failed, so that the header stays empty.
     const QXVclsSFTRSingleCounty* owner() const;
 
     const qevClsVoreClient& m_client;

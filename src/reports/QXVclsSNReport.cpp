@@ -40,8 +40,6 @@ constexpr std::array<F::Figure, 43> fields = {&F::CarPrincBalA,  &F::CarPrincBal
                                               &F::NoteClosed,    &F::ShortIntClosed,
                                               &F::TaxClosed};
 
-constexpr int kFields = 48; // the class name and 47 values
-
 QString className()
 {
     return QStringLiteral("QXVclsSNReport");
@@ -154,18 +152,20 @@ void QXVclsSNReport::FromString(const QString& text)
         m_valid = false;
         return;
     }
-    // Field 47 must be ended by its "#" as well.
-    TextForm::field(parts, kFields);
-    NoteMonthFigures read = m_figures;
+    // Each field runs up to the "#" that ends it and is kept as it is read:
+    // a field without its "#", or one that does not convert, stops the
+    // reading there, the fields before it keeping their new values.
+    const auto field = [&parts](int index) {
+        if (index + 1 >= parts.size())
+            throw RaisedError(RaisedError::InvalidArgument,
+                              QStringLiteral("Invalid procedure call or argument"));
+        return parts.at(index);
+    };
     for (int i = 0; i < int(fields.size()); ++i)
-        read.*fields.at(i) = ValueText::toDouble(parts.at(i + 1));
-    ValueText::toBool(parts.at(44)); // written, but never kept
-    const qint32 stocknum = ValueText::toLong(parts.at(45));
-    const QString custName = TextForm::unescape(parts.at(46));
-    const QDate rDate = ValueText::toDate(parts.at(47));
-    m_figures = read;
-    m_stocknum = stocknum;
-    m_custName = custName;
-    m_rDate = rDate;
+        m_figures.*fields.at(i) = ValueText::toDouble(field(i + 1));
+    m_mainDB = ValueText::toBool(field(44));
+    m_stocknum = ValueText::toLong(field(45));
+    m_custName = TextForm::unescape(field(46));
+    m_rDate = ValueText::toDate(field(47));
     m_mainDB = false;
 }

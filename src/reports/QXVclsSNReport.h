@@ -22,7 +22,8 @@ public:
     // "##"; a customer name holding "#" or "^^" is escaped.
     QString ToString() const;
     // Reads a text of ToString. A text of another class sets Valid false and
-    // nothing else; a malformed text raises RaisedError and changes nothing.
+    // nothing else; a malformed text raises RaisedError at its first bad
+    // field, the fields before it keeping what was read.
     void FromString(const QString& text);
 
     const QString& CustName() const { return m_custName; }

@@ -15,7 +15,9 @@ QString buyerColumns()
 
 QString buyerName(const Recordset& row)
 {
-    if (row.text(QStringLiteral("ssn")).isEmpty())
+    // Only a buyer without any number is a company: a zero-length number
+    // still names the person.
+    if (row.isNull(QStringLiteral("ssn")))
         return row.text(QStringLiteral("company"));
     return row.text(QStringLiteral("lastname")) + QStringLiteral(", ") +
            row.text(QStringLiteral("firstname"));

@@ -86,8 +86,9 @@ TEST(LetterMergeTest, EveryCodeOfTheTableInTheFullMerge)
         {u"<Plates>"_s, u"ABC123"_s, u"ABC123"_s, u"   "_s},
         {u"<Company Name>"_s, u"Dealership"_s, u"Dealership"_s, u"Dealership"_s},
         {u"<Company Address>"_s, u"9 Main St"_s, u"9 Main St"_s, u"9 Main St"_s},
-        {u"<Company CityStZip>"_s, u"Austin, OK 78701"_s, u"Austin, OK 78701"_s,
-         u"Austin, OK 78701"_s},
+        // The state is always written as Texas, whatever the location's own.
+        {u"<Company CityStZip>"_s, u"Austin, Texas 78701"_s, u"Austin, Texas 78701"_s,
+         u"Austin, Texas 78701"_s},
         {u"<Company Phone>"_s, u"5550000"_s, u"5550000"_s, u"5550000"_s},
         {u"<Option1>"_s, u"125.00"_s, u"125.00"_s, u"125.00"_s},
         // An option that reads like a code is printed as typed.

@@ -74,6 +74,12 @@ TEST_F(RecipientSearchTest, AStockNumberFoundOnceIsConfirmedAndOpensThePrintWind
         QTest::keyClicks(letterWindow.txtAccountNumber(), typed);
         EXPECT_FALSE(letterWindow.cmbOK()->isEnabled()) << typed.toStdString();
     }
+    // Clicking the box chooses the stock number again and reads it.
+    QTest::mouseClick(letterWindow.optVehicleData(), Qt::LeftButton);
+    EXPECT_TRUE(letterWindow.cmbOK()->isEnabled());
+    QTest::mouseClick(letterWindow.txtAccountNumber(), Qt::LeftButton);
+    EXPECT_TRUE(letterWindow.optAccountNumber()->isChecked());
+    EXPECT_FALSE(letterWindow.cmbOK()->isEnabled());
     letterWindow.txtAccountNumber()->clear();
     QTest::keyClicks(letterWindow.txtAccountNumber(), QString::number(stockNumber));
     ASSERT_TRUE(letterWindow.cmbOK()->isEnabled());
@@ -142,4 +148,13 @@ TEST_F(RecipientSearchTest, ASearchListsTheMatchesAndARowIsConfirmed)
     // Incorrect returns to the results.
     QTest::mouseClick(confirm->cmbCancel(), Qt::LeftButton);
     EXPECT_NE(shown<QXVfrmLetterSQL>(), nullptr);
+    // New Search loads the search window afresh.
+    QTest::mouseClick(shown<QXVfrmLetterSQL>()->cmbNewSearch(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shown<QXVfrmLetterSQL>(), nullptr);
+    auto* again = shown<QXVfrmLetterQueriesFindUsingVehicle>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->box(u"txtLastName"_s)->text().isEmpty());
+    EXPECT_EQ(again->columnsToUse(), LetterRecipientSearch::defaultColumns());
+    again->close();
 }

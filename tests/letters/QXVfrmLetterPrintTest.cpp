@@ -6,9 +6,11 @@
 #include "letters/LetterFile.h"
 #include "letters/LetterLayout.h"
 #include "letters/ui/QXVfrmBodyText.h"
+#include "platform/DbConnection.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvCtlPrintPreview.h"
 #include "service/qevClsVoreClient.h"
+#include "support/StoredSale.h"
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
@@ -208,4 +210,37 @@ TEST_F(LetterPrintTest, AnUnknownStockNumberIsToldAndNothingOpens)
     EXPECT_EQ(boxes.shown()[0].text,
               u"There is no car with stock number %1."_s.arg(stockNumber + 100));
     EXPECT_FALSE(QFile::exists(pdfPath()));
+}
+
+TEST_F(LetterPrintTest, ACarWithoutABuyerTakesTheHeadingOfTheFirstLocation)
+{
+    const auto connection = db.connect();
+    connection->execute(u"UPDATE tblLocation SET Name_of_Company = ?, isCurrentLocation = ? "
+                        u"WHERE Location_ID = ?"_s,
+                        {u"First Lot Motors"_s, false, u"01"_s});
+    connection->execute(u"INSERT INTO tblLocation (Location_ID, Location_Name, Name_of_Company, "
+                        u"isActiveLocation, isCurrentLocation) VALUES (?, ?, ?, ?, ?)"_s,
+                        {u"02"_s, u"Second Lot"_s, u"Second Lot Motors"_s, true, true});
+    const qint32 unsold = StoredSale(*connection).addCar(u"2FTEST12345678902"_s);
+    LetterLayout layout;
+    layout.fields = {{1, 1, u"<Company Name>"_s}, {1, 2, u"<First Name>"_s}};
+    const QString file = QDir(lettersFolder()).filePath(u"heading.ltr"_s);
+    ASSERT_TRUE(LetterFile::save(file, layout));
+    const struct {
+        qint32 stock;
+        QString company;
+        QString firstName;
+    } cases[] = {{unsold, u"First Lot Motors"_s, u"  "_s},
+                 {stockNumber, u"Second Lot Motors"_s, u"Dana"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stock);
+        QXVfrmLetterPrint window(*client, user);
+        window.letterFile = file;
+        window.StockNumber = c.stock;
+        showAndRun(window, [&] {
+            ASSERT_EQ(window.values().size(), 2);
+            EXPECT_EQ(window.values()[0].value, c.company);
+            EXPECT_EQ(window.values()[1].value, c.firstName);
+        });
+    }
 }

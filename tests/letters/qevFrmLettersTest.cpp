@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,7 @@ TEST_F(LettersMenuTest, EachLetterGetsItsShiftAndTheBlankFormWarning)
     menu->start();
     EXPECT_EQ(menu->txtVehicle()->text(), u"No vehicle chosen"_s);
     menu->show();
+    EXPECT_NE(menu->findChild<QProgressBar*>(u"prgProgress"_s), nullptr);
     saveWindowScreenshot(*menu, u"qevFrmLetters.png"_s);
     const struct {
         const char* button;

@@ -126,7 +126,7 @@ TEST_F(QuickBooksAccountsTest, AccountGoneFromQuickBooksIsCreatedAnew)
     EXPECT_TRUE(ledger->find(Kind::AccountQuery, now));
 }
 
-TEST_F(QuickBooksAccountsTest, RefusedByHandQueryKeepsTheListId)
+TEST_F(QuickBooksAccountsTest, RefusedByHandQueryDropsTheListIdAndSendsAnAdd)
 {
     const qint32 bank = programAccount(u"Operating"_s, 2);
     qevClsQuickBooks& quickBooks = loaded();
@@ -136,10 +136,17 @@ TEST_F(QuickBooksAccountsTest, RefusedByHandQueryKeepsTheListId)
     const QString id = reloaded(bank)->qbid;
     ledger->scriptStatus(Kind::AccountQuery, 3170, u"busy"_s);
     qevClsAccountList again = flat({bank});
-    EXPECT_FALSE(quickBooks.addaccount(again, errmsgs));
+    const qsizetype before = ledger->sentSets().size();
+    EXPECT_TRUE(quickBooks.addaccount(again, errmsgs));
+    // The query's own refusal is not told; the add it leads to is sent and,
+    // refused for its name, told by its status message alone.
+    ASSERT_GT(ledger->sentSets().size(), before);
+    EXPECT_EQ(ledger->sentSets().last().requests().first().kind, Kind::AccountAdd);
+    EXPECT_TRUE(ledger->sentSets().last().requests().first().fields.value(QbField::parentListId).isEmpty());
     EXPECT_EQ(reloaded(bank)->qbid, id);
-    ASSERT_EQ(errmsgs.Count(), 1);
-    EXPECT_TRUE(errmsgs.item(1)->ErrorMsg().contains(u"Status Code = 3170"_s));
+    ASSERT_EQ(errmsgs.Count(), 1) << errmsgs.Display().toStdString();
+    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
+              u"The name \"Operating\" of the list element is already in use."_s);
 }
 
 TEST_F(QuickBooksAccountsTest, RefusedParentsChildrenAreDroppedWithAMessage)
@@ -150,8 +157,12 @@ TEST_F(QuickBooksAccountsTest, RefusedParentsChildrenAreDroppedWithAMessage)
     qevClsAccountList list = flat({grandchild, child, parent});
     qevClsQuickBooks& quickBooks = loaded();
     ledger->scriptStatus(Kind::AccountAdd, 3100, u"The name is in use."_s);
+    const qsizetype before = ledger->sentSets().size();
     qevClsErrorMsgs errmsgs;
-    EXPECT_FALSE(quickBooks.addaccount(list, errmsgs));
+    EXPECT_TRUE(quickBooks.addaccount(list, errmsgs));
+    // A pass whose accounts were all left out still sends its empty set.
+    EXPECT_EQ(ledger->sentSets().last().count(), 0);
+    EXPECT_GT(ledger->sentSets().size(), before);
     EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"The name is in use."_s);
     EXPECT_EQ(errmsgs.Count(), 3) << errmsgs.Display().toStdString();
     EXPECT_TRUE(errmsgs.Display().contains(u"The account Cars was not sent to QuickBooks"_s));
@@ -169,7 +180,7 @@ TEST_F(QuickBooksAccountsTest, IgnoredUpdateIsSentAsAnAddAndItsRefusalReported)
     ASSERT_TRUE(quickBooks.addaccount(first, errmsgs));
     qevClsAccountList again = flat({bank});
     again.item(1)->ignoreQBUpdate = true;
-    EXPECT_FALSE(quickBooks.addaccount(again, errmsgs));
+    EXPECT_TRUE(quickBooks.addaccount(again, errmsgs));
     ASSERT_EQ(errmsgs.Count(), 1);
     EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
               u"The name \"Operating\" of the list element is already in use."_s);
@@ -198,7 +209,7 @@ TEST_F(QuickBooksAccountsTest, AccountingInfoSendsOneIncomeAccount)
 
 namespace {
 
-TEST_F(QuickBooksAccountsTest, UnsavedAccountIsNotSent)
+TEST_F(QuickBooksAccountsTest, UnsavedAccountIsAddedAndStored)
 {
     const qint32 bank = programAccount(u"Operating"_s, 2);
     qevClsAccountList list = flat({bank});
@@ -207,13 +218,19 @@ TEST_F(QuickBooksAccountsTest, UnsavedAccountIsNotSent)
     unsaved.accountType()->accountType = 2;
     list.addaccount(unsaved, false, false, nullptr, true);
     qevClsErrorMsgs errmsgs;
-    EXPECT_FALSE(loaded().addaccount(list, errmsgs));
-    ASSERT_EQ(errmsgs.Count(), 1);
-    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
-              u"The account Draft is not saved; it was not sent to QuickBooks."_s);
+    EXPECT_TRUE(loaded().addaccount(list, errmsgs));
+    EXPECT_EQ(errmsgs.Count(), 0) << errmsgs.Display().toStdString();
     EXPECT_FALSE(reloaded(bank)->qbid.isEmpty());
+    QString draftId;
     for (const QbRecord& record : ledger->records(Kind::AccountQuery))
-        EXPECT_NE(record.value(QbField::name), u"Draft"_s);
+        if (record.value(QbField::name) == u"Draft"_s)
+            draftId = record.value(QbField::listId);
+    ASSERT_FALSE(draftId.isEmpty());
+    qevClsAccount stored;
+    QString lookedFor = draftId;
+    stored.fromQBID(lookedFor);
+    EXPECT_NE(stored.id, -1);
+    EXPECT_EQ(stored.acctName, u"Draft"_s);
 }
 
 } // namespace

@@ -83,6 +83,20 @@ TEST(QbTextTest, NamesAndAddresseeLines)
     EXPECT_EQ(long50, QString(37, u'x') + u" 123"_s);
 }
 
+TEST_F(QuickBooksCustomersTest, UnsavedPersonsSendAnEmptySet)
+{
+    qevClsPerson unsaved;
+    unsaved.setLastName(u"Smith"_s);
+    qevClsPersonList list;
+    list.addPerson(unsaved, {});
+    qevClsQuickBooks& quickBooks = loaded();
+    const qsizetype before = ledger->sentSets().size();
+    qevClsErrorMsgs errmsgs;
+    EXPECT_TRUE(quickBooks.addCustomer(list, errmsgs));
+    ASSERT_EQ(ledger->sentSets().size(), before + 1);
+    EXPECT_EQ(ledger->sentSets().last().count(), 0);
+}
+
 TEST_F(QuickBooksCustomersTest, NewCustomersAreAddedInOneSetAndStored)
 {
     const auto smith = stored(u"Smith"_s, u""_s);

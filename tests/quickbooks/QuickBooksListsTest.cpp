@@ -179,6 +179,16 @@ TEST_F(QuickBooksListsTest, AccountsFormATreeUnderTheirParents)
     EXPECT_EQ(top->Children()->item(1)->parentQBID, bank);
 }
 
+TEST_F(QuickBooksListsTest, AnAccountWithoutItsActiveFlagKeepsTheInitialValue)
+{
+    ledger->insert(Kind::AccountQuery, {{QbField::name, u"Bank"_s}, {QbField::accountType, u"2"_s}});
+    qevClsErrorMsgs errmsgs;
+    const auto tree = loaded().getAccountList(errmsgs, {}, false);
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->Count(), 1);
+    EXPECT_FALSE(tree->item(1)->inActive);
+}
+
 TEST_F(QuickBooksListsTest, AccountBeforeItsParentIsMissing)
 {
     // The child is entered first and points at a parent entered later.
@@ -197,11 +207,16 @@ TEST_F(QuickBooksListsTest, DuplicateAccountNamesReturnNothing)
 {
     account(u"Fees"_s, account(u"Income"_s));
     account(u"Fees"_s, account(u"Expense"_s));
+    account(u"Rent"_s);
+    account(u"Rent"_s, account(u"Other"_s));
+    qevClsQuickBooks& quickBooks = loaded();
     qevClsErrorMsgs errmsgs;
-    EXPECT_FALSE(loaded().getAccountList(errmsgs, {}, false));
-    ASSERT_EQ(errmsgs.Count(), 2);
+    errmsgs.Add(u"earlier"_s);
+    EXPECT_FALSE(quickBooks.getAccountList(errmsgs, {}, false));
+    // Only the last duplicate is told; it replaces what the list held.
+    ASSERT_EQ(errmsgs.Count(), 2) << errmsgs.Display().toStdString();
     EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
-              u"Duplicate account name detected in quickbooks: Fees"_s);
+              u"Duplicate account name detected in quickbooks: Rent"_s);
     EXPECT_EQ(errmsgs.item(2)->ErrorMsg(), u"Please fix error and try again."_s);
 }
 

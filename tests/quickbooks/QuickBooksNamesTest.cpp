@@ -83,17 +83,45 @@ TEST_F(QuickBooksNamesTest, OtherNameWithOnlyACompanyIsNamedLikeACustomer)
     ASSERT_TRUE(ledger->find(Kind::OtherNameQuery, back.qbid()));
 }
 
-TEST_F(QuickBooksNamesTest, RefusedOtherNameMakesTheResultFalse)
+TEST_F(QuickBooksNamesTest, RefusedOtherNameIsToldAndTheResultStaysTrue)
 {
     qevClsOtherNameList list;
     list.AddItem(*storedOther(u"Acme Towing"_s), {});
     qevClsQuickBooks& quickBooks = loaded();
     ledger->scriptStatus(Kind::OtherNameAdd, 3170, u"in use by another user"_s);
     qevClsErrorMsgs errmsgs;
-    EXPECT_FALSE(quickBooks.addOtherNAme(list, errmsgs));
+    EXPECT_TRUE(quickBooks.addOtherNAme(list, errmsgs));
     ASSERT_EQ(errmsgs.Count(), 1);
     EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
               u"Error Adding otherName, Message = in use by another user"_s);
+}
+
+TEST_F(QuickBooksNamesTest, OtherNamesWithoutRequestsSendAnEmptySet)
+{
+    qevClsOtherName unsaved;
+    unsaved.setCompanyName(u"Acme Towing"_s);
+    qevClsOtherNameList list;
+    list.AddItem(unsaved, {});
+    qevClsQuickBooks& quickBooks = loaded();
+    const qsizetype before = ledger->sentSets().size();
+    qevClsErrorMsgs errmsgs;
+    EXPECT_TRUE(quickBooks.addOtherNAme(list, errmsgs));
+    ASSERT_EQ(ledger->sentSets().size(), before + 1);
+    EXPECT_EQ(ledger->sentSets().last().count(), 0);
+    EXPECT_EQ(errmsgs.Count(), 0);
+}
+
+TEST_F(QuickBooksNamesTest, RefusedVendorIsToldAndTheResultStaysTrue)
+{
+    qevClsCompanyList list;
+    list.addcompany(*storedCompany(u"Parts Co"_s, u"9 Oak"_s));
+    qevClsQuickBooks& quickBooks = loaded();
+    ledger->scriptStatus(Kind::VendorAdd, 3170, u"in use by another user"_s);
+    qevClsErrorMsgs errmsgs;
+    errmsgs.Add(u"earlier"_s);
+    EXPECT_TRUE(quickBooks.addcompany(list, errmsgs));
+    ASSERT_EQ(errmsgs.Count(), 2);
+    EXPECT_EQ(errmsgs.item(2)->ErrorMsg(), u"Error Adding Vendor, Message = in use by another user"_s);
 }
 
 TEST_F(QuickBooksNamesTest, OnlySavedCompaniesAreSent)

@@ -52,7 +52,7 @@ TEST_F(QuickBooksRemovalTest, ThreeBillsGoInOneSetWithTheBillType)
     }
     EXPECT_TRUE(ledger->records(Kind::BillQuery).isEmpty());
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(host.questions.size(), 2) << "the company file and the bills";
+    EXPECT_EQ(host.questions.size(), 1) << "the bills";
 }
 
 TEST_F(QuickBooksRemovalTest, BillsStayWithoutAnAdministratorsYes)
@@ -66,15 +66,14 @@ TEST_F(QuickBooksRemovalTest, BillsStayWithoutAnAdministratorsYes)
     EXPECT_EQ(ledger->records(Kind::BillQuery).size(), 1);
 }
 
-TEST_F(QuickBooksRemovalTest, RefusedBillDeletionIsReported)
+TEST_F(QuickBooksRemovalTest, RefusedBillDeletionIsNotReported)
 {
     ledger->insert(Kind::BillQuery, {{QbField::name, u"bill"_s}});
     qevClsQuickBooks& quickBooks = loaded();
     ledger->scriptStatus(Kind::TxnDel, 3170, u"The bill is open."_s);
     quickBooks.removeBills();
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().first().title, u"Message from QuickBooks"_s);
-    EXPECT_TRUE(boxes.shown().first().text.contains(u"Status Message = The bill is open."_s));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(ledger->records(Kind::BillQuery).size(), 1);
 }
 
 TEST_F(QuickBooksRemovalTest, FailedBillQueryShowsTheStatusText)
@@ -117,12 +116,12 @@ TEST_F(QuickBooksRemovalTest, RefusalsAreReportedAndTheOthersDeleted)
         const QString second = customer(list, u"Jones"_s, ++id).qbid();
         ledger->scriptStatus(Kind::ListDel, c.code, u"in use"_s);
         qevClsErrorMsgs errmsgs;
-        errmsgs.Add(u"kept"_s);
-        EXPECT_FALSE(quickBooks.removeCustomer(list, errmsgs)) << c.code;
-        ASSERT_EQ(errmsgs.Count(), 1 + c.messages.size()) << c.code;
-        EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"kept"_s);
+        errmsgs.Add(u"earlier"_s);
+        // A refusal replaces what the list held; the call still ends well.
+        EXPECT_TRUE(quickBooks.removeCustomer(list, errmsgs)) << c.code;
+        ASSERT_EQ(errmsgs.Count(), c.messages.size()) << c.code;
         for (qsizetype i = 0; i < c.messages.size(); ++i)
-            EXPECT_EQ(errmsgs.item(qint32(i) + 2)->ErrorMsg(), c.messages.at(i));
+            EXPECT_EQ(errmsgs.item(qint32(i) + 1)->ErrorMsg(), c.messages.at(i));
         EXPECT_FALSE(ledger->find(Kind::CustomerQuery, second)) << "the second is deleted";
     }
 }

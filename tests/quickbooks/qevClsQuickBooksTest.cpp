@@ -27,11 +27,12 @@ protected:
     }
 };
 
-TEST_F(QuickBooksSessionTest, FirstConnectionRecordsTheCompanyFileOnceConfirmed)
+TEST_F(QuickBooksSessionTest, FirstConnectionRecordsTheCompanyFileThatIsOpen)
 {
+    // Nobody is asked: the file open in QuickBooks at the first connection is the one.
+    host.confirm = false;
     qevClsQuickBooks& quickBooks = loaded();
-    ASSERT_EQ(host.questions.size(), 1);
-    EXPECT_TRUE(host.questions.first().contains(ledger->companyFile()));
+    EXPECT_TRUE(host.questions.isEmpty());
     EXPECT_EQ(settings.getCompanyFile(u"Trevalin DXM"_s), ledger->companyFile());
     EXPECT_EQ(settings.read(u"Trevalin DXM"_s, u"UseOE"_s, {}), u"No"_s);
     EXPECT_EQ(settings.getAppID(u"Trevalin DXM"_s), u"Trevalin DXM"_s);
@@ -43,17 +44,17 @@ TEST_F(QuickBooksSessionTest, FirstConnectionRecordsTheCompanyFileOnceConfirmed)
     EXPECT_TRUE(host.ends.isEmpty());
 }
 
-TEST_F(QuickBooksSessionTest, FirstConnectionRecordsNothingWithoutAnAdministratorsYes)
+TEST_F(QuickBooksSessionTest, AFailedLoadWithoutPrintingKeepsTheListAndPrintsNothing)
 {
-    host.confirm = false;
+    loaded();
+    m_link.reset();
+    ledger->setCompanyFile(u"/elsewhere/other.qbw"_s);
     qevClsErrorMsgs errmsgs;
     bool doPrint = false;
     EXPECT_FALSE(link().Loaded(errmsgs, doPrint));
-    EXPECT_TRUE(settings.getCompanyFile(u"Trevalin DXM"_s).isEmpty());
-    EXPECT_FALSE(initialized());
     EXPECT_EQ(link().qbStatus(), 1);
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(boxes.shown().first().text.contains(u"not confirmed"_s));
+    ASSERT_EQ(errmsgs.Count(), 1);
+    EXPECT_TRUE(errmsgs.item(1)->ErrorMsg().startsWith(u"Quickbooks is not on"_s));
     EXPECT_EQ(host.ends.size(), 1);
     // The page is printed only when asked for.
     EXPECT_TRUE(notices.printed.isEmpty());
@@ -64,7 +65,7 @@ TEST_F(QuickBooksSessionTest, LaterSessionsGoToTheRecordedFileWithoutAsking)
     loaded();
     m_link.reset();
     qevClsQuickBooks& again = loaded();
-    EXPECT_EQ(host.questions.size(), 1);
+    EXPECT_TRUE(host.questions.isEmpty());
     EXPECT_EQ(again.qbStatus(), 2);
 }
 
@@ -76,9 +77,12 @@ TEST_F(QuickBooksSessionTest, AnotherCompanyFileOpenStopsTheSession)
     qevClsErrorMsgs errmsgs;
     bool doPrint = true;
     EXPECT_FALSE(link().Loaded(errmsgs, doPrint));
-    ASSERT_EQ(errmsgs.Count(), 1);
-    EXPECT_TRUE(errmsgs.item(1)->ErrorMsg().startsWith(
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.startsWith(
         u"Quickbooks is not on, and this is the first for access or the wrong file is open: "_s));
+    // The list is cleared for the page and holds its wrapped lines.
+    EXPECT_FALSE(errmsgs.Display().contains(u"Quickbooks is not on"_s));
+    EXPECT_TRUE(errmsgs.item(1)->ErrorMsg().startsWith(u"Unable to load Quick Books module"_s));
     EXPECT_EQ(link().QBErrorMsg(),
               u"Unable to load Quick Books module, please close Server, turn on quick books, and "
               u"turn on server"_s);
@@ -115,7 +119,8 @@ TEST_F(QuickBooksSessionTest, FirstConnectionErrorsGiveTheirMessagesAndAPage)
         EXPECT_FALSE(link().Loaded(errmsgs, doPrint));
         ASSERT_EQ(notices.printed.size(), 1);
         const QString page = notices.printed.first().join(u' ');
-        EXPECT_TRUE(page.contains(u"kept"_s)) << "the caller's messages stay";
+        // Any other error replaces what the list held by its own description.
+        EXPECT_EQ(page.contains(u"kept"_s), raised.number != 42) << raised.number;
         for (const QString& message : raised.messages)
             EXPECT_TRUE(page.contains(message.trimmed())) << message.toStdString();
         EXPECT_EQ(host.ends.size(), 1);

@@ -2,7 +2,11 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "common/TextForm.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
 #include "reports/InventoryDeclarationForm.h"
 #include "reports/QXVclsInventoryTaxReport.h"
 #include "reports/ui/QXVfrmVehicleInventoryDec.h"
@@ -15,10 +19,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -178,4 +186,129 @@ TEST_F(InventoryDeclaration, FromTheMenuCalculateDrawsTheDeclaration)
     qevFrmReports::opener()(form, errors);
     EXPECT_TRUE(drawn);
     EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(InventoryDeclaration, PrintingSetsNoPaperBeforeAndKeepsWhatTheDialogChose)
+{
+    QXVfrmVehicleInventoryDec window(client, 1);
+    window.show();
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    ASSERT_NE(window.statement(), nullptr);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setPageSize(QPageSize(QPageSize::Legal));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    fuvModPrinting::setPrintDialogHook([](QPrintDialog&) { return false; });
+    EXPECT_FALSE(window.ShowPrinter(&window, 260, 1));
+    // A cancelled dialog changes no setting.
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Legal);
+    const QString path = QDir::temp().filePath(u"dxm-declaration-paper.pdf"_s);
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
+        EXPECT_EQ(dialog.printer()->pageLayout().orientation(), QPageLayout::Landscape);
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(path);
+        dialog.printer()->setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    EXPECT_TRUE(window.ShowPrinter(&window, 260, 1));
+    fuvModPrinting::setPrintDialogHook(nullptr);
+    // The chosen paper stays the program's for later printouts.
+    const QPageLayout kept = printer.pageLayout();
+    fuvClsProgramPrinter::instance().resetPaper();
+    QFile::remove(path);
+    EXPECT_EQ(kept.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(kept.pageSize().id(), QPageSize::A4);
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+namespace {
+
+// Remembers whether the window was still busy when each box was shown.
+class BusyWitness final : public MessageBoxPort {
+public:
+    explicit BusyWitness(const QWidget& window) : m_window(window), m_before(MessageBox::port())
+    {
+        MessageBox::setPort(this);
+    }
+    ~BusyWitness() override { MessageBox::setPort(m_before); }
+    BusyWitness(const BusyWitness&) = delete;
+    BusyWitness& operator=(const BusyWitness&) = delete;
+    Answer ask(const Request& request) override
+    {
+        texts.append(request.text);
+        busy.append(modMainForm::isBusy(&m_window));
+        return Answer::Ok;
+    }
+    QStringList texts;
+    QList<bool> busy;
+
+private:
+    const QWidget& m_window;
+    MessageBoxPort* m_before;
+};
+
+} // namespace
+
+TEST_F(InventoryDeclaration, AFailedCalculationIsToldWhileBusyAndKeepsTheNewDeclaration)
+{
+    QXVfrmVehicleInventoryDec window(client, 999);
+    window.show();
+    BusyWitness witness(window);
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    ASSERT_EQ(witness.texts.size(), 1);
+    EXPECT_TRUE(witness.texts.first().startsWith(u"An Error Has Occured: "_s));
+    EXPECT_TRUE(witness.busy.first());
+    EXPECT_FALSE(modMainForm::isBusy(&window));
+    ASSERT_NE(window.statement(), nullptr);
+    EXPECT_EQ(window.statement()->LocID(), u"01"_s);
+    // Enter now draws the new, empty declaration.
+    int drawn = 0;
+    QObject::connect(&window, &QXVfrmVehicleInventoryTax::previewDrawn, [&drawn] { ++drawn; });
+    window.Text1()->setFocus();
+    QTest::keyClick(window.Text1(), Qt::Key_Return);
+    EXPECT_EQ(drawn, 1);
+}
+
+TEST_F(InventoryDeclaration, WithoutLocationsCalculateRunsWithAnEmptyLocation)
+{
+    connection()->execute(u"DELETE FROM tblLocation"_s);
+    QXVfrmVehicleInventoryDec window(client, 1);
+    window.show();
+    EXPECT_EQ(window.cboLocation()->count(), 0);
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    ASSERT_NE(window.statement(), nullptr);
+    EXPECT_TRUE(window.statement()->LocID().isEmpty());
+    EXPECT_TRUE(window.cmbPrint()->isEnabled());
+}
+
+TEST_F(InventoryDeclaration, TheDeclarationAndThePageOffsetOutliveTheWindow)
+{
+    QPoint draggedTo;
+    {
+        QXVfrmVehicleInventoryDec window(client, 1);
+        window.show();
+        QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+        ASSERT_NE(window.statement(), nullptr);
+        QLabel* page = window.Picture1();
+        QTest::mousePress(page, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(30, 25));
+        draggedTo = page->pos();
+    }
+    QXVfrmVehicleInventoryDec again(client, 1);
+    again.show();
+    // The controls start as designed, but the last declaration is still the
+    // window's: Enter draws it, and a drag goes on from the last offset.
+    EXPECT_FALSE(again.cmbPrint()->isEnabled());
+    ASSERT_NE(again.statement(), nullptr);
+    EXPECT_EQ(again.statement()->LocID(), u"01"_s);
+    int drawn = 0;
+    QObject::connect(&again, &QXVfrmVehicleInventoryTax::previewDrawn, [&drawn] { ++drawn; });
+    again.Text1()->setFocus();
+    QTest::keyClick(again.Text1(), Qt::Key_Return);
+    EXPECT_EQ(drawn, 1);
+    QLabel* page = again.Picture1();
+    QTest::mousePress(page, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(8, 9));
+    EXPECT_EQ(page->pos(), draggedTo + QPoint(3, 4));
 }

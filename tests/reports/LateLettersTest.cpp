@@ -61,7 +61,7 @@ TEST(LateLetters, EveryFieldTakesItsCell)
         (QStringList{u"Ann"_s, u"Adams"_s, u" 2003 Alpha Motors Road Star"_s, u"2/15/2005"_s,
                      u"1,250.00"_s, u"3/15/2005"_s, u"1,350.00"_s, u"1 Main St"_s, u"Austin"_s,
                      u"TX"_s, u"78701"_s, ValueText::fromDate(QDate(2005, 3, 20)), u"Best Cars"_s,
-                     u"9 Elm"_s, u"Tulsa, OK 74101"_s, u"555-0100"_s, u"   "_s}));
+                     u"9 Elm"_s, u"Tulsa, Texas 74101"_s, u"555-0100"_s, u"   "_s}));
     EXPECT_EQ(merged.at(4).code, u"<Due Amt>"_s);
 }
 

@@ -232,7 +232,9 @@ TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesThePickersMonthAndNumbersP
     saveWindowScreenshot(window, u"frmMonthlyReport-long.png"_s);
     // Coming back to the window proposes last month again; the preview takes
     // its caption and page titles from the picker, not from the grid.
-    window.dtpReportStart()->setDate(lastMonth());
+    // The picker's date is taken as it stands, day included.
+    window.dtpReportStart()->setDate(lastMonth().addDays(16));
+    window.move(137, 91);
 
     const QString path = PdfText::outputFolder() + u"/frmMonthlyReport.pdf"_s;
     QFile::remove(path);
@@ -241,6 +243,10 @@ TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesThePickersMonthAndNumbersP
     WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
         auto* preview = static_cast<fuvFrmPrintPreview*>(shown);
         caption = preview->windowTitle();
+        // The preview opens at the window's own corner (give or take the
+        // window frame).
+        EXPECT_LE((preview->pos() - window.pos()).manhattanLength(), 8)
+            << preview->pos().x() << ',' << preview->pos().y();
         saveWindowScreenshot(*preview, u"frmMonthlyReport-preview.png"_s);
         QPrinter& printer = fuvClsProgramPrinter::instance().printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -255,7 +261,7 @@ TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesThePickersMonthAndNumbersP
     QTest::keyClick(window.cmbPrint(), Qt::Key_Space);
     EXPECT_EQ(window.frmPrintPreview(), nullptr);
     const QDate picked = lastMonth();
-    const QString month = u"%1/1/%2"_s.arg(picked.month()).arg(picked.year());
+    const QString month = u"%1/17/%2"_s.arg(picked.month()).arg(picked.year());
     EXPECT_EQ(caption, u"Print Preview - Monthly Report - "_s + month);
     EXPECT_GT(pages, 1);
     if (!PdfText::available())

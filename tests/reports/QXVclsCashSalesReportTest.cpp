@@ -123,3 +123,13 @@ TEST_F(CashSalesReport, ATextWithMissingFieldsOrBadNumbersIsRefused)
         EXPECT_EQ(report.cells().count(), 0);
     }
 }
+
+TEST_F(CashSalesReport, OnlyABuyerWithoutAnySocialSecurityNumberIsNamedByTheCompany)
+{
+    // A zero-length number is a number given: the person's name shows.
+    addPerson(60, u"Lopez"_s, u"Ana"_s, u""_s);
+    addSale({.stock = 9, .sold = QDate(2024, 3, 5), .price = 100, .buyer = 60});
+    const QXVclsCashSalesReport report = calculated(QDate(2024, 3, 1));
+    ASSERT_EQ(report.cells().rows(), 1);
+    EXPECT_EQ(report.cells().cells().at(5), u"Lopez, Ana"_s);
+}

@@ -156,8 +156,8 @@ TEST_F(LocReportList, TextFormRoundTripsAndRefusesWhatItCannotRead)
     EXPECT_EQ(copy.item(3)->locationID(), odd);
     EXPECT_EQ(copy.item(odd)->figures().NoteBalZ, -5.0);
 
-    // One piece gives one item; a location twice, or a broken piece,
-    // appends nothing at all.
+    // One piece gives one item; a location twice, or a broken piece, stops
+    // the reading there, the pieces before it staying appended.
     QXVclsLocReportList one;
     one.FromString(location(u"07"_s, 1)->ToString());
     EXPECT_EQ(one.Count(), 1);
@@ -165,9 +165,12 @@ TEST_F(LocReportList, TextFormRoundTripsAndRefusesWhatItCannotRead)
     const QString twice = location(u"07"_s, 1)->ToString() + TextForm::separator(132) +
                           location(u"07"_s, 2)->ToString();
     EXPECT_THROW(refused.FromString(twice), RaisedError);
+    ASSERT_EQ(refused.Count(), 1);
+    EXPECT_EQ(refused.item(u"07"_s)->figures().NoteBalZ, 1.0);
     EXPECT_THROW(refused.FromString(text + TextForm::separator(132) + u"QXVclsLocReport"_s),
                  RaisedError);
-    EXPECT_EQ(refused.Count(), 0);
+    ASSERT_EQ(refused.Count(), 3);
+    EXPECT_EQ(refused.item(3)->locationID(), odd);
     EXPECT_THROW(copy.FromString(text), RaisedError);
     EXPECT_EQ(copy.Count(), 3);
 }

@@ -331,23 +331,41 @@ TEST_F(LocReport, TextFormRoundTripsUnderAnyLocaleWithAnEscapedLocationId)
     }
 }
 
-TEST_F(LocReport, MalformedTextChangesNothingAndAnotherClassNameIsReadAllTheSame)
+TEST_F(LocReport, MalformedTextKeepsTheFieldsReadBeforeItsFaultAndAnotherClassNameIsReadAllTheSame)
 {
-    QXVclsLocReport report;
-    report.setlocationID(u"01"_s);
-    report.figures().NoteBalZ = 42;
-    report.setValid(true);
-    const QString good = report.ToString();
+    QXVclsLocReport source;
+    source.setlocationID(u"01"_s);
+    source.figures().CarPrincBalA = 1;
+    source.figures().NoteBalZ = 42;
+    source.figures().NotePmt = 3;
+    source.setValid(true);
+    const QString good = source.ToString();
     QStringList broken = good.split(TextForm::separator(134));
     broken[40] = u"forty"_s;
-    for (const QString& bad : {broken.join(TextForm::separator(134)), good.left(good.size() / 2),
-                               QString(good).replace(u"False"_s, u"Maybe"_s)}) {
-        EXPECT_THROW(report.FromString(bad), RaisedError);
-        EXPECT_EQ(report.figures().NoteBalZ, 42.0);
-        EXPECT_EQ(report.locationID(), u"01"_s);
-        EXPECT_TRUE(report.Valid());
+    const QString halfway = broken.mid(0, 30).join(TextForm::separator(134));
+    struct Case {
+        QString text;
+        double noteBalZ, notePmt;
+    };
+    // Field 40 is NoteBalZ, field 41 NotePmt.
+    for (const Case& c : {Case{broken.join(TextForm::separator(134)), 9, 7}, Case{halfway, 9, 7},
+                          Case{QString(good).replace(u"True"_s, u"Maybe"_s), 42, 3}}) {
+        QXVclsLocReport report;
+        report.setlocationID(u"02"_s);
+        report.figures().CarPrincBalA = 5;
+        report.figures().NoteBalZ = 9;
+        report.figures().NotePmt = 7;
+        report.setValid(false);
+        EXPECT_THROW(report.FromString(c.text), RaisedError) << c.text.toStdString();
+        EXPECT_EQ(report.figures().CarPrincBalA, 1.0);
+        EXPECT_EQ(report.figures().NoteBalZ, c.noteBalZ);
+        EXPECT_EQ(report.figures().NotePmt, c.notePmt);
+        // The location (field 51) comes before the flag (field 52).
+        EXPECT_EQ(report.locationID(), c.noteBalZ == 42 ? u"01"_s : u"02"_s);
+        EXPECT_FALSE(report.Valid());
     }
-    QString other = report.ToString();
+    QXVclsLocReport report;
+    QString other = good;
     other.replace(u"QXVclsLocReport"_s, u"QXVclsSNReport"_s);
     other.replace(u"42"_s, u"43"_s);
     report.FromString(other);

@@ -2,6 +2,7 @@
 
 #include "../printing/PdfText.h"
 #include "NoteBook.h"
+#include "common/qevClsErrorMsgs.h"
 #include "forms/ScannedFormImage.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
@@ -244,6 +245,17 @@ TEST_F(SFTRForm, WithoutAnActiveCountyOnlyZeroTotalsAreDrawn)
     for (const Word& w : words)
         EXPECT_EQ(w.text, u"0.00"_s) << "at " << w.top;
     EXPECT_TRUE(lineAt(words, 1719).isEmpty());
+    // No row set the right alignment, so the totals stand at their boxes' left.
+    const auto leftAt = [&words](double top, double left) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& w) {
+            return std::abs(w.top - (kMargin + top)) < 90 &&
+                   std::abs(w.left - (kMargin + left)) < 60;
+        });
+    };
+    EXPECT_TRUE(leftAt(7375, 5185));
+    EXPECT_TRUE(leftAt(7807, 6880));
+    EXPECT_TRUE(leftAt(10595, 8710));
+    EXPECT_TRUE(leftAt(11220, 8660));
 }
 
 TEST_F(SFTRForm, ARefusedRequestIsToldAndLeavesNoRows)
@@ -300,4 +312,51 @@ TEST_F(SFTRForm, ThePreviewWindowShowsTheForm)
     fuvClsPreviewPort::install(nullptr);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(form->previewOpen());
+}
+
+namespace {
+
+// Refuses the computation of one county, as a failing facade would.
+class RefusingOneCounty final : public qevClsVoreClient {
+public:
+    explicit RefusingOneCounty(const QString& county) : m_county(county) {}
+    bool getSellerFinancedTaxReport(qint32 user, QXVclsSFTRSingleCounty& county,
+                                    qevClsErrorMsgs& errmsgs) const override
+    {
+        if (county.CountyID() == m_county) {
+            errmsgs.Add(u"Refused"_s);
+            return false;
+        }
+        return qevClsVoreClient::getSellerFinancedTaxReport(user, county, errmsgs);
+    }
+
+private:
+    QString m_county;
+};
+
+} // namespace
+
+TEST_F(SFTRForm, AFailedFirstCountyLeavesTheOwnerHeaderEmpty)
+{
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const auto c = connection();
+    c->execute(u"INSERT INTO tblCounties (ID, County) VALUES (5, 'Collin')"_s);
+    c->execute(u"UPDATE tblLocation SET County = 5 WHERE Location_ID = '01'"_s);
+    const RefusingOneCounty refusing(u"5"_s);
+    QXVclsSFTR form(refusing, 1);
+    form.setRDate(QDate(2024, 3, 17));
+    form.setToday(QDate(2024, 4, 19));
+    form.CalculateAll();
+    ASSERT_EQ(form.rows().size(), 2);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text, u"An Error Has Occured: Refused"_s);
+    const QList<Word> words = printedWords(form, u"sftr-form-first-failed.pdf"_s);
+    // The header is the first county's, which holds no owner data.
+    EXPECT_EQ(lineAt(words, 1719), (QStringList{u"03/2024"_s}));
+    EXPECT_TRUE(lineAt(words, 2554).isEmpty());
+    EXPECT_TRUE(lineAt(words, 11700).isEmpty());
+    EXPECT_EQ(lineAt(words, 5420),
+              (QStringList{u"Collin"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s}));
+    EXPECT_EQ(lineAt(words, 5420 + 195).first(), u"Dallas"_s);
 }

@@ -155,10 +155,37 @@ TEST_F(SNReport, TextOfAnotherClassOrMalformed)
     EXPECT_FALSE(report.Valid());
     EXPECT_MONEY(report.figures().NoteBalA, 6215);
 
-    for (const QString& bad : {u"no separators"_s, QString(text).replace(u"6215"_s, u"62x5"_s),
-                               text.left(text.lastIndexOf(u"#3/17"_s))}) {
-        EXPECT_THROW(report.FromString(bad), RaisedError) << bad.toStdString();
-        EXPECT_MONEY(report.figures().NoteBalA, 6215);
-        EXPECT_EQ(report.CustName(), u"Adams, Ann"_s);
+    EXPECT_THROW(report.FromString(u"no separators"_s), RaisedError);
+    EXPECT_MONEY(report.figures().NoteBalA, 6215);
+    EXPECT_EQ(report.CustName(), u"Adams, Ann"_s);
+
+    // A bad field stops the reading there; the fields before it keep what
+    // was read, MainDB included (field 44), and the rest keep their values.
+    report.setMainDB(true);
+    const QString flagged = report.ToString();
+    QStringList badStock = flagged.split(u'#');
+    badStock[45] = u"x"_s;
+    struct Case {
+        QString text;
+        double carPrincBalA, noteBalA;
+        qint32 stocknum;
+        bool mainDB;
+    };
+    for (const Case& c :
+         {Case{QString(flagged).replace(u"6215"_s, u"62x5"_s), 4780, -1, 9, false},
+          Case{badStock.join(u'#'), 4780, 6215, 9, true},
+          Case{flagged.left(flagged.lastIndexOf(u"#3/17"_s)), 4780, 6215, 1, true}}) {
+        QXVclsSNReport target;
+        target.figures().CarPrincBalA = -1;
+        target.figures().NoteBalA = -1;
+        target.setstocknum(9);
+        target.setCustName(u"Zed"_s);
+        EXPECT_THROW(target.FromString(c.text), RaisedError) << c.text.toStdString();
+        EXPECT_MONEY(target.figures().CarPrincBalA, c.carPrincBalA);
+        EXPECT_MONEY(target.figures().NoteBalA, c.noteBalA);
+        EXPECT_EQ(target.stocknum(), c.stocknum);
+        EXPECT_EQ(target.MainDB(), c.mainDB);
+        EXPECT_EQ(target.CustName(), u"Zed"_s);
+        EXPECT_EQ(target.RDate(), QDate());
     }
 }

@@ -4,6 +4,7 @@
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "platform/MessageBox.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 #include "reports/ui/MonthReportWindow.h"
@@ -31,11 +32,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -510,7 +513,7 @@ TEST_F(SalesReportWindows, SalesCommissionPreviewNumbersItsPages)
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
 }
 
-TEST_F(SalesReportWindows, CashSalesPrintInLandscapeAndLeaveThePrinterPortrait)
+TEST_F(SalesReportWindows, CashSalesPrintInLandscapeAndLeaveThePrinterSo)
 {
     addCashSale();
     QXVfrmCashSalesReport window(client, 1);
@@ -525,9 +528,150 @@ TEST_F(SalesReportWindows, CashSalesPrintInLandscapeAndLeaveThePrinterPortrait)
     printer.setOutputFileName(path);
     QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    // Nothing is put back: the next printout finds the printer in landscape.
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    fuvClsProgramPrinter::instance().resetPaper();
     EXPECT_TRUE(boxes.take().isEmpty());
     if (!PdfText::available())
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(PdfText::text(path, 1).contains(u"Cash Sales Report"_s));
+}
+
+namespace {
+
+// Remembers whether the window was still busy when each box was shown.
+class BusyAtMessage final : public MessageBoxPort {
+public:
+    explicit BusyAtMessage(const QWidget& window) : m_window(window), m_before(MessageBox::port())
+    {
+        MessageBox::setPort(this);
+    }
+    ~BusyAtMessage() override { MessageBox::setPort(m_before); }
+    BusyAtMessage(const BusyAtMessage&) = delete;
+    BusyAtMessage& operator=(const BusyAtMessage&) = delete;
+    Answer ask(const Request& request) override
+    {
+        texts.append(request.text);
+        busy.append(modMainForm::isBusy(&m_window));
+        return Answer::Ok;
+    }
+    QStringList texts;
+    QList<bool> busy;
+
+private:
+    const QWidget& m_window;
+    MessageBoxPort* m_before;
+};
+
+} // namespace
+
+TEST_F(SalesReportWindows, TheGridIsFilledAndAFailureToldWhileTheWindowIsBusy)
+{
+    addCashSale();
+    for (const qint32 user : {1, 999}) {
+        SCOPED_TRACE(user);
+        QXVfrmCashSalesReport window(client, user);
+        window.setReportdate(lastMonth());
+        QList<bool> busyWhileFilled;
+        // The data rows, below the heading row the window writes first.
+        QObject::connect(window.MSFlexGrid1()->model(), &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex&, int first, int) {
+                             if (first > 0)
+                                 busyWhileFilled.append(modMainForm::isBusy(&window));
+                         });
+        BusyAtMessage witness(window);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !busyWhileFilled.isEmpty() || !witness.texts.isEmpty(); }));
+        if (user == 1) {
+            EXPECT_TRUE(witness.texts.isEmpty());
+            EXPECT_FALSE(busyWhileFilled.contains(false));
+        } else {
+            ASSERT_EQ(witness.texts.size(), 1);
+            EXPECT_TRUE(witness.texts.first().startsWith(u"An Error Has Occured: "_s));
+            EXPECT_TRUE(witness.busy.first());
+        }
+        EXPECT_FALSE(modMainForm::isBusy(&window));
+    }
+}
+
+TEST_F(SalesReportWindows, OnlyTheSalesCommissionWindowOpensWithItsProgressBarShown)
+{
+    QXVfrmCashSalesReport cash(client, 1);
+    QXVfrmSalesCommissionReport commission(client, 1);
+    QXVfrmVehiclesSoldResults sold(client, 1);
+    QXVfrmMonthlyRecieptByLocAndTypeMain receipts(client, 1);
+    QXVfrmInsuranceSummary insurance(client, 1);
+    QXVfrmNotePrincipalReport principal(client, 1);
+    const std::pair<ReportWindow*, bool> cases[] = {
+        {&cash, false},     {&commission, true}, {&sold, false},
+        {&receipts, false}, {&insurance, false}, {&principal, false},
+    };
+    for (const auto& [window, shown] : cases) {
+        window->show();
+        EXPECT_EQ(window->prgProgress()->isVisible(), shown) << window->objectName().toStdString();
+        window->close();
+    }
+}
+
+TEST_F(SalesReportWindows, SalesDialogsCloseOnlyThroughCancel)
+{
+    QXVfrmSalesCommissionReportDialog commission(client, 1);
+    QXVfrmVehiclesSold sold(client, 1);
+    for (SalesPeriodDialog* dialog : {static_cast<SalesPeriodDialog*>(&commission),
+                                      static_cast<SalesPeriodDialog*>(&sold)}) {
+        dialog->show();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible()) << dialog->objectName().toStdString();
+        QTest::mouseClick(dialog->cmdCancel(), Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+TEST_F(SalesReportWindows, PreviewsOpenAtTheirWindowsCorner)
+{
+    addSale({.stock = 1, .sold = lastMonth().addDays(2), .price = 1000});
+    QXVfrmSalesCommissionReport commission(client, 1);
+    QXVfrmVehiclesSoldResults sold(client, 1);
+    for (SalesListWindow* window : {static_cast<SalesListWindow*>(&commission),
+                                    static_cast<SalesListWindow*>(&sold)}) {
+        window->StartDate = lastMonth();
+        window->EndDate = lastMonth().addMonths(1).addDays(-1);
+    }
+    QXVfrmInsuranceSummary insurance(client, 1);
+    QTest::mouseClick(insurance.cmbCalculate(), Qt::LeftButton);
+    const std::array<std::pair<ReportWindow*, QPushButton*>, 3> windows = {{
+        {&commission, commission.printButton()},
+        {&sold, sold.printButton()},
+        {&insurance, insurance.cmbPrint()},
+    }};
+    for (const auto& [window, print] : windows) {
+        window->show();
+        window->move(137, 91);
+        QPoint shownAt(-1, -1);
+        WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* preview) {
+            shownAt = preview->pos();
+            preview->close();
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        // Give or take the window frame.
+        EXPECT_LE((shownAt - window->pos()).manhattanLength(), 8)
+            << window->objectName().toStdString() << ' ' << shownAt.x() << ',' << shownAt.y();
+        window->close();
+    }
+}
+
+TEST_F(SalesReportWindows, InsuranceSummaryPreviewsBeforeAnyReport)
+{
+    QXVfrmInsuranceSummary window(client, 1);
+    window.show();
+    bool shown = false;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* preview) {
+        shown = true;
+        preview->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window.frmPrintPreview(), nullptr);
 }

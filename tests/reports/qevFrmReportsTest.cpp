@@ -11,6 +11,7 @@
 #include "support/WindowTesting.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,4 +125,22 @@ TEST_F(ReportsMenuTest, SpanishCaptionsAndTheTallerTaxButton)
     EXPECT_EQ(menu.button(QStringLiteral("cmdLocationReport"))->height(),
               fuvModControls::twipsToPixelsY(495));
     saveWindowScreenshot(menu, QStringLiteral("qevFrmReports-es.png"));
+}
+
+TEST_F(ReportsMenuTest, TheMenuOpensCentredOnTheScreen)
+{
+    const auto form = mainForm(true);
+    form->setGeometry(0, 0, 200, 150);
+    form->show();
+    QPoint centre;
+    QPoint screenCentre;
+    WindowTesting::whenModal("qevFrmReports", [&](QWidget* menu) {
+        centre = menu->frameGeometry().center();
+        screenCentre = menu->screen()->availableGeometry().center();
+        menu->close();
+    });
+    qevClsErrorMsgs errors;
+    qevFrmReports::opener()(*form, errors);
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 4)
+        << centre.x() << "," << centre.y() << " vs " << screenCentre.x() << "," << screenCentre.y();
 }

@@ -37,7 +37,9 @@ QXVfrmLetter::QXVfrmLetter(qevClsVoreClient& client, qint32 user, QWidget* paren
     grid->addWidget(m_byData, 1, 0, 1, 2);
     grid->addWidget(m_ok, 2, 0);
     grid->addWidget(m_cancel, 2, 1);
-    connect(m_number, &QLineEdit::textEdited, this, &QXVfrmLetter::numberChosen);
+    // Every change of the text, and a click on the box, reads the number.
+    connect(m_number, &QLineEdit::textChanged, this, &QXVfrmLetter::numberChosen);
+    m_number->installEventFilter(this);
     connect(m_byNumber, &QRadioButton::clicked, this, &QXVfrmLetter::numberChosen);
     connect(m_byData, &QRadioButton::clicked, this, [this] { m_ok->setEnabled(true); });
     connect(m_ok, &QPushButton::clicked, this, &QXVfrmLetter::ok);
@@ -45,6 +47,13 @@ QXVfrmLetter::QXVfrmLetter(qevClsVoreClient& client, qint32 user, QWidget* paren
 }
 
 QXVfrmLetter::~QXVfrmLetter() = default;
+
+bool QXVfrmLetter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_number && event->type() == QEvent::MouseButtonRelease)
+        numberChosen();
+    return QDialog::eventFilter(watched, event);
+}
 
 void QXVfrmLetter::numberChosen()
 {

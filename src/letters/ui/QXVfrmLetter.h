@@ -24,6 +24,9 @@ public:
     QPushButton* cmbOK() const { return m_ok; }
     QPushButton* cmbCancel() const { return m_cancel; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void numberChosen();
     void ok();

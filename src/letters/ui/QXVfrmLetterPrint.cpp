@@ -162,7 +162,10 @@ bool QXVfrmLetterPrint::mergeAccount()
         MessageBox::error(LetterPrintRules::noAccount(StockNumber));
         return false;
     }
-    LetterAccount::readCompany(data);
+    if (data.hasAccount && !data.hasBuyer)
+        LetterAccount::readFirstCompany(data);
+    else
+        LetterAccount::readCompany(data);
     data.extras = {CheckNo, checkAmount, transactiondate, NSFCharge,
                    dueDate, NextDueDate, DueAmount,       NextDueAmount};
     data.option1 = m_option1->currentText();

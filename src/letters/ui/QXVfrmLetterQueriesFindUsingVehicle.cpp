@@ -167,8 +167,7 @@ void QXVfrmLetterQueriesFindUsingVehicle::search()
 {
     const std::unique_ptr<Recordset> rows =
         LetterRecipientSearch::search(criteria(), columnsToUse());
-    auto* results = new QXVfrmLetterSQL(m_chain, rows.get(), this);
+    auto* results = new QXVfrmLetterSQL(m_chain, rows.get());
     results->show();
-    // Kept hidden: the results' New Search shows it again.
-    hide();
+    close();
 }

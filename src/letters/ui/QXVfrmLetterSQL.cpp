@@ -3,6 +3,7 @@
 #include "letters/LetterRecipientSearch.h"
 #include "letters/ui/LetterRecipientChain.h"
 #include "letters/ui/QXVfrmAccountQuery.h"
+#include "letters/ui/QXVfrmLetterQueriesFindUsingVehicle.h"
 #include "platform/Recordset.h"
 
 #include <QHBoxLayout>
@@ -13,10 +14,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QXVfrmLetterSQL::QXVfrmLetterSQL(std::shared_ptr<LetterRecipientChain> chain, Recordset* rows,
-                                 QWidget* searchWindow)
-    : QDialog(chain->owner), m_chain(std::move(chain)), m_searchWindow(searchWindow),
-      m_grid(new QTableWidget(this)), m_newSearch(new QPushButton(u"New Search"_s, this)),
+QXVfrmLetterSQL::QXVfrmLetterSQL(std::shared_ptr<LetterRecipientChain> chain, Recordset* rows)
+    : QDialog(chain->owner), m_chain(std::move(chain)), m_grid(new QTableWidget(this)),
+      m_newSearch(new QPushButton(u"New Search"_s, this)),
       m_cancel(new QPushButton(u"Cancel"_s, this))
 {
     setObjectName(u"QXVfrmLetterSQL"_s);
@@ -38,16 +38,13 @@ QXVfrmLetterSQL::QXVfrmLetterSQL(std::shared_ptr<LetterRecipientChain> chain, Re
     m_chain->resultsWindow = this;
     connect(m_grid, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { chooseRow(row); });
+    // The search window closed when it listed these rows: a new search
+    // starts from a new one, with its criteria and columns as they load.
     connect(m_newSearch, &QPushButton::clicked, this, [this] {
-        if (m_searchWindow)
-            m_searchWindow->show();
+        (new QXVfrmLetterQueriesFindUsingVehicle(m_chain))->show();
         close();
     });
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        if (m_searchWindow)
-            m_searchWindow->deleteLater();
-        close();
-    });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void QXVfrmLetterSQL::fill(Recordset* rows)

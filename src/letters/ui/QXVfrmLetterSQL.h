@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <memory>
 
 class QPushButton;
@@ -10,12 +9,12 @@ class Recordset;
 struct LetterRecipientChain;
 
 // "Matching Records": the rows the recipient search found. Double-clicking
-// a row asks whether its account is the right one.
+// a row asks whether its account is the right one; New Search loads the
+// search window afresh.
 class QXVfrmLetterSQL : public QDialog {
     Q_OBJECT
 public:
-    QXVfrmLetterSQL(std::shared_ptr<LetterRecipientChain> chain, Recordset* rows,
-                    QWidget* searchWindow);
+    QXVfrmLetterSQL(std::shared_ptr<LetterRecipientChain> chain, Recordset* rows);
 
     QTableWidget* DBGrid1() const { return m_grid; }
     QPushButton* cmbNewSearch() const { return m_newSearch; }
@@ -26,7 +25,6 @@ private:
     void fill(Recordset* rows);
 
     std::shared_ptr<LetterRecipientChain> m_chain;
-    QPointer<QWidget> m_searchWindow;
     QTableWidget* m_grid;
     QPushButton* m_newSearch;
     QPushButton* m_cancel;

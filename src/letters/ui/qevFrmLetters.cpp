@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace qevFrmLettersParts {
@@ -177,6 +178,11 @@ void qevFrmLetters::build()
         m_buttons.append(button);
         ++index;
     }
+    // Handed to the late-payment query, which does not move it.
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("prgProgress"));
+    m_progress->setTextVisible(false);
+    grid->addWidget(m_progress, 2 + (index - 1) / 2, 0, 1, 2);
     showVehicle();
 }
 

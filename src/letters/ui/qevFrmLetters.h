@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QXVfrmLetterPrint;
 class qevClsDeal;
@@ -77,5 +78,6 @@ private:
     QLabel* m_vehicleLabel;
     QAction* m_find = nullptr;
     QMenu* m_menu = nullptr;
+    QProgressBar* m_progress = nullptr;
     QList<QPushButton*> m_buttons;
 };

@@ -47,8 +47,11 @@ void GridTablePreview::show(const QTableWidget& grid, const Table& table, const 
     if (table.figuresRight)
         for (int column = 1; column < grid.columnCount(); ++column)
             m_table->setColAlignment(column, kRightCentred);
+    // A grid not filled yet may lack the report's columns: there is nothing
+    // to align in them.
     for (const int column : table.rightColumns)
-        m_table->setColAlignment(column, kRightCentred);
+        if (column < grid.columnCount())
+            m_table->setColAlignment(column, kRightCentred);
     auto* preview = new fuvFrmPrintPreview(m_owner);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     m_preview = preview;

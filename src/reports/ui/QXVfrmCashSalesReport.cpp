@@ -103,15 +103,15 @@ void QXVfrmCashSalesReport::Calculate()
         [this, &report](qevClsErrorMsgs& list) {
             return client().getCashSalesReport(user(), report, list);
         },
-        errors);
-    if (!m_failed) {
-        TableWidgetGridSink grid(MSFlexGrid1());
-        report.FillGrid(grid);
-        for (int row = 1; row < grid.rowCount(); ++row)
-            for (int column = kFirstAmount; column <= kLastAmount; ++column)
-                grid.setText(row, column, standard(grid.text(row, column)));
-        QXVmodReports::sizeGridColumns(grid, 0);
-    }
+        errors, false,
+        [this, &report] {
+            TableWidgetGridSink grid(MSFlexGrid1());
+            report.FillGrid(grid);
+            for (int row = 1; row < grid.rowCount(); ++row)
+                for (int column = kFirstAmount; column <= kLastAmount; ++column)
+                    grid.setText(row, column, standard(grid.text(row, column)));
+            QXVmodReports::sizeGridColumns(grid, 0);
+        });
     shadeFixedCells();
     if (LanguageSwitch::isSpanish()) {
         setWindowTitle(title());
@@ -124,9 +124,8 @@ void QXVfrmCashSalesReport::Print()
     try {
         fuvClsProgramPrinter& printer = fuvClsProgramPrinter::instance();
         printer.printer().setPageOrientation(QPageLayout::Landscape);
+        // The printer stays in landscape after the job.
         fuvModPrintGrid::printGrid(MSFlexGrid1(), QXVfrmCashSalesReportLayout::title());
-        // The next job of any window starts on portrait letter paper again.
-        printer.resetPaper();
     } catch (const RaisedError& failure) {
         MessageBox::show(failure.description(), MessageBox::programTitle());
     } catch (const std::exception& failure) {

@@ -101,6 +101,7 @@ void QXVfrmInsuranceSummary::build()
     placeAt(MSFlexGrid1(), 240, 2400, kInsideWidth + kFrameWidth - 570,
             kInsideHeight + kFrameHeight - 3255);
     placeAt(prgProgress(), 240, kInsideHeight + kFrameHeight - 660, kInsideWidth - 480, 255);
+    prgProgress()->hide();
     setTabOrder(m_all, m_location);
     setTabOrder(m_location, m_calculate);
     setTabOrder(m_calculate, m_print);
@@ -149,19 +150,20 @@ void QXVfrmInsuranceSummary::Calculate()
                                                          : m_location->currentText());
     report.setInsuranceType(chosenType());
     qevClsErrorMsgs errors;
-    if (runReport(
-            [this, &report](qevClsErrorMsgs& list) {
-                return client().getInsuranceSummary(user(), report, list);
-            },
-            errors)) {
-        TableWidgetGridSink grid(MSFlexGrid1());
-        report.FillGrid(grid);
-        QXVmodReports::sizeGridColumns(grid, 1);
-        if (grid.rowCount() > 1)
-            MSFlexGrid1()->setCurrentCell(1, 0);
-        MSFlexGrid1()->setRowHeight(0, 2 * MSFlexGrid1()->rowHeight(0));
-        shadeFixedCells();
-    }
+    runReport(
+        [this, &report](qevClsErrorMsgs& list) {
+            return client().getInsuranceSummary(user(), report, list);
+        },
+        errors, false,
+        [this, &report] {
+            TableWidgetGridSink grid(MSFlexGrid1());
+            report.FillGrid(grid);
+            QXVmodReports::sizeGridColumns(grid, 1);
+            if (grid.rowCount() > 1)
+                MSFlexGrid1()->setCurrentCell(1, 0);
+            MSFlexGrid1()->setRowHeight(0, 2 * MSFlexGrid1()->rowHeight(0));
+            shadeFixedCells();
+        });
 }
 
 void QXVfrmInsuranceSummary::Print()
@@ -170,6 +172,7 @@ void QXVfrmInsuranceSummary::Print()
     GridTablePreview::Table table;
     table.rightColumns = {4, 7, 9};
     table.landscape = true;
+    table.atOwner = true;
     m_printout->show(*MSFlexGrid1(), table,
                      es ? QStringLiteral("Imprimir Ejemplo - Sumario de Seguro")
                         : QStringLiteral("Print Preview - Insurance Summary"),

@@ -43,6 +43,7 @@ QXVfrmMonthlyRecieptByLocAndTypeMain::QXVfrmMonthlyRecieptByLocAndTypeMain(qevCl
     placeAt(MSFlexGrid1(), 240, 240, kInsideWidth + kFrameWidth - 600,
             kInsideHeight + kFrameHeight - 1500);
     placeAt(prgProgress(), 240, bottom, kInsideWidth + kFrameWidth - 3960, 255);
+    prgProgress()->hide();
     placeAt(m_close, kInsideWidth + kFrameWidth - 3495, bottom, 1455, 375);
     placeAt(m_print, kInsideWidth + kFrameWidth - 1815, bottom, 1455, 375);
     setTabOrder(MSFlexGrid1(), m_close);
@@ -67,12 +68,12 @@ void QXVfrmMonthlyRecieptByLocAndTypeMain::Calculate()
         [this, &report](qevClsErrorMsgs& list) {
             return client().getMonthlyReceiptSummaryByLocationType(user(), report, list);
         },
-        errors);
-    if (!m_failed) {
-        TableWidgetGridSink grid(MSFlexGrid1());
-        report.FillGrid(grid);
-        shadeFixedCells();
-    }
+        errors, false,
+        [this, &report] {
+            TableWidgetGridSink grid(MSFlexGrid1());
+            report.FillGrid(grid);
+            shadeFixedCells();
+        });
     if (LanguageSwitch::isSpanish())
         setWindowTitle(QStringLiteral("Sumario Mensual de Recibo por Locacion y Proposito"));
 }

@@ -69,6 +69,7 @@ QXVfrmNotePrincipalReport::QXVfrmNotePrincipalReport(qevClsVoreClient& client, q
     placeAt(countCaption, 960, 5640, 1920, 375);
     placeAt(m_count, 2880, 5640, 1215, 375);
     placeAt(prgProgress(), 120, 6000, 6375, 255);
+    prgProgress()->hide();
     m_edit = new QMenu(QStringLiteral("Edit"), this);
     m_edit->setObjectName(QStringLiteral("mnuEdit"));
     QAction* copy = m_edit->addAction(QStringLiteral("Copy"));
@@ -111,12 +112,12 @@ void QXVfrmNotePrincipalReport::Calculate()
         [this, &report](qevClsErrorMsgs& list) {
             return client().getNotePrincipalBallanceReport(user(), report, list);
         },
-        errors);
-    if (calculated) {
-        TableWidgetGridSink grid(MSFlexGrid1());
-        report.FillGrid(grid);
-        showResult();
-    }
+        errors, false,
+        [this, &report] {
+            TableWidgetGridSink grid(MSFlexGrid1());
+            report.FillGrid(grid);
+            showResult();
+        });
     m_count->setText(QString::number(MSFlexGrid1()->rowCount() - 1));
     // The report still shows when its check list could not be written.
     if (calculated && !report.checkListFailure().isEmpty())

@@ -2,12 +2,33 @@
 
 #include "forms/ui/ScannedFormWindow.h"
 #include "reports/InventoryDeclarationForm.h"
+#include "reports/QXVclsInventoryTaxReport.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <memory>
+
+namespace QXVfrmVehicleInventoryDecKept {
+
+// The declaration window is one for the whole run: each opening starts
+// with its controls as designed, but the last declaration and the page's
+// drag offset carry over from the opening before.
+struct Kept {
+    std::unique_ptr<QXVclsInventoryTaxReport> statement;
+    QPoint dragOffset;
+};
+
+Kept& kept()
+{
+    static Kept state;
+    return state;
+}
+
+} // namespace QXVfrmVehicleInventoryDecKept
 
 QXVfrmVehicleInventoryDec::QXVfrmVehicleInventoryDec(qevClsVoreClient& client, qint32 user,
                                                      QWidget* parent)
@@ -18,9 +39,17 @@ QXVfrmVehicleInventoryDec::QXVfrmVehicleInventoryDec(qevClsVoreClient& client, q
     applyDesign();
     setImage(0, ScannedFormWindow::readImage(InventoryDeclarationForm::imageFile(),
                                              InventoryDeclarationForm::blank(), nullptr));
+    QXVfrmVehicleInventoryDecKept::Kept& kept = QXVfrmVehicleInventoryDecKept::kept();
+    adoptStatement(std::move(kept.statement));
+    setDragOffset(kept.dragOffset);
 }
 
-QXVfrmVehicleInventoryDec::~QXVfrmVehicleInventoryDec() = default;
+QXVfrmVehicleInventoryDec::~QXVfrmVehicleInventoryDec()
+{
+    QXVfrmVehicleInventoryDecKept::Kept& kept = QXVfrmVehicleInventoryDecKept::kept();
+    kept.statement = releaseStatement();
+    kept.dragOffset = dragOffset();
+}
 
 // The declaration's own design (twips, 15 to a pixel): wider buttons, a
 // wider date picker and the two name boxes with their labels 4575 wide. The

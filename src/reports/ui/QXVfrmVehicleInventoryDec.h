@@ -18,6 +18,8 @@ public:
 protected:
     void setPeriod(QXVclsInventoryTaxReport& report, const QDate& picked) const override;
     int printablePages() const override { return 1; }
+    // The print dialog starts from the printer's own orientation.
+    bool portraitBeforePrinting() const override { return false; }
 
 private:
     void applyDesign();

@@ -152,10 +152,6 @@ void QXVfrmVehicleInventoryTax::Calculate()
 {
     if (modMainForm::isBusy(this))
         return;
-    if (m_location->count() == 0 && m_location->currentText().isEmpty()) {
-        MessageBox::error(QStringLiteral("There is no location to report on."));
-        return;
-    }
     // The page keeps a pointer of its own, so the hourglass is set on it.
     m_picture->setCursor(Qt::WaitCursor);
     m_statement = std::make_unique<QXVclsInventoryTaxReport>();
@@ -174,12 +170,12 @@ void QXVfrmVehicleInventoryTax::Calculate()
         stepZoom(-0.1);
         m_print->setEnabled(true);
     }
+    // A failed calculation leaves the new, empty statement current: the next
+    // redraw shows its empty fields.
+    if (!succeeded)
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
     m_picture->setCursor(Qt::SizeAllCursor);
     modMainForm::endBusy(this);
-    if (!succeeded) {
-        m_statement.reset();
-        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
-    }
 }
 
 void QXVfrmVehicleInventoryTax::setPeriod(QXVclsInventoryTaxReport& report,
@@ -191,6 +187,16 @@ void QXVfrmVehicleInventoryTax::setPeriod(QXVclsInventoryTaxReport& report,
 int QXVfrmVehicleInventoryTax::printablePages() const
 {
     return m_statement ? m_statement->NumPages() : 1;
+}
+
+std::unique_ptr<QXVclsInventoryTaxReport> QXVfrmVehicleInventoryTax::releaseStatement()
+{
+    return std::move(m_statement);
+}
+
+void QXVfrmVehicleInventoryTax::adoptStatement(std::unique_ptr<QXVclsInventoryTaxReport> statement)
+{
+    m_statement = std::move(statement);
 }
 
 QString QXVfrmVehicleInventoryTax::person() const
@@ -285,7 +291,8 @@ bool QXVfrmVehicleInventoryTax::ShowPrinter(QWidget* owner, qint32 printFlags, q
         return false;
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     QPrinter& printer = program.printer();
-    printer.setPageOrientation(QPageLayout::Portrait);
+    if (portraitBeforePrinting())
+        printer.setPageOrientation(QPageLayout::Portrait);
     int first = 1;
     int last = pageCount;
     const QString documentName = QStringLiteral("VITaxRep");
@@ -308,8 +315,8 @@ bool QXVfrmVehicleInventoryTax::ShowPrinter(QWidget* owner, qint32 printFlags, q
             printed = painter.end();
         }
     }
+    // What the dialog chose stays the program's printer setting.
     program.endJob();
-    program.resetPaper();
     if (!printed)
         MessageBox::error(QStringLiteral("Printer Error"));
     return printed;

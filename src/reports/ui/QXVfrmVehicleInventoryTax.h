@@ -74,10 +74,18 @@ protected:
     virtual void setPeriod(QXVclsInventoryTaxReport& report, const QDate& picked) const;
     // The pages the print dialog offers.
     virtual int printablePages() const;
+    // Whether printing first turns the program's printer to portrait.
+    virtual bool portraitBeforePrinting() const { return true; }
     const QImage& image(int index) const { return m_images[index]; }
     void setImage(int index, const QImage& image) { m_images[index] = image; }
     QString person() const;
     QString personTitle() const;
+    // The current statement and the page's drag offset, handed over to and
+    // taken back from a window that keeps them beyond its own life.
+    std::unique_ptr<QXVclsInventoryTaxReport> releaseStatement();
+    void adoptStatement(std::unique_ptr<QXVclsInventoryTaxReport> statement);
+    QPoint dragOffset() const { return m_position; }
+    void setDragOffset(const QPoint& offset) { m_position = offset; }
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

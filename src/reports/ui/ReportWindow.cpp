@@ -82,15 +82,18 @@ void ReportWindow::shadeFixedCells()
 }
 
 bool ReportWindow::runReport(const std::function<bool(qevClsErrorMsgs&)>& operation,
-                             qevClsErrorMsgs& errors, bool messagesOnNextLine)
+                             qevClsErrorMsgs& errors, bool messagesOnNextLine,
+                             const std::function<void()>& fill)
 {
     modMainForm::beginBusy(this);
     const bool succeeded = operation(errors);
-    modMainForm::endBusy(this);
+    if (succeeded && fill)
+        fill();
     if (!succeeded)
         MessageBox::error(QStringLiteral("An Error Has Occured: ") +
                           (messagesOnNextLine ? QStringLiteral("\r\n") : QString()) +
                           errors.Display());
+    modMainForm::endBusy(this);
     return succeeded;
 }
 

@@ -40,12 +40,13 @@ protected:
     void setFixedCells(int rows, int cols);
     // Shades the heading rows and label columns like the grid's headers.
     void shadeFixedCells();
-    // Runs the facade's report operation inside the busy state; false, with
-    // the failure and the messages of the list shown, when it did not succeed.
-    // The messages follow "An Error Has Occured: " directly, or on the next
-    // line when asked.
+    // Runs the facade's report operation inside the busy state, and on
+    // success the fill of the grid, still busy; false, with the failure and
+    // the messages of the list shown before the busy state ends, when it did
+    // not succeed. The messages follow "An Error Has Occured: " directly, or
+    // on the next line when asked.
     bool runReport(const std::function<bool(qevClsErrorMsgs&)>& operation, qevClsErrorMsgs& errors,
-                   bool messagesOnNextLine = false);
+                   bool messagesOnNextLine = false, const std::function<void()>& fill = {});
     // Sets a control's design place, in twips.
     static void placeAt(QWidget* control, int left, int top, int width, int height);
     // Sets the window's inside size, in twips.

@@ -61,14 +61,15 @@ void SalesListWindow::Calculate()
     report.location = location;
     report.TypeOfSale = TypeOfSale;
     qevClsErrorMsgs errors;
-    if (runReport([this, &report](qevClsErrorMsgs& list) { return calculate(report, list); },
-                  errors)) {
-        TableWidgetGridSink grid(MSFlexGrid1());
-        report.FillGrid(grid);
-        arrange(grid);
-        MSFlexGrid1()->setRowHeight(0, 2 * MSFlexGrid1()->rowHeight(0));
-        shadeFixedCells();
-    }
+    runReport([this, &report](qevClsErrorMsgs& list) { return calculate(report, list); }, errors,
+              false,
+              [this, &report] {
+                  TableWidgetGridSink grid(MSFlexGrid1());
+                  report.FillGrid(grid);
+                  arrange(grid);
+                  MSFlexGrid1()->setRowHeight(0, 2 * MSFlexGrid1()->rowHeight(0));
+                  shadeFixedCells();
+              });
     if (LanguageSwitch::isSpanish()) {
         setWindowTitle(m_look.spanishCaption);
         m_print->setText(QStringLiteral("Imprimir"));
@@ -80,6 +81,7 @@ void SalesListWindow::Print()
     GridTablePreview::Table table;
     table.rightColumns = m_look.rightColumns;
     table.landscape = true;
+    table.atOwner = true;
     m_printout->show(*MSFlexGrid1(), table, previewCaption(), pageTitle());
 }
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,6 +136,16 @@ void SalesPeriodDialog::setSpanish(const Texts& texts)
     m_retail->setText(QStringLiteral("Menudeo"));
     m_wholesale->setText(QStringLiteral("Mayoreo"));
     m_cancel->setText(QStringLiteral("Cancelar"));
+}
+
+void SalesPeriodDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog has no cancel button: a stray Escape closes nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SalesPeriodDialog::Monthly()

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QKeyEvent;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -56,6 +57,8 @@ protected:
     qint32 user() const { return m_user; }
     // Shows the report window of the choice modally.
     virtual void showReport(const Choice& choice) = 0;
+
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();

@@ -68,10 +68,12 @@ fuvFrmPrintPreview* frmMonthlyReport::frmPrintPreview() const
     return m_printout->preview();
 }
 
-bool frmMonthlyReport::calculateReport(const QDate& month, qevClsErrorMsgs& errors)
+bool frmMonthlyReport::calculateReport(const QDate&, qevClsErrorMsgs& errors)
 {
+    // The list is given the picker's date as it stands; each location works
+    // out its month from it.
     m_list = std::make_unique<QXVclsLocReportList>();
-    m_list->setRDate(month);
+    m_list->setRDate(dtpReportStart()->date());
     return client().getLocReport(user(), *m_list, errors);
 }
 
@@ -90,11 +92,13 @@ void frmMonthlyReport::Print()
     const bool spanish = LanguageSwitch::isSpanish();
     const QString title =
         (spanish ? QStringLiteral("Reporte Mensual - ") : QStringLiteral("Monthly Report - ")) +
-        ValueText::fromDate(pickedMonth());
+        ValueText::fromDate(dtpReportStart()->date());
     const QString caption =
         (spanish ? QStringLiteral("Imprimir Ejemplo - ") : QStringLiteral("Print Preview - ")) +
         title;
-    m_printout->show(*MSFlexGrid1(), GridTablePreview::Table{1, 1, true}, caption, title);
+    GridTablePreview::Table table{1, 1, true};
+    table.atOwner = true;
+    m_printout->show(*MSFlexGrid1(), table, caption, title);
 }
 
 void frmMonthlyReport::placeControls(int width, int height)

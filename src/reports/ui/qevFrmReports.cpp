@@ -152,6 +152,16 @@ qevFrmReports::qevFrmReports(QWidget* parent) : QDialog(parent)
 
 qevFrmReports::~qevFrmReports() = default;
 
+void qevFrmReports::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* shownOn = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shownOn->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
 QStringList qevFrmReports::buttonNames()
 {
     QStringList names;

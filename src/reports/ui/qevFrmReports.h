@@ -38,6 +38,10 @@ public:
 
     QPushButton* button(const QString& name) const { return m_buttons.value(name); }
 
+protected:
+    // The menu stands in the middle of the screen, wherever its owner is.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void clicked(const QString& name);
 
