@@ -33,6 +33,7 @@
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <QUuid>
@@ -334,6 +335,64 @@ TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)
     EXPECT_FALSE(first.contains(u"111-22-3333"_s));
 }
 
+// The bad report's preview opens at the window's own place and is titled
+// with the hidden picker's month, not with the period just calculated.
+TEST_F(CreditReportWindows, BadReportPreviewAtTheWindowTitledByThePicker)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.StartDate = QDate(2005, 1, 1);
+    window.EndDate = QDate(2005, 1, 31);
+    window.move(40, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Calculate();
+    QString caption;
+    QPoint at;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        caption = shown->windowTitle();
+        at = shown->pos();
+        shown->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(caption, u"Print Preview - Bad Credit Report - 02/2005"_s);
+    // Within the few pixels of a window frame.
+    EXPECT_LE((at - window.pos()).manhattanLength(), 6) << at.x() << "," << at.y();
+}
+
+// Before any calculation the bad report prints its heading row alone (its
+// 25 columns may run over more than one page).
+TEST_F(CreditReportWindows, BadReportPrintsTheHeadingRowBeforeAnyCalculation)
+{
+    QXVfrmBadCreditReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    qint16 pages = -1;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        pages = static_cast<fuvFrmPrintPreview*>(shown)->PageCount();
+        shown->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_GE(pages, 1);
+}
+
+// A calculation makes the heading row three rows high, with or without
+// accounts, and a second one keeps that height.
+TEST_F(CreditReportWindows, HeadingRowThreeRowsHighAfterEveryCalculation)
+{
+    QXVfrmBadCreditReport window(client, 1);
+    QTableWidget* grid = window.MSFlexGrid1();
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    window.Calculate();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->rowHeight(0), 3 * row);
+    addActive(1);
+    window.Calculate();
+    window.Calculate();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->rowHeight(0), 3 * row);
+}
+
 // The printed title names the hidden picker's month (the month before the
 // one the window opened in), whatever the criteria, confirmed or not.
 TEST_F(CreditReportWindows, GoodReportPrintsThePickersMonth)
@@ -415,6 +474,9 @@ TEST_F(CreditReportWindows, AFailedCalculationIsShownAndKeepsRowsAndExport)
     window.Calculate();
     ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
     ASSERT_EQ(exportedRows(), 1);
+    // A failed calculation still writes the export from the rows the grid
+    // keeps.
+    QFile::remove(exportFile());
     addActive(2);
     connection()->execute(TestDatabase::engineUnderTest() == SqlEngine::Sqlite
                               ? u"DROP TABLE tblStatusChange"_s

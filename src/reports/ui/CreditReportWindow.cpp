@@ -139,8 +139,7 @@ void CreditReportWindow::clearRows()
 
 QString CreditReportWindow::titleMonth() const
 {
-    const QDate month = m_titleMonth.isValid() ? m_titleMonth : m_picker->date();
-    return month.toString(QStringLiteral("MM/yyyy"));
+    return m_picker->date().toString(QStringLiteral("MM/yyyy"));
 }
 
 void CreditReportWindow::placeControls(int width, int height)

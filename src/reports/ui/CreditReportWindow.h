@@ -54,10 +54,9 @@ protected:
     void copyCriteria(CreditReport& report) const;
     // Removes the rows of an earlier calculation, keeping the headings.
     void clearRows();
-    // "mm/yyyy" of the month a printout is titled with: the month of the
-    // last calculation, the picker's month before any.
+    // "mm/yyyy" of the month a printout is titled with: the picker's month,
+    // whatever period was calculated.
     QString titleMonth() const;
-    void setTitleMonth(const QDate& month) { m_titleMonth = month; }
 
     void placeControls(int width, int height) override;
 
@@ -66,5 +65,4 @@ private:
     QPushButton* m_editFilter = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_print = nullptr;
-    QDate m_titleMonth;
 };

@@ -118,30 +118,47 @@ void QXVfrmBadCreditReport::Calculate()
     copyCriteria(report);
     std::tie(report.StartDate, report.EndDate) = period(now, StartDate, EndDate);
     qevClsErrorMsgs errors;
-    if (!runReport(
+    QTableWidget* grid = MSFlexGrid1();
+    if (runReport(
             [this, &report](qevClsErrorMsgs& list) {
                 return client().getbadCreditREport(user(), report, list);
             },
-            errors, true))
-        return;
-    // The rows of an earlier calculation give way to this one's; a failed
-    // calculation leaves them.
-    clearRows();
-    setTitleMonth(report.StartDate);
-    QTableWidget* grid = MSFlexGrid1();
-    TableWidgetGridSink sink(grid);
-    report.FillGrid(sink);
-    QXVmodReports::sizeGridColumns(sink, 1);
-    if (grid->rowCount() > 1) {
-        grid->setCurrentCell(1, 0);
-        grid->setRowHeight(0, 3 * grid->rowHeight(1));
+            errors, true)) {
+        // The rows of an earlier calculation give way to this one's; a failed
+        // calculation leaves them.
+        clearRows();
+        TableWidgetGridSink sink(grid);
+        report.FillGrid(sink);
+        QXVmodReports::sizeGridColumns(sink, 1);
+        if (grid->rowCount() > 1)
+            grid->setCurrentCell(1, 0);
+        // Three rows high for the wrapped headings; counted from the usual
+        // row height so that a second calculation does not grow it again.
+        grid->setRowHeight(0, 3 * grid->verticalHeader()->defaultSectionSize());
+        grid->setColumnHidden(QXVfrmBadCreditReportLayout::kStockColumn, true);
+        shadeFixedCells();
     }
-    grid->setColumnHidden(QXVfrmBadCreditReportLayout::kStockColumn, true);
-    shadeFixedCells();
+    // The bureau file is written from what the grid holds, also when the
+    // calculation failed and the grid kept the rows it showed.
     QString failure;
-    if (!CreditReportExport::write(report, DataFolder::current().path(), now, &failure))
+    if (!CreditReportExport::write(exportRows(*grid), DataFolder::current().path(), now,
+                                   &failure))
         MessageBox::error(failure);
     markExported(*grid);
+}
+
+QList<QStringList> QXVfrmBadCreditReport::exportRows(const QTableWidget& grid)
+{
+    QList<QStringList> rows;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < QXVclsBadCreditReport::kCells; ++column) {
+            const QTableWidgetItem* item = grid.item(row, column);
+            cells.append(item ? item->text() : QString());
+        }
+        rows.append(cells);
+    }
+    return rows;
 }
 
 void QXVfrmBadCreditReport::markExported(QTableWidget& grid)
@@ -167,6 +184,7 @@ void QXVfrmBadCreditReport::Print()
     GridTablePreview::Table table;
     table.rightColumns = {7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
     table.landscape = true;
+    table.atOwner = true;
     const QString month = titleMonth();
     m_printout->show(*MSFlexGrid1(), table,
                      QStringLiteral("Print Preview - Bad Credit Report - ") + month,
