@@ -55,7 +55,9 @@ public:
             }
         }
         // The first row of each package id, found without a pass over the
-        // range for every package record.
+        // range for every package record. A later row of the same id is
+        // paired with nobody and, its id being the package's, listed in no
+        // group.
         QHash<QString, qsizetype> firstRow;
         firstRow.reserve(range.size());
         for (qsizetype i = 0; i < range.size(); ++i) {
@@ -64,10 +66,6 @@ public:
                 firstRow.insert(id, i);
         }
         QList<qint32> paired;
-        QSet<qint32> pairedRows;
-        QSet<QString> matchedIds;
-        pairedRows.reserve(range.size());
-        matchedIds.reserve(range.size());
         if (!range.isEmpty()) {
             const qint32 count = package.Count();
             for (qint32 index = 1; index <= count; ++index) {
@@ -79,8 +77,6 @@ public:
                 if (found == firstRow.constEnd())
                     continue;
                 const Row* row = &range.at(*found);
-                matchedIds.insert(id);
-                pairedRows.insert(Traits::id(*row->record));
                 const Ptr db = Traits::copyRecord(*row->record);
                 Traits::setEditSequence(*db, Traits::editSequence(*qb));
                 const Ptr qbSide = Traits::copyOf(*qb, false);
@@ -127,14 +123,6 @@ public:
             const QString id = Traits::qbid(*row.record).toLower();
             if (!id.isEmpty() && !known.contains(id))
                 add(row.record, Traits::idOnly(*row.record));
-        }
-        // A second row carrying the id of a pair already made is a conflict
-        // of its own: listed rather than silently passed over.
-        for (const Row& row : range) {
-            const QString id = Traits::qbid(*row.record).toLower();
-            if (!id.isEmpty() && matchedIds.contains(id) &&
-                !pairedRows.contains(Traits::id(*row.record)))
-                add(Traits::copyRecord(*row.record), Traits::idOnly(*row.record));
         }
     }
 

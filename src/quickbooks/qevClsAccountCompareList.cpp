@@ -21,8 +21,9 @@ QString accountText(const qevClsAccount& account)
 
 void qevClsAccountCompareList::addEntry(const qevClsAccountcompare& entry)
 {
-    Add(entry.hasQbAccount() ? entry.qbAccount() : nullptr,
-        entry.hasDxmAccount() ? entry.dxmAccount() : nullptr);
+    // Reading a side never assigned gives it an empty account, so the new
+    // pair holds both sides.
+    Add(entry.qbAccount(), entry.dxmAccount());
 }
 
 qevClsAccountCompareList::Ptr

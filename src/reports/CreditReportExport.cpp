@@ -385,11 +385,20 @@ bool fill(const QString& file, const QList<QVariantList>& records, QString* erro
 bool CreditReportExport::write(const QXVclsBadCreditReport& report, const QString& folder,
                                const QDate& today, QString* error)
 {
+    QList<QStringList> rows;
+    for (int row = 0; row < report.rows(); ++row)
+        rows.append(report.row(row));
+    return write(rows, folder, today, error);
+}
+
+bool CreditReportExport::write(const QList<QStringList>& rows, const QString& folder,
+                               const QDate& today, QString* error)
+{
     QList<QVariantList> records;
     try {
-        for (int row = 0; row < report.rows(); ++row) {
+        for (const QStringList& row : rows) {
             bool known = true;
-            records.append(record(report.row(row), today, &known));
+            records.append(record(row, today, &known));
             if (!known)
                 MessageBox::inform(QStringLiteral("Error"));
         }

@@ -39,6 +39,9 @@ public:
     // whose payments per year have no monthly terms.
     static bool write(const QXVclsBadCreditReport& report, const QString& folder,
                       const QDate& today, QString* error);
+    // The same for rows of 25 cells each, as a report grid holds them.
+    static bool write(const QList<QStringList>& rows, const QString& folder, const QDate& today,
+                      QString* error);
 
     static QString fileName() { return QStringLiteral("CredRep"); }
 };

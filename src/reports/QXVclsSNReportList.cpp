@@ -112,17 +112,12 @@ void QXVclsSNReportList::FromString(const QString& text)
     const QStringList pieces = TextForm::split(text, QXVclsSNReportListLayout::separator());
     if (pieces.isEmpty())
         return;
-    // Everything is read before anything is kept.
-    const QDate rDate = ValueText::toDate(pieces.first());
-    QList<QXVclsSNReport> read;
+    m_rDate = ValueText::toDate(pieces.first());
     for (qsizetype i = 1; i < pieces.size(); ++i) {
         QXVclsSNReport report;
         report.FromString(pieces.at(i));
-        read.append(report);
-    }
-    m_rDate = rDate;
-    for (const QXVclsSNReport& report : read)
         AddSNRep(report);
+    }
 }
 
 void QXVclsSNReportList::FillGrid(GridSink& grid) const

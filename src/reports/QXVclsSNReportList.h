@@ -28,8 +28,9 @@ public:
     // The month's date, then "^^" and each report's text; empty for an
     // empty list.
     QString ToString() const;
-    // Sets RDate and appends the reports of a text of ToString. A malformed
-    // text raises RaisedError and changes nothing.
+    // Sets RDate and appends the reports of a text of ToString. A month that
+    // is no date raises RaisedError before anything changes; a malformed
+    // report raises it after the month and the reports before it were taken.
     void FromString(const QString& text);
 
     const QDate& RDate() const { return m_rDate; }
@@ -46,6 +47,8 @@ public:
     qint32 Count() const { return m_items.count(); }
     void Remove(const QVariant& index) { m_items.remove(index); }
     QList<Item> items() const { return m_items.items(); }
+    // The items in order, for iteration.
+    QList<Item> NewEnum() const { return m_items.items(); }
 
 private:
     QDate m_rDate;

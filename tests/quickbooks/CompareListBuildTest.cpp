@@ -136,7 +136,7 @@ TEST_F(CompareListBuildTest, TheRefreshTouchesOnlyThePairedRow)
     EXPECT_EQ(list.item(1)->dbPerson()->id(), 11);
 }
 
-TEST_F(CompareListBuildTest, ASecondRowWithTheSameIdIsListedToo)
+TEST_F(CompareListBuildTest, OnlyTheFirstRowWithAnIdIsPairedAndTheOtherIsNotListed)
 {
     customer(10, u"Qa"_s, u"QB-1"_s, 5);
     customer(11, u"Qb"_s, u"QB-1"_s, 5);
@@ -146,9 +146,10 @@ TEST_F(CompareListBuildTest, ASecondRowWithTheSameIdIsListedToo)
     list.setNameStarts(u"Q"_s);
     list.setNameEnds(u"Q"_s);
     list.fillList(package);
-    ASSERT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.item(1)->dbPerson()->id(), 11);
-    EXPECT_EQ(list.item(1)->qbPerson()->qbid(), u"QB-1"_s);
+    // The first row agrees with the package's customer; the second row of
+    // the same id is in no group, since the package carries its id.
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(package.Count(), 0);
 }
 
 // A refresh is refused where the row's own store would refuse or pass it

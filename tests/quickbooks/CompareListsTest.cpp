@@ -332,4 +332,24 @@ TEST(CompareListsTest, CompanyAndAccountListsTravelAsXml)
     EXPECT_EQ(accountsRead.item(1)->dxmAccount()->acctName, u"Sales"_s);
 }
 
+// addEntry reads the given pair's two sides, and reading a side never
+// assigned gives an empty account: the new pair holds both, over the same
+// records.
+TEST(CompareListsTest, AddEntryTakesBothSidesOfThePair)
+{
+    auto qb = std::make_shared<qevClsAccount>();
+    qb->acctName = u"Checking"_s;
+    qevClsAccountcompare given;
+    given.setQbAccount(qb);
+    qevClsAccountCompareList accounts;
+    accounts.addEntry(given);
+    ASSERT_EQ(accounts.Count(), 1);
+    const auto& added = accounts.item(1);
+    EXPECT_NE(added.get(), &given);
+    EXPECT_EQ(added->qbAccount().get(), qb.get());
+    EXPECT_TRUE(added->hasDxmAccount());
+    EXPECT_EQ(added->dxmAccount().get(), given.dxmAccount().get());
+    EXPECT_EQ(added->dxmAccount()->id, -1);
+}
+
 } // namespace

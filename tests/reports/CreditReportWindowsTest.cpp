@@ -26,6 +26,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <QUuid>
@@ -175,6 +177,18 @@ TEST_F(CreditReportWindows, TwoCalculatesShowEachAccountOnceAndBusyRefusesClose)
     window.mnuCopy()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"Adams1\tAnn\rAdams2\tAnn"_s);
 
+    // A right press outside the selection offers Copy and leaves the
+    // selection and the anchor where they were.
+    const QRect outside = grid->visualItemRect(grid->item(1, 4));
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, outside.center());
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, outside.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mnuEdit()->isVisible(); }));
+    window.mnuEdit()->close();
+    window.mnuCopy()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Adams1\tAnn\rAdams2\tAnn"_s);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(u"Adams2\tAnn"_s));
+
     modMainForm::beginBusy(&window);
     window.close();
     EXPECT_TRUE(window.isVisible());
@@ -293,7 +307,10 @@ TEST_F(CreditReportWindows, GoodReportWindowListsTheCleanAccount)
     // Closing the dialog without OK still recalculates with the criteria kept.
     WindowTesting::whenModal("QXVfrmCreditFilter", [&](QWidget* shown) { shown->close(); });
     QTest::mouseClick(window.cmdEditFilter(), Qt::LeftButton);
-    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    // The second calculation's rows come below the first one's.
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 3);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 2), cell(window.MSFlexGrid1(), 1, 2));
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 18), u"2/15/2005"_s);
     EXPECT_TRUE(window.ActiveAccounts);
 }
 
@@ -332,6 +349,64 @@ TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)
     EXPECT_TRUE(first.contains(u"Bad Credit Report for 02/2005"_s)) << first.toStdString();
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
     EXPECT_FALSE(first.contains(u"111-22-3333"_s));
+}
+
+// The bad report's preview opens at the window's own place and is titled
+// with the hidden picker's month, not with the period just calculated.
+TEST_F(CreditReportWindows, BadReportPreviewAtTheWindowTitledByThePicker)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.StartDate = QDate(2005, 1, 1);
+    window.EndDate = QDate(2005, 1, 31);
+    window.move(40, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Calculate();
+    QString caption;
+    QPoint at;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        caption = shown->windowTitle();
+        at = shown->pos();
+        shown->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(caption, u"Print Preview - Bad Credit Report - 02/2005"_s);
+    // Within the few pixels of a window frame.
+    EXPECT_LE((at - window.pos()).manhattanLength(), 6) << at.x() << "," << at.y();
+}
+
+// Before any calculation the bad report prints its heading row alone (its
+// 25 columns may run over more than one page).
+TEST_F(CreditReportWindows, BadReportPrintsTheHeadingRowBeforeAnyCalculation)
+{
+    QXVfrmBadCreditReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    qint16 pages = -1;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        pages = static_cast<fuvFrmPrintPreview*>(shown)->PageCount();
+        shown->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_GE(pages, 1);
+}
+
+// A calculation makes the heading row three rows high, with or without
+// accounts, and a second one keeps that height.
+TEST_F(CreditReportWindows, HeadingRowThreeRowsHighAfterEveryCalculation)
+{
+    QXVfrmBadCreditReport window(client, 1);
+    QTableWidget* grid = window.MSFlexGrid1();
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    window.Calculate();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->rowHeight(0), 3 * row);
+    addActive(1);
+    window.Calculate();
+    window.Calculate();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->rowHeight(0), 3 * row);
 }
 
 // The printed title names the hidden picker's month (the month before the
@@ -415,6 +490,9 @@ TEST_F(CreditReportWindows, AFailedCalculationIsShownAndKeepsRowsAndExport)
     window.Calculate();
     ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
     ASSERT_EQ(exportedRows(), 1);
+    // A failed calculation still writes the export from the rows the grid
+    // keeps.
+    QFile::remove(exportFile());
     addActive(2);
     connection()->execute(TestDatabase::engineUnderTest() == SqlEngine::Sqlite
                               ? u"DROP TABLE tblStatusChange"_s
@@ -474,4 +552,29 @@ TEST_F(CreditReportWindows, CriteriaOptionsSetByCodeOrKeysSwitchTheDates)
     QTest::keyClick(dialog.optPaidOff(), Qt::Key_Down);
     ASSERT_TRUE(dialog.OptActive()->isChecked());
     EXPECT_FALSE(dialog.dtpEnding()->isEnabled());
+}
+
+// Both windows fill the grid before they leave the busy state.
+TEST_F(CreditReportWindows, TheGridIsFilledWhileTheWindowIsBusy)
+{
+    Account account;
+    account.sold = QDate(2004, 12, 15);
+    addAccount(account);
+    addSchedule(account, {QDate(2005, 1, 15), QDate(2005, 2, 15), {}});
+    QXVfrmBadCreditReport bad(client, 1);
+    QXVfrmGoodCreditReport good(client, 1);
+    good.ActiveAccounts = true;
+    good.StartDate = QDate(2005, 2, 1);
+    good.EndDate = QDate(2005, 2, 28);
+    for (CreditReportWindow* window : {static_cast<CreditReportWindow*>(&bad),
+                                       static_cast<CreditReportWindow*>(&good)}) {
+        SCOPED_TRACE(window->callingForm().toStdString());
+        QList<bool> busyWhenFilled;
+        QObject::connect(window->MSFlexGrid1()->model(), &QAbstractItemModel::rowsInserted,
+                         window, [&] { busyWhenFilled.append(window->disabled()); });
+        window->Calculate();
+        ASSERT_FALSE(busyWhenFilled.isEmpty());
+        EXPECT_FALSE(busyWhenFilled.contains(false));
+        EXPECT_FALSE(window->disabled());
+    }
 }

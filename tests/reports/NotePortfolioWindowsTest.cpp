@@ -355,6 +355,20 @@ TEST_F(NotePortfolioWindows, ABusyWindowNeitherClosesNorCalculatesAgain)
     EXPECT_FALSE(summary.isVisible());
 }
 
+// The summary's Calculate stays enabled while it works (the busy flag alone
+// turns further clicks away), so the focus stays on it.
+TEST_F(NotePortfolioWindows, SummaryCalculateKeepsTheFocus)
+{
+    addNoteSaleWithPayment();
+    QXVfrmBigReportSN summary(client, 1);
+    summary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&summary));
+    summary.cmbCalculate()->setFocus();
+    QTest::keyClick(summary.cmbCalculate(), Qt::Key_Space);
+    EXPECT_EQ(summary.MSFlexGrid1()->rowCount(), 6);
+    EXPECT_EQ(QApplication::focusWidget(), summary.cmbCalculate());
+}
+
 TEST_F(NotePortfolioWindows, PrintBeforeAnyCalculationShowsTheEmptyGridOnOnePage)
 {
     frmMonthlyReport window(client, 1);

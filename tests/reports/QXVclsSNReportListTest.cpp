@@ -121,16 +121,19 @@ TEST_F(SNReportList, TextFormRoundTrips)
     EXPECT_EQ(copy.item(2)->CustName(), u"Hash # and ^^ name"_s);
     EXPECT_EQ(copy.item(3)->figures().NotePmt, -3.0);
 
-    // The month alone appends nothing; a broken item appends nothing and
-    // keeps the month.
+    // The month alone appends nothing; a month that is no date fails before
+    // anything is kept; a broken item fails after the month and the items
+    // before it were taken.
     QXVclsSNReportList month;
     month.FromString(u"4/1/2024"_s);
     EXPECT_EQ(month.RDate(), QDate(2024, 4, 1));
     EXPECT_EQ(month.Count(), 0);
-    EXPECT_THROW(month.FromString(text + u"^^QXVclsSNReport#1#2"_s), RaisedError);
     EXPECT_THROW(month.FromString(u"not a date^^"_s + text), RaisedError);
     EXPECT_EQ(month.Count(), 0);
     EXPECT_EQ(month.RDate(), QDate(2024, 4, 1));
+    EXPECT_THROW(month.FromString(text + u"^^QXVclsSNReport#1#2"_s), RaisedError);
+    EXPECT_EQ(month.Count(), 2);
+    EXPECT_EQ(month.RDate(), QDate(2024, 3, 1));
 }
 
 TEST_F(SNReportList, KeysPositionsAndRemoval)
@@ -144,4 +147,9 @@ TEST_F(SNReportList, KeysPositionsAndRemoval)
     list.Remove(1);
     EXPECT_EQ(list.item(1)->CustName(), u"B"_s);
     EXPECT_THROW(list.Remove(u"k1"_s), RaisedError);
+    list.AddSNRep(account(u"D"_s, 4));
+    QStringList names;
+    for (const auto& item : list.NewEnum())
+        names.append(item->CustName());
+    EXPECT_EQ(names, (QStringList{u"B"_s, u"D"_s}));
 }

@@ -1,7 +1,10 @@
 #include "reports/ui/CreditReportWindow.h"
 
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
 #include "deal/QXVmodReports.h"
+#include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
 #include "reports/CreditReport.h"
 #include "reports/ui/QXVfrmCreditFilter.h"
@@ -121,6 +124,23 @@ void CreditReportWindow::EditFilter()
     Calculate();
 }
 
+bool CreditReportWindow::calculateBusy(const std::function<bool(qevClsErrorMsgs&)>& operation,
+                                       const std::function<void()>& fill,
+                                       bool messagesOnNextLine)
+{
+    qevClsErrorMsgs errors;
+    modMainForm::beginBusy(this);
+    const bool succeeded = operation(errors);
+    if (succeeded)
+        fill();
+    else
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") +
+                          (messagesOnNextLine ? QStringLiteral("\r\n") : QString()) +
+                          errors.Display());
+    modMainForm::endBusy(this);
+    return succeeded;
+}
+
 void CreditReportWindow::copyCriteria(CreditReport& report) const
 {
     report.ActiveAccounts = ActiveAccounts;
@@ -139,8 +159,7 @@ void CreditReportWindow::clearRows()
 
 QString CreditReportWindow::titleMonth() const
 {
-    const QDate month = m_titleMonth.isValid() ? m_titleMonth : m_picker->date();
-    return month.toString(QStringLiteral("MM/yyyy"));
+    return m_picker->date().toString(QStringLiteral("MM/yyyy"));
 }
 
 void CreditReportWindow::placeControls(int width, int height)

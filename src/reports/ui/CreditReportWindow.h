@@ -3,6 +3,7 @@
 #include "reports/ui/ReportWindow.h"
 
 #include <QDate>
+#include <functional>
 
 class CreditReport;
 class QDateEdit;
@@ -50,14 +51,18 @@ protected:
     CreditReportWindow(qevClsVoreClient& client, qint32 user, const QString& name,
                        const QString& caption, const QStringList& headings, QWidget* parent);
 
+    // Runs the facade's report operation in the busy state and, still busy,
+    // fills the grid on success or shows "An Error Has Occured: " with the
+    // list's messages (on the next line when asked) on failure.
+    bool calculateBusy(const std::function<bool(qevClsErrorMsgs&)>& operation,
+                       const std::function<void()>& fill, bool messagesOnNextLine);
     // Copies the window's criteria into a new report.
     void copyCriteria(CreditReport& report) const;
     // Removes the rows of an earlier calculation, keeping the headings.
     void clearRows();
-    // "mm/yyyy" of the month a printout is titled with: the month of the
-    // last calculation, the picker's month before any.
+    // "mm/yyyy" of the month a printout is titled with: the picker's month,
+    // whatever period was calculated.
     QString titleMonth() const;
-    void setTitleMonth(const QDate& month) { m_titleMonth = month; }
 
     void placeControls(int width, int height) override;
 
@@ -66,5 +71,4 @@ private:
     QPushButton* m_editFilter = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_print = nullptr;
-    QDate m_titleMonth;
 };

@@ -38,7 +38,8 @@ void MonthReportWindow::Calculate()
 {
     if (disabled())
         return;
-    m_calculate->setEnabled(false);
+    if (m_disableCalculate)
+        m_calculate->setEnabled(false);
     qevClsErrorMsgs errors;
     // The grid keeps the report it showed when the calculation fails.
     if (runReport([this](qevClsErrorMsgs& list) { return calculateReport(pickedMonth(), list); },
@@ -49,7 +50,8 @@ void MonthReportWindow::Calculate()
             shadeFixedCells();
         }
     }
-    m_calculate->setEnabled(true);
+    if (m_disableCalculate)
+        m_calculate->setEnabled(true);
 }
 
 QDate MonthReportWindow::previousMonth(const QDate& today)

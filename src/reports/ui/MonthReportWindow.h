@@ -31,6 +31,9 @@ protected:
 
     // The first day of the picked month.
     QDate pickedMonth() const;
+    // Whether Calculate is greyed out while the report is computed; the
+    // busy flag alone turns further clicks away otherwise.
+    void setCalculateDisabledWhileBusy(bool disable) { m_disableCalculate = disable; }
 
     // Computes the report of the month through the facade; false with the
     // messages when it failed.
@@ -44,4 +47,5 @@ protected:
 private:
     QDateEdit* m_picker = nullptr;
     QPushButton* m_calculate = nullptr;
+    bool m_disableCalculate = true;
 };

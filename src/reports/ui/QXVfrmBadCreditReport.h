@@ -42,6 +42,12 @@ public:
     // gains the blank in front that the export's city has, and the location
     // column narrows to 22 twips.
     static void markExported(QTableWidget& grid);
+    // The data rows of the grid (row 1 on), 25 cells each, as the export
+    // reads them.
+    static QList<QStringList> exportRows(const QTableWidget& grid);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMenu* m_edit = nullptr;
