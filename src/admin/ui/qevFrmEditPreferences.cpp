@@ -259,6 +259,15 @@ void qevFrmEditPreferences::closeEvent(QCloseEvent* event)
     emit unloaded();
 }
 
+// Every activation, the return from a dialog of this window included, puts the
+// Spanish texts up again and with them the first tab.
+bool qevFrmEditPreferences::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && LanguageSwitch::isSpanish())
+        SetSpanish();
+    return QWidget::event(event);
+}
+
 void qevFrmEditPreferences::SetSpanish()
 {
     for (int tab = 0; tab < tabCategories->count(); ++tab)

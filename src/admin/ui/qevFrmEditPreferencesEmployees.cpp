@@ -231,6 +231,8 @@ void qevFrmEditPreferences::buildEmployeesTab(QWidget* tab)
                     3, 1);
     outer->addStretch(1);
 
+    for (QComboBox* list : {cboEmployeeDisplayID, cboEmployeeState, cboPhone})
+        fuvModControls::installDropDownOnFocus(list);
     SelectionClick::onClick(cboEmployeeDisplayID, this, [this] { employeeChosen(); });
     connect(mskEmployeeSSN, &QLineEdit::textChanged, this, [this] { ssnChanged(); });
     connect(cboPhone, &QComboBox::currentIndexChanged, this, [this] { phoneKindChosen(); });

@@ -966,3 +966,37 @@ TEST_F(EditPreferences, PickListsShowTheEntryChosenByCodeOrKeys)
         EXPECT_EQ(shows->text(), row.second) << row.list << " moved by the keys";
     }
 }
+
+TEST_F(EditPreferences, TheEmployeePickListsOpenWhenTheyGetTheFocus)
+{
+    const auto window = open();
+    for (const QString& name :
+         {u"cboEmployeeDisplayID"_s, u"cboEmployeeState"_s, u"cboPhone"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        auto* box = child<QComboBox>(*window, name);
+        child<QPushButton>(*window, u"cmdAddEmployee"_s)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->view()->isVisible());
+        box->hidePopup();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(EditPreferences, EveryActivationOfASpanishWindowShowsTheFirstTab)
+{
+    const auto window = open();
+    auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
+    tabs->setCurrentIndex(4);
+    QEvent english(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window.get(), &english);
+    EXPECT_EQ(tabs->currentIndex(), 4) << "English activations keep the tab";
+
+    LanguageSwitch::setSpanish(true);
+    QEvent spanish(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window.get(), &spanish);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->tabText(4), u"Error de Impresion"_s);
+    EXPECT_EQ(window->windowTitle(), u"Editar Preferencias"_s);
+}
