@@ -407,16 +407,44 @@ TEST_F(EditPreferences, AddsAndEditsACountyThroughTheReview)
     EXPECT_EQ(scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE County = 'Travis'"_s).toString(),
               u"Celia Israel"_s);
 
-    // Unchanged: nothing to review. Renamed to another county's name: refused.
+    // Unchanged: nothing to review. Renamed to another county's name: an
+    // edit may do so, only an added county must have a name of its own.
     choose(*window, u"cboExistingCounties"_s, u"Travis"_s);
     click(*window, u"cmdAddCounty"_s);
     EXPECT_EQ(shown(), (QStringList{u"Error.|No Changes to be made."_s,
                                     u"|Please make changes and try again."_s}));
     type(*window, u"txtCounty"_s, u"HAYS"_s);
+    confirmReview();
     click(*window, u"cmdAddCounty"_s);
-    EXPECT_EQ(shown(), QStringList{u"Error.|The County HAYS already exists.  Please choose a "
+    EXPECT_EQ(shown(), QStringList{u"Success!|County edited!"_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCounties WHERE County = 'Travis'"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCounties WHERE UPPER(County) = 'HAYS'"_s).toInt(),
+              2);
+    child<QCheckBox>(*window, u"chkEditExistingCounty"_s)->setChecked(false);
+    fillCounty(*window, u"hays"_s, u"Someone"_s);
+    click(*window, u"cmdAddCounty"_s);
+    EXPECT_EQ(shown(), QStringList{u"Error.|The County hays already exists.  Please choose a "
                                    "unique county name, or use the edit option."_s});
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCounties WHERE County = 'Travis'"_s).toInt(), 1);
+}
+
+// A county's stored state is completed in its state box as a typed one is:
+// the first state that begins with it.
+TEST_F(EditPreferences, AChosenCountysStatesAreCompletedInTheirBoxes)
+{
+    db.connect()->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor, "
+                          "Tax_Assessor_State, Tax_Appraiser_State) VALUES (71, 'Bell', 'A', "
+                          "'t', 'TX')"_s);
+    const auto window = open();
+    choose(*window, u"cboExistingCounties"_s, u"Bell"_s);
+    auto* assessor = child<QComboBox>(*window, u"cboAssessorState"_s);
+    auto* appraiser = child<QComboBox>(*window, u"cboAppraiserState"_s);
+    int firstT = -1;
+    for (int i = 0; i < assessor->count() && firstT < 0; ++i)
+        if (assessor->itemText(i).startsWith(u"T"_s))
+            firstT = i;
+    ASSERT_GE(firstT, 0);
+    EXPECT_EQ(assessor->currentIndex(), firstT);
+    EXPECT_EQ(appraiser->currentText(), u"TX"_s);
 }
 
 TEST_F(EditPreferences, AddsATaxJurisdictionAndRefusesADuplicateName)
@@ -441,6 +469,22 @@ TEST_F(EditPreferences, AddsATaxJurisdictionAndRefusesADuplicateName)
     EXPECT_EQ(shown(), QStringList{u"Error.|The tax jurisdiction austin isd already exists.  "
                                    "Please choose a unique tax jurisdiction name, or use the "
                                    "edit option."_s});
+
+    // An edit may take a listed name.
+    type(*window, u"txtTaxJurisdiction"_s, u"Manor ISD"_s);
+    choose(*window, u"cboTaxJurisdictionInventoryTax"_s, u"0.002"_s);
+    click(*window, u"cmdTaxJurisdiction"_s);
+    shown();
+    choose(*window, u"cboExistingTaxJurisdiction"_s, u"Manor ISD"_s);
+    type(*window, u"txtTaxJurisdiction"_s, u"AUSTIN ISD"_s);
+    click(*window, u"cmdTaxJurisdiction"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Confirmation Required.|You wish to change [Manor "
+                                    "ISD:0.002] to\r\n[AUSTIN ISD:0.002], Correct?"_s,
+                                    u"Success!|Tax Jurisdiction edited!"_s}));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblTaxJurisdictions WHERE UPPER(Tax_Jurisdiction) = "
+                     "'AUSTIN ISD'"_s)
+                  .toInt(),
+              2);
 }
 
 // A chosen jurisdiction's rate is found in the inventory tax list by its
