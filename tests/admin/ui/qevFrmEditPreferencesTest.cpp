@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QAbstractItemView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -1009,4 +1010,46 @@ TEST_F(EditPreferences, PickListsShowTheEntryChosenByCodeOrKeys)
         QTest::keyClick(list, Qt::Key_Down);
         EXPECT_EQ(shows->text(), row.second) << row.list << " moved by the keys";
     }
+}
+
+// The pick lists of the county, jurisdiction and location frames open when
+// entered and, when left, complete the typed text to the entry it names or
+// begins, which counts as choosing that entry.
+TEST_F(EditPreferences, PickListsOpenWhenEnteredAndCompleteTheTypedTextWhenLeft)
+{
+    const auto c = db.connect();
+    c->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor) VALUES (71, 'Bell', 'A')"_s);
+    c->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor) VALUES (72, 'Coryell', 'B')"_s);
+    const auto window = open();
+    auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
+    struct Case {
+        int tab;
+        const char* list;
+        QString typed;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {2, "cboExistingCounties", u"cor"_s, u"Coryell"_s},
+        {2, "cboAssessorState", u"tx"_s, u"TX"_s},
+        {2, "cboAppraiserState", u"zz"_s, QString()},
+        {3, "cboCounty", u"BE"_s, u"Bell"_s},
+        {3, "cboCounty", u"zz"_s, QString()},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.list);
+        tabs->setCurrentIndex(row.tab);
+        auto* list = child<QComboBox>(*window, QString::fromLatin1(row.list));
+        list->setCurrentIndex(-1);
+        list->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list->view()->isVisible()) << "the list opens on the focus";
+        list->hidePopup();
+        list->setEditText(QString());
+        QTest::keyClicks(list, row.typed);
+        child<QPushButton>(*window, u"cmdReset"_s)->setFocus();
+        EXPECT_EQ(list->currentText(), row.chosen);
+        EXPECT_EQ(list->currentIndex() >= 0, !row.chosen.isEmpty());
+    }
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtCounty"_s)->text(), u"Coryell"_s);
+    EXPECT_TRUE(child<QCheckBox>(*window, u"chkEditExistingCounty"_s)->isChecked());
 }
