@@ -1053,3 +1053,15 @@ TEST_F(EditPreferences, PickListsOpenWhenEnteredAndCompleteTheTypedTextWhenLeft)
     EXPECT_EQ(child<QLineEdit>(*window, u"txtCounty"_s)->text(), u"Coryell"_s);
     EXPECT_TRUE(child<QCheckBox>(*window, u"chkEditExistingCounty"_s)->isChecked());
 }
+
+// The location password is shown as asterisks, whatever the style's own
+// password character.
+TEST_F(EditPreferences, TheLocationPasswordIsShownAsAsterisks)
+{
+    const auto window = open();
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(3);
+    type(*window, u"txtLocationPassword"_s, u"s3cret"_s);
+    auto* password = child<QLineEdit>(*window, u"txtLocationPassword"_s);
+    EXPECT_EQ(password->text(), u"s3cret"_s);
+    EXPECT_EQ(password->displayText(), u"******"_s);
+}
