@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -107,6 +108,7 @@ fuvCtlTable::fuvCtlTable(QWidget* parent) : QWidget(parent)
     connect(m_lvw->header(), &QHeaderView::customContextMenuRequested, this,
             [this](const QPoint& pos) { ShowColumnMenu(m_lvw->header()->mapToGlobal(pos)); });
     connect(m_lvw, &QTreeWidget::itemClicked, this, [this] { raiseItemSelected(); });
+    connect(m_lvw, &QTreeWidget::currentItemChanged, this, &fuvCtlTable::currentRowMoved);
     buildMenus();
     applyColours();
 }
@@ -331,6 +333,7 @@ QList<TableItem*> fuvCtlTable::SelectedItems() const
 
 void fuvCtlTable::Clear()
 {
+    const QScopedValueRollback quiet(m_quietCurrent, true);
     m_rows.clear();
     m_lvw->clear();
 }
@@ -344,7 +347,7 @@ void fuvCtlTable::rekey(int from, int to)
 void fuvCtlTable::AppendItem(int index)
 {
     AddRow(index, m_collection->item(index));
-    m_lvw->setCurrentItem(rowOf(index));
+    setCurrentRow(rowOf(index));
 }
 
 void fuvCtlTable::InsertItem(int index)
@@ -353,7 +356,7 @@ void fuvCtlTable::InsertItem(int index)
     for (int k = count - 1; k >= index; --k)
         rekey(k, k + 1);
     AddRow(index, m_collection->item(index));
-    m_lvw->setCurrentItem(rowOf(index));
+    setCurrentRow(rowOf(index));
 }
 
 void fuvCtlTable::RemoveItem(int index)
@@ -362,6 +365,7 @@ void fuvCtlTable::RemoveItem(int index)
     if (!gone)
         return;
     m_rows.removeAt(index - 1);
+    const QScopedValueRollback quiet(m_quietCurrent, true);
     delete gone; // the list lets go of a deleted row
     const int count = m_collection ? m_collection->Count() : int(m_rows.size());
     for (int k = index; k <= count && k <= m_rows.size(); ++k)
@@ -373,13 +377,14 @@ void fuvCtlTable::ChangeItem(int index)
     if (!rowOf(index))
         return;
     SetRow(index, m_collection->item(index));
-    m_lvw->setCurrentItem(rowOf(index));
+    setCurrentRow(rowOf(index));
 }
 
 void fuvCtlTable::AddRow(int index, const TableItem& item)
 {
     auto* row = new TableRow;
     row->setData(0, keyRole, index);
+    const QScopedValueRollback quiet(m_quietCurrent, true);
     m_lvw->insertTopLevelItem(std::min(index - 1, m_lvw->topLevelItemCount()), row);
     m_rows.insert(std::min(index - 1, int(m_rows.size())), row);
     SetRow(index, item);
@@ -431,7 +436,10 @@ void fuvCtlTable::AddRows(const TableSource& collection)
         fillCells(*row, collection.item(i), alignments);
         rows.append(row);
     }
-    m_lvw->addTopLevelItems(rows);
+    {
+        const QScopedValueRollback quiet(m_quietCurrent, true);
+        m_lvw->addTopLevelItems(rows);
+    }
     m_rows = rows;
     setRedraw(true);
 }
@@ -734,6 +742,18 @@ bool fuvCtlTable::PrintDocument(const QString& caption)
 
 // --- mouse, keys and layout
 
+void fuvCtlTable::setCurrentRow(QTreeWidgetItem* row)
+{
+    const QScopedValueRollback quiet(m_quietCurrent, true);
+    m_lvw->setCurrentItem(row);
+}
+
+void fuvCtlTable::currentRowMoved()
+{
+    if (!m_quietCurrent && !m_buttonDown)
+        raiseItemSelected();
+}
+
 void fuvCtlTable::raiseItemSelected()
 {
     const QList<QTreeWidgetItem*> selected = m_lvw->selectedItems();
@@ -753,7 +773,7 @@ bool fuvCtlTable::mousePress(QMouseEvent* event)
         emit RightClick();
     } else if (row) {
         m_lvw->clearSelection();
-        m_lvw->setCurrentItem(row);
+        setCurrentRow(row);
         row->setSelected(true);
         raiseItemSelected();
         emit RightClick();
@@ -765,10 +785,14 @@ bool fuvCtlTable::mousePress(QMouseEvent* event)
 bool fuvCtlTable::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_lvw->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_buttonDown = true;
             return mousePress(static_cast<QMouseEvent*>(event));
-        if (event->type() == QEvent::MouseButtonRelease)
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            m_buttonDown = false;
             raiseItemSelected();
+        }
     }
     if (watched == m_lvw && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

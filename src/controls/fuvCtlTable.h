@@ -148,6 +148,9 @@ private:
     QList<QVariant> cellAlignments() const;
     void rekey(int from, int to);
     void raiseItemSelected();
+    // A row made current by the user's keys selects its item as a click would.
+    void currentRowMoved();
+    void setCurrentRow(QTreeWidgetItem* row);
     bool mousePress(QMouseEvent* event);
     void layoutList();
     void applyColours();
@@ -176,5 +179,9 @@ private:
     quint32 m_foreColor = systemWindowText;
     bool m_redraw = false;
     int m_sortedColumn = 0;
+    // The current row moved by the program or under a pressed button: the
+    // owner hears of it from the click or the release instead.
+    bool m_quietCurrent = false;
+    bool m_buttonDown = false;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -62,6 +62,8 @@ protected:
     CreditReport(int perRow, QList<int> ssnColumns);
 
     void appendRow(QStringList cells);
+    // Drops every row held, so the next one is row 0.
+    void dropRows() { m_cells.clear(); }
 
 public:
     // One installment row of an account's note schedule (the opening row

@@ -146,7 +146,7 @@ void InventoryTaxStatementForm::draw(ScannedFormPainter& painter, const QXVclsIn
         painter.drawText(40, 810, s.GeneralDistinguishingNumber());
         painter.drawText(50, 1175, person);
         painter.drawText(1860, 1175, title);
-        const VehiclesSold& sold = s.vehiclesSold();
+        const VehiclesSold& sold = s.VehiclesSold();
         double pageTotal = 0;
         for (int k = 0; k < linesPerPage; ++k) {
             const int position = linesPerPage * (page - 2) + k;

@@ -463,8 +463,9 @@ void QXVclsAccountExplanation::FromString(const QString& text)
     const auto at = [&parts](qsizetype index) {
         return TextForm::unescape(parts.at(index));
     };
-    // Everything is read into a copy first, so a bad text changes nothing.
-    QXVclsAccountExplanation read = *this;
+    // Fields are read in order: a bad text raises with the fields before it
+    // already read.
+    QXVclsAccountExplanation& read = *this;
     read.ViewDate = readDate(at(1));
     read.TotalDeferred = ValueText::toDouble(at(2));
     read.CustName = at(3);
@@ -496,8 +497,12 @@ void QXVclsAccountExplanation::FromString(const QString& text)
         throw RaisedError(RaisedError::SubscriptOutOfRange,
                           QStringLiteral("The account explanation text holds fewer cells than "
                                          "its rows."));
-    while (read.m_rows.size() < count)
-        read.m_rows.append(QStringList(kColumns));
+    // The record holds exactly the rows the text counts; the cells of the
+    // rows it already held stay where the text writes none (Interest).
+    read.m_rows.resize(count);
+    for (QStringList& cells : read.m_rows)
+        if (cells.size() < kColumns)
+            cells.resize(kColumns);
     for (int column = 0; column < kColumnsCarried; ++column)
         for (qint32 row = 0; row < count; ++row) {
             const QString cell = at(kHeader + qsizetype(column) * count + row);
@@ -507,5 +512,4 @@ void QXVclsAccountExplanation::FromString(const QString& text)
                            &read.WorkPhone, &read.VehicleDesc, &read.Vin})
         if (value->isEmpty())
             *value = QStringLiteral(" ");
-    *this = std::move(read);
 }

@@ -69,9 +69,9 @@ public:
     // the cells of every column but Interest, column by column, each field
     // followed by the character of code 128 (which a value holds escaped).
     QString ToString() const;
-    // Reads a text made by ToString. A text with fields missing or a field
-    // that does not convert raises RaisedError and leaves the record as it
-    // was. Empty cells and empty name, address, phone, vehicle and VIN
+    // Reads a text made by ToString; the record then holds exactly the rows
+    // the text counts. A text with fields missing or a field that does not
+    // convert raises RaisedError with the fields before it read. Empty cells and empty name, address, phone, vehicle and VIN
     // fields come back as one blank; the Interest cells come back empty.
     void FromString(const QString& text);
 

@@ -20,6 +20,9 @@ void QXVclsBadCreditReport::CalculateAll()
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT Location_ID FROM tblLocation ORDER BY Location_ID"),
                         {}, Recordset::Access::ReadOnly);
+    // The run stores its rows from row 0 on: the first account it lists
+    // replaces the rows of an earlier run; a run that lists none keeps them.
+    bool firstRow = true;
     for (; !locations.eof(); locations.moveNext()) {
         const QList<qint64> chosen = chosenAccounts(locations);
         const Accounts accounts = loadAccounts(chosen);
@@ -28,8 +31,12 @@ void QXVclsBadCreditReport::CalculateAll()
             const auto notes = accounts.notes.constFind(stock);
             if (notes == accounts.notes.constEnd() || notes->isEmpty())
                 continue;
-            appendRow(accountRow(stock, *notes, accounts.mainOf(stock),
-                                 accounts.withMisc.contains(stock)));
+            QStringList cells = accountRow(stock, *notes, accounts.mainOf(stock),
+                                           accounts.withMisc.contains(stock));
+            if (firstRow)
+                dropRows();
+            firstRow = false;
+            appendRow(std::move(cells));
         }
     }
 }

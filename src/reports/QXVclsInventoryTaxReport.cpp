@@ -138,7 +138,7 @@ void QXVclsInventoryTaxReport::CalculateAll()
                 initial.eof() ? QString() : initial.text(QStringLiteral("Company_Owner"));
         }
 
-        m_vehiclesSold = VehiclesSold();
+        m_vehiclesSold = ::VehiclesSold();
         Recordset rows(connection, sales(), {m_locID, periodStart(), periodEnd()},
                        Recordset::Access::ReadOnly);
         for (int number = 0; !rows.eof(); rows.moveNext(), ++number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ValueText.h"
 #include "reports/VehiclesSold.h"
 
 #include <QDate>
@@ -32,7 +33,7 @@ public:
     double TotalUnitPropertyTax() const { return m_totalUnitPropertyTax; }
     const QString& GeneralDistinguishingNumber() const { return m_generalDistinguishingNumber; }
     double UnitPropertyTaxFactor() const { return m_unitPropertyTaxFactor; }
-    const VehiclesSold& vehiclesSold() const { return m_vehiclesSold; }
+    const ::VehiclesSold& VehiclesSold() const { return m_vehiclesSold; }
 
     const QString& InvLocationCityStateZip() const { return m_invLocationCityStateZip; }
     const QString& InvLocationStreetAddress() const { return m_invLocationStreetAddress; }
@@ -79,8 +80,8 @@ private:
 
     QString m_locID;
     QString m_ownersName;
-    QDate m_reportDate;
-    QDate m_endReportDate;
+    QDate m_reportDate = ValueText::zeroDate();
+    QDate m_endReportDate = ValueText::zeroDate();
     QString m_countyTaxOfficeNameAddress;
     QString m_countyTaxOfficePhone;
     QString m_appraisalDistrictNameAddress;
@@ -94,7 +95,7 @@ private:
     QString m_accountNumber;
     QString m_invLocationStreetAddress;
     QString m_invLocationCityStateZip;
-    VehiclesSold m_vehiclesSold;
+    ::VehiclesSold m_vehiclesSold;
     double m_unitPropertyTaxFactor = 0;
     QString m_generalDistinguishingNumber;
     double m_totalUnitPropertyTax = 0;

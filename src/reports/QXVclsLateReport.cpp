@@ -533,33 +533,23 @@ QString QXVclsLateReport::ToString() const
 
 void QXVclsLateReport::FromString(const QString& text)
 {
+    // Fields are read in order: a bad text raises with the fields before it
+    // already read.
     const QStringList pieces = TextForm::split(text, separator());
-    if (pieces.size() < 6)
-        throw RaisedError(RaisedError::SubscriptOutOfRange,
-                          QStringLiteral("The late report text is too short."));
-    const QDate reportDate = QXVclsLateReportCalc::readDate(pieces.at(1));
-    const qint32 last = ValueText::toLong(pieces.at(2));
-    const double minAmount = ValueText::toDouble(pieces.at(3));
-    const qint32 minDays = ValueText::toLong(pieces.at(4));
-    const qint32 minSince = ValueText::toLong(pieces.at(5));
-    if (last < -1)
+    const auto piece = [&pieces](qsizetype index) {
+        return TextForm::field(pieces, index);
+    };
+    m_reportDate = QXVclsLateReportCalc::readDate(piece(1));
+    m_lastCellIndex = ValueText::toLong(piece(2));
+    MinAmountLate = ValueText::toDouble(piece(3));
+    MinDaysLate = ValueText::toLong(piece(4));
+    MinDaysSinceLastPmt = ValueText::toLong(piece(5));
+    if (m_lastCellIndex < -1)
         throw RaisedError(RaisedError::InvalidArgument,
                           QStringLiteral("The late report text holds a negative cell index."));
-    std::optional<QStringList> cells = m_cells;
-    if (last >= 0) {
-        if (pieces.size() < 6 + qsizetype(last) + 1)
-            throw RaisedError(RaisedError::SubscriptOutOfRange,
-                              QStringLiteral("The late report text holds fewer cells than its "
-                                             "index."));
-        QStringList read;
-        for (qsizetype i = 0; i <= last; ++i)
-            read.append(TextForm::unescape(pieces.at(6 + i)));
-        cells = read;
-    }
-    m_reportDate = reportDate;
-    m_lastCellIndex = last;
-    MinAmountLate = minAmount;
-    MinDaysLate = minDays;
-    MinDaysSinceLastPmt = minSince;
-    m_cells = cells;
+    if (m_lastCellIndex < 0)
+        return;
+    m_cells = QStringList(qsizetype(m_lastCellIndex) + 1);
+    for (qsizetype i = 0; i <= m_lastCellIndex; ++i)
+        (*m_cells)[i] = TextForm::unescape(piece(6 + i));
 }

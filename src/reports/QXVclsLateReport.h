@@ -53,7 +53,7 @@ public:
     // inside a cell is escaped; other cells are written as they stand.
     QString ToString() const;
     // Reads a text made by ToString. A text with fields missing or a field
-    // that does not convert raises RaisedError and leaves the report as it was.
+    // that does not convert raises RaisedError with the fields before it read.
     void FromString(const QString& text);
 
     static QString separator() { return QStringLiteral("="); }

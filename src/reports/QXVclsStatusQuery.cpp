@@ -79,13 +79,14 @@ void QXVclsStatusQuery::CalculateAll()
                                    " AND sc.Date_of_Status_Change <= ?");
         values << m_startDate.date() << m_endDate.date();
     }
-    // Only the chosen statuses: the empty piece after the last "*" chooses
-    // nothing, so the paid accounts come only with an empty list.
-    const QStringList chosen = QueryCellText::chosen(m_statusList);
-    if (!chosen.isEmpty()) {
+    // Only the chosen statuses. Every piece takes part, the empty one after
+    // the last "*" too, which chooses the accounts without a status (shown
+    // as "Paid") with any choice; a list without "*" chooses nothing.
+    const QStringList pieces = m_statusList.split(QLatin1Char('*'));
+    if (pieces.size() > 1) {
         QStringList alternatives;
-        for (const QString& status : chosen) {
-            alternatives.append(QStringLiteral("code.Description = ?"));
+        for (const QString& status : pieces) {
+            alternatives.append(QStringLiteral("COALESCE(code.Description, '') = ?"));
             values.append(status);
         }
         statement +=

@@ -11,6 +11,7 @@
 #include "platform/TransactionScope.h"
 
 #include <limits>
+#include <utility>
 
 QString qevClsReportDefaults::ToString() const
 {
@@ -24,11 +25,12 @@ QString qevClsReportDefaults::ToString() const
 void qevClsReportDefaults::FromString(const QString& text)
 {
     const QStringList fields = TextForm::split(text, TextForm::separator(128));
-    if (fields.size() < 6)
-        throw RaisedError(RaisedError::SubscriptOutOfRange,
-                          QStringLiteral("The thresholds text holds fewer than six values."));
-    qint16 values[6];
-    for (int index = 0; index < 6; ++index) {
+    // Each value is taken as it is read: a bad one stops the reading with
+    // the values before it already set.
+    const auto read = [&fields](int index) {
+        if (index >= fields.size())
+            throw RaisedError(RaisedError::SubscriptOutOfRange,
+                              QStringLiteral("The thresholds text holds fewer than six values."));
         bool ok = false;
         const int value = fields.at(index).toInt(&ok);
         if (!ok)
@@ -37,41 +39,56 @@ void qevClsReportDefaults::FromString(const QString& text)
         if (value < std::numeric_limits<qint16>::min() ||
             value > std::numeric_limits<qint16>::max())
             throw RaisedError(RaisedError::Overflow, QStringLiteral("A threshold is too large."));
-        values[index] = qint16(value);
-    }
-    setBadMaxLateDays(values[0]);
-    setBadMaxMonths(values[1]);
-    setBadMaxPayments(values[2]);
-    setGoodMaxLateDays(values[3]);
-    setGoodMaxMonths(values[4]);
-    setGoodMaxPayments(values[5]);
+        return qint16(value);
+    };
+    setBadMaxLateDays(read(0));
+    setBadMaxMonths(read(1));
+    setBadMaxPayments(read(2));
+    setGoodMaxLateDays(read(3));
+    setGoodMaxMonths(read(4));
+    setGoodMaxPayments(read(5));
 }
 
 void qevClsReportDefaults::fromDB()
 {
-    const Recordset row(Module1::getDatabase(),
-                        QStringLiteral("SELECT maxNumberOfPaymentsLateGood, "
-                                       "maxNumberOfPaymentsLateBad, maxDaysLateperpaymentgood, "
-                                       "maxDaysLateperpaymentbad, maxMonthsSinceContractDateGood, "
-                                       "maxMonthsSinceContractDateBad FROM tblInitialValues"));
-    if (row.eof())
+    // Reading stops at the first value it cannot take (no settings row, a
+    // missing column, a null, a value beyond 16 bits): the fields read before
+    // it keep their new values, the rest what they held. Callers show the
+    // fields as they are, so nothing is reported.
+    try {
+        const Recordset row(
+            Module1::getDatabase(),
+            QStringLiteral("SELECT maxNumberOfPaymentsLateGood, maxNumberOfPaymentsLateBad, "
+                           "maxDaysLateperpaymentgood, maxDaysLateperpaymentbad, "
+                           "maxMonthsSinceContractDateGood, maxMonthsSinceContractDateBad "
+                           "FROM tblInitialValues"));
+        if (row.eof())
+            return;
+        const auto read = [&row](const char* column, qint32& field) {
+            const QString name = QString::fromLatin1(column);
+            if (row.isNull(name))
+                return false;
+            const qint64 value = row.toLong(name);
+            if (value < std::numeric_limits<qint16>::min() ||
+                value > std::numeric_limits<qint16>::max())
+                return false;
+            field = qint32(value);
+            return true;
+        };
+        const std::pair<const char*, qint32*> order[] = {
+            {"maxMonthsSinceContractDateBad", &maxMonthsSinceContractDateBad},
+            {"maxMonthsSinceContractDateGood", &maxMonthsSinceContractDateGood},
+            {"maxDaysLateperpaymentbad", &maxDaysLateperpaymentbad},
+            {"maxDaysLateperpaymentgood", &maxDaysLateperpaymentgood},
+            {"maxNumberOfPaymentsLateBad", &maxNumberOfPaymentsLateBad},
+            {"maxNumberOfPaymentsLateGood", &maxNumberOfPaymentsLateGood}};
+        for (const auto& [column, field] : order)
+            if (!read(column, *field))
+                return;
+    } catch (const DbException&) {
+        // The thresholds are only the criteria dialog's starting values.
         return;
-    const auto read = [&row](const char* column, qint32& field) {
-        const QString name = QString::fromLatin1(column);
-        if (row.isNull(name))
-            return;
-        const qint64 value = row.toLong(name);
-        if (value < std::numeric_limits<qint16>::min() ||
-            value > std::numeric_limits<qint16>::max())
-            return;
-        field = qint32(value);
-    };
-    read("maxMonthsSinceContractDateBad", maxMonthsSinceContractDateBad);
-    read("maxMonthsSinceContractDateGood", maxMonthsSinceContractDateGood);
-    read("maxDaysLateperpaymentbad", maxDaysLateperpaymentbad);
-    read("maxDaysLateperpaymentgood", maxDaysLateperpaymentgood);
-    read("maxNumberOfPaymentsLateBad", maxNumberOfPaymentsLateBad);
-    read("maxNumberOfPaymentsLateGood", maxNumberOfPaymentsLateGood);
+    }
 }
 
 bool qevClsReportDefaults::addToDB(qevClsErrorMsgs& errmsgs) const

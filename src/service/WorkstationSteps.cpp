@@ -117,34 +117,6 @@ std::shared_ptr<qevClsPerson> copyOfBuyer1(const qevClsDeal& deal)
     return person;
 }
 
-// The receipt of a stored refund: a group kept in memory only, dated with
-// the refund, for its customer (a company's name and address when the
-// refund came from a company), with one payment of one line for each way
-// the money came back, cash, check, credit card and money order in that
-// order. The lines share one new invoice; their way paid stays unset.
-std::unique_ptr<qevClsPaymentGroup> refundReceiptGroup(const qevClsRefund& refund)
-{
-    auto group = std::make_unique<qevClsPaymentGroup>();
-    group->paymentDate = refund.tDate;
-    auto customer = std::make_shared<qevClsPerson>();
-    customer->copy(*refund.cust);
-    if (refund.Company->companyid != -1) {
-        customer->address()->copy(*refund.Company->address());
-        customer->setCompanyName(refund.Company->companyName);
-    }
-    group->cust.set(customer);
-    const auto invoice = std::make_shared<qevClsInvoice>();
-    for (const double amount : {refund.totalCash(), refund.totalCheck(), refund.totalCreditCard(),
-                                refund.totalMoneyOrder()}) {
-        if (amount <= 0)
-            continue;
-        qevClsPayment payment;
-        payment.list->Add(-1, amount, invoice, false);
-        group->paymentList->addPayment(payment, true);
-    }
-    return group;
-}
-
 // The first free name of the numbered backups of a document: the path
 // without its extension, a number counted from 0 and ".bmp".
 QString freeBackupPath(const QString& path)
@@ -262,12 +234,37 @@ void WorkstationSteps::printSalePapers(qevClsDeal& deal, CashSalePrintouts* prin
         deal.PrintBillOfSale2();
 }
 
-void WorkstationSteps::showRefundReceipt(const qevClsRefund& refund)
+std::unique_ptr<qevClsPaymentGroup> WorkstationSteps::refundReceiptGroup(qevClsRefund& refund,
+                                                                       RefundLines lines)
+{
+    auto group = std::make_unique<qevClsPaymentGroup>();
+    group->paymentDate = refund.tDate;
+    // The payer is the refund's own customer: a company's name and address
+    // put on it show on the refund's customer too.
+    group->cust.set(refund.cust);
+    if (refund.Company->companyid != -1) {
+        refund.cust->setAddress(refund.Company->address());
+        refund.cust->setCompanyName(refund.Company->companyName);
+    }
+    const bool keyed = lines == RefundLines::KeyedPayments;
+    const auto shared = std::make_shared<qevClsInvoice>();
+    for (const double amount : {refund.totalCash(), refund.totalCheck(), refund.totalCreditCard(),
+                                refund.totalMoneyOrder()}) {
+        if (amount <= 0)
+            continue;
+        qevClsPayment payment;
+        payment.list->Add(-1, amount, keyed ? std::make_shared<qevClsInvoice>() : shared, false);
+        group->paymentList->addPayment(payment, !keyed);
+    }
+    return group;
+}
+
+void WorkstationSteps::showRefundReceipt(qevClsRefund& refund, RefundLines lines)
 {
     // The refund is printed on a deal of its own that holds no vehicle.
     qevClsErrorMsgs receiptProblems;
     try {
-        const auto group = WorkstationStepsParts::refundReceiptGroup(refund);
+        const auto group = refundReceiptGroup(refund, lines);
         qevClsDeal unloaded;
         unloaded.printRecipt(QStringLiteral("Refund"), false, *group, receiptProblems);
     } catch (const DbException& failure) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 class CashSalePrintouts;
 class SalePaymentTaker;
@@ -48,8 +49,20 @@ public:
     // a notice of its own) and a cash sale's bill of sale, through the
     // printouts when given (the bill of sale opens on its own otherwise).
     static void printSalePapers(qevClsDeal& deal, CashSalePrintouts* printouts);
+    // How the payments of a refund's receipt are added: one payment per way
+    // the money came back, their lines sharing one invoice (the desk's own
+    // book), or keyed, each line with an invoice of its own, so that lines
+    // of one key share a payment (a desk answered by the server).
+    enum class RefundLines { OnePaymentEach, KeyedPayments };
+    // The receipt's group of a stored refund, kept in memory only: dated
+    // with the refund, paid by the refund's customer (who takes a company's
+    // name and address when the refund came from a company), with a line for
+    // each total above 0, cash, check, credit card and money order in that
+    // order.
+    static std::unique_ptr<qevClsPaymentGroup> refundReceiptGroup(qevClsRefund& refund,
+                                                                  RefundLines lines);
     // The customer's receipt of a stored refund.
-    static void showRefundReceipt(const qevClsRefund& refund);
+    static void showRefundReceipt(qevClsRefund& refund, RefundLines lines);
     // The receipt of a repair bill paid on the spot, shown on its payment's
     // deal.
     static void showRepairReceipt(qevClsPaymentGroup& payment);

@@ -66,8 +66,9 @@ bool qevClsCommandRequest::run(const QStringList& arguments, qevClsErrorMsgs& er
         qevClsRequestTable::accepted(m_row, m_reply.args, m_reply.errmsgs.Count() > 0);
     if (!m_reply.accepted || m_row.has(CommandRequestVariant::ErrorsAlwaysTaken)) {
         replaceErrors(m_reply.errmsgs, errmsgs);
-        // A refusal without a reason still tells the user something.
-        if (!m_reply.accepted && errmsgs.Count() == 0)
+        // A reply without a verdict at all still tells the user something;
+        // a verdict given without reasons leaves the list as the reply's.
+        if (!m_reply.accepted && m_reply.args.isEmpty() && errmsgs.Count() == 0)
             errmsgs.Add(kUnreadableReply);
     }
     return m_reply.accepted;

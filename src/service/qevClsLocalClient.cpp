@@ -232,6 +232,7 @@ bool qevClsLocalClient::writeFrame(const QString& message)
         return false;
     m_sendCompleted = false;
     ++m_messagesSent;
+    m_lastMessageSent = message;
     return m_socket->write(frame) == frame.size();
 }
 

@@ -565,7 +565,7 @@ public:
     bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
                        qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
                        qevClsErrorMsgs& errmsgs) override;
-    bool transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
+    bool transferDeposit(qint32 user, qint32 targetStockNumber, const qevClsPaymentGroup& deposit,
                          qevClsErrorMsgs& errmsgs) override;
     void GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) const override;
     std::unique_ptr<qevClsEmployeeList> GetEmployeeList(qevClsErrorMsgs& errmsgs) const override;
@@ -648,6 +648,8 @@ public:
 
     // How many messages have gone out on this client's connections.
     int messagesSent() const { return m_messagesSent; }
+    // The text of the last message that went out.
+    const QString& lastMessageSent() const { return m_lastMessageSent; }
 
 signals:
     // Something a wait may be waiting for happened on the connection.
@@ -731,6 +733,7 @@ private:
     // The server the last session came from: the request it is for goes there.
     Endpoint m_sessionServer;
     int m_messagesSent = 0;
+    QString m_lastMessageSent;
     QString m_employeePassword;
     // Tells this desk's sessions and locks from another desk's of the
     // same employee.

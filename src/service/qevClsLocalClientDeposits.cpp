@@ -122,10 +122,14 @@ bool qevClsLocalClient::removeLastaccountDeposit(qint32 user, const QString& loc
                                                  ProgressSink* prgProgress)
 {
     const ProgressScope shown(*this, prgProgress);
-    qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("removeLastaccountDeposit"),
-                    {location, ValueText::fromBool(creditCard), ValueText::fromBool(cash)},
-                    actingEmployee(user), errmsgs, reply);
+    // The message names employee -1, whoever asks: the server acts for the
+    // employee the desk logged on with.
+    Q_UNUSED(user)
+    qevClsCommandRequest request(
+        *this, *qevClsRequestTable::byOperation(QStringLiteral("removeLastaccountDeposit")));
+    request.setEmployee(-1);
+    return request.run({location, ValueText::fromBool(creditCard), ValueText::fromBool(cash)},
+                       errmsgs, progress);
 }
 
 bool qevClsLocalClient::addCashedCheck(qint32 user, qevClsCashedCheck& check, bool remove,
@@ -179,10 +183,8 @@ bool qevClsLocalClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, d
 }
 
 bool qevClsLocalClient::transferDeposit(qint32 user, qint32 targetStockNumber,
-                                        qint32 depositGroupId, qevClsErrorMsgs& errmsgs)
+                                        const qevClsPaymentGroup& deposit, qevClsErrorMsgs& errmsgs)
 {
-    qevClsPaymentGroup deposit;
-    deposit.id = depositGroupId;
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("transferDeposit"),
                     {ValueText::fromLong(targetStockNumber), deposit.ToString()},

@@ -205,9 +205,19 @@ std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadPrevCheck(const QStrin
 
 QString qevClsLocalClient::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const
 {
+    // The reply's reasons are not looked at: argument 1 is the number. Only
+    // a session or exchange that failed tells the caller why.
+    qevClsErrorMsgs asked;
+    for (qint32 i = 1; i <= errmsgs.Count(); ++i)
+        asked.Add(errmsgs.item(i)->ErrorMsg());
     qevClsCommandRequest::Reply reply;
-    self().exchange(QStringLiteral("loadNextCheckNum"), {ValueText::fromLong(accountId)}, 0,
-                    errmsgs, reply);
+    self().exchange(QStringLiteral("loadNextCheckNum"), {ValueText::fromLong(accountId)}, 0, asked,
+                    reply);
+    if (!reply.exchanged) {
+        errmsgs.Clear();
+        for (qint32 i = 1; i <= asked.Count(); ++i)
+            errmsgs.Add(asked.item(i)->ErrorMsg());
+    }
     return reply.arg(1);
 }
 
@@ -215,8 +225,9 @@ bool qevClsLocalClient::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& 
                                         qevClsErrorMsgs& errmsgs)
 {
     qevClsCommandRequest::Reply reply;
-    if (!exchange(QStringLiteral("loadLastPayment"), {ValueText::fromLong(stockNumber)},
-                  loggedInEmployee, errmsgs, reply)) {
+    // A load names no employee: the server acts for the desk's own.
+    if (!exchange(QStringLiteral("loadLastPayment"), {ValueText::fromLong(stockNumber)}, 0,
+                  errmsgs, reply)) {
         // Refused: no payment is held for a removal.
         if (reply.exchanged)
             lockedID = -1;

@@ -190,7 +190,6 @@ bool qevClsLocalClient::unlockBuyerTable(const qevClsDeal& deal, qevClsErrorMsgs
                                 ValueText::fromLong(lockedID)};
     qevClsCommandRequest request(*this, rowOf("unlockBuyerTable"));
     request.setSessionRequest(false);
-    request.setEmployee(loggedInEmployee);
     // The session just asked for carries the request; the lock's id is an
     // argument, given up as the request goes out (the server lets the rows
     // go when the session they were held under ends).
@@ -208,8 +207,8 @@ bool qevClsLocalClient::getLateInfo(qint32 stockNumber, const QDate& compareDate
                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
                                     bool useLastpaymentdate, bool secondOption)
 {
+    // Sent for employee 0: the server acts for the desk's own.
     qevClsCommandRequest request(*this, rowOf("getLateInfo"));
-    request.setEmployee(loggedInEmployee);
     if (!request.run({ValueText::fromLong(stockNumber), ValueText::fromDate(compareDate),
                       ValueText::fromBool(useLastpaymentdate), ValueText::fromBool(secondOption)},
                      errmsgs, prgProgress))
@@ -489,10 +488,11 @@ bool qevClsLocalClient::sendDocument(const qevClsDoc& document, qint32 user,
 bool qevClsLocalClient::getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& doc,
                                qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
 {
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    if (!call(QStringLiteral("getDoc"),
-              {ValueText::fromLong(stockNumber), ValueText::fromLong(docType)}, loggedInEmployee,
-              errmsgs, prgProgress, &reply))
+    if (!exchange(QStringLiteral("getDoc"),
+                  {ValueText::fromLong(stockNumber), ValueText::fromLong(docType)}, 0, errmsgs,
+                  reply))
         return false;
     return readReply(errmsgs, [&] { doc.FromString(needed(reply, 1), prgProgress); });
 }

@@ -70,7 +70,7 @@ bool qevClsLocalClient::addRefund(qint32 user, qevClsRefund& refund, qevClsError
     if (reply.has(2))
         qevClsReplyReader::read(
             errmsgs, [&] { refund.id = ValueText::toLong(qevClsReplyReader::needed(reply, 2)); });
-    WorkstationSteps::showRefundReceipt(refund);
+    WorkstationSteps::showRefundReceipt(refund, WorkstationSteps::RefundLines::KeyedPayments);
     return true;
 }
 
@@ -124,9 +124,9 @@ bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs) const
 {
     // The location's own server is asked, under no session: the request
     // carries the id -1 it starts with.
+    // It names employee 0: the server acts for the desk's own.
     qevClsCommandRequest request(self(),
                                  *qevClsRequestTable::byOperation(QStringLiteral("forceUpdate")));
-    request.setEmployee(loggedInEmployee);
     const qint32 held = self().lockedID;
     self().lockedID = -1;
     const bool accepted = request.run({}, errmsgs, progress);

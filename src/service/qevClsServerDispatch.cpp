@@ -77,7 +77,9 @@ void answerWith(const Answer& answer, qevClsRequestTable::Reading reading, const
     if (reading == qevClsRequestTable::Reading::True ||
         reading == qevClsRequestTable::Reading::NotFalse)
         reply.args.Add(done ? QStringLiteral("True") : QStringLiteral("False"), true);
-    else if (!done && errors.Count() == 0)
+    // A refusal always carries its reason: the desk shows the reply's list
+    // as it stands.
+    if (!done && errors.Count() == 0)
         errors.Add(QStringLiteral("The server could not answer this request."));
     for (qint32 i = 1; i <= errors.Count(); ++i)
         reply.errmsgs.Add(errors.item(i)->ErrorMsg());

@@ -172,7 +172,7 @@ void Answers::addLists(std::map<QString, Answer>& answers)
     answers[QStringLiteral("transferDeposit")] = [this](auto& q, auto&, auto& e) {
         qevClsPaymentGroup deposit;
         recordArg(q, 2, deposit);
-        return m_facade.transferDeposit(q.EmployeeID(), longArg(q, 1), deposit.id, e);
+        return m_facade.transferDeposit(q.EmployeeID(), longArg(q, 1), deposit, e);
     };
 }
 

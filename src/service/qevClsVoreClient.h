@@ -759,8 +759,9 @@ public:
                    const QString& firstName, bool undeposited) const;
     // Moves a customer deposit (a stored payment group of the deposit pay
     // type) to the vehicle of the target stock number, or to no vehicle for
-    // 0. A target that names no stored vehicle is refused.
-    bool transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
+    // 0. A target that names no stored vehicle is refused. Only the
+    // deposit's id is taken from the group given: the rest is as stored.
+    bool transferDeposit(qint32 user, qint32 targetStockNumber, const qevClsPaymentGroup& deposit,
                          qevClsErrorMsgs& errmsgs);
     // The next check number of a bank account: the highest stored one plus
     // one, empty when the account has none.

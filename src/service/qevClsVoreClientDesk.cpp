@@ -55,7 +55,7 @@ bool qevClsVoreClient::addRefund(qint32 user, qevClsRefund& refund, qevClsErrorM
             [&] { return refund.addToDB(errmsgs); }, [&] { return qint64(refund.id); }))
         return false;
     if (!m_servingDesks)
-        WorkstationSteps::showRefundReceipt(refund);
+        WorkstationSteps::showRefundReceipt(refund, WorkstationSteps::RefundLines::OnePaymentEach);
     return true;
 }
 
@@ -100,9 +100,10 @@ std::unique_ptr<qevClsRecieptList> qevClsVoreClient::getRecieptList(
     return qevClsVoreClientDesk::searched(std::move(list), errmsgs);
 }
 
-bool qevClsVoreClient::transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
-                                       qevClsErrorMsgs& errmsgs)
+bool qevClsVoreClient::transferDeposit(qint32 user, qint32 targetStockNumber,
+                                       const qevClsPaymentGroup& deposit, qevClsErrorMsgs& errmsgs)
 {
+    const qint32 depositGroupId = deposit.id;
     return write(
         user, Access{&qevClsEmployee::PrivTransferDeposit}, errmsgs, Change::Deal,
         [&] {

@@ -441,8 +441,8 @@ public:
     virtual bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber,
                                DeskPosition& position, qevClsMiscRecords& miscList, bool& lockFlag,
                                bool voidFlag, bool removeFlag, qevClsErrorMsgs& errmsgs) = 0;
-    virtual bool transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
-                                 qevClsErrorMsgs& errmsgs) = 0;
+    virtual bool transferDeposit(qint32 user, qint32 targetStockNumber,
+                                 const qevClsPaymentGroup& deposit, qevClsErrorMsgs& errmsgs) = 0;
     virtual void GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) const = 0;
     virtual std::unique_ptr<qevClsEmployeeList> GetEmployeeList(qevClsErrorMsgs& errmsgs) const = 0;
     virtual bool unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errmsgs) = 0;

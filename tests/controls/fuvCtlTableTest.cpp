@@ -290,6 +290,29 @@ TEST(fuvCtlTableTest, ARightClickSelectsTheRowAloneThenRaisesRightClick)
     EXPECT_EQ(selected.count(), 2);
 }
 
+TEST(fuvCtlTableTest, MovingTheCurrentRowByKeyboardSelectsItsItem)
+{
+    ControlTestWindow win;
+    auto* table = new fuvCtlTable(win.window.get());
+    table->setGeometry(0, 0, 460, 200);
+    auto source = threeRows();
+    table->setCollection(source);
+    win.show();
+    QTreeWidget* list = table->list();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    QSignalSpy selected(table, &fuvCtlTable::ItemSelected);
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_GE(selected.count(), 1);
+    EXPECT_EQ(selected.last().at(0).value<TableItem*>(), &source->item(2));
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(selected.last().at(0).value<TableItem*>(), &source->item(3));
+    // A row the program makes current tells the owner nothing.
+    const int before = int(selected.count());
+    source->append({u"D"_s, u""_s, u""_s});
+    EXPECT_EQ(selected.count(), before);
+}
+
 TEST(fuvCtlTableTest, PropertiesEqualToTheirDefaultsAreNotStored)
 {
     fuvCtlTable table;

@@ -15,13 +15,16 @@
 #include "support/WindowScreenshot.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -212,6 +215,31 @@ TEST_F(AccountSummaryWindow, CommentsAreAddedEditedAndRemoved)
     EXPECT_TRUE(storedComments().isEmpty());
 }
 
+TEST_F(AccountSummaryWindow, ANewCommentStopsTypingAt200ButStoresAPasteCut)
+{
+    addAccountWithPayment();
+    const auto shown = window();
+    shown->SSTab1()->setCurrentIndex(1);
+    shown->show();
+    QLineEdit* box = shown->txtComment();
+    QTest::keyClicks(box, QString(205, u'x'));
+    EXPECT_EQ(box->text().size(), 200);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text().size(), 199);
+    QTest::keyClicks(box, u"yz"_s);
+    EXPECT_EQ(box->text(), QString(199, u'x') + u"y"_s);
+
+    // Below the limit a paste goes in whole; the store keeps 200 characters.
+    box->clear();
+    QGuiApplication::clipboard()->setText(QString(250, u'p'));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text().size(), 250);
+    QTest::mouseClick(shown->cmdAddComment(), Qt::LeftButton);
+    EXPECT_EQ(boxes.take(), (QStringList{u"Success!|Comment Added."_s}));
+    ASSERT_EQ(storedComments().size(), 1);
+    EXPECT_EQ(storedComments().first().first, QString(200, u'p'));
+}
+
 TEST_F(AccountSummaryWindow, AnEditedAlertIsDatedToday)
 {
     addAccountWithPayment();
@@ -297,6 +325,26 @@ TEST_F(AccountSummaryPrintout, OneRowPrintsOnOnePageUnderTheHeader)
     for (const QString& expected : {u"Adams, Ann"_s, u"Austin, TX 78701"_s, u"Total Balance"_s,
                                     u"#1 Due"_s, u"36 payments of 100 once a month"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+}
+
+TEST_F(AccountSummaryPrintout, AfterPrintingTheGridShowsItsFirstRowsAndColumns)
+{
+    addLongAccount(60);
+    const auto shown = window();
+    shown->dtpDate()->setDate(QDate(2030, 1, 1));
+    shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+    QTableWidget* grid = shown->MSFlexGrid1();
+    for (int at = 0; at < grid->columnCount(); ++at)
+        grid->setColumnWidth(at, 300);
+    grid->setCurrentCell(40, 8);
+    grid->scrollToItem(grid->item(40, 8));
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    ASSERT_TRUE(shown->Print());
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(AccountSummaryPrintout, ALongStatementGoesOnWithoutTheHeader)

@@ -26,6 +26,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -176,6 +177,18 @@ TEST_F(CreditReportWindows, TwoCalculatesShowEachAccountOnceAndBusyRefusesClose)
     window.mnuCopy()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"Adams1\tAnn\rAdams2\tAnn"_s);
 
+    // A right press outside the selection offers Copy and leaves the
+    // selection and the anchor where they were.
+    const QRect outside = grid->visualItemRect(grid->item(1, 4));
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, outside.center());
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, outside.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mnuEdit()->isVisible(); }));
+    window.mnuEdit()->close();
+    window.mnuCopy()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Adams1\tAnn\rAdams2\tAnn"_s);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(u"Adams2\tAnn"_s));
+
     modMainForm::beginBusy(&window);
     window.close();
     EXPECT_TRUE(window.isVisible());
@@ -294,7 +307,10 @@ TEST_F(CreditReportWindows, GoodReportWindowListsTheCleanAccount)
     // Closing the dialog without OK still recalculates with the criteria kept.
     WindowTesting::whenModal("QXVfrmCreditFilter", [&](QWidget* shown) { shown->close(); });
     QTest::mouseClick(window.cmdEditFilter(), Qt::LeftButton);
-    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    // The second calculation's rows come below the first one's.
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 3);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 2), cell(window.MSFlexGrid1(), 1, 2));
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 18), u"2/15/2005"_s);
     EXPECT_TRUE(window.ActiveAccounts);
 }
 
@@ -536,4 +552,29 @@ TEST_F(CreditReportWindows, CriteriaOptionsSetByCodeOrKeysSwitchTheDates)
     QTest::keyClick(dialog.optPaidOff(), Qt::Key_Down);
     ASSERT_TRUE(dialog.OptActive()->isChecked());
     EXPECT_FALSE(dialog.dtpEnding()->isEnabled());
+}
+
+// Both windows fill the grid before they leave the busy state.
+TEST_F(CreditReportWindows, TheGridIsFilledWhileTheWindowIsBusy)
+{
+    Account account;
+    account.sold = QDate(2004, 12, 15);
+    addAccount(account);
+    addSchedule(account, {QDate(2005, 1, 15), QDate(2005, 2, 15), {}});
+    QXVfrmBadCreditReport bad(client, 1);
+    QXVfrmGoodCreditReport good(client, 1);
+    good.ActiveAccounts = true;
+    good.StartDate = QDate(2005, 2, 1);
+    good.EndDate = QDate(2005, 2, 28);
+    for (CreditReportWindow* window : {static_cast<CreditReportWindow*>(&bad),
+                                       static_cast<CreditReportWindow*>(&good)}) {
+        SCOPED_TRACE(window->callingForm().toStdString());
+        QList<bool> busyWhenFilled;
+        QObject::connect(window->MSFlexGrid1()->model(), &QAbstractItemModel::rowsInserted,
+                         window, [&] { busyWhenFilled.append(window->disabled()); });
+        window->Calculate();
+        ASSERT_FALSE(busyWhenFilled.isEmpty());
+        EXPECT_FALSE(busyWhenFilled.contains(false));
+        EXPECT_FALSE(window->disabled());
+    }
 }

@@ -2,6 +2,7 @@
 #include "FiguresFixture.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "forms/ui/ScannedFormWindow.h"
 #include "platform/DbConnection.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -47,6 +49,7 @@ protected:
     {
         fuvModPrinting::setPrintDialogHook({});
         fuvClsProgramPrinter::instance().printer().setOutputFileName(QString());
+        fuvClsProgramPrinter::instance().resetPaper();
         QLocale::setDefault(m_locale);
     }
     void addSales(int count)
@@ -126,6 +129,8 @@ TEST_F(InventoryTaxWindows, ZoomStepsAndItsBounds)
     EXPECT_DOUBLE_EQ(window.zoom(), 1.2);
     QTest::mouseClick(window.cmbZoomin(), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(window.zoom(), 1.3);
+    // Each step adds or takes 0.1 from the factor as it stands, unrounded.
+    EXPECT_EQ(window.zoom(), 1.4 - 0.1 - 0.1 + 0.1);
     for (int i = 0; i < 40; ++i)
         window.zoomOut();
     EXPECT_DOUBLE_EQ(window.zoom(), 0.3);
@@ -221,6 +226,83 @@ TEST_F(InventoryTaxWindows, PagesStepAndTheirButtonsFollow)
     // A name typed and entered shows at once.
     window.Text1()->setText(u"Pat"_s);
     QTest::keyClick(window.Text1(), Qt::Key_Return);
+}
+
+// A calculation the facade refuses is told while the window is still busy;
+// the new statement stays the current one and the buttons stay as they were.
+TEST_F(InventoryTaxWindows, ARefusedCalculationIsToldAndKeepsTheNewStatement)
+{
+    QXVfrmVehicleInventoryTax window(client, 404);
+    window.show();
+    bool busyWhileTold = false;
+    boxes.onShow([&] { busyWhileTold = modMainForm::isBusy(&window); });
+    calculateMarch(window);
+    const QStringList shown = boxes.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(u"Error.|An Error Has Occured: "_s))
+        << shown.first().toStdString();
+    EXPECT_TRUE(busyWhileTold);
+    EXPECT_FALSE(modMainForm::isBusy(&window));
+    ASSERT_NE(window.statement(), nullptr);
+    EXPECT_EQ(window.statement()->LocID(), u"01"_s);
+    EXPECT_EQ(window.statement()->Reportdate(), QDate(2024, 3, 14));
+    for (QPushButton* button : {window.cmbZoomin(), window.cmbZoomout(), window.cmbPrint(),
+                                window.cmbNextPage(), window.cmbPreviousPAge()})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.4);
+    EXPECT_EQ(window.Picture1()->cursor().shape(), Qt::SizeAllCursor);
+}
+
+// The page follows the pointer: each position is rounded to the nearest
+// pixel, halves to the even neighbour.
+TEST_F(InventoryTaxWindows, DraggingRoundsHalvesToTheEvenPixel)
+{
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.show();
+    QWidget* page = window.Picture1();
+    const auto send = [page](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, page->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &event);
+    };
+    send(QEvent::MouseButtonPress, {10.5, 10.5}, Qt::LeftButton);
+    send(QEvent::MouseMove, {20.0, 20.0}, Qt::LeftButton);
+    EXPECT_EQ(page->pos(), QPoint(10, 10));
+    send(QEvent::MouseMove, {30.0, 30.0}, Qt::NoButton);
+    EXPECT_EQ(page->pos(), QPoint(10, 10));
+    send(QEvent::MouseButtonRelease, {25.5, 24.5}, Qt::NoButton);
+    EXPECT_EQ(page->pos(), QPoint(26, 24));
+}
+
+// The paper chosen in the print dialog stays with the program's printer.
+TEST_F(InventoryTaxWindows, ThePaperChosenForTheStatementStays)
+{
+    addSales(1);
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.show();
+    calculateMarch(window);
+    const QString path = PdfText::outputFolder() + u"/QXVfrmVehicleInventoryTax-legal.pdf"_s;
+    QFile::remove(path);
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(path);
+        dialog.printer()->setPageSize(QPageSize(QPageSize::Legal));
+        dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    ASSERT_TRUE(window.ShowPrinter(&window, 260, 3));
+    EXPECT_TRUE(QFile::exists(path));
+    const QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    // The Print button asks for portrait before the dialog opens.
+    QPageLayout::Orientation offered = QPageLayout::Landscape;
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
+        offered = dialog.printer()->pageLayout().orientation();
+        return false;
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(offered, QPageLayout::Portrait);
 }
 
 TEST_F(InventoryTaxWindows, PagesTwoAndThreeOfFourPrintAsTwoPages)

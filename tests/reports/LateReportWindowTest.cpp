@@ -133,6 +133,18 @@ TEST_F(LateReportWindow, OpenedInMarchItProposesTheFirstOfFebruary)
     EXPECT_EQ(window.printTitle(), u"Late Report for 02/2026"_s);
 }
 
+TEST_F(LateReportWindow, OpeningLeavesTheLastHeadingCurrent)
+{
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.MSFlexGrid1()->currentRow(), 0);
+    EXPECT_EQ(window.MSFlexGrid1()->currentColumn(), 15);
+    window.CreateReport();
+    EXPECT_EQ(window.MSFlexGrid1()->currentRow(), 0);
+    EXPECT_EQ(window.MSFlexGrid1()->currentColumn(), 0);
+}
+
 TEST_F(LateReportWindow, AFractionalThresholdGoesToTheEvenNeighbour)
 {
     addLateAccount(1, 3, u"Three"_s);

@@ -300,8 +300,38 @@ TEST_F(AccountExplanationTest, AFreshRecordsTextAndBadTexts)
     badDate[1] = u"yesterday"_s;
     QStringList missingCells = parts;
     missingCells[23] = u"2"_s;
-    for (const QStringList& bad : {shortText, badDate, missingCells}) {
+    for (const QStringList& bad : {shortText, badDate}) {
         EXPECT_THROW(kept.FromString(bad.join(sep) + sep), RaisedError);
         EXPECT_EQ(kept.CustName, u"Kept"_s);
+    }
+    // A text whose header reads but whose cells are missing leaves the
+    // header it read in the record.
+    kept.StockNumber = 7;
+    EXPECT_THROW(kept.FromString(missingCells.join(sep) + sep), RaisedError);
+    EXPECT_EQ(kept.CustName, u""_s);
+    EXPECT_EQ(kept.StockNumber, 0);
+}
+
+TEST_F(AccountExplanationTest, TheTextsRowCountIsTheRecordsRowCount)
+{
+    const QString sep = QXVclsAccountExplanation::separator();
+    const auto withRows = [&sep](int count) -> QString {
+        QStringList parts = TextForm::split(QXVclsAccountExplanation().ToString(), sep);
+        parts[23] = QString::number(count);
+        for (int cell = 0; cell < count * 9; ++cell)
+            parts.append(u"c"_s + QString::number(cell));
+        return parts.join(sep) + sep;
+    };
+    QXVclsAccountExplanation record;
+    record.FromString(withRows(3));
+    ASSERT_EQ(record.rowCount(), 3);
+    for (const int count : {1, 0}) {
+        SCOPED_TRACE(count);
+        record.FromString(withRows(count));
+        EXPECT_EQ(record.rowCount(), count);
+        FakeGridSink grid;
+        grid.setColumnCount(10);
+        record.FillGrid(grid);
+        EXPECT_EQ(grid.rowCount(), 1 + count);
     }
 }

@@ -306,3 +306,30 @@ TEST_F(BadCreditReportTest, AnAccountWithoutAPaidRowInThePeriodGetsDefinedFigure
     EXPECT_EQ(cells.at(11), QString());
     EXPECT_EQ(cells.at(18), QString());
 }
+
+// A second run on one object stores its rows from row 0 on; a run that finds
+// no account leaves the rows as they were.
+TEST_F(BadCreditReportTest, ASecondRunStoresItsRowsFromTheFirstRow)
+{
+    for (const qint64 stock : {1, 2}) {
+        Account account;
+        account.stock = stock;
+        account.sold = QDate(2004, 12, 15);
+        addAccount(account);
+        addSchedule(account, {QDate(2005, 1, 15), QDate(2005, 2, 15), {}});
+    }
+    QXVclsBadCreditReport report = calculate(0);
+    ASSERT_EQ(report.rows(), 2);
+    report.StartDate = QDate(2001, 1, 1);
+    report.EndDate = QDate(2001, 1, 31);
+    report.ActiveAccounts = false;
+    report.CalculateAll();
+    EXPECT_EQ(report.rows(), 2);
+    report.ActiveAccounts = true;
+    report.StartDate = QDate(2005, 2, 1);
+    report.EndDate = QDate(2005, 2, 28);
+    report.CalculateAll();
+    ASSERT_EQ(report.rows(), 2);
+    EXPECT_EQ(report.row(0).at(22), u"1"_s);
+    EXPECT_EQ(report.row(1).at(22), u"2"_s);
+}

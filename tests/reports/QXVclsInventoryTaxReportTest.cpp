@@ -3,6 +3,7 @@
 #include "FiguresFixture.h"
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
+#include "common/ValueText.h"
 #include "platform/DbConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -123,13 +124,13 @@ TEST_F(InventoryTaxReport, MissingRateOwnerAndLocationReadAsEmpty)
     EXPECT_EQ(report.UnitPropertyTaxFactor(), 0.0);
     EXPECT_TRUE(report.OwnersName().isEmpty());
     EXPECT_EQ(report.CountyTaxOfficeNameAddress(), u",  ,  "_s);
-    ASSERT_EQ(report.vehiclesSold().Count(), 1);
+    ASSERT_EQ(report.VehiclesSold().Count(), 1);
     // A deal without its own inventory tax rate owes 0.
     EXPECT_EQ(report.TotalUnitPropertyTax(), 0.0);
 
     const QXVclsInventoryTaxReport unknown = calculated(QDate(2024, 3, 1), {}, u"ZZ"_s);
     EXPECT_TRUE(unknown.NameOfBusiness().isEmpty());
-    EXPECT_EQ(unknown.vehiclesSold().Count(), 0);
+    EXPECT_EQ(unknown.VehiclesSold().Count(), 0);
     EXPECT_EQ(unknown.NumPages(), 2);
     EXPECT_EQ(QXVclsInventoryTaxReport().NumPages(), 3);
 }
@@ -150,7 +151,7 @@ TEST_F(InventoryTaxReport, TheFiveKindsOfSaleAndTheirBreakdown)
     addSale({.sold = QDate(2024, 4, 1)});
     addSale({.location = u"02"_s});
     const QXVclsInventoryTaxReport report = calculated();
-    const VehiclesSold& sold = report.vehiclesSold();
+    const VehiclesSold& sold = report.VehiclesSold();
     ASSERT_EQ(sold.Count(), 4);
     // The order of first occurrence depends on the engine's row order; the
     // keys follow the sorted order.
@@ -194,7 +195,7 @@ TEST_F(InventoryTaxReport, SortedByTypeInStockOrderOfFirstSaleThenByDate)
     addSale({.saleType = 1, .sold = QDate(2024, 3, 1), .subsequent = true});
     addSale({.saleType = 2, .sold = QDate(2024, 3, 2)});
     const QXVclsInventoryTaxReport report = calculated();
-    const VehiclesSold& sold = report.vehiclesSold();
+    const VehiclesSold& sold = report.VehiclesSold();
     ASSERT_EQ(sold.Count(), 4);
     QStringList order;
     for (int key = 0; key < 4; ++key) {
@@ -221,7 +222,7 @@ TEST_F(InventoryTaxReport, ThePeriodOfAMonthAYearAndALeapFebruary)
          {Case{QDate(2024, 2, 14), {}, 2}, Case{QDate(2024, 2, 14), QDate(1899, 12, 30), 2},
           Case{QDate(2024, 1, 1), QDate(2024, 12, 31), 4}, Case{QDate(2024, 12, 31), {}, 1}}) {
         const QXVclsInventoryTaxReport report = calculated(c.start, c.end);
-        EXPECT_EQ(report.vehiclesSold().Count(), c.count) << c.start.toString().toStdString();
+        EXPECT_EQ(report.VehiclesSold().Count(), c.count) << c.start.toString().toStdString();
     }
     QXVclsInventoryTaxReport february;
     february.setReportdate(QDate(2024, 2, 14));
@@ -257,7 +258,7 @@ TEST_F(InventoryTaxReport, TextFormRoundTripsWithoutTheMainDatabaseFlag)
     EXPECT_EQ(copy.LocID(), u"01"_s);
     EXPECT_EQ(copy.Reportdate(), QDate(2024, 3, 14));
     EXPECT_EQ(copy.NumPages(), 3);
-    EXPECT_EQ(copy.vehiclesSold().Count(), 2);
+    EXPECT_EQ(copy.VehiclesSold().Count(), 2);
     EXPECT_NEAR(copy.BreakdownAmountNet(), report.BreakdownAmountNet(), 1e-9);
     EXPECT_NEAR(copy.TotalUnitPropertyTax(), report.TotalUnitPropertyTax(), 1e-9);
     EXPECT_EQ(copy.CountyTaxOfficeNameAddress(), report.CountyTaxOfficeNameAddress());
@@ -268,4 +269,17 @@ TEST_F(InventoryTaxReport, TextFormRoundTripsWithoutTheMainDatabaseFlag)
         EXPECT_THROW(copy.FromString(bad), RaisedError);
         EXPECT_EQ(copy.ToString(), text);
     }
+}
+
+// A new statement holds the zero date in both dates, empty texts, no sales
+// and three pages.
+TEST(InventoryTaxReportNew, StartsWithTheZeroDatesAndThreePages)
+{
+    const QXVclsInventoryTaxReport report;
+    EXPECT_EQ(report.Reportdate(), ValueText::zeroDate());
+    EXPECT_EQ(report.EndReportdate(), ValueText::zeroDate());
+    EXPECT_TRUE(report.LocID().isEmpty());
+    EXPECT_EQ(report.VehiclesSold().Count(), 0);
+    EXPECT_EQ(report.NumPages(), 3);
+    EXPECT_FALSE(report.ONMainDB());
 }

@@ -388,21 +388,30 @@ TEST(LateReportText, CellsAndThresholdsRoundTrip)
     EXPECT_EQ(report.ToString(), text);
 }
 
-TEST(LateReportText, ShortOrBadTextsAreRefusedAndChangeNothing)
+TEST(LateReportText, ABadTextRaisesWithTheFieldsBeforeItRead)
 {
-    const QList<QString> bad{
-        u"QXVclsLateReport=3/1/2005=15=0=0="_s,       // a threshold missing
-        u"QXVclsLateReport=3/1/2005=15=0=0=0=a=b="_s, // fewer cells than the index
-        u"QXVclsLateReport=someday=-1=0=0=0="_s,      // a date that is none
-        u"QXVclsLateReport=3/1/2005=x=0=0=0="_s,      // an index that is no number
-        u"QXVclsLateReport=3/1/2005=-1=lots=0=0="_s,  // an amount that is no number
+    struct Case {
+        QString text;
+        QDate reportDate;
+        qint32 lastCellIndex;
+        qint32 minDaysLate;
     };
-    for (const QString& text : bad) {
-        SCOPED_TRACE(text.toStdString());
+    const QDate kept = ValueText::zeroDate();
+    const QDate march(2005, 3, 1);
+    const QList<Case> bad{
+        {u"QXVclsLateReport=3/1/2005=15=0=0="_s, march, 15, 0},       // a threshold missing
+        {u"QXVclsLateReport=3/1/2005=15=0=0=0=a=b="_s, march, 15, 0}, // fewer cells than the index
+        {u"QXVclsLateReport=someday=-1=0=0=0="_s, kept, 0, 7},        // a date that is none
+        {u"QXVclsLateReport=3/1/2005=x=0=0=0="_s, march, 0, 7},       // an index that is no number
+        {u"QXVclsLateReport=3/1/2005=-1=lots=0=0="_s, march, -1, 7},  // an amount that is no number
+    };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.text.toStdString());
         QXVclsLateReport report;
         report.MinDaysLate = 7;
-        EXPECT_THROW(report.FromString(text), RaisedError);
-        EXPECT_EQ(report.MinDaysLate, 7);
-        EXPECT_EQ(report.lastCellIndex(), 0);
+        EXPECT_THROW(report.FromString(c.text), RaisedError);
+        EXPECT_EQ(report.Reportdate(), c.reportDate);
+        EXPECT_EQ(report.lastCellIndex(), c.lastCellIndex);
+        EXPECT_EQ(report.MinDaysLate, c.minDaysLate);
     }
 }

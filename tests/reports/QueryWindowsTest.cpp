@@ -340,6 +340,8 @@ TEST_F(QueryWindows, GeneralQueryEntriesDuplicateDeleteAndUntick)
     filters->item(3)->setCheckState(Qt::Checked);
     ASSERT_EQ(window.whereTerms().Count(), 1);
     EXPECT_EQ(window.whereTerms().item(1).WComparison(), u" = "_s);
+    // The click that ticks the entry shows its new condition's comparison.
+    EXPECT_TRUE(window.optEquals()->isChecked());
     EXPECT_EQ(window.whereTerms().item(1).WDelim(), u"'"_s);
     QTest::keyClicks(window.txtFilter(), u"2015"_s);
     EXPECT_EQ(window.whereTerms().item(1).WData(), u"2015"_s);

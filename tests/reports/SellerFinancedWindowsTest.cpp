@@ -5,6 +5,7 @@
 #include "platform/DbConnection.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
+#include "reports/ui/MonthReportWindow.h"
 #include "reports/ui/QXVfrmSFTR.h"
 #include "reports/ui/QXVfrmSFTRDialog.h"
 #include "reports/ui/qevFrmReports.h"
@@ -54,6 +55,7 @@ protected:
     {
         fuvModPrinting::setPrintDialogHook({});
         fuvClsProgramPrinter::instance().printer().setOutputFileName(QString());
+        fuvClsProgramPrinter::instance().resetPaper();
         NoteBook::TearDown();
     }
     std::unique_ptr<qevFrmMainForm> mainForm()
@@ -134,6 +136,20 @@ const QStringList kDallas = {u"Dallas"_s, u"804.00"_s, u"941.18"_s,  u"300.00"_s
                              u"58.82"_s,  u"0.00"_s,   u"2,365.00"_s};
 
 } // namespace
+
+TEST_F(SellerFinancedWindows, EveryActivationOfTheMonthDialogProposesLastMonthAgain)
+{
+    QXVfrmSFTRDialog dialog(client, 1);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QDate proposed = MonthReportWindow::previousMonth(QDate::currentDate());
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&dialog, &activated);
+    EXPECT_EQ(dialog.dtpSFTR()->date(), proposed);
+    dialog.dtpSFTR()->setDate(QDate(2024, 3, 23));
+    QCoreApplication::sendEvent(&dialog, &activated);
+    EXPECT_EQ(dialog.dtpSFTR()->date(), proposed);
+}
 
 TEST_F(SellerFinancedWindows, FromTheMenuTheCountyRowAndTheReturnLines)
 {
@@ -235,6 +251,32 @@ TEST_F(SellerFinancedWindows, TheReturnPrintsOnOnePageWithTheReportedMonth)
           u"Dallas"_s, u"2,365.00"_s, u"2,045.18"_s, u"127.18"_s, u"555-0101"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
                                              << text.toStdString();
+}
+
+// The print dialog offers the one page; the paper chosen in it stays with
+// the program's printer for later printouts.
+TEST_F(SellerFinancedWindows, ShowPrinterPrintsThePageAndKeepsThePaperChosen)
+{
+    QXVfrmSFTR window(client, 1);
+    showBuilt(window, QDate(2024, 4, 19));
+    const QString path = PdfText::outputFolder() + u"/QXVfrmSFTR-legal.pdf"_s;
+    QFile::remove(path);
+    int offeredTo = 0;
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
+        offeredTo = dialog.maxPage();
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(path);
+        dialog.printer()->setPageSize(QPageSize(QPageSize::Legal));
+        dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    window.ShowPrinter(&window, 260, 1);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(offeredTo, 1);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    const QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(SellerFinancedWindows, ACancelledDialogPrintsNothingAndTenCountiesAreRefused)

@@ -10,6 +10,7 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/ProgressSink.h"
@@ -80,6 +81,97 @@ TEST_F(LocalClientRequests, RemoveInvestmentAcceptsOnlyExactlyTrue)
         // A refusal replaces the caller's list by the reply's reasons.
         EXPECT_EQ(errorsHold(errors, QStringLiteral("The investment is deposited.")), !c.accepted);
         EXPECT_EQ(errorsHold(errors, QStringLiteral("an earlier message")), c.accepted);
+    }
+}
+
+TEST_F(LocalClientRequests, ARefusalWithoutReasonsLeavesTheCallersListAsTheReplysEmptyOne)
+{
+    const struct {
+        const char* operation;
+        qint32 command;
+        QString verdict;
+    } cases[] = {
+        {"deleteJE", 172, QStringLiteral("False")},
+        {"editTitleFee", 67, QStringLiteral("true")},
+        {"removeInvestment", 56, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        answer(c.command, {c.verdict});
+        errors.Clear();
+        errors.Add(QStringLiteral("an earlier message"));
+        EXPECT_FALSE(networked->call(QString::fromLatin1(c.operation), {QStringLiteral("0")},
+                                     admin, errors, nullptr));
+        EXPECT_EQ(errors.Count(), 0) << shownErrors();
+    }
+}
+
+TEST_F(LocalClientRequests, TheNextCheckNumberIsArgumentOneWhateverTheReplyHolds)
+{
+    answer(169, {QStringLiteral("False")}, {QStringLiteral("No such bank account.")});
+    errors.Clear();
+    errors.Add(QStringLiteral("an earlier message"));
+    EXPECT_EQ(networked->loadNextCheckNum(201, errors), QStringLiteral("False"));
+    EXPECT_EQ(sent, QStringList{QStringLiteral("201")});
+    // The reply's list is not looked at: the caller's stays as it was.
+    ASSERT_EQ(errors.Count(), 1) << shownErrors();
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("an earlier message")));
+    EXPECT_EQ(networked->lockedID, sentId);
+    EXPECT_EQ(networked->currentIDFromServer, -1);
+}
+
+TEST_F(LocalClientRequests, ADepositIsTransferredAsTheCallersWholeGroup)
+{
+    answer(34, {QStringLiteral("True")});
+    qevClsPaymentGroup deposit;
+    deposit.id = 7;
+    deposit.paymentDate = QDate(2026, 3, 2);
+    deposit.deal->setStocknum(12);
+    ASSERT_TRUE(networked->transferDeposit(admin, 21, deposit, errors)) << shownErrors();
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("21"), deposit.ToString()}));
+}
+
+TEST_F(LocalClientRequests, RequestsWithoutAUserNameNoEmployeeTheServerActsForTheDesksOwn)
+{
+    qevClsPaymentGroup group;
+    qevClsDoc document;
+    qevClsDeal deal;
+    deal.setStocknum(12);
+    double behind = 0, nextAmount = 0;
+    QDate lastDue, nextDue;
+    const struct {
+        const char* name;
+        qint32 command;
+        qint32 employee;
+        std::function<void()> call;
+    } cases[] = {
+        {"loadLastPayment", 47, 0, [&] { networked->loadLastPayment(12, group, errors); }},
+        {"getDoc", 27, 0, [&] { networked->getDoc(12, 1, document, errors, nullptr); }},
+        {"getLateInfo", 87, 0,
+         [&] {
+             networked->getLateInfo(12, QDate(2026, 3, 1), behind, lastDue, nextDue, nextAmount,
+                                    errors, nullptr, false, false);
+         }},
+        {"unlockBuyerTable", 31, 0,
+         [&] {
+             networked->lockedID = 77;
+             networked->unlockBuyerTable(deal, errors, nullptr);
+         }},
+        {"forceUpdate", 95, 0, [&] { networked->forceUpdate(errors); }},
+        {"removeLastaccountDeposit", 44, -1,
+         [&] {
+             networked->removeLastaccountDeposit(admin, QStringLiteral("1"), false, true, errors,
+                                                 nullptr);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(c.command, {QStringLiteral("False")}, {QStringLiteral("Refused.")});
+        c.call();
+        qevClsInternetMsg sentMessage;
+        sentMessage.FromString(networked->lastMessageSent());
+        EXPECT_EQ(sentMessage.Command(), c.command);
+        EXPECT_EQ(sentMessage.EmployeeID(), c.employee);
     }
 }
 
@@ -159,8 +251,6 @@ TEST_F(LocalClientRequests, AReplyWithoutTheFiguresIsARefusalNotACrash)
                                         errors, nullptr, false, false));
     EXPECT_DOUBLE_EQ(behind, -1);
     EXPECT_TRUE(errorsHold(errors, qevClsCommandRequest::kUnreadableReply));
-    // The server makes every request for the employee the desk proved.
-    EXPECT_EQ(sentEmployee, admin);
 }
 
 TEST_F(LocalClientRequests, ARemovedDealSendsItsAddBackFlagAfterTheStockNumber)

@@ -7,8 +7,13 @@
 #include "deal/CashSalePrintouts.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealPrintouts.h"
+#include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsRefund.h"
@@ -218,6 +223,39 @@ TEST_F(LocalClientWorkstation, ARefundIsStoredByTheServerAndItsReceiptShownAtThe
     EXPECT_EQ(refund->id, value(QStringLiteral("SELECT MAX(id) FROM tblRefund")).toInt());
     EXPECT_EQ(count(QStringLiteral("tblRefund")), 1);
     EXPECT_EQ(previews.windows().size(), 1);
+}
+
+TEST_F(LocalClientWorkstation, ARefundPaidToACompanyShowsItsNameAndAddressOnTheRefundsCustomer)
+{
+    auto refund = refundOf(60);
+    const auto customer = refund->cust;
+    refund->Company->companyid = 4;
+    refund->Company->companyName = QStringLiteral("Lone Star Motors");
+    WorkstationSteps::showRefundReceipt(*refund, WorkstationSteps::RefundLines::KeyedPayments);
+    // The receipt's payer is the refund's own customer, not a copy of it.
+    EXPECT_EQ(refund->cust, customer);
+    EXPECT_EQ(refund->cust->companyName(), QStringLiteral("Lone Star Motors"));
+    EXPECT_EQ(refund->cust->address(), refund->Company->address());
+    EXPECT_EQ(previews.windows().size(), 1);
+}
+
+TEST_F(LocalClientWorkstation, ARefundReceiptAnsweredByTheServerKeysItsLinesOnePaymentEachAtHome)
+{
+    auto refund = refundOf(0);
+    refund->separateRefund(*refund->Transaction, 60, 0, 40, 0);
+    const auto keyed =
+        WorkstationSteps::refundReceiptGroup(*refund, WorkstationSteps::RefundLines::KeyedPayments);
+    // Lines of one key (no account, no way paid) share one payment, each
+    // with an invoice of its own.
+    ASSERT_EQ(keyed->paymentList->Count(), 1);
+    const auto lines = keyed->paymentList->item(1)->list;
+    ASSERT_EQ(lines->Count(), 2);
+    EXPECT_NEAR(lines->item(1)->amount, 60, 0.005);
+    EXPECT_NEAR(lines->item(2)->amount, 40, 0.005);
+    EXPECT_NE(lines->item(1)->invoice(), lines->item(2)->invoice());
+    const auto own =
+        WorkstationSteps::refundReceiptGroup(*refund, WorkstationSteps::RefundLines::OnePaymentEach);
+    EXPECT_EQ(own->paymentList->Count(), 2);
 }
 
 TEST_F(LocalClientWorkstation, AStatusChangeIsStoredByTheServerAndItsLetterPrintedAtTheDesk)

@@ -1,6 +1,7 @@
 #include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
 #include "common/EmptyDates.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsRecieptList.h"
 #include "payments/qevClsRefund.h"
 #include "payments/qevClsRefundLineList.h"
@@ -134,7 +135,9 @@ TEST_F(VoreClientDeskTest, ADepositMovesOnlyToAStoredVehicleOrToNone)
         const QVariant before =
             value(QStringLiteral("SELECT stocknum FROM tblPaymentGroup WHERE id = ?"), {c.group});
         errors.Clear();
-        EXPECT_EQ(client.transferDeposit(admin, c.target, c.group, errors), c.moved) << c.target;
+        qevClsPaymentGroup deposit;
+        deposit.id = c.group;
+        EXPECT_EQ(client.transferDeposit(admin, c.target, deposit, errors), c.moved) << c.target;
         EXPECT_EQ(errors.Display(), QString::fromLatin1(c.message));
         const QVariant after =
             value(QStringLiteral("SELECT stocknum FROM tblPaymentGroup WHERE id = ?"), {c.group});
@@ -146,7 +149,9 @@ TEST_F(VoreClientDeskTest, ADepositMovesOnlyToAStoredVehicleOrToNone)
     }
     protectWithAdminPassword();
     const qint32 cashier = addClerk(QStringLiteral("cashier"), {QStringLiteral("PrivMakePayment")});
-    EXPECT_FALSE(client.transferDeposit(cashier, 20, 1, errors));
+    qevClsPaymentGroup first;
+    first.id = 1;
+    EXPECT_FALSE(client.transferDeposit(cashier, 20, first, errors));
 }
 
 TEST_F(VoreClientDeskTest, TheNextCheckNumberIsTheHighestNumberPlusOne)

@@ -249,7 +249,9 @@ QList<Operation> saleAndPaymentOperations()
          }},
         {"transferDeposit", privileges({"PrivTransferDeposit"}),
          [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
-             return c.transferDeposit(u, noStock, 4711, e);
+             qevClsPaymentGroup deposit;
+             deposit.id = 4711;
+             return c.transferDeposit(u, noStock, deposit, e);
          }},
         {"deletePendingCheck",
          {},

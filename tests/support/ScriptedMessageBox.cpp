@@ -15,6 +15,8 @@ ScriptedMessageBox::~ScriptedMessageBox()
 MessageBoxPort::Answer ScriptedMessageBox::ask(const Request& request)
 {
     m_shown.append(request);
+    if (m_onShow)
+        m_onShow();
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     switch (request.buttons) {

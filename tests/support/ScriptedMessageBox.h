@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 // Answers message boxes from a script and remembers every box shown.
 // Installs itself for its lifetime and restores the previous port after.
@@ -18,6 +19,9 @@ public:
     // first button (Ok or Yes).
     void answerNext(Answer answer) { m_answers.append(answer); }
 
+    // Runs the action each time a box is shown, before it is answered.
+    void onShow(std::function<void()> action) { m_onShow = std::move(action); }
+
     Answer ask(const Request& request) override;
 
     const QList<Request>& shown() const { return m_shown; }
@@ -29,4 +33,5 @@ private:
     MessageBoxPort* m_previous;
     QList<Answer> m_answers;
     QList<Request> m_shown;
+    std::function<void()> m_onShow;
 };

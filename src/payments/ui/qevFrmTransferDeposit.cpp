@@ -246,7 +246,7 @@ void qevFrmTransferDeposit::transfer()
         return;
     }
     const WindowBusySpan busy(this);
-    if (!m_client.transferDeposit(m_user, target, m_deposit->id, errors)) {
+    if (!m_client.transferDeposit(m_user, target, *m_deposit, errors)) {
         MessageBox::error(QStringLiteral("Deposit not transferred, an error occurred : ") +
                           errors.Display());
         return;

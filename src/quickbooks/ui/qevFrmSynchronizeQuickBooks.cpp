@@ -811,7 +811,6 @@ void qevFrmSynchronizeQuickBooks::updateItems()
         if (MessageBox::show(errmsgs.Display(), QString(), MessageBox::Buttons::YesNo) ==
             MessageBox::Answer::No)
             return;
-        errmsgs.Clear();
     }
     bool updated = false;
     switch (kind()) {

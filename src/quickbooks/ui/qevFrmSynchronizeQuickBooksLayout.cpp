@@ -275,7 +275,9 @@ QWidget* qevFrmSynchronizeQuickBooks::buildResolveTab()
     for (const QString& name : {u"mskBuyerHomePhone"_s, u"mskBuyerPhoneWork"_s,
                                 u"mskBuyerPhoneOther"_s, u"mskPhone"_s, u"mskFax"_s})
         phonesLayout->addWidget(addText(customerForm, phones, name, {}, phoneMask));
-    connect(phoneCombo, &QComboBox::activated, this, &qevFrmSynchronizeQuickBooks::showPhoneBox);
+    // Every change of the choice shows its box, also one the program makes.
+    connect(phoneCombo, &QComboBox::currentIndexChanged, this,
+            &qevFrmSynchronizeQuickBooks::showPhoneBox);
     customerForm->addRow(u"Phone Numbers"_s, phones);
     panelsLayout->addWidget(customer);
 

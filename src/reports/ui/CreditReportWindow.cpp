@@ -1,7 +1,10 @@
 #include "reports/ui/CreditReportWindow.h"
 
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
 #include "deal/QXVmodReports.h"
+#include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
 #include "reports/CreditReport.h"
 #include "reports/ui/QXVfrmCreditFilter.h"
@@ -119,6 +122,23 @@ void CreditReportWindow::EditFilter()
         filter.exec();
     }
     Calculate();
+}
+
+bool CreditReportWindow::calculateBusy(const std::function<bool(qevClsErrorMsgs&)>& operation,
+                                       const std::function<void()>& fill,
+                                       bool messagesOnNextLine)
+{
+    qevClsErrorMsgs errors;
+    modMainForm::beginBusy(this);
+    const bool succeeded = operation(errors);
+    if (succeeded)
+        fill();
+    else
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") +
+                          (messagesOnNextLine ? QStringLiteral("\r\n") : QString()) +
+                          errors.Display());
+    modMainForm::endBusy(this);
+    return succeeded;
 }
 
 void CreditReportWindow::copyCriteria(CreditReport& report) const

@@ -3,6 +3,7 @@
 #include "reports/ui/ReportWindow.h"
 
 #include <QDate>
+#include <functional>
 
 class CreditReport;
 class QDateEdit;
@@ -50,6 +51,11 @@ protected:
     CreditReportWindow(qevClsVoreClient& client, qint32 user, const QString& name,
                        const QString& caption, const QStringList& headings, QWidget* parent);
 
+    // Runs the facade's report operation in the busy state and, still busy,
+    // fills the grid on success or shows "An Error Has Occured: " with the
+    // list's messages (on the next line when asked) on failure.
+    bool calculateBusy(const std::function<bool(qevClsErrorMsgs&)>& operation,
+                       const std::function<void()>& fill, bool messagesOnNextLine);
     // Copies the window's criteria into a new report.
     void copyCriteria(CreditReport& report) const;
     // Removes the rows of an earlier calculation, keeping the headings.

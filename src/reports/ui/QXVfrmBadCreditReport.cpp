@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <tuple>
 
@@ -82,14 +83,26 @@ QXVfrmBadCreditReport::QXVfrmBadCreditReport(qevClsVoreClient& client, qint32 us
     m_copy = m_edit->addAction(QStringLiteral("Copy"));
     m_copy->setObjectName(QStringLiteral("mnuCopy"));
     connect(m_copy, &QAction::triggered, this, &QXVfrmBadCreditReport::Copy);
-    MSFlexGrid1()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MSFlexGrid1(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        m_edit->popup(MSFlexGrid1()->viewport()->mapToGlobal(at));
-    });
+    // The right button's press itself offers the menu (see eventFilter).
+    MSFlexGrid1()->setContextMenuPolicy(Qt::PreventContextMenu);
     m_printout = new GridTablePreview(this);
 }
 
 QXVfrmBadCreditReport::~QXVfrmBadCreditReport() = default;
+
+bool QXVfrmBadCreditReport::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right press offers Copy over the selection as it is: it neither
+    // moves the selection nor the cell a copy starts from.
+    if (watched == MSFlexGrid1()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            m_edit->popup(press->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return CreditReportWindow::eventFilter(watched, event);
+}
 
 fuvFrmPrintPreview* QXVfrmBadCreditReport::frmPrintPreview() const
 {
@@ -117,29 +130,31 @@ void QXVfrmBadCreditReport::Calculate()
     report.setReportdate(now.addMonths(-1));
     copyCriteria(report);
     std::tie(report.StartDate, report.EndDate) = period(now, StartDate, EndDate);
-    qevClsErrorMsgs errors;
     QTableWidget* grid = MSFlexGrid1();
-    if (runReport(
-            [this, &report](qevClsErrorMsgs& list) {
-                return client().getbadCreditREport(user(), report, list);
-            },
-            errors, true)) {
-        // The rows of an earlier calculation give way to this one's; a failed
-        // calculation leaves them.
-        clearRows();
-        TableWidgetGridSink sink(grid);
-        report.FillGrid(sink);
-        QXVmodReports::sizeGridColumns(sink, 1);
-        if (grid->rowCount() > 1)
-            grid->setCurrentCell(1, 0);
-        // Three rows high for the wrapped headings; counted from the usual
-        // row height so that a second calculation does not grow it again.
-        grid->setRowHeight(0, 3 * grid->verticalHeader()->defaultSectionSize());
-        grid->setColumnHidden(QXVfrmBadCreditReportLayout::kStockColumn, true);
-        shadeFixedCells();
-    }
-    // The bureau file is written from what the grid holds, also when the
-    // calculation failed and the grid kept the rows it showed.
+    // The rows are written while the window is still busy; the bureau file
+    // is written from what the grid holds, also when the calculation failed
+    // and the grid kept the rows it showed.
+    calculateBusy(
+        [this, &report](qevClsErrorMsgs& list) {
+            return client().getbadCreditREport(user(), report, list);
+        },
+        [this, &report, grid] {
+            // The rows of an earlier calculation give way to this one's; a
+            // failed calculation leaves them.
+            clearRows();
+            TableWidgetGridSink sink(grid);
+            report.FillGrid(sink);
+            QXVmodReports::sizeGridColumns(sink, 1);
+            if (grid->rowCount() > 1)
+                grid->setCurrentCell(1, 0);
+            // Three rows high for the wrapped headings; counted from the
+            // usual row height so that a second calculation does not grow it
+            // again.
+            grid->setRowHeight(0, 3 * grid->verticalHeader()->defaultSectionSize());
+            grid->setColumnHidden(QXVfrmBadCreditReportLayout::kStockColumn, true);
+            shadeFixedCells();
+        },
+        true);
     QString failure;
     if (!CreditReportExport::write(exportRows(*grid), DataFolder::current().path(), now,
                                    &failure))

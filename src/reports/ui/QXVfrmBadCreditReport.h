@@ -46,6 +46,9 @@ public:
     // reads them.
     static QList<QStringList> exportRows(const QTableWidget& grid);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QMenu* m_edit = nullptr;
     QAction* m_copy = nullptr;

@@ -247,6 +247,10 @@ void QXVfrmGeneralQuery::filterChecked(QListWidgetItem* item)
     }
     m_lstFieldsToFilter->setEnabled(true);
     m_handling = false;
+    // A tick is also a click on the entry: a ticked entry then shows its
+    // condition's value and comparison.
+    if (item == m_lstFieldsToFilter->currentItem())
+        filterClicked(item);
 }
 
 WhereRec* QXVfrmGeneralQuery::selectedTerm() const

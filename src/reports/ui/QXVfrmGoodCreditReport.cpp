@@ -54,25 +54,23 @@ void QXVfrmGoodCreditReport::Calculate()
     QXVclsGoodCreditReport report;
     report.setReportdate(today().addMonths(-1));
     copyCriteria(report);
-    qevClsErrorMsgs errors;
-    if (!runReport(
-            [this, &report](qevClsErrorMsgs& list) {
-                return client().getGoodCreditREport(user(), report, list);
-            },
-            errors))
-        return;
-    // The rows of an earlier calculation give way to this one's; a failed
-    // calculation leaves them.
-    clearRows();
-    QTableWidget* grid = MSFlexGrid1();
-    TableWidgetGridSink sink(grid);
-    report.FillGrid(sink);
-    QXVmodReports::sizeGridColumns(sink, 1);
-    if (grid->rowCount() > 1) {
-        grid->setCurrentCell(1, 0);
-        grid->setRowHeight(0, 3 * grid->rowHeight(1));
-    }
-    shadeFixedCells();
+    calculateBusy(
+        [this, &report](qevClsErrorMsgs& list) {
+            return client().getGoodCreditREport(user(), report, list);
+        },
+        [this, &report] {
+            // The rows of an earlier calculation stay above this one's.
+            QTableWidget* grid = MSFlexGrid1();
+            TableWidgetGridSink sink(grid);
+            report.FillGrid(sink);
+            QXVmodReports::sizeGridColumns(sink, 1);
+            if (grid->rowCount() > 1) {
+                grid->setCurrentCell(1, 0);
+                grid->setRowHeight(0, 3 * grid->rowHeight(1));
+            }
+            shadeFixedCells();
+        },
+        false);
 }
 
 // The title names the hidden picker's month whatever the criteria: before

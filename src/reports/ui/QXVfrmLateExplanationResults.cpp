@@ -121,6 +121,13 @@ QTableWidget* grid(QWidget* parent, const QString& name)
     return table;
 }
 
+// A full new-comment box takes no further typed character but backspace
+// and Ctrl+C; keys that type nothing (arrows, Delete) still work.
+bool isTypedCharacter(const QKeyEvent& key)
+{
+    return !key.text().isEmpty() && key.key() != Qt::Key_Delete;
+}
+
 QString rate(double value)
 {
     return ReportCells::standard(value * 100);
@@ -322,8 +329,9 @@ void QXVfrmLateExplanationResults::buildNotesTab(QWidget* page)
         page, QStringLiteral("Comment"),
         QStringLiteral("Comments have Not Been Loaded, Please click Load to display comments"),
         120);
-    // A new comment stops at the length a comment is stored with.
-    m_comments.newText->setMaxLength(kNoteLength);
+    // A new comment stops taking typed characters at the length a comment is
+    // stored with (see eventFilter); a longer paste is cut by the store.
+    m_comments.newText->installEventFilter(this);
     m_alerts = buildNotes(
         page, QStringLiteral("Alert"),
         QStringLiteral("Alerts have not been loaded, please click Load to display alerts"), 2880);
@@ -717,10 +725,11 @@ bool QXVfrmLateExplanationResults::Print()
             }
         }
     };
-    const bool printed =
-        fuvModPrintGrid::printGrid(&statement, QString::number(StockNumber), header);
+    // The grid on screen goes back to its first cell, rows and columns.
+    shown->setCurrentCell(0, 0);
     shown->scrollToTop();
-    return printed;
+    shown->horizontalScrollBar()->setValue(0);
+    return fuvModPrintGrid::printGrid(&statement, QString::number(StockNumber), header);
 }
 
 bool QXVfrmLateExplanationResults::event(QEvent* event)
@@ -742,10 +751,23 @@ void QXVfrmLateExplanationResults::showEvent(QShowEvent* event)
     m_skipActivation = true;
 }
 
+bool QXVfrmLateExplanationResults::refusedAtNoteLength(const QKeyEvent& key) const
+{
+    using namespace QXVfrmLateExplanationResultsLayout;
+    if (m_comments.newText->text().size() < kNoteLength || !isTypedCharacter(key))
+        return false;
+    const char16_t code = key.text().at(0).unicode();
+    constexpr char16_t kBackspace = 8;
+    constexpr char16_t kCopy = 3;
+    return code != kBackspace && code != kCopy;
+}
+
 bool QXVfrmLateExplanationResults::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == m_comments.newText && refusedAtNoteLength(*key))
+            return true;
         for (NotesPart* part : {&m_comments, &m_alerts}) {
             if (watched != part->grid)
                 continue;

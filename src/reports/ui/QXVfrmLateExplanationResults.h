@@ -11,6 +11,7 @@
 class QCheckBox;
 class QDateEdit;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -105,6 +106,7 @@ private:
     void fillAlerts();
     void chooseNote(NotesPart& part, bool isComment);
     qint32 actingUser() const;
+    bool refusedAtNoteLength(const QKeyEvent& key) const;
     void tell(const std::function<void()>& box);
 
     QTabWidget* m_tabs = nullptr;

@@ -101,6 +101,8 @@ QXVfrmLateReport::QXVfrmLateReport(qevClsVoreClient& client, qint32 user, QWidge
     setWindowTitle(QStringLiteral("Late Report"));
     build();
     writeHeadings();
+    // Writing the headings left the grid on the last one.
+    MSFlexGrid1()->setCurrentCell(0, kColumns - 1);
     // The chooser opens on the first day of last month, the usual period of
     // the comments that the letters leave.
     m_picker->setDate(firstOfPreviousMonth(QDate::currentDate()));

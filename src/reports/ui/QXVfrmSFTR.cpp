@@ -234,14 +234,18 @@ bool QXVfrmSFTR::Print()
                               .arg(m_counties));
         return false;
     }
+    fuvClsProgramPrinter::instance().printer().setPageOrientation(QPageLayout::Portrait);
+    return ShowPrinter(this, QXVfrmSFTRLayout::kPrintFlags, 1);
+}
+
+bool QXVfrmSFTR::ShowPrinter(QWidget* owner, qint32 printFlags, qint16 pageCount)
+{
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     QPrinter& printer = program.printer();
-    printer.setPageOrientation(QPageLayout::Portrait);
     int first = 1;
-    int last = 1;
+    int last = pageCount;
     const QString documentName = QStringLiteral("VITaxRep");
-    if (!fuvModPrinting::showPrintDialog(this, QXVfrmSFTRLayout::kPrintFlags, first, last,
-                                         documentName))
+    if (!fuvModPrinting::showPrintDialog(owner, printFlags, first, last, documentName))
         return false;
     program.beginJob(documentName);
     bool printed = false;
@@ -261,7 +265,6 @@ bool QXVfrmSFTR::Print()
         }
     }
     program.endJob();
-    program.resetPaper();
     if (!printed)
         MessageBox::error(QStringLiteral("Printer Error"));
     return printed;

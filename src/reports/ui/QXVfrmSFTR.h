@@ -39,9 +39,13 @@ public:
     // message shown).
     std::optional<QXVclsSFTRSingleCounty> calculateCounty(const QString& countyId,
                                                           const QDate& month);
-    // The print dialog, then the return on one page; false when nothing
-    // was printed.
+    // The Print button: portrait, then the print dialog for the one page;
+    // false when nothing was printed.
     bool Print();
+    // The print dialog of the owner with the flags and pages 1 to the page
+    // count, then the chosen pages in one job; what the dialog chose stays
+    // with the program's printer. False when nothing was printed.
+    bool ShowPrinter(QWidget* owner, qint32 printFlags, qint16 pageCount);
     // Draws the return as the window holds it on a page of the given size
     // at the painter's origin.
     void drawPage(QPainter& painter, QSize page) const;

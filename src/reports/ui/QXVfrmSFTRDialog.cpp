@@ -13,6 +13,8 @@ QXVfrmSFTRDialog::QXVfrmSFTRDialog(qevClsVoreClient& client, qint32 user, QWidge
           {QStringLiteral("dtpSFTR"), QStringLiteral("cmdOk"), QStringLiteral("cmbCancel")}, parent)
 {
     setObjectName(QStringLiteral("QXVfrmSFTRDialog"));
+    // Coming back to the dialog proposes last month again.
+    proposeOnEveryActivation();
     setWindowTitle(QStringLiteral("Seller Financed Sales Tax Report"));
     m_title = new QLabel(QStringLiteral("Seller Finance Tax Report for :"), this);
     m_title->setObjectName(QStringLiteral("lblTitle"));

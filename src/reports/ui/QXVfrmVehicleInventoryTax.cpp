@@ -14,6 +14,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QLabel>
@@ -36,6 +37,12 @@ constexpr int kMinHeight = 6570;
 int px(int twips)
 {
     return twips / 15;
+}
+
+// The nearest whole pixel, halves to the even neighbour.
+int nearestEven(double value)
+{
+    return int(std::nearbyint(value));
 }
 
 template <typename Control>
@@ -109,6 +116,8 @@ QXVfrmVehicleInventoryTax::QXVfrmVehicleInventoryTax(qevClsVoreClient& client, q
     connect(m_zoomIn, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomIn);
     connect(m_zoomOut, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomOut);
     connect(m_print, &QPushButton::clicked, this, [this] {
+        if (portraitBeforePrinting())
+            fuvClsProgramPrinter::instance().printer().setPageOrientation(QPageLayout::Portrait);
         ShowPrinter(this, QXVfrmVehicleInventoryTaxLayout::kPrintFlags, qint16(printablePages()));
         drawPreview();
     });
@@ -164,17 +173,20 @@ void QXVfrmVehicleInventoryTax::Calculate()
     if (succeeded) {
         m_zoomIn->setEnabled(true);
         m_zoomOut->setEnabled(true);
+        m_picture->setCursor(Qt::SizeAllCursor);
         m_page = 1;
         updatePageButtons();
+        drawPreview();
         // Every calculation shows the page one step smaller.
         stepZoom(-0.1);
+        QCoreApplication::processEvents();
         m_print->setEnabled(true);
-    }
-    // A failed calculation leaves the new, empty statement current: the next
-    // redraw shows its empty fields.
-    if (!succeeded)
+    } else {
+        // The new statement stays the current one; the buttons and the page
+        // stay as they were.
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
-    m_picture->setCursor(Qt::SizeAllCursor);
+        m_picture->setCursor(Qt::SizeAllCursor);
+    }
     modMainForm::endBusy(this);
 }
 
@@ -238,9 +250,9 @@ void QXVfrmVehicleInventoryTax::previousPage()
 
 void QXVfrmVehicleInventoryTax::stepZoom(double step)
 {
-    // Kept between the bounds and to one decimal, so repeated steps never
-    // drift or reach a page of no size.
-    m_zoom = qBound(minZoom, std::round((m_zoom + step) * 10) / 10, maxZoom);
+    // The step is added to the factor as it stands. The bounds keep the page
+    // from shrinking to nothing or growing past what memory holds.
+    m_zoom = qBound(minZoom, m_zoom + step, maxZoom);
     drawPreview();
 }
 
@@ -291,8 +303,6 @@ bool QXVfrmVehicleInventoryTax::ShowPrinter(QWidget* owner, qint32 printFlags, q
         return false;
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     QPrinter& printer = program.printer();
-    if (portraitBeforePrinting())
-        printer.setPageOrientation(QPageLayout::Portrait);
     int first = 1;
     int last = pageCount;
     const QString documentName = QStringLiteral("VITaxRep");
@@ -346,9 +356,13 @@ bool QXVfrmVehicleInventoryTax::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void QXVfrmVehicleInventoryTax::drag(const QPoint& position)
+void QXVfrmVehicleInventoryTax::drag(const QPointF& position)
 {
-    m_position += position - m_anchor;
+    // The page moves by the distance since the last event, so the pointer
+    // stays where it took hold of the page.
+    using QXVfrmVehicleInventoryTaxLayout::nearestEven;
+    m_position = QPoint(nearestEven(position.x() - m_anchor.x() + m_position.x()),
+                        nearestEven(position.y() - m_anchor.y() + m_position.y()));
     m_picture->move(m_position);
 }
 
@@ -356,17 +370,20 @@ bool QXVfrmVehicleInventoryTax::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_picture) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            m_anchor = static_cast<QMouseEvent*>(event)->position().toPoint();
+        case QEvent::MouseButtonPress: {
+            using QXVfrmVehicleInventoryTaxLayout::nearestEven;
+            const QPointF at = static_cast<QMouseEvent*>(event)->position();
+            m_anchor = QPoint(nearestEven(at.x()), nearestEven(at.y()));
             return true;
+        }
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->buttons() != Qt::NoButton)
-                drag(mouse->position().toPoint());
+                drag(mouse->position());
             return true;
         }
         case QEvent::MouseButtonRelease:
-            drag(static_cast<QMouseEvent*>(event)->position().toPoint());
+            drag(static_cast<QMouseEvent*>(event)->position());
             return true;
         default:
             break;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <memory>
 #include <optional>
 
@@ -96,7 +97,7 @@ private:
     void loadLocations();
     void updatePageButtons();
     void stepZoom(double step);
-    void drag(const QPoint& position);
+    void drag(const QPointF& position);
 
     qevClsVoreClient& m_client;
     qint32 m_user;

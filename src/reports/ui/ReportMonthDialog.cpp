@@ -43,9 +43,9 @@ void ReportMonthDialog::placeAt(QWidget* control, int left, int top, int width, 
 
 bool ReportMonthDialog::event(QEvent* event)
 {
-    // Proposed once: a later activation (the calendar, the report window
-    // closing) keeps the month the user picked.
-    if (event->type() == QEvent::WindowActivate && !m_proposed) {
+    // Proposed once unless the dialog asks for every activation: otherwise a
+    // later activation (the report window closing) keeps the month picked.
+    if (event->type() == QEvent::WindowActivate && (m_everyActivation || !m_proposed)) {
         m_proposed = true;
         m_picker->setDate(MonthReportWindow::previousMonth(QDate::currentDate()));
         if (LanguageSwitch::isSpanish())

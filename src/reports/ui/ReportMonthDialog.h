@@ -37,6 +37,9 @@ protected:
     virtual void showReport(const QDate& picked) = 0;
     // Sets the texts of the user's language at the first activation.
     virtual void setSpanish() = 0;
+    // The month before today's is proposed again, with the user's language,
+    // at every activation instead of the first only.
+    void proposeOnEveryActivation() { m_everyActivation = true; }
 
     bool event(QEvent* event) override;
 
@@ -47,4 +50,5 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     bool m_proposed = false;
+    bool m_everyActivation = false;
 };

@@ -425,3 +425,41 @@ TEST_F(SynchronizeQuickBooksTest, OtherNamesSortByEitherSide)
 }
 
 } // namespace
+
+TEST_F(SynchronizeQuickBooksTest, ThePhoneBoxFollowsEveryChangeOfThePhoneChoice)
+{
+    const QStringList boxesInOrder{u"mskBuyerHomePhone"_s, u"mskBuyerPhoneWork"_s,
+                                   u"mskBuyerPhoneOther"_s, u"mskPhone"_s, u"mskFax"_s};
+    auto* phones = window.control<QComboBox>(u"cboPhone"_s);
+    // Set by the program as well as picked by the user.
+    for (const int chosen : {2, 4, 0}) {
+        phones->setCurrentIndex(chosen);
+        for (int i = 0; i < boxesInOrder.size(); ++i)
+            EXPECT_EQ(window.control<QLineEdit>(boxesInOrder.at(i))->isHidden(), i != chosen)
+                << boxesInOrder.at(i).toStdString() << " with item " << chosen;
+    }
+}
+
+TEST_F(SynchronizeQuickBooksTest, ARefusedVendorUpdateAfterTheQuestionKeepsItsLines)
+{
+    sync.vendors = std::make_shared<qevClsCompanyCompareList>();
+    auto transfers = std::make_shared<qevClsCompany>();
+    transfers->companyid = 3;
+    transfers->companyName = u"Transfers"_s;
+    sync.vendors->Add(std::make_shared<qevClsCompany>(), transfers);
+    sync.updateAnswer = false;
+    click(u"optVendor"_s);
+    click(u"cmdLoad"_s);
+    click(u"optUseTDXMInfo"_s);
+    ASSERT_EQ(window.companyList->Count(), 1);
+    boxes.answerNext(MessageBoxPort::Answer::Yes);
+    click(u"cmdUpdate"_s);
+    const QStringList shown = boxes.take();
+    ASSERT_EQ(shown.size(), 2);
+    // The facade's messages follow the question's lines in the one list.
+    EXPECT_EQ(shown.at(1),
+              u"Error.|An Error Has Occured: \r\nCompany: Transfers should not be modified, it is "
+              u"used for fund transfers between this companies account.\r\n   Do you wish to "
+              u"Continue?\r\nQuickbooks Option is not turned on."_s);
+    EXPECT_EQ(window.companyList->Count(), 1);
+}
