@@ -9,7 +9,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/WindowBusySpan.h"
-#include "controls/fuvModControls.h"
 #include "deal/qevClsTax.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
