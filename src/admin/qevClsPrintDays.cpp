@@ -59,7 +59,8 @@ bool qevClsPrintDays::update(bool overrideHolidaysAndTimes, qevClsErrorMsgs& err
 
 bool qevClsPrintDays::okToPrint(const QDateTime& when) const
 {
-    return okToPrint(when.date(), when.time());
+    // The date chooses the weekday; printing is allowed by the time it is now.
+    return okToPrint(when.date(), QTime::currentTime());
 }
 
 bool qevClsPrintDays::okToPrint(const QDate& day, const QTime& now) const

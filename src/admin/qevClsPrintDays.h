@@ -40,8 +40,9 @@ public:
 
     // Reloads the schedule, one row per weekday.
     void fillList();
-    // Whether the weekday's row (Sunday first) allows printing at the
-    // moment's time of day, bounds included.
+    // Whether the row of the date's weekday (Sunday first) allows printing
+    // at the clock's time of day, bounds included; the time the date
+    // carries is not used.
     bool okToPrint(const QDateTime& when) const;
     // The same for the day (today for the empty date 1/1/1900 or no date)
     // at the given clock time.

@@ -40,7 +40,20 @@ TEST_F(PrintSchedule, OkToPrintIncludesBothBoundsOfTheDay)
     for (const auto& c : cases)
         EXPECT_EQ(days.okToPrint(c.day, c.at), c.expected)
             << c.day.toString(Qt::ISODate).toStdString() << " " << c.at.toString().toStdString();
-    EXPECT_TRUE(days.okToPrint(QDateTime(sunday, QTime(12, 0))));
+}
+
+// The day of the date decides the row; the time of day is the clock's, not
+// the one the date carries.
+TEST_F(PrintSchedule, OkToPrintTakesTheClockTimeNotTheDatesTime)
+{
+    const QDate sunday(2024, 3, 3);
+    const QTime hourAgo = QTime::currentTime().addSecs(-3600);
+    qevClsPrintDays onlyThen;
+    onlyThen.Add(u"Sunday"_s, 1, false, hourAgo, hourAgo);
+    EXPECT_FALSE(onlyThen.okToPrint(QDateTime(sunday, hourAgo)));
+    qevClsPrintDays allDay;
+    allDay.Add(u"Sunday"_s, 1, false, QTime(0, 0), QTime(23, 59, 59, 999));
+    EXPECT_TRUE(allDay.okToPrint(QDateTime(sunday, hourAgo)));
 }
 
 TEST_F(PrintSchedule, RowsKeyedByIdAndVerified)

@@ -14,20 +14,25 @@
 #include "common/ui/modMainForm.h"
 #include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "contract/ui/qevFrmContractCfg.h"
+#include "controls/OpenListTyping.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "deal/qevClsDealer.h"
 #include "deal/qevClsLateHandler.h"
 #include "parties/qevClsEmployeeList.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
+#include "printing/ui/Module1Windows.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,6 +140,10 @@ qevFrmEditPreferences::qevFrmEditPreferences(qevClsVoreClient& client,
     for (QWidget* picker : std::as_const(dtpMinDayTime))
         selectTabOnFocus(picker, 4);
     selectTabOnFocus(Text1, 5);
+    for (QComboBox* pick : {cboExistingCounties, cboExistingTaxJurisdiction, cboAssessorState,
+                            cboAppraiserState, cboTaxJurisdictionInventoryTax, cboState, cboCounty,
+                            cboTaxJurisdiction, cboCarSalesTax, cboLocationSalesTax})
+        pickListOnFocus(pick);
 
     // The location's names, address and numbers are shown, not edited: a
     // save writes back what the chosen location had.
@@ -218,8 +227,29 @@ void qevFrmEditPreferences::selectTabOnFocus(QWidget* control, int tab)
     control->installEventFilter(this);
 }
 
+void qevFrmEditPreferences::pickListOnFocus(QComboBox* combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    OpenListTyping::install(combo);
+    m_pickLists.append(combo);
+    combo->installEventFilter(this);
+}
+
 bool qevFrmEditPreferences::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool focusIn = event->type() == QEvent::FocusIn;
+    // The list's own drop-down takes and gives back the focus: not a visit.
+    if ((focusIn || event->type() == QEvent::FocusOut) && m_pickLists.contains(watched) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        auto* combo = static_cast<QComboBox*>(watched);
+        if (focusIn)
+            // Opened once the focus has settled, so the box keeps the keys.
+            QMetaObject::invokeMethod(
+                combo, [combo] { fuvModControls::dropDownCombo(combo); }, Qt::QueuedConnection);
+        else
+            Module1::autoCompleteCombo(combo, combo->currentText(), true);
+    }
     if (event->type() == QEvent::FocusIn && m_focusTabs.contains(watched)) {
         tabCategories->setCurrentIndex(m_focusTabs.value(watched));
         // The box on the contract tab only passes the focus on to the

@@ -62,6 +62,10 @@ public:
     // Brings the tab to the front whenever the control gets the focus, so
     // that moving through the controls with the keyboard shows them.
     void selectTabOnFocus(QWidget* control, int tab);
+    // A pick list that takes typed text, opens its list when it gets the
+    // focus and, when left, completes the text to the entry it names or
+    // begins (letter case ignored), which runs its selection handling.
+    void pickListOnFocus(QComboBox* combo);
 
     qint32 numuser() const { return m_user; }
     // The answer slot of the change review.
@@ -187,6 +191,7 @@ private:
     bool m_override = false;
 
     QHash<QObject*, int> m_focusTabs;
+    QList<QObject*> m_pickLists;
     struct Caption {
         QWidget* control;
         QString english;

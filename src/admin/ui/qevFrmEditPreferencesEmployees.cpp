@@ -6,6 +6,7 @@
 #include "common/ui/WindowBusySpan.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlCheckList.h"
+#include "controls/OpenListTyping.h"
 #include "controls/fuvModControls.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsEmployee.h"
@@ -231,7 +232,11 @@ void qevFrmEditPreferences::buildEmployeesTab(QWidget* tab)
                     3, 1);
     outer->addStretch(1);
 
-    for (QComboBox* list : {cboEmployeeDisplayID, cboEmployeeState, cboPhone})
+    // The employee list opens when entered and completes a typed display id
+    // when left; the state list completes itself; the phone kind only opens.
+    pickListOnFocus(cboEmployeeDisplayID);
+    OpenListTyping::install(cboEmployeeState);
+    for (QComboBox* list : {cboEmployeeState, cboPhone})
         fuvModControls::installDropDownOnFocus(list);
     SelectionClick::onClick(cboEmployeeDisplayID, this, [this] { employeeChosen(); });
     connect(mskEmployeeSSN, &QLineEdit::textChanged, this, [this] { ssnChanged(); });

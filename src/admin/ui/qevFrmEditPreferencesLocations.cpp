@@ -120,6 +120,8 @@ void qevFrmEditPreferences::buildLocationTab(QWidget* tab)
     numPort->setDataFormat(QStringLiteral("0"));
     txtLocationPassword = PartyBoxes::line(QStringLiteral("txtLocationPassword"), frame);
     txtLocationPassword->setEchoMode(QLineEdit::Password);
+    // Each character shows as "*", not as the style's own dot.
+    txtLocationPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     chkIsActive = new QCheckBox(frame);
     chkIsActive->setObjectName(QStringLiteral("chkIsActive"));
     caption(chkIsActive, QStringLiteral("Is Active Location"), QStringLiteral("Locacion Activa"));

@@ -9,7 +9,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/WindowBusySpan.h"
-#include "controls/fuvModControls.h"
 #include "deal/qevClsTax.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
@@ -46,12 +45,12 @@ void countyMasked(QLineEdit* box, const QString& text)
         PartyBoxes::fill(box, text);
 }
 
-// True when another entry than `except` carries the name, letter case
-// ignored; names are compared as plain text.
-bool namedElsewhere(const QComboBox* combo, const QString& name, int except)
+// True when an entry carries the name, letter case ignored; names are
+// compared as plain text.
+bool listed(const QComboBox* combo, const QString& name)
 {
     for (int i = 0; i < combo->count(); ++i)
-        if (i != except && combo->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
+        if (combo->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -252,8 +251,8 @@ void qevFrmEditPreferences::countyChosen()
     txtCounty->setText(county->CountyName());
     txtTaxAppraiserStreet->setText(county->appraisalAddress().Street());
     txtTaxAssessor->setText(county->TaxAssesor());
-    fuvModControls::selectComboText(cboAppraiserState, county->appraisalAddress().State());
-    fuvModControls::selectComboText(cboAssessorState, county->assessorAddress().State());
+    Module1::autoCompleteCombo(cboAppraiserState, county->appraisalAddress().State(), true);
+    Module1::autoCompleteCombo(cboAssessorState, county->assessorAddress().State(), true);
     countyMasked(mskAppraisalPhone, county->AppraisalDistrictPhone().Number());
     countyMasked(mskAppraiserZip, county->appraisalAddress().zip());
     countyMasked(mskAssessorZip, county->assessorAddress().zip());
@@ -290,9 +289,8 @@ void qevFrmEditPreferences::addCountyClicked()
         editing && !chosenName.isEmpty() && m_counties->contains(chosenName)
             ? m_counties->item(chosenName)
             : qevClsCounties::Item();
-    // A county may not take another county's name, neither new nor renamed.
-    const int self = editing ? cboExistingCounties->currentIndex() : -1;
-    if (namedElsewhere(cboExistingCounties, name, self))
+    // Only a new county must bring a name of its own; an edit may rename.
+    if (!editing && listed(cboExistingCounties, name))
         errmsgs.Add(QStringLiteral("The County ") + name + QStringLiteral(" already exists. ") +
                     QStringLiteral(" Please choose a unique county name, or use the edit "
                                    "option."));
@@ -361,7 +359,7 @@ void qevFrmEditPreferences::taxJurisdictionClicked()
     if (cboTaxJurisdictionInventoryTax->currentIndex() < 0)
         errmsgs.Add(QStringLiteral("Please choose an Inventory Tax."));
     const int chosen = cboExistingTaxJurisdiction->currentIndex();
-    if (namedElsewhere(cboExistingTaxJurisdiction, name, editing ? chosen : -1))
+    if (!editing && listed(cboExistingTaxJurisdiction, name))
         errmsgs.Add(QStringLiteral("The tax jurisdiction ") + name +
                     QStringLiteral(" already exists. ") +
                     QStringLiteral(" Please choose a unique tax jurisdiction name, or use the "

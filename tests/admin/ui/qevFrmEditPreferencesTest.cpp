@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QAbstractItemView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -407,16 +408,44 @@ TEST_F(EditPreferences, AddsAndEditsACountyThroughTheReview)
     EXPECT_EQ(scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE County = 'Travis'"_s).toString(),
               u"Celia Israel"_s);
 
-    // Unchanged: nothing to review. Renamed to another county's name: refused.
+    // Unchanged: nothing to review. Renamed to another county's name: an
+    // edit may do so, only an added county must have a name of its own.
     choose(*window, u"cboExistingCounties"_s, u"Travis"_s);
     click(*window, u"cmdAddCounty"_s);
     EXPECT_EQ(shown(), (QStringList{u"Error.|No Changes to be made."_s,
                                     u"|Please make changes and try again."_s}));
     type(*window, u"txtCounty"_s, u"HAYS"_s);
+    confirmReview();
     click(*window, u"cmdAddCounty"_s);
-    EXPECT_EQ(shown(), QStringList{u"Error.|The County HAYS already exists.  Please choose a "
+    EXPECT_EQ(shown(), QStringList{u"Success!|County edited!"_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCounties WHERE County = 'Travis'"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCounties WHERE UPPER(County) = 'HAYS'"_s).toInt(),
+              2);
+    child<QCheckBox>(*window, u"chkEditExistingCounty"_s)->setChecked(false);
+    fillCounty(*window, u"hays"_s, u"Someone"_s);
+    click(*window, u"cmdAddCounty"_s);
+    EXPECT_EQ(shown(), QStringList{u"Error.|The County hays already exists.  Please choose a "
                                    "unique county name, or use the edit option."_s});
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCounties WHERE County = 'Travis'"_s).toInt(), 1);
+}
+
+// A county's stored state is completed in its state box as a typed one is:
+// the first state that begins with it.
+TEST_F(EditPreferences, AChosenCountysStatesAreCompletedInTheirBoxes)
+{
+    db.connect()->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor, "
+                          "Tax_Assessor_State, Tax_Appraiser_State) VALUES (71, 'Bell', 'A', "
+                          "'t', 'TX')"_s);
+    const auto window = open();
+    choose(*window, u"cboExistingCounties"_s, u"Bell"_s);
+    auto* assessor = child<QComboBox>(*window, u"cboAssessorState"_s);
+    auto* appraiser = child<QComboBox>(*window, u"cboAppraiserState"_s);
+    int firstT = -1;
+    for (int i = 0; i < assessor->count() && firstT < 0; ++i)
+        if (assessor->itemText(i).startsWith(u"T"_s))
+            firstT = i;
+    ASSERT_GE(firstT, 0);
+    EXPECT_EQ(assessor->currentIndex(), firstT);
+    EXPECT_EQ(appraiser->currentText(), u"TX"_s);
 }
 
 TEST_F(EditPreferences, AddsATaxJurisdictionAndRefusesADuplicateName)
@@ -441,6 +470,22 @@ TEST_F(EditPreferences, AddsATaxJurisdictionAndRefusesADuplicateName)
     EXPECT_EQ(shown(), QStringList{u"Error.|The tax jurisdiction austin isd already exists.  "
                                    "Please choose a unique tax jurisdiction name, or use the "
                                    "edit option."_s});
+
+    // An edit may take a listed name.
+    type(*window, u"txtTaxJurisdiction"_s, u"Manor ISD"_s);
+    choose(*window, u"cboTaxJurisdictionInventoryTax"_s, u"0.002"_s);
+    click(*window, u"cmdTaxJurisdiction"_s);
+    shown();
+    choose(*window, u"cboExistingTaxJurisdiction"_s, u"Manor ISD"_s);
+    type(*window, u"txtTaxJurisdiction"_s, u"AUSTIN ISD"_s);
+    click(*window, u"cmdTaxJurisdiction"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Confirmation Required.|You wish to change [Manor "
+                                    "ISD:0.002] to\r\n[AUSTIN ISD:0.002], Correct?"_s,
+                                    u"Success!|Tax Jurisdiction edited!"_s}));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblTaxJurisdictions WHERE UPPER(Tax_Jurisdiction) = "
+                     "'AUSTIN ISD'"_s)
+                  .toInt(),
+              2);
 }
 
 // A chosen jurisdiction's rate is found in the inventory tax list by its
@@ -982,6 +1027,31 @@ TEST_F(EditPreferences, TheEmployeePickListsOpenWhenTheyGetTheFocus)
         box->hidePopup();
         QCoreApplication::processEvents();
     }
+    // Leaving the employee list completes the typed display id and shows
+    // that employee; a text no display id begins with leaves nobody chosen.
+    auto* employees = child<QComboBox>(*window, u"cboEmployeeDisplayID"_s);
+    auto* displayId = child<QLineEdit>(*window, u"txtDisplayID"_s);
+    ASSERT_GT(employees->count(), 0);
+    const QString first = employees->itemText(0);
+    const struct {
+        QString typed;
+        QString chosen;
+    } cases[] = {{first.left(2).toUpper(), first}, {u"zz#"_s, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        displayId->clear();
+        employees->setCurrentIndex(-1);
+        employees->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), c.typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_FALSE(employees->view()->isVisible());
+        EXPECT_EQ(employees->currentText(), c.chosen);
+        EXPECT_EQ(employees->currentIndex() >= 0, !c.chosen.isEmpty());
+        if (!c.chosen.isEmpty()) {
+            EXPECT_EQ(displayId->text(), c.chosen);
+        }
+    }
 }
 
 TEST_F(EditPreferences, EveryActivationOfASpanishWindowShowsTheFirstTab)
@@ -999,4 +1069,58 @@ TEST_F(EditPreferences, EveryActivationOfASpanishWindowShowsTheFirstTab)
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(tabs->tabText(4), u"Error de Impresion"_s);
     EXPECT_EQ(window->windowTitle(), u"Editar Preferencias"_s);
+}
+
+// The pick lists of the county, jurisdiction and location frames open when
+// entered and, when left, complete the typed text to the entry it names or
+// begins, which counts as choosing that entry.
+TEST_F(EditPreferences, PickListsOpenWhenEnteredAndCompleteTheTypedTextWhenLeft)
+{
+    const auto c = db.connect();
+    c->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor) VALUES (71, 'Bell', 'A')"_s);
+    c->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor) VALUES (72, 'Coryell', 'B')"_s);
+    const auto window = open();
+    auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
+    struct Case {
+        int tab;
+        const char* list;
+        QString typed;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {2, "cboExistingCounties", u"cor"_s, u"Coryell"_s},
+        {2, "cboAssessorState", u"tx"_s, u"TX"_s},
+        {2, "cboAppraiserState", u"zz"_s, QString()},
+        {3, "cboCounty", u"BE"_s, u"Bell"_s},
+        {3, "cboCounty", u"zz"_s, QString()},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.list);
+        tabs->setCurrentIndex(row.tab);
+        auto* list = child<QComboBox>(*window, QString::fromLatin1(row.list));
+        list->setCurrentIndex(-1);
+        list->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list->view()->isVisible()) << "the list opens on the focus";
+        list->hidePopup();
+        list->setEditText(QString());
+        QTest::keyClicks(list, row.typed);
+        child<QPushButton>(*window, u"cmdReset"_s)->setFocus();
+        EXPECT_EQ(list->currentText(), row.chosen);
+        EXPECT_EQ(list->currentIndex() >= 0, !row.chosen.isEmpty());
+    }
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtCounty"_s)->text(), u"Coryell"_s);
+    EXPECT_TRUE(child<QCheckBox>(*window, u"chkEditExistingCounty"_s)->isChecked());
+}
+
+// The location password is shown as asterisks, whatever the style's own
+// password character.
+TEST_F(EditPreferences, TheLocationPasswordIsShownAsAsterisks)
+{
+    const auto window = open();
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(3);
+    type(*window, u"txtLocationPassword"_s, u"s3cret"_s);
+    auto* password = child<QLineEdit>(*window, u"txtLocationPassword"_s);
+    EXPECT_EQ(password->text(), u"s3cret"_s);
+    EXPECT_EQ(password->displayText(), u"******"_s);
 }
