@@ -5,6 +5,7 @@
 #include "controls/fuvCtlTreeBrowser.h"
 #include "support/WindowScreenshot.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -107,8 +108,9 @@ TEST_F(PreferencesEditorTest, NewGivesEachFolderItsLabelAndTheColumnsLimit)
         int limit;
     };
     const Case cases[] = {
-        {u"Makes and Models"_s, u"New Make"_s, u"&Add Make"_s, 50},
-        {u"Makes and Models"_s, u"New Make (2)"_s, u"&Add Make"_s, 50},
+        // A make is typed to 25 characters here, though its column holds 50.
+        {u"Makes and Models"_s, u"New Make"_s, u"&Add Make"_s, 25},
+        {u"Makes and Models"_s, u"New Make (2)"_s, u"&Add Make"_s, 25},
         {u"Ford"_s, u"New Ford Model"_s, u"&Add Ford Model"_s, 50},
         {u"Body Styles"_s, u"New00"_s, u"&Add Body Style"_s, 5},
         {u"Body Styles"_s, u"New01"_s, u"&Add Body Style"_s, 5},
@@ -379,10 +381,47 @@ TEST_F(PreferencesEditorTest, SpanishTextsOfTheEditor)
               u"Aplicar Actualizaciones"_s);
     EXPECT_EQ(spanish.findChild<QPushButton*>(u"cmdCancelUpdates"_s)->text(),
               u"Descartar Actualizaciones"_s);
+    const int wide = 2200 / fuvCtlTreeBrowser::twipsPerPixel;
+    const auto* apply = spanish.findChild<QPushButton*>(u"cmdApplyUpdates"_s);
+    const auto* discard = spanish.findChild<QPushButton*>(u"cmdCancelUpdates"_s);
+    EXPECT_EQ(apply->width(), wide);
+    EXPECT_EQ(discard->width(), wide);
+    EXPECT_EQ(discard->x(), apply->x() + wide + 45 / fuvCtlTreeBrowser::twipsPerPixel);
     QStringList folders;
     for (int i = 0; i < spanish.browser()->tree()->topLevelItemCount(); ++i)
         folders.append(spanish.browser()->tree()->topLevelItem(i)->text(0));
     EXPECT_EQ(folders, (QStringList{u"Marcas y Modelos"_s, u"Carroceria"_s, u"Characteristicas"_s,
                                     u"Colores"_s}));
     EXPECT_EQ(spanish.browser()->ListCaption().trimmed(), u"Makes"_s);
+}
+
+TEST_F(PreferencesEditorTest, TheListButtonsAreSizedToTheirCaptionsInTheEditorsFont)
+{
+    // Widths are measured on the caption as written, the "&" included.
+    auto width = [&](const QString& text) {
+        return QFontMetrics(editor->font()).horizontalAdvance(text) +
+               480 / fuvCtlTreeBrowser::twipsPerPixel;
+    };
+    auto* rename = child<QPushButton>("cmdEdit");
+    auto* add = child<QPushButton>("cmdNew");
+    editor->resize(900, editor->height());
+    pick(u"Ford"_s);
+    EXPECT_EQ(rename->text(), u"&Rename Ford"_s);
+    EXPECT_EQ(rename->width(), width(u"&Rename Ford"_s));
+    EXPECT_EQ(add->width(), width(u"&Add Make"_s));
+    EXPECT_EQ(add->x(), rename->x() + rename->width() + 45 / fuvCtlTreeBrowser::twipsPerPixel);
+
+    // Too narrow for any of the name: the bare verb and the ellipsis.
+    editor->resize(browser()->TreeWidth() / fuvCtlTreeBrowser::twipsPerPixel + 20,
+                   editor->height());
+    EXPECT_EQ(rename->text(), u"&Rename…"_s);
+
+    LanguageSwitch::setSpanish(true);
+    fuvCtlPreferences spanish(*client, administrator);
+    spanish.Load();
+    spanish.resize(spanish.browser()->TreeWidth() / fuvCtlTreeBrowser::twipsPerPixel + 20, 400);
+    spanish.show();
+    QCoreApplication::processEvents();
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(spanish.findChild<QPushButton*>(u"cmdEdit"_s)->text(), u"&Renombrar…"_s);
 }

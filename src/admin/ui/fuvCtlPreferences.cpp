@@ -111,6 +111,25 @@ int limitOf(qint16 category)
     }
 }
 
+// The longest name typed in place for an item of the category; 0 leaves the
+// browser's limit as it is. A make is kept to 25 here although its column
+// holds 50 for the list frames.
+int typedLimitOf(qint16 category)
+{
+    switch (category) {
+    case MakeNode:
+        return 25;
+    case ModelNode:
+    case FeatureNode:
+    case ColorNode:
+        return 50;
+    case BodyNode:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
 QIcon tinted(const QIcon& base, const QColor& tint)
 {
     QPixmap picture = base.pixmap(16);
@@ -236,7 +255,7 @@ void fuvCtlPreferences::setSpanish()
     m_cmdApplyUpdates->setText(u"Aplicar Actualizaciones"_s);
     m_cmdCancelUpdates->setText(u"Descartar Actualizaciones"_s);
     for (QPushButton* command : {m_cmdApplyUpdates, m_cmdCancelUpdates})
-        command->resize(std::max(px(2200), command->sizeHint().width()), command->height());
+        command->resize(px(2200), command->height());
     layoutPending();
 }
 
@@ -358,7 +377,7 @@ fuvCtlPreferences::Node fuvCtlPreferences::nodeOf(fuvClsTree* node)
 void fuvCtlPreferences::listSelectionChange(fuvClsTree* selection)
 {
     if (selection) {
-        const int limit = limitOf(selection->Category());
+        const int limit = typedLimitOf(selection->Category());
         if (limit > 0)
             m_tbrTree->setMaxLabelLength(limit);
     }
@@ -842,9 +861,8 @@ bool fuvCtlPreferences::eventFilter(QObject* watched, QEvent* event)
 
 int fuvCtlPreferences::textWidth(const QString& text) const
 {
-    QString shown = text;
-    shown.remove(u'&');
-    return QFontMetrics(m_cmdEdit->font()).horizontalAdvance(shown);
+    // Measured as written, the accelerator's "&" included.
+    return QFontMetrics(font()).horizontalAdvance(text);
 }
 
 void fuvCtlPreferences::fitRenameButton()
