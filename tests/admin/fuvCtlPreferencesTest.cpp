@@ -2,6 +2,7 @@
 
 #include "VehicleListsFixture.h"
 #include "common/LanguageSwitch.h"
+#include "common/PropertyBag.h"
 #include "controls/fuvCtlTreeBrowser.h"
 #include "support/WindowScreenshot.h"
 
@@ -424,4 +425,27 @@ TEST_F(PreferencesEditorTest, TheListButtonsAreSizedToTheirCaptionsInTheEditorsF
     QCoreApplication::processEvents();
     LanguageSwitch::setSpanish(false);
     EXPECT_EQ(spanish.findChild<QPushButton*>(u"cmdEdit"_s)->text(), u"&Renombrar…"_s);
+}
+
+TEST_F(PreferencesEditorTest, OnlyTheFontIsKeptAsAProperty)
+{
+    PropertyBag bag;
+    editor->WriteProperties(bag);
+    EXPECT_TRUE(bag.names().isEmpty()) << "the host's font is the default";
+
+    QStringList told;
+    const QObject listening;
+    QObject::connect(editor, &fuvCtlPreferences::PropertyChanged, &listening,
+                     [&](const QString& name) { told << name; });
+    QFont chosen(u"Courier"_s);
+    chosen.setPointSize(14);
+    editor->setFontProperty(chosen);
+    EXPECT_EQ(told, QStringList{u"Font"_s});
+    editor->WriteProperties(bag);
+    EXPECT_EQ(bag.names(), QStringList{u"Font"_s});
+
+    fuvCtlPreferences loaded(*client, administrator, host.get());
+    loaded.ReadProperties(bag);
+    EXPECT_EQ(loaded.Font().pointSize(), 14);
+    EXPECT_EQ(loaded.browser()->Font().pointSize(), 14);
 }

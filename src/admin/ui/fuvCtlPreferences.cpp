@@ -4,11 +4,13 @@
 #include "common/fuvClsDataPair.h"
 #include "common/fuvClsDataPairList.h"
 #include "common/fuvModConstructors.h"
+#include "common/PropertyBag.h"
 #include "common/fuvModDebug.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "controls/fuvCtlFrame.h"
 #include "controls/fuvCtlTreeBrowser.h"
+#include "controls/fuvModControls.h"
 #include "db/fuvModDatabase.h"
 #include "db/fuvModVersion.h"
 #include "inventory/qevClsColor.h"
@@ -283,6 +285,17 @@ void fuvCtlPreferences::setFontProperty(const QFont& font)
           static_cast<QWidget*>(m_lstPendingUpdates), static_cast<QWidget*>(m_cmdApplyUpdates),
           static_cast<QWidget*>(m_cmdCancelUpdates)})
         control->setFont(font);
+    emit PropertyChanged(u"Font"_s);
+}
+
+void fuvCtlPreferences::ReadProperties(const PropertyBag& bag)
+{
+    setFontProperty(fuvModControls::savedFont(bag, this));
+}
+
+void fuvCtlPreferences::WriteProperties(PropertyBag& bag) const
+{
+    bag.WriteProperty(u"Font"_s, Font().toString(), fuvModControls::ambientFont(this).toString());
 }
 
 bool fuvCtlPreferences::UpdatesPending() const

@@ -8,6 +8,7 @@
 
 class QListWidget;
 class QMenu;
+class PropertyBag;
 class QProgressBar;
 class QPushButton;
 class fuvClsDataPair;
@@ -37,6 +38,9 @@ public:
     void setEnabledProperty(bool enabled);
     QFont Font() const { return font(); }
     void setFontProperty(const QFont& font);
+    // Only the font is kept; it defaults to the host's.
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
     // True exactly while Apply is enabled.
     bool UpdatesPending() const;
     qint32 UserKey() const { return m_userKey; }
@@ -50,6 +54,7 @@ public:
 signals:
     // True before Apply writes, false once its result was shown.
     void UpdatingDatabase(bool busy);
+    void PropertyChanged(const QString& name);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
