@@ -218,6 +218,11 @@ TEST_F(PreferencesEditorTest, ApplyStopsAtTheFirstFailureAndDiscardReloads)
     click("cmdCancelUpdates");
     EXPECT_EQ(pending().size(), 2);
     click("cmdCancelUpdates");
+    ASSERT_EQ(boxes.shown().size(), 2);
+    for (const auto& box : boxes.shown()) {
+        EXPECT_EQ(box.buttons, MessageBoxPort::Buttons::YesNo);
+        EXPECT_EQ(box.icon, MessageBoxPort::Icon::None) << "the question carries no icon";
+    }
     EXPECT_EQ(boxes.take(),
               (QStringList(2, u"Discard Updates?|You are about to discard all pending updates  "
                               u"\r\nand restore the original values.   \r\n\r\nAre you sure you "

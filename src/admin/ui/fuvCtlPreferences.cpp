@@ -807,8 +807,8 @@ void fuvCtlPreferences::discard()
     const QString text = u"You are about to discard all pending updates  \r\n"_s +
                          u"and restore the original values.   \r\n\r\n"_s +
                          u"Are you sure you want to dicard your updates?   "_s;
-    if (MessageBox::show(text, u"Discard Updates?"_s, MessageBox::Buttons::YesNo,
-                         MessageBox::Icon::Question) != MessageBox::Answer::Yes)
+    if (MessageBox::show(text, u"Discard Updates?"_s, MessageBox::Buttons::YesNo) !=
+        MessageBox::Answer::Yes)
         return;
     m_cmdApplyUpdates->setEnabled(false);
     m_cmdCancelUpdates->setEnabled(false);
