@@ -171,6 +171,8 @@ TEST_F(PreferencesEditorTest, PendingLinesFollowRenamesAndAdditions)
     EXPECT_TRUE(editor->UpdatesPending());
 
     click("cmdApplyUpdates");
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().icon, MessageBoxPort::Icon::None);
     EXPECT_EQ(boxes.take(), QStringList{u"Success!|Updates were successful."_s});
     EXPECT_TRUE(pending().isEmpty());
     EXPECT_FALSE(editor->UpdatesPending());
@@ -199,6 +201,8 @@ TEST_F(PreferencesEditorTest, ApplyStopsAtTheFirstFailureAndDiscardReloads)
 
     QSignalSpy updating(editor, &fuvCtlPreferences::UpdatingDatabase);
     click("cmdApplyUpdates");
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().icon, MessageBoxPort::Icon::None) << "a plain OK box";
     EXPECT_EQ(
         boxes.take(),
         QStringList{u"Error.|Updates were unsuccessful:   \r\nThe make Ram already exists."_s});

@@ -665,9 +665,10 @@ void fuvCtlPreferences::applyUpdates()
     if (failed || !m_pendingRenames.isEmpty() || !m_pendingAdditions.isEmpty()) {
         m_cmdApplyUpdates->setEnabled(true);
         m_cmdCancelUpdates->setEnabled(true);
-        MessageBox::error(u"Updates were unsuccessful:   \r\n"_s + errors.Display());
+        // Plain OK boxes: the result is told without an icon.
+        MessageBox::show(u"Updates were unsuccessful:   \r\n"_s + errors.Display(), u"Error."_s);
     } else {
-        MessageBox::success(u"Updates were successful."_s);
+        MessageBox::show(u"Updates were successful."_s, u"Success!"_s);
     }
     m_cmdNew->setEnabled(true);
     m_cmdEdit->setEnabled(bool(m_tbrTree->ListSelection()));
