@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -457,4 +458,42 @@ TEST_F(PreferencesEditorTest, OnlyTheFontIsKeptAsAProperty)
     loaded.ReadProperties(bag);
     EXPECT_EQ(loaded.Font().pointSize(), 14);
     EXPECT_EQ(loaded.browser()->Font().pointSize(), 14);
+}
+
+TEST_F(PreferencesEditorTest, ThePendingFrameKeepsItsHeightThroughResizes)
+{
+    auto* frame = child<QWidget>("fraPendingUpdates");
+    const int designed = 2130 / fuvCtlTreeBrowser::twipsPerPixel;
+    editor->resize(700, 600);
+    EXPECT_EQ(frame->height(), designed);
+    EXPECT_EQ(frame->y(), 600 - designed);
+    EXPECT_EQ(browser()->height(), 600 - designed - 45 / fuvCtlTreeBrowser::twipsPerPixel);
+    // Squeezed below the browser's least height the frame gives way, and
+    // takes its height back once there is room again.
+    editor->resize(700, 120);
+    editor->resize(700, 600);
+    EXPECT_EQ(frame->height(), designed);
+    EXPECT_EQ(frame->y(), 600 - designed);
+}
+
+TEST_F(PreferencesEditorTest, DraggingTheSeparatorMovesThePendingFrame)
+{
+    auto* separator = child<QWidget>("fraSeparator");
+    auto* frame = child<QWidget>("fraPendingUpdates");
+    editor->resize(700, 600);
+    const int top = frame->y();
+    const QPoint grip(350, top - 1); // the strip between the browser and the frame
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, separator->mapToGlobal(at), Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(separator, &event);
+    };
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    send(QEvent::MouseMove, grip - QPoint(0, 100), Qt::LeftButton);
+    EXPECT_EQ(frame->y(), top - 100);
+    EXPECT_EQ(frame->height(), 600 - (top - 100));
+    EXPECT_EQ(browser()->height(), top - 100 - 45 / fuvCtlTreeBrowser::twipsPerPixel);
+    send(QEvent::MouseButtonRelease, grip - QPoint(0, 100), Qt::NoButton);
+    // The dragged height is the frame's own from now on.
+    editor->resize(700, 650);
+    EXPECT_EQ(frame->height(), 600 - (top - 100));
 }

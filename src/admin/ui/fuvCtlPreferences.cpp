@@ -200,7 +200,8 @@ void fuvCtlPreferences::buildControls()
     m_fraPendingUpdates->setCaption(u"Pending Updates"_s);
     m_fraPendingUpdates->setCaptionSeparator(true);
     m_fraPendingUpdates->setFooterHeight(footerHeight);
-    m_fraPendingUpdates->resize(width(), px(pendingHeight));
+    m_pendingHeight = px(pendingHeight);
+    m_fraPendingUpdates->resize(width(), m_pendingHeight);
     m_picPendingUpdates = new QWidget(m_fraPendingUpdates);
     m_picPendingUpdates->setObjectName(u"picPendingUpdates"_s);
     m_lstPendingUpdates = new QListWidget(m_picPendingUpdates);
@@ -829,7 +830,7 @@ void fuvCtlPreferences::resizeEvent(QResizeEvent* event)
 
 void fuvCtlPreferences::layoutControl()
 {
-    const int h = std::min(m_fraPendingUpdates->height(), std::max(height() - px(990), 0));
+    const int h = std::min(m_pendingHeight, std::max(height() - px(990), 0));
     m_fraSeparator->setGeometry(0, 0, width(), height());
     m_fraPendingUpdates->setGeometry(0, height() - h, width(), h);
     layoutPending();
@@ -867,7 +868,8 @@ bool fuvCtlPreferences::eventFilter(QObject* watched, QEvent* event)
             // for its caption and buttons.
             const int top = std::clamp(mouse->position().toPoint().y() + m_dragOffset,
                                        px(990) + px(45), std::max(height() - px(1200), 0));
-            m_fraPendingUpdates->setGeometry(0, top, width(), height() - top);
+            m_pendingHeight = height() - top;
+            m_fraPendingUpdates->setGeometry(0, top, width(), m_pendingHeight);
         }
     }
     return QWidget::eventFilter(watched, event);

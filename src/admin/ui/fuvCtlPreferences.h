@@ -101,6 +101,9 @@ private:
     QSharedPointer<fuvClsDataPairList> m_storedModels;
     QSharedPointer<fuvClsDataPairList> m_workingModels;
     int m_dragOffset = 0;
+    // The pending frame's own height (designed, or as last dragged); a short
+    // control shows less of it without forgetting it.
+    int m_pendingHeight = 0;
     QString m_renameCaption;
 
     QWidget* m_fraSeparator = nullptr;
