@@ -56,6 +56,17 @@ QString properCase(QString& text)
     return text;
 }
 
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
 QString cutAtNull(QString& text)
 {
     const qsizetype nul = text.indexOf(QChar(u'\0'));

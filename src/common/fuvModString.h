@@ -13,6 +13,9 @@ QString properCase(QString& text);
 // Tabs to blanks, runs of blanks to one, one leading and one trailing blank
 // removed (in place).
 QString normalizeBlanks(QString& text);
+// The text without the blanks before and after it; tabs and line breaks
+// are kept, as the classic trim keeps them.
+QString trimBlanks(const QString& text);
 // Cuts the text before its first character of code 0 (in place).
 QString cutAtNull(QString& text);
 // Removes every character that is not A-Z, a-z or 0-9, keeping blanks when

@@ -2,6 +2,7 @@
 
 #include "common/Windows1252.h"
 #include "common/fuvModMath.h"
+#include "common/fuvModString.h"
 #include "letters/LetterLayout.h"
 #include "letters/LetterUnits.h"
 #include "platform/MessageBox.h"
@@ -110,18 +111,6 @@ private:
     qsizetype m_next = 0;
 };
 
-// Blanks only, as the classic trim takes them.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QStringList splitLines(const QString& text)
 {
     QString normal = text;
@@ -155,7 +144,7 @@ bool readTexts(LineReader& in, LetterLayout& layout)
         return false;
     for (qint64 i = 0; i < *n; ++i) {
         LetterText item;
-        item.text = trimBlanks(LetterFile::expandTabs(*in.text(), 9));
+        item.text = fuvModString::trimBlanks(LetterFile::expandTabs(*in.text(), 9));
         item.x = placedX(*in.number());
         item.y = placedY(*in.number());
         layout.staticTexts.append(item);

@@ -2,6 +2,7 @@
 
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
+#include "common/fuvModString.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/Recordset.h"
 
@@ -43,13 +44,7 @@ QString textFromDate(const QDate& date)
 
 QString trimBlanks(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
+    return fuvModString::trimBlanks(text);
 }
 
 void setIfNotEmpty(Recordset& row, const QString& column, const QString& value)
