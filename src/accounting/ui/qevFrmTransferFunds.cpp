@@ -564,9 +564,13 @@ void qevFrmTransferFunds::getBallanceInfo(int panel)
             continue;
         showBallancePanel(i, true);
         if (lists[i]->Count() > 0) {
+            // The grid shares its width among its columns: it takes the
+            // place of the "no checks" notice before it is filled, as a
+            // page not shown yet has no width of its own.
+            m_noOutstanding[i]->setCurrentIndex(1);
+            m_grids[i]->setGeometry(m_noOutstanding[i]->contentsRect());
             TableWidgetGridSink sink(m_grids[i]);
             lists[i]->addToGrid(sink);
-            m_noOutstanding[i]->setCurrentIndex(1);
         }
         m_today[i]->setValue(today[i]);
         m_yesterday[i]->setValue(yesterday[i]);
