@@ -58,13 +58,10 @@ endfunction()
 # within its own folder (see docs/building.md), and a new file only reshuffles
 # the batches of its own folder.
 option(DXM_UNITY_BUILD "Compile each folder's sources in batches" ON)
-# A developer's build keeps batches small, so a change recompiles little; a
-# build from scratch (CI) parses the headers fewer times in larger ones.
-set(dxm_unity_batch_default 8)
-if(CMAKE_BUILD_TYPE STREQUAL "CI")
-    set(dxm_unity_batch_default 16)
-endif()
-set(DXM_UNITY_BATCH_SIZE ${dxm_unity_batch_default} CACHE STRING
+# One batch size for every build type: CI compiles exactly the sources together
+# that a new user's ./test.sh compiles, so a file that leans on a neighbour of
+# its batch fails in both or in neither (scripts/check-includes.sh finds them).
+set(DXM_UNITY_BATCH_SIZE 16 CACHE STRING
     "How many sources of one folder are compiled together")
 
 function(dxm_unity_batches target base_dir)

@@ -6,6 +6,7 @@
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsAccountTypeList.h"
 #include "common/RaisedError.h"
+#include "platform/DbConnection.h"
 #include "platform/ProgressSink.h"
 #include "support/FakeComboSink.h"
 #include "support/FakeGridSink.h"
