@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class RegisterVehicleRules;
 class qevClsErrorMsgs;
 class qevClsJournalEntryList;

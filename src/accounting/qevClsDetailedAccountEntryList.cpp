@@ -10,6 +10,7 @@
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "platform/ProgressSink.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class qevClsErrorMsgs;
 class qevClsJournalEntry;
 

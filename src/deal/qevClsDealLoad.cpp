@@ -18,6 +18,7 @@
 #include "inventory/qevClsVehicleFeatures.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbException.h"

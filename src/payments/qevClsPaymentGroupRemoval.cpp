@@ -1,4 +1,5 @@
 #include "accounting/qevClsBucket.h"
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLine.h"
 #include "accounting/qevClsInvoiceLineList.h"

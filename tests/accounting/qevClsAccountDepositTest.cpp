@@ -7,6 +7,7 @@
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsCashedChecks.h"
 #include "common/RaisedError.h"
+#include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 
 #include <functional>

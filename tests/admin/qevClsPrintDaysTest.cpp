@@ -4,6 +4,7 @@
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
 #include "common/qevClsErrorMsgs.h"
+#include "platform/DbConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
 

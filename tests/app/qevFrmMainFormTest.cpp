@@ -8,6 +8,7 @@
 #include "inventory/RecordPickerServices.h"
 #include "inventory/ui/qevFrmQueries.h"
 #include "inventory/ui/qevFrmQueryResults.h"
+#include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>

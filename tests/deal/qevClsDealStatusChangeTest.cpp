@@ -1,4 +1,5 @@
 #include "DealFixture.h"
+#include "accounting/qevClsInvoice.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"

@@ -1,6 +1,7 @@
 #include "FormDeals.h"
 #include "FormWindowsFixture.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDealer.h"
 #include "platform/DbConnection.h"
 #include "deal/qevClsDeal.h"
 #include "forms/TitleApplicationForm.h"

@@ -3,6 +3,7 @@
 #include "PaymentFixture.h"
 #include "common/EmptyDates.h"
 #include "common/qevClsArray.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsPerson.h"

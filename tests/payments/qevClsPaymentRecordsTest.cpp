@@ -4,6 +4,7 @@
 #include "common/RaisedError.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
+#include "parties/qevClsPerson.h"
 #include "payments/qevClsAccountPayment.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsClosedAmount.h"

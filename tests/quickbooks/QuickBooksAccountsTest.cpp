@@ -3,6 +3,7 @@
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountType.h"
 #include "common/qevClsErrorMsgs.h"
+#include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 

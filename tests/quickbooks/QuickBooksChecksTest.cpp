@@ -6,6 +6,7 @@
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
+#include "parties/qevClsCompany.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"

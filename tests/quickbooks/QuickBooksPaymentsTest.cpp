@@ -1,5 +1,6 @@
 #include "QuickBooksFixture.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"

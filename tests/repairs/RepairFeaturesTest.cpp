@@ -9,6 +9,7 @@
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "repairs/RepairFixture.h"
+#include "repairs/qevClsRepair.h"
 #include "repairs/ui/qevFrmRepairBill.h"
 #include "repairs/ui/qevfrmRemoveREpair.h"
 #include "service/LoginOutcome.h"

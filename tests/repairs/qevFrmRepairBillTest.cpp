@@ -1,5 +1,6 @@
 #include "repairs/ui/qevFrmRepairBill.h"
 
+#include "common/qevClsStringList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "parties/qevClsEmployee.h"

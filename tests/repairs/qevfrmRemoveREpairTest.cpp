@@ -3,6 +3,7 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "repairs/RepairFixture.h"

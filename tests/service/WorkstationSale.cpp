@@ -6,6 +6,7 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "parties/qevClsAddress.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroup.h"

@@ -3,6 +3,9 @@
 // The window's widgets and their Spanish captions; the behaviour is in
 // fuvFrmEnterTradeIn.cpp.
 
+#include "contract/fuvClsTradeIn.h"
+#include "contract/fuvClsTradeInList.h"
+#include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "controls/fuvCtlNumberBox.h"

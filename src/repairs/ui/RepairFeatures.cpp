@@ -18,6 +18,7 @@
 #include "payments/ui/PaymentDeskWindows.h"
 #include "repairs/ui/qevFrmRepairBill.h"
 #include "repairs/ui/qevfrmRemoveREpair.h"
+#include "service/SalePaymentTaker.h"
 
 #include <QGroupBox>
 

@@ -18,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "printing/ui/Module1Windows.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
 #include "repairs/ui/RepairOrderPreview.h"

@@ -1,5 +1,6 @@
 #include "accounting/ui/PartyWindowsJournalChooser.h"
 
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
