@@ -6,6 +6,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 #include "reports/CreditReport.h"
