@@ -5,6 +5,7 @@
 #include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 #include "quickbooks/QbRequestSet.h"
+#include "quickbooks/QbResponse.h"
 #include "quickbooks/QbSyncSteps.h"
 #include "quickbooks/qevClsQuickBooks.h"
 
@@ -68,6 +69,26 @@ bool QbPartySync::onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& 
     // rest of these responses are read.
     const QList<QbResponse> responses = m_link.sendRequests();
     QList<qint32> accepted;
+    try {
+        readAnswers(sent, responses, retry, accepted, errmsgs, refused);
+    } catch (const RaisedError&) {
+        // The package holds the records it accepted before the answer that
+        // failed: they are linked all the same, or the next run would add
+        // them again.
+        storeAll(accepted, errmsgs);
+        throw;
+    } catch (const DbException&) {
+        storeAll(accepted, errmsgs);
+        throw;
+    }
+    storeAll(accepted, errmsgs);
+    return true;
+}
+
+void QbPartySync::readAnswers(const QList<qint32>& sent, const QList<QbResponse>& responses,
+                              QList<qint32>& retry, QList<qint32>& accepted,
+                              qevClsErrorMsgs& errmsgs, bool& refused)
+{
     for (qsizetype i = 0; i < sent.size() && i < responses.size(); ++i) {
         const qint32 position = sent.at(i);
         const QbResponse& response = responses.at(i);
@@ -100,8 +121,6 @@ bool QbPartySync::onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& 
             refused = true;
         }
     }
-    storeAll(accepted, errmsgs);
-    return true;
 }
 
 // The accepted records of a pass are stored in one unit of work, so a pass

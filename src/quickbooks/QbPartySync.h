@@ -4,6 +4,7 @@
 #include <QString>
 
 struct QbRecord;
+struct QbResponse;
 class QbRequestSet;
 class qevClsErrorMsgs;
 class qevClsQuickBooks;
@@ -57,6 +58,11 @@ protected:
 
 private:
     bool onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& refused);
+    // Handles the answers of a pass in request order; the positions the
+    // package accepted are collected for storing.
+    void readAnswers(const QList<qint32>& sent, const QList<QbResponse>& responses,
+                     QList<qint32>& retry, QList<qint32>& accepted, qevClsErrorMsgs& errmsgs,
+                     bool& refused);
     void keepOnly(const QList<qint32>& retry);
     void storeAll(const QList<qint32>& positions, qevClsErrorMsgs& errmsgs);
 

@@ -11,9 +11,7 @@
 
 #include <utility>
 
-CreditReport::CreditReport(int perRow, QList<int> ssnColumns)
-    : m_perRow(perRow), m_ssnColumns(std::move(ssnColumns))
-{}
+CreditReport::CreditReport(int perRow) : m_perRow(perRow) {}
 
 QDate CreditReport::zeroDate()
 {
@@ -29,17 +27,6 @@ QString CreditReport::dateText(const QDate& date)
     return ValueText::fromDate(date);
 }
 
-QString CreditReport::maskedSsn(const QString& ssn)
-{
-    QString digits;
-    for (const QChar c : ssn)
-        if (c.isDigit())
-            digits += c;
-    if (digits.isEmpty())
-        return {};
-    return QStringLiteral("XXX-XX-") + digits.right(4);
-}
-
 void CreditReport::appendRow(QStringList cells)
 {
     cells.resize(m_perRow);
@@ -49,9 +36,7 @@ void CreditReport::appendRow(QStringList cells)
 void CreditReport::FillGrid(GridSink& grid) const
 {
     for (int index = 0; index < rows(); ++index) {
-        QStringList cells = row(index);
-        for (const int column : m_ssnColumns)
-            cells[column] = maskedSsn(cells.at(column));
+        const QStringList cells = row(index);
         const int at = grid.rowCount();
         grid.setRowCount(at + 1);
         for (int column = 0; column < cells.size() && column < grid.columnCount(); ++column)

@@ -40,8 +40,10 @@ public:
 
     virtual void CalculateAll() = 0;
 
-    // Appends one grid row per report row, after the rows already there.
-    // Social Security numbers show as their last four digits only.
+    // Appends one grid row per report row, after the rows already there,
+    // every cell as the row holds it: the bureau file is written from the
+    // grid, and the bureau matches an account by its whole Social Security
+    // numbers.
     void FillGrid(GridSink& grid) const;
 
     QString ToString() const;
@@ -55,11 +57,9 @@ public:
     // A date in the report's short form; the zero date as its time,
     // "12:00:00 AM"; no date as the empty text.
     static QString dateText(const QDate& date);
-    // A Social Security number as shown and printed: its last four digits.
-    static QString maskedSsn(const QString& ssn);
 
 protected:
-    CreditReport(int perRow, QList<int> ssnColumns);
+    explicit CreditReport(int perRow);
 
     void appendRow(QStringList cells);
     // Drops every row held, so the next one is row 0.
@@ -116,7 +116,6 @@ protected:
 
 private:
     int m_perRow;
-    QList<int> m_ssnColumns;
     QDate m_reportDate = zeroDate();
     QDate m_today = QDate::currentDate();
     QStringList m_cells;

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <utility>
 
-QXVclsBadCreditReport::QXVclsBadCreditReport() : CreditReport(kCells, {6, 14}) {}
+QXVclsBadCreditReport::QXVclsBadCreditReport() : CreditReport(kCells) {}
 
 void QXVclsBadCreditReport::CalculateAll()
 {

@@ -9,7 +9,7 @@
 #include <QSet>
 #include <cmath>
 
-QXVclsGoodCreditReport::QXVclsGoodCreditReport() : CreditReport(kCells, {6, 14}) {}
+QXVclsGoodCreditReport::QXVclsGoodCreditReport() : CreditReport(kCells) {}
 
 void QXVclsGoodCreditReport::CalculateAll()
 {

@@ -336,6 +336,31 @@ TEST_F(QuickBooksCustomersTest, RaisedErrorStopsTheRunWithTheUnexpectedMessages)
     EXPECT_TRUE(list.item(1)->qbid().isEmpty());
 }
 
+// The package answers the first person with its list id; the answer for the
+// second one (a name in use that the package's list does not hold) stops the
+// run. The first person is linked in tblPerson all the same.
+TEST_F(QuickBooksCustomersTest, AcceptedBeforeAnUnexpectedErrorStayStored)
+{
+    const auto accepted = stored(u"Smith"_s, u"John"_s);
+    const auto failing = stored(u"Jones"_s, u"Mary"_s);
+    failing->setQbid(u"80000099-1111111111"_s);
+    qevClsPersonList list;
+    list.addPerson(*accepted, {});
+    list.addPerson(*failing, {});
+    qevClsQuickBooks& quickBooks = loaded();
+    ledger->scriptStatus(Kind::CustomerMod, 3100, u"The name is already in use."_s);
+    qevClsErrorMsgs errmsgs;
+    EXPECT_FALSE(quickBooks.addCustomer(list, errmsgs));
+    ASSERT_EQ(errmsgs.Count(), 2) << errmsgs.Display().toStdString();
+    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"Unexpected error, please contact Trevalin:"_s);
+    const auto back = reloaded(accepted->id());
+    const auto record = ledger->find(Kind::CustomerQuery, back->qbid());
+    ASSERT_TRUE(record) << "the accepted person's list id is stored in tblPerson";
+    EXPECT_EQ(back->EditSequence(), record->value(QbField::editSequence).toInt());
+    EXPECT_EQ(list.item(1)->qbid(), back->qbid());
+    EXPECT_TRUE(reloaded(failing->id())->qbid().isEmpty());
+}
+
 TEST_F(QuickBooksCustomersTest, PassesAreBounded)
 {
     qevClsPersonList list;

@@ -124,6 +124,50 @@ TEST_F(QuickBooksNamesTest, RefusedVendorIsToldAndTheResultStaysTrue)
     EXPECT_EQ(errmsgs.item(2)->ErrorMsg(), u"Error Adding Vendor, Message = in use by another user"_s);
 }
 
+// As for customers: the record the package accepted is linked in its table
+// although a later answer of the same pass stops the run.
+TEST_F(QuickBooksNamesTest, AcceptedOtherNameBeforeAnUnexpectedErrorStaysStored)
+{
+    const auto accepted = storedOther(u"Acme Towing"_s);
+    const auto failing = storedOther(u"Best Glass"_s);
+    failing->setQbid(u"80000099-1111111111"_s);
+    qevClsOtherNameList list;
+    list.AddItem(*accepted, {});
+    list.AddItem(*failing, {});
+    qevClsQuickBooks& quickBooks = loaded();
+    ledger->scriptStatus(Kind::OtherNameMod, 3100, u"The name is already in use."_s);
+    qevClsErrorMsgs errmsgs;
+    EXPECT_FALSE(quickBooks.addOtherNAme(list, errmsgs));
+    ASSERT_EQ(errmsgs.Count(), 2) << errmsgs.Display().toStdString();
+    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"Unexpected error, please contact Trevalin:"_s);
+    qevClsOtherName back;
+    back.fromID(accepted->id());
+    const auto record = ledger->find(Kind::OtherNameQuery, back.qbid());
+    ASSERT_TRUE(record) << "the accepted other name's list id is stored in tblOtherName";
+    EXPECT_EQ(back.EditSequence(), record->value(QbField::editSequence).toInt());
+}
+
+TEST_F(QuickBooksNamesTest, AcceptedVendorBeforeAnUnexpectedErrorStaysStored)
+{
+    const auto accepted = storedCompany(u"Parts Co"_s, u"9 Oak"_s);
+    const auto failing = storedCompany(u"Tire Barn"_s, u"4 Elm"_s);
+    failing->qbid = u"80000099-1111111111"_s;
+    qevClsCompanyList list;
+    list.addcompany(*accepted);
+    list.addcompany(*failing);
+    qevClsQuickBooks& quickBooks = loaded();
+    ledger->scriptStatus(Kind::VendorMod, 3100, u"The name is already in use."_s);
+    qevClsErrorMsgs errmsgs;
+    EXPECT_FALSE(quickBooks.addcompany(list, errmsgs));
+    ASSERT_EQ(errmsgs.Count(), 2) << errmsgs.Display().toStdString();
+    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"Unexpected error, please contact Trevalin:"_s);
+    const auto back = reloadedCompany(accepted->companyid);
+    const auto record = ledger->find(Kind::VendorQuery, back->qbid);
+    ASSERT_TRUE(record) << "the accepted vendor's list id is stored in tblCompanies";
+    EXPECT_EQ(back->EditSequence, record->value(QbField::editSequence).toInt());
+    EXPECT_TRUE(reloadedCompany(failing->companyid)->qbid.isEmpty());
+}
+
 TEST_F(QuickBooksNamesTest, OnlySavedCompaniesAreSent)
 {
     const auto saved = storedCompany(u"Parts Co"_s, u"9 Oak"_s);

@@ -82,6 +82,25 @@ protected:
         QSqlDatabase::removeDatabase(name);
         return rows;
     }
+    // The texts of one column of the bureau file, record after record.
+    static QStringList exportedColumn(const QString& column)
+    {
+        QStringList values;
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+            db.setDatabaseName(exportFile());
+            if (db.open()) {
+                QSqlQuery query(u"SELECT \"%1\" FROM \"Credit Report\""_s.arg(column), db);
+                while (query.next())
+                    values.append(query.value(0).toString());
+                query.finish();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return values;
+    }
     static QString cell(QTableWidget* grid, int row, int column)
     {
         const QTableWidgetItem* item = grid->item(row, column);
@@ -143,10 +162,49 @@ TEST_F(CreditReportWindows, FromTheMainWindowThroughTheCriteriaToTheExport)
     EXPECT_EQ(proposedStart, QDate(2005, 2, 1));
     EXPECT_EQ(proposedEnd, QDate(2005, 2, 28));
     EXPECT_EQ(rows, 2);
-    // On screen only the last four digits.
-    EXPECT_EQ(ssn, u"XXX-XX-3333"_s);
+    EXPECT_EQ(ssn, u"111-22-3333"_s);
     EXPECT_EQ(exportedRows(), 1);
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The bureau matches an account by the buyers' Social Security numbers:
+// the file gets them whole, and so do the grid and every copy of it.
+TEST_F(CreditReportWindows, TheBureauFileHoldsTheWholeSocialSecurityNumbers)
+{
+    Account account;
+    account.sold = QDate(2004, 12, 15);
+    account.ssn = u"123-45-6789"_s;
+    account.last2 = u"Baker"_s;
+    account.first2 = u"Bea"_s;
+    account.ssn2 = u"987-65-4321"_s;
+    addAccount(account);
+    addSchedule(account, {QDate(2005, 1, 15), {}, {}});
+    QXVfrmBadCreditReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.cmbCalculate()->setFocus();
+    QTest::keyClick(window.cmbCalculate(), Qt::Key_Space);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(exportedColumn(u"SSN"_s), QStringList{u"123-45-6789"_s});
+    EXPECT_EQ(exportedColumn(u"SSN 2"_s), QStringList{u"987-65-4321"_s});
+    EXPECT_EQ(exportedColumn(u"ECOA Code"_s), QStringList{u"2"_s});
+
+    QTableWidget* grid = window.MSFlexGrid1();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(cell(grid, 1, 6), u"123-45-6789"_s);
+    EXPECT_EQ(cell(grid, 1, 14), u"987-65-4321"_s);
+    const auto click = [grid](int column) {
+        grid->scrollToItem(grid->item(1, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(1, column)).center());
+    };
+    click(6);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(u"123-45-6789"_s))
+        << QApplication::clipboard()->text().toStdString();
+    click(14);
+    window.mnuCopy()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"987-65-4321"_s);
 }
 
 TEST_F(CreditReportWindows, TwoCalculatesShowEachAccountOnceAndBusyRefusesClose)
@@ -303,7 +361,7 @@ TEST_F(CreditReportWindows, GoodReportWindowListsTheCleanAccount)
     EXPECT_EQ(window.MSFlexGrid1()->columnCount(), 21);
     EXPECT_EQ(cell(window.MSFlexGrid1(), 0, 18), u"Last Payment Date"_s);
     EXPECT_EQ(cell(window.MSFlexGrid1(), 1, 18), u"2/15/2005"_s);
-    EXPECT_EQ(cell(window.MSFlexGrid1(), 1, 6), u"XXX-XX-3333"_s);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 1, 6), u"111-22-3333"_s);
     saveWindowScreenshot(window, u"QXVfrmGoodCreditReport.png"_s);
     // Closing the dialog without OK still recalculates with the criteria kept.
     WindowTesting::whenModal("QXVfrmCreditFilter", [&](QWidget* shown) { shown->close(); });
@@ -349,7 +407,7 @@ TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)
     const QString first = PdfText::text(path, 1);
     EXPECT_TRUE(first.contains(u"Bad Credit Report for 02/2005"_s)) << first.toStdString();
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
-    EXPECT_FALSE(first.contains(u"111-22-3333"_s));
+    EXPECT_TRUE(first.contains(u"111-22-3333"_s)) << first.toStdString();
 }
 
 // The bad report's preview opens at the window's own place and is titled
@@ -455,7 +513,7 @@ TEST_F(CreditReportWindows, GoodReportPrintsThePickersMonth)
         const QString text = PdfText::text(path, 1);
         EXPECT_TRUE(text.contains(u"Good Credit Report for 02/2005"_s)) << text.toStdString();
         EXPECT_FALSE(text.contains(u"1899"_s)) << text.toStdString();
-        EXPECT_FALSE(text.contains(u"111-22-3333"_s));
+        EXPECT_TRUE(text.contains(u"111-22-3333"_s)) << text.toStdString();
     }
 }
 

@@ -164,6 +164,28 @@ TEST_F(LateReportWindow, AFractionalThresholdGoesToTheEvenNeighbour)
     }
 }
 
+// Nothing shown lies over the grid or its headings: the letters' painting
+// surface is not a place to look at, at any size of the window.
+TEST_F(LateReportWindow, NoControlShowsOverTheGrid)
+{
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QSize& size : {window.size(), window.size() + QSize(300, 200)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const QRect grid = window.MSFlexGrid1()->geometry();
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child == window.MSFlexGrid1() || !child->isVisible())
+                continue;
+            EXPECT_FALSE(child->geometry().intersects(grid))
+                << child->objectName().toStdString() << " at " << child->x() << ","
+                << child->y();
+        }
+    }
+    saveWindowScreenshot(window, u"QXVfrmLateReport-opened.png"_s);
+}
+
 TEST_F(LateReportWindow, ABusyWindowNeitherClosesNorCalculates)
 {
     addLateAccount(1, 12, u"Twelve"_s);

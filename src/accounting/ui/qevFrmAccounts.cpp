@@ -43,6 +43,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -469,6 +470,12 @@ qint32 qevFrmAccounts::currentAccountRow() const
 
 void qevFrmAccounts::newAccount()
 {
+    // A new account is a record of its own: after an edit the page's fields
+    // keep their texts, but nothing of the edited account behind them (its
+    // link to the accounting package, check number, card type, balance).
+    auto fresh = std::make_shared<qevClsAccount>();
+    fresh->accountType()->accountType = m_account->accountType()->accountType;
+    m_account = std::move(fresh);
     m_fmeAccountList->hide();
     m_fmeAddAccount->show();
     m_lblPageTitle->setText(u" New Account"_s);

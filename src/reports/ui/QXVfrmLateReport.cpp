@@ -162,9 +162,11 @@ void QXVfrmLateReport::build()
     m_printLetters->setEnabled(false);
     for (QPushButton* button : {m_create, m_print, m_printLetters})
         button->setAutoDefault(false);
-    // Only the surface the letters are painted on; not a place to read them.
+    // Only the surface the letters are painted on; not a place to read them,
+    // so it stays out of sight instead of sitting over the grid's headings.
     m_preview = new fuvCtlPrintPreview(this);
     m_preview->setObjectName(QStringLiteral("fuvCtlPrintPreview1"));
+    m_preview->hide();
     for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
         label->setWordWrap(true);
     for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
