@@ -9,7 +9,6 @@
 #include "common/ui/modMainForm.h"
 #include "controls/NoDateBlank.h"
 #include "controls/OpenListTyping.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -218,7 +217,6 @@ void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
     for (QDateEdit* picker : {m_dtpPlateExpiration, m_dtpInspectionExpiration}) {
         picker->setDisplayFormat(QStringLiteral("MM/yyyy"));
         NoDateBlank::install(picker);
-        TypedDateEntry::install(picker);
     }
     add(label("lblPlateExpiraton", QStringLiteral("Registration Exp:"), frame),
         m_dtpPlateExpiration);
@@ -315,7 +313,6 @@ void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
     add(label("Label1", QStringLiteral("Stock Location"), frame), m_cboSalesLocation);
     m_dtpBuyDate = named(new QDateEdit(frame), "dtpBuyDate");
     NoDateBlank::install(m_dtpBuyDate);
-    TypedDateEntry::install(m_dtpBuyDate);
     add(label("lblBuyDate", QStringLiteral("Purchase Date"), frame), m_dtpBuyDate);
     m_numBuyAmount = named(new fuvCtlNumberBox(frame), "numBuyAmount");
     m_numACV = named(new fuvCtlNumberBox(frame), "numACV");
