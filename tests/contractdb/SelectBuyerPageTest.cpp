@@ -1,5 +1,6 @@
 #include "common/fuvClsDataPair.h"
 #include "contract/fuvClsAddress.h"
+#include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsInsurance.h"
 #include "contract/fuvClsPerson.h"
