@@ -11,12 +11,16 @@
 #include "contract/ui/fuvFrmSelectBuyer.h"
 #include "inventory/CompanionProgram.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
+#include "parties/ui/yoxFrmCustSearch.h"
+#include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
 #include "repairs/ui/QXVfrmRepairSummary.h"
 #include "repairs/ui/qevFrmRepairBill.h"
 #include "reports/ui/QXVfrmLateReport.h"
 #include "reports/ui/QXVfrmNotePrincipalReport.h"
 #include "reports/ui/QXVfrmStatusQuery.h"
 #include "reports/ui/QXVfrmTitleQuery.h"
+#include "reports/ui/QXVfrmVehicleInventoryTax.h"
+#include "reports/ui/qevFrmAccountingReport.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -184,6 +188,26 @@ const WindowCase kWindows[] = {
          return std::make_unique<QXVfrmNotePrincipalReport>(client, 1);
      },
      {"DTPicker1"}},
+    {"VehicleInventoryTax",
+     [](qevClsVoreClient& client) -> std::unique_ptr<QWidget> {
+         return std::make_unique<QXVfrmVehicleInventoryTax>(client, 1);
+     },
+     {"dtpReportDate"}},
+    {"AccountingReport",
+     [](qevClsVoreClient& client) -> std::unique_ptr<QWidget> {
+         return std::make_unique<qevFrmAccountingReport>(client, 1);
+     },
+     {}},
+    {"LaborTrackingSheet",
+     [](qevClsVoreClient& client) -> std::unique_ptr<QWidget> {
+         return std::make_unique<qevFrmInsideLaborTrackingSheet>(client);
+     },
+     {}},
+    {"CustomerSearch",
+     [](qevClsVoreClient&) -> std::unique_ptr<QWidget> {
+         return std::make_unique<yoxFrmCustSearch>();
+     },
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, DateBoxesTypingTest, ::testing::ValuesIn(kWindows),
