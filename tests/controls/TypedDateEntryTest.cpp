@@ -174,24 +174,32 @@ INSTANTIATE_TEST_SUITE_P(
         PlainBoxCase{"MM/yyyy", true, true, "11/2026", QDate(2026, 11, 1)},
         PlainBoxCase{"M/yyyy", false, true, "3/2027", QDate(2027, 3, 1)}));
 
-// Tab leaves a box that shows nothing, typed into or not.
-TEST(PlainDateBoxTab, TabLeavesABlankBox)
+// Tab and Shift+Tab leave a box that shows nothing, typed into or not, and
+// a filled box from whichever part the caret stands in.
+TEST(PlainDateBoxTab, TabAndShiftTabLeaveABlankOrAFilledBox)
 {
     ControlTestWindow win;
     auto* box = new QDateEdit(win.window.get());
     box->setGeometry(10, 10, 140, 24);
     box->setDisplayFormat(QStringLiteral("MM/yyyy"));
     NoDateBlank::install(box);
-    box->setDate(box->minimumDate());
     win.show();
-    for (const char* typed : {"", "06"}) {
-        box->setFocus();
-        QTest::keyClicks(box, QString::fromLatin1(typed));
-        QTest::keyClick(box, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), win.other) << typed;
-        EXPECT_EQ(box->date(), box->minimumDate()) << typed;
-        EXPECT_EQ(box->text().trimmed(), QString()) << typed;
+    for (const QDate& held : {box->minimumDate(), QDate(2026, 6, 1)}) {
+        for (const Qt::KeyboardModifiers shift : {Qt::NoModifier, Qt::ShiftModifier}) {
+            for (const char* typed : {"", "06"}) {
+                box->setDate(held);
+                box->setFocus();
+                box->setCurrentSectionIndex(0);
+                QTest::keyClicks(box, QString::fromLatin1(typed));
+                QTest::keyClick(box, Qt::Key_Tab, shift);
+                EXPECT_EQ(QApplication::focusWidget(), win.other) << typed << " " << shift;
+                EXPECT_EQ(box->date(), held) << typed;
+            }
+        }
     }
+    EXPECT_EQ(box->text(), QStringLiteral("06/2026"));
+    box->setDate(box->minimumDate());
+    EXPECT_EQ(box->text().trimmed(), QString());
 }
 
 // A blank box takes no free text: what cannot be part of a date is refused,
