@@ -7,6 +7,7 @@
 #include "app/ui/StartUpSequence.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/ReceiptSwitches.h"
+#include "controls/DateTypingEverywhere.h"
 #include "db/fuvModVersion.h"
 #include "inventory/RecordPickerTargets.h"
 #include "letters/LetterTemplates.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     fuvClsDirectPrintPort::install(&directPrinting);
 
     fuvModFonts::installSubstitutes();
+    DateTypingEverywhere::install(app);
     fuvModVersion::readSpanishSwitch();
 
     const QStringList arguments = QApplication::arguments();

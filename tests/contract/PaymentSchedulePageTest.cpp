@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +142,26 @@ TEST_F(PaymentSchedulePage, AContractDateInTheFutureIsRefused)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().text, QStringLiteral("Contract date cannot be in the future."));
     EXPECT_FALSE(contract->Figured());
+}
+
+// The contract date takes a date typed at full speed, with separators or
+// without, and the contract has it once the box is left by Tab.
+TEST_F(PaymentSchedulePage, AContractDateTypedReachesTheContractOnLeaving)
+{
+    auto* picker = child<QDateEdit>("dtpContractDate");
+    const QDate earlier = QDate::currentDate().addDays(-20);
+    const QDate earliest = QDate::currentDate().addDays(-45);
+    for (const auto& [typed, date] :
+         {std::pair{earlier.toString(QStringLiteral("M/d/yyyy")), earlier},
+          std::pair{earliest.toString(QStringLiteral("MMddyyyy")), earliest}}) {
+        picker->setFocus();
+        QTest::keyClicks(picker, typed);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_FALSE(picker->hasFocus()) << typed.toStdString();
+        EXPECT_EQ(picker->date(), date) << typed.toStdString();
+        EXPECT_EQ(contract->PaymentSchedule()->ContractDate(), date) << typed.toStdString();
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(PaymentSchedulePage, DatesOutOfOrderAreCorrectedWithTheirMessage)

@@ -362,6 +362,29 @@ TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
         1);
 }
 
+// An insurance that expired before the contract date is no reason to refuse
+// the deal: the deal's checks do not look at the expiry, and the account's
+// warning shows it later. The deal keeps the date as entered.
+TEST_F(ContractWizardWindows, AnInsuranceExpiredBeforeTheContractDateIsStoredAsEntered)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
+    ASSERT_NE(host, nullptr);
+    const QDate expired = QDate::currentDate().addYears(-5);
+    host->wizard()->Contract()->Insurance()->setExpiration(expired);
+    boxes.clear();
+    EXPECT_EQ(host->wizard()->SubmitContractResult(), 1);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Success!"))
+        << boxes.shown().last().text.toStdString();
+    EXPECT_EQ(db.connect()
+                  ->scalar(QStringLiteral(
+                               "SELECT Expiration_Date FROM tblInsurance WHERE Stock_Number = ?"),
+                           {stock})
+                  .toDate(),
+              expired);
+}
+
 TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
 {
     StoredSale sales(*db.connect());

@@ -425,6 +425,29 @@ TEST_F(SelectBuyerPage, AnyOtherCharacterInTheExpirationMovesToTheNextDatePart)
     EXPECT_EQ(expiration->date(), before);
 }
 
+// The expiration takes a date typed at full speed, one after the other, and
+// stores it on leaving; a date in the past is stored as typed, since the page
+// does not compare the expiry with today.
+TEST_F(SelectBuyerPage, AnExpirationTypedIsStoredAsTypedEvenInThePast)
+{
+    auto* expiration = page.findChild<QDateEdit*>(QStringLiteral("dtpInsuranceExpiration"));
+    const struct {
+        const char* typed;
+        QDate date;
+    } cases[] = {{"11/01/2026", QDate(2026, 11, 1)},
+                 {"12/28/2027", QDate(2027, 12, 28)},
+                 {"3/5/2027", QDate(2027, 3, 5)},
+                 {"12282021", QDate(2021, 12, 28)}};
+    for (const auto& c : cases) {
+        expiration->setFocus();
+        QTest::keyClicks(expiration, QString::fromLatin1(c.typed));
+        QTest::keyClick(expiration, Qt::Key_Tab);
+        EXPECT_FALSE(expiration->hasFocus()) << c.typed;
+        EXPECT_EQ(expiration->date(), c.date) << c.typed;
+        EXPECT_EQ(contract->Insurance()->Expiration(), c.date) << c.typed;
+    }
+}
+
 TEST_F(SelectBuyerPage, LeavingReadOnlyAsksAboutATickedBoxOfAHiddenPage)
 {
     typeSsn("mskBuyer1SSN", "123456789");

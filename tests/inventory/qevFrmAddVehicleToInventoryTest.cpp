@@ -215,8 +215,8 @@ TEST_F(AddVehicleWindowTest, AFilledWindowStoresTheCarAndStartsTheCompanion)
     EXPECT_EQ(qRound64(box<fuvCtlNumberBox>("numACV")->value()), 3900);
 }
 
-// The next car's purchase date, blank once a car is stored, is typed the way
-// the box shows a date and stored with the car.
+// The next car's purchase date, 1/1/1900 (no date) once a car is stored, is
+// typed the way the box shows a date and stored with the car.
 TEST_F(AddVehicleWindowTest, TheNextCarsPurchaseDateIsTypedAsTheBoxShowsIt)
 {
     typeVin(QStringLiteral("1hgcm82633a004352"));
@@ -225,7 +225,8 @@ TEST_F(AddVehicleWindowTest, TheNextCarsPurchaseDateIsTypedAsTheBoxShowsIt)
     ASSERT_EQ(storedCars(), 1) << shownBoxes().join(u'\n').toStdString();
 
     auto* buyDate = box<QDateEdit>("dtpBuyDate");
-    EXPECT_EQ(buyDate->text().trimmed(), QString());
+    EXPECT_EQ(buyDate->text(),
+              buyDate->locale().toString(QDate(1900, 1, 1), buyDate->displayFormat()));
     // The clerk is back in the window once the boxes of the first car close.
     activate(*window);
     typeVin(QStringLiteral("11111111111111111"));
@@ -278,9 +279,9 @@ TEST_F(AddVehicleWindowTest, RegistrationAndInspectionTakeATypedMonthAndYear)
         EXPECT_EQ(stored.LicensePlateNumber(), QStringLiteral("KX4") + QString::number(car));
         EXPECT_EQ(stored.PlateExirationDate(), registration);
         EXPECT_EQ(stored.InspectionExpirationDate(), inspected);
-        // Emptied for the next car: both boxes blank.
-        EXPECT_EQ(plate->text().trimmed(), QString());
-        EXPECT_EQ(inspection->text().trimmed(), QString());
+        // Emptied for the next car: both boxes show the no-date month.
+        EXPECT_EQ(plate->text(), QStringLiteral("01/1900"));
+        EXPECT_EQ(inspection->text(), QStringLiteral("01/1900"));
     }
 }
 

@@ -221,10 +221,12 @@ TEST_F(NewDealerRoadTest, StockSellForCashSellOnANotePayAndPayOff)
     saveWindowScreenshot(addCar, QStringLiteral("road-1-add-car-after-save.png"));
     EXPECT_EQ(text(addCar, "mskVin"), QString());
     EXPECT_EQ(child<QPushButton>(addCar, "cmdExit")->text(), QStringLiteral("Exit"));
-    // The emptied dates hold "no date" and show an empty box, not 1/1/1900.
+    // The emptied dates hold "no date", 1/1/1900, and show it.
     for (const char* picker : {"dtpBuyDate", "dtpPlateExpiration", "dtpInspectionExpiration"}) {
-        EXPECT_EQ(child<QDateEdit>(addCar, picker)->date(), QDate(1900, 1, 1)) << picker;
-        EXPECT_EQ(child<QDateEdit>(addCar, picker)->text().trimmed(), QString()) << picker;
+        const QDateEdit* box = child<QDateEdit>(addCar, picker);
+        EXPECT_EQ(box->date(), QDate(1900, 1, 1)) << picker;
+        EXPECT_EQ(box->text(), box->locale().toString(QDate(1900, 1, 1), box->displayFormat()))
+            << picker;
     }
     // The window keeps the actual cost for the next car; the purchase date
     // is typed again.

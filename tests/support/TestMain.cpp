@@ -1,3 +1,4 @@
+#include "controls/DateTypingEverywhere.h"
 #include "parties/PasswordHash.h"
 #include "platform/DataFolder.h"
 #include "printing/fuvModFonts.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("TrevalinTest"));
     QApplication::setApplicationName(QStringLiteral("DXM-tests"));
     fuvModFonts::installSubstitutes();
+    // Date boxes take typed dates as in the program.
+    DateTypingEverywhere::install(app);
     // Passwords are hashed at libsodium's lowest cost: at the program's own a
     // fixture that stores one and signs in with it spends 64 MiB and a good
     // part of a second on hashing. PasswordHashTest checks the program's cost.

@@ -16,7 +16,6 @@
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsCompany.h"
 #include "platform/MessageBox.h"
@@ -221,7 +220,6 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_dtpOpenDate = new QDateEdit(m_fmeOpeningBallance);
     m_dtpOpenDate->setObjectName(u"dtpOpenDate"_s);
     m_dtpOpenDate->setDisplayFormat(u"M/d/yyyy"_s);
-    TypedDateEntry::install(m_dtpOpenDate);
     opening->addWidget(m_dtpOpenDate);
     page->addRow(m_fmeOpeningBallance);
     m_fmeAccountNumber = new QGroupBox(m_fmeAddAccount);

@@ -16,7 +16,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/RecordPickerTargets.h"
@@ -66,7 +65,6 @@ QDateEdit* findDateBox(QWidget* parent, const QString& name)
     box->setObjectName(name);
     box->setCalendarPopup(true);
     box->setDisplayFormat(u"M/d/yyyy"_s);
-    TypedDateEntry::install(box);
     return box;
 }
 

@@ -10,7 +10,6 @@
 #include "accounting/ui/qevFrmFindChecks.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/qevCtrlDate.h"
 #include "platform/MessageBox.h"
@@ -40,7 +39,6 @@ qevFrmJournalEntry::qevFrmJournalEntry(AccountingServices& services, JournalPart
     m_date->setObjectName(u"dtpDate"_s);
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(u"M/d/yyyy"_s);
-    TypedDateEntry::install(m_date);
     top->addWidget(m_date);
     top->addStretch();
     top->addWidget(new QLabel(u"Deal"_s, this));

@@ -16,7 +16,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -65,7 +64,6 @@ QDateEdit* newDateBox(QWidget* parent, const QString& name)
     box->setObjectName(name);
     box->setCalendarPopup(true);
     box->setDisplayFormat(u"M/d/yyyy"_s);
-    TypedDateEntry::install(box);
     return box;
 }
 

@@ -2,7 +2,6 @@
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
 #include "controls/SelectionClick.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsDeal.h"
@@ -144,7 +143,6 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     m_calPaymentDate = named(new QDateEdit(QDate::currentDate(), page), "calPaymentDate");
     m_calPaymentDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_calPaymentDate->setCalendarPopup(true);
-    TypedDateEntry::install(m_calPaymentDate);
     m_lblPaymentDate = named(new QLabel(QStringLiteral("Payment Due"), page), "lblPaymentDate");
     grid->addWidget(m_lblPayment, row, 0);
     grid->addWidget(m_numPayment, row, 1);
@@ -172,7 +170,6 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     m_dtpSellDate = named(new QDateEdit(QDate::currentDate(), page), "dtpSellDate");
     m_dtpSellDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_dtpSellDate->setCalendarPopup(true);
-    TypedDateEntry::install(m_dtpSellDate);
     field("lblDate", QStringLiteral("Sell Date"), m_dtpSellDate, 2);
     ++row;
     m_cboSalesperson = named(new QComboBox(page), "cboSalesperson");

@@ -1,7 +1,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/NoDateBlank.h"
-#include "controls/TypedDateEntry.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -153,7 +152,6 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     t.calDateOfBirth = named(new QDateEdit(QDate(1900, 1, 1), page), "calDateOfBirth");
     t.calDateOfBirth->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     NoDateBlank::install(t.calDateOfBirth);
-    TypedDateEntry::install(t.calDateOfBirth);
     // A licence number has letters as well as digits: no mask, the length
     // the customer record keeps.
     t.mskBuyerDL = named(new QLineEdit(page), "mskBuyerDL");

@@ -3,7 +3,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/SelectionClick.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "deal/qevClsAccountTable.h"
@@ -140,7 +139,6 @@ void qevFrmChangeStatus::build()
     m_dtpDate = named(new QDateEdit(QDate::currentDate(), this), "dtpDate");
     m_dtpDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_dtpDate->setCalendarPopup(true);
-    TypedDateEntry::install(m_dtpDate);
     m_chkRestock = named(new QCheckBox(QStringLiteral("Restock Vehicle"), this), "chkRestock");
     m_cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");

@@ -2,7 +2,6 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/fuvModVersion.h"
 #include "deal/PayoffSource.h"
@@ -37,7 +36,6 @@ void qevFrmPayoff::build()
     m_dtpPayoffDate = named(new QDateEdit(QDate::currentDate(), this), "dtpPayoffDate");
     m_dtpPayoffDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_dtpPayoffDate->setCalendarPopup(true);
-    TypedDateEntry::install(m_dtpPayoffDate);
     m_txtDescription = named(new QLineEdit(this), "txtDescription");
     m_txtDescription->setReadOnly(true);
     m_chkSpecialCredit =

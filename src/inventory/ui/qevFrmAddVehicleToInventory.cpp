@@ -7,9 +7,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
-#include "controls/NoDateBlank.h"
 #include "controls/OpenListTyping.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -215,11 +213,8 @@ void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
 
     m_dtpPlateExpiration = named(new QDateEdit(frame), "dtpPlateExpiration");
     m_dtpInspectionExpiration = named(new QDateEdit(frame), "dtpInspectionExpiration");
-    for (QDateEdit* picker : {m_dtpPlateExpiration, m_dtpInspectionExpiration}) {
+    for (QDateEdit* picker : {m_dtpPlateExpiration, m_dtpInspectionExpiration})
         picker->setDisplayFormat(QStringLiteral("MM/yyyy"));
-        NoDateBlank::install(picker);
-        TypedDateEntry::install(picker);
-    }
     add(label("lblPlateExpiraton", QStringLiteral("Registration Exp:"), frame),
         m_dtpPlateExpiration);
     add(label("lblInspectionExpiration", QStringLiteral("Inspection Exp:"), frame),
@@ -314,8 +309,6 @@ void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
     add(label("lblBuyer", QStringLiteral("Buyer"), frame), m_cboBuyer);
     add(label("Label1", QStringLiteral("Stock Location"), frame), m_cboSalesLocation);
     m_dtpBuyDate = named(new QDateEdit(frame), "dtpBuyDate");
-    NoDateBlank::install(m_dtpBuyDate);
-    TypedDateEntry::install(m_dtpBuyDate);
     add(label("lblBuyDate", QStringLiteral("Purchase Date"), frame), m_dtpBuyDate);
     m_numBuyAmount = named(new fuvCtlNumberBox(frame), "numBuyAmount");
     m_numACV = named(new fuvCtlNumberBox(frame), "numACV");

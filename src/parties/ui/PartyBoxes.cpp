@@ -2,7 +2,6 @@
 
 #include "common/EmptyDates.h"
 #include "controls/NoDateBlank.h"
-#include "controls/TypedDateEntry.h"
 #include "controls/fuvModControls.h"
 #include "parties/qevClsAddress.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -88,7 +87,6 @@ QDateEdit* birthDate(const QString& name, QWidget* parent)
     NoDateBlank::install(date);
     date->setDate(EmptyDates::noDate());
     date->setCalendarPopup(true);
-    TypedDateEntry::install(date);
     return date;
 }
 

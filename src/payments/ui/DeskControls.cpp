@@ -2,7 +2,6 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/qevModMessages.h"
-#include "controls/TypedDateEntry.h"
 #include "inventory/ui/PickListCompletion.h"
 #include "platform/MessageBox.h"
 
@@ -67,7 +66,6 @@ QDateEdit* DeskControls::datePicker(const char* name, QWidget* parent)
     auto* picker = named(new QDateEdit(QDate::currentDate(), parent), name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    TypedDateEntry::install(picker);
     return picker;
 }
 
