@@ -108,7 +108,22 @@ TEST_F(PayoffFigures, InterestOwedOnANoteWithEveryRowPaidIsZero)
                                          "WHERE Number = 2"),
                           {QDate(2024, 5, 1)});
     for (const QDate& date : {QDate(2024, 5, 1), QDate(2024, 6, 1), QDate(2024, 4, 15)})
-        EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(1, date), 0.0) << date.toString().toStdString();
+        EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(1, date), 0.0)
+            << date.toString().toStdString();
+    // No row is left unpaid, so no principal is owed either: without misc
+    // rows that is 0 outright.
+    EXPECT_DOUBLE_EQ(QXVmodReports::getCarPrincOwed(1), 0.0);
+}
+
+// A note that finances no tax: the last row is read, and with nothing paid
+// no tax is owed.
+TEST_F(PayoffFigures, TaxOwedWithoutFinancedTaxIsZero)
+{
+    addDeal(Deal{});
+    addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .principal = 1100.0, .totalTax = 0.0});
+    addNoteRow(1, {.number = 1});
+    addNoteRow(1, {.number = 2});
+    EXPECT_DOUBLE_EQ(QXVmodReports::getTaxOwed(1), 0.0);
 }
 
 TEST_F(PayoffFigures, TaxAndCarPrincipalOwed)
