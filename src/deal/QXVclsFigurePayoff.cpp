@@ -56,24 +56,23 @@ double QXVclsFigurePayoff::interestOwed(const Connection& connection, qint64 sto
     const QVariant rate = terms.isEmpty() || rateColumn == names.cend()
                               ? QVariant()
                               : terms.first().at(rateColumn - names.cbegin());
-    // The same interest the note's payoff and its payment posting charge:
-    // simple interest on principal plus financed tax since the last paid row
-    // (the last row once all are paid), plus the short interest carried,
-    // which earns no interest itself; together never above the finance
-    // charge remaining.
+    // A note with every row paid owes no interest.
+    if (note.firstUnpaid() == nullptr)
+        return 0.0;
     const QXVclsFigureNoteRows::Row* last = note.lastPaidBeforeFirstUnpaid();
-    if (last == nullptr && note.firstUnpaid() == nullptr)
-        last = &note.rows().last();
     if (last == nullptr)
         return 0.0;
-    // A date before the last payment accrues nothing; counting back would
-    // make the interest negative.
-    const qint64 days = date.isValid() ? std::max<qint64>(last->paid.daysTo(date), 0) : 0;
-    const double carried = last->shortInt; // empty counts as 0
-    const double accrued =
-        (last->principal + last->totalTax) * DbValue::toDouble(rate) * double(days) / 365.0;
-    return QXVclsFigurePayoffLocal::notBelowZero(
-        fuvModMath::minOf(carried + accrued, last->financeChargeRemaining));
+    // The carried short interest earns interest itself, and the finance
+    // charge remaining caps the whole. A row without short interest has no
+    // cap to give either: both count as 0 then.
+    const double carried = last->shortIntEmpty ? 0.0 : last->shortInt;
+    const double cap = last->shortIntEmpty ? 0.0 : last->financeChargeRemaining;
+    // Days counted back from the last payment lower the interest, below the
+    // carried short interest and below 0 when far enough. A year is 365 days.
+    const qint64 days = date.isValid() ? last->paid.daysTo(date) : 0;
+    const double interest = carried + (last->principal + carried + last->totalTax) *
+                                          ((double(days) / 365.0) * DbValue::toDouble(rate));
+    return fuvModMath::minOf(interest, cap);
 }
 
 double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNumber)

@@ -14,7 +14,9 @@ public:
     using Connection = std::shared_ptr<DbConnection>;
 
     // Interest carried and accrued since the last paid row, at the date;
-    // never negative and never above the finance charge remaining.
+    // never above the finance charge remaining, not rounded, and below the
+    // carried interest (even negative) for a date before the last payment.
+    // 0 once every row is paid.
     static double interestOwed(const Connection& connection, qint64 stockNumber, const QDate& date);
     static double taxOwed(const Connection& connection, qint64 stockNumber);
     static double carPrincOwed(const Connection& connection, qint64 stockNumber);

@@ -394,12 +394,11 @@ bool qevClsDeal::addBuyerDeal(qevClsErrorMsgs& errmsgs)
 bool qevClsDeal::closeOpenDeal(qint32 openStock, const qevClsTradeIn& tradeIn,
                                qevClsErrorMsgs& errmsgs)
 {
-    // The misc ledger stays loaded: its open charges are part of what the
-    // closing pays off.
+    // Loaded whole: its open misc charges are part of what the closing pays
+    // off, and the tax it still owes is the tax on its price less its own
+    // trade-in credit.
     qevClsDeal open;
     open.setClientInfoOnly(m_clientInfoOnly);
-    open.setLoadtradeIn(false);
-    open.setLoadItemized(false);
     qevClsErrorMsgs loadErrors;
     open.fromStock(openStock, loadErrors, false);
     if (open.stocknum() != openStock) {

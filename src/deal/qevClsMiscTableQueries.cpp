@@ -75,12 +75,16 @@ void qevClsMiscTable::addclosedAmts(qevClsClosedAmountList& closedAmts) const
         if (row.forId >= LateFeeForId && row.amount)
             open[row.id] += *row.amount;
     }
+    // Judged in cents: a sum of stored amounts lands a hair off the cent
+    // (-100.00 + 99.99 is -0.0100000000000051), and one cent open is not
+    // more than a cent.
     for (auto it = open.cbegin(); it != open.cend(); ++it) {
-        if (it.value() >= -0.01)
+        const double sum = fuvModMath::roundTo(it.value(), 2);
+        if (sum >= -0.01)
             continue;
         auto invoice = std::make_shared<qevClsInvoice>();
         invoice->fromMiscID(m_stocknum, it.key());
-        closedAmts.Add(-it.value(), invoice);
+        closedAmts.Add(-sum, invoice);
     }
 }
 

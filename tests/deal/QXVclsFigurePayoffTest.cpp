@@ -34,8 +34,10 @@ protected:
     }
 };
 
-// Simple interest on principal plus financed tax, the carried short interest
-// added without earning interest, capped at the finance charge remaining.
+// Simple interest since the last payment on principal, the carried short
+// interest and financed tax together, plus the carried short interest, capped
+// at the finance charge remaining and not rounded. A date before the last
+// payment counts its days back.
 TEST_F(PayoffFigures, InterestOwedWorkedExampleAndCap)
 {
     struct Case {
@@ -43,13 +45,20 @@ TEST_F(PayoffFigures, InterestOwedWorkedExampleAndCap)
         int days;
         double expected;
     };
-    // 12.00 + 5,300.00 × 0.18 × 30 ÷ 365 = 90.41095890...
-    const Case cases[] = {{1000.0, 30, 90.41095890410959},
-                          {50.0, 30, 50.0},
-                          {1000.0, 0, 12.0},
-                          {5.0, 0, 5.0},
-                          {1000.0, -10, 12.0},
-                          {1000.0, 366, 12.0 + 5300.0 * 0.18 * 366.0 / 365.0}};
+    const double base = 5000.0 + 12.0 + 300.0;
+    const Case cases[] = {
+        // 12.00 + 5,312.00 x (30 / 365 x 0.18) = 90.58849315...
+        {1000.0, 30, 90.58849315068493},
+        {50.0, 30, 50.0},
+        {90.58, 30, 90.58},
+        {1000.0, 0, 12.0},
+        {5.0, 0, 5.0},
+        // Days counted back lower it below the carried 12.00, here below 0:
+        // 12.00 + 5,312.00 x (-1 / 365 x 0.18) = 9.38038356...
+        {1000.0, -1, 9.380383561643836},
+        {1000.0, -10, -14.196164383561644},
+        {1000.0, 366, 12.0 + base * (366.0 / 365.0 * 0.18)},
+    };
     for (const Case& c : cases) {
         freshDatabase();
         addPaidOnce(12.0, c.fcr);
@@ -59,33 +68,62 @@ TEST_F(PayoffFigures, InterestOwedWorkedExampleAndCap)
     }
 }
 
-// An empty Short Int counts as 0 and the finance charge still caps.
+// An empty Short Int reads as 0 and takes the finance charge remaining with
+// it: the cap is 0, so the interest owed is at most 0.
 TEST_F(PayoffFigures, InterestOwedWithEmptyShortInterest)
 {
-    addPaidOnce(QVariant(), 1000.0);
-    EXPECT_NEAR(QXVmodReports::getInterestOwed(1, QDate(2024, 5, 1)),
-                5300.0 * (30.0 / 365.0 * 0.18), 1e-9);
-    freshDatabase();
-    addPaidOnce(QVariant(), 50.0);
-    EXPECT_MONEY(QXVmodReports::getInterestOwed(1, QDate(2024, 5, 1)), 50.0);
+    struct Case {
+        int days;
+        double expected;
+    };
+    const Case cases[] = {{30, 0.0},
+                          {0, 0.0},
+                          {-10, 5300.0 * (-10.0 / 365.0 * 0.18)}};
+    for (const Case& c : cases) {
+        freshDatabase();
+        addPaidOnce(QVariant(), 1000.0);
+        EXPECT_NEAR(QXVmodReports::getInterestOwed(1, QDate(2024, 4, 1).addDays(c.days)),
+                    c.expected, 1e-9)
+            << c.days;
+    }
 }
 
 TEST_F(PayoffFigures, InterestOwedEmptyCases)
 {
     EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(42, QDate(2024, 5, 1)), 0.0);
-    addPaidOnce(12.0, 1000.0);
-    // Every row paid: the last row is the reference, with nothing left owing.
-    connection()->execute(QStringLiteral("UPDATE tblcustaccts SET \"actual pmt date\" = ?, "
-                                         "Principal = 0, \"total tax\" = 0, "
-                                         "\"short int\" = 0, \"finance charge remaining\" = 0 "
-                                         "WHERE Number = 2"),
-                          {QDate(2024, 5, 1)});
-    EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(1, QDate(2024, 6, 1)), 0.0);
     // Without a note rate nothing accrues beyond what was carried.
-    freshDatabase();
     addPaidOnce(12.0, 1000.0);
     connection()->execute(QStringLiteral("DELETE FROM tblNote"));
     EXPECT_MONEY(QXVmodReports::getInterestOwed(1, QDate(2024, 9, 1)), 12.0);
+}
+
+// A note whose every row is paid owes no interest, whatever its last row
+// still carries and however long ago it was paid.
+TEST_F(PayoffFigures, InterestOwedOnANoteWithEveryRowPaidIsZero)
+{
+    addPaidOnce(12.0, 1000.0);
+    connection()->execute(QStringLiteral("UPDATE tblcustaccts SET \"actual pmt date\" = ?, "
+                                         "Principal = 4800, \"total tax\" = 280, "
+                                         "\"short int\" = 7.5, \"finance charge remaining\" = 900 "
+                                         "WHERE Number = 2"),
+                          {QDate(2024, 5, 1)});
+    for (const QDate& date : {QDate(2024, 5, 1), QDate(2024, 6, 1), QDate(2024, 4, 15)})
+        EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(1, date), 0.0)
+            << date.toString().toStdString();
+    // No row is left unpaid, so no principal is owed either: without misc
+    // rows that is 0 outright.
+    EXPECT_DOUBLE_EQ(QXVmodReports::getCarPrincOwed(1), 0.0);
+}
+
+// A note that finances no tax: the last row is read, and with nothing paid
+// no tax is owed.
+TEST_F(PayoffFigures, TaxOwedWithoutFinancedTaxIsZero)
+{
+    addDeal(Deal{});
+    addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .principal = 1100.0, .totalTax = 0.0});
+    addNoteRow(1, {.number = 1});
+    addNoteRow(1, {.number = 2});
+    EXPECT_DOUBLE_EQ(QXVmodReports::getTaxOwed(1), 0.0);
 }
 
 TEST_F(PayoffFigures, TaxAndCarPrincipalOwed)
@@ -189,10 +227,10 @@ TEST_F(PayoffFigures, PayoffByVinUsesTheEarliestOpenSale)
     addNoteRow(2, {.number = 0, .paid = QDate(2024, 6, 1), .principal = 9000.0});
     addNoteRow(2, {.number = 1});
     addPaidOnce(12.0, 1000.0);
-    // Interest 90.41..., car principal 5,000, tax 300 + 20 paid - 0.
+    // Interest 90.58849315..., car principal 5,000, tax 300 + 20 paid - 0.
     EXPECT_MONEY(
         QXVmodReports::getPayoffByVin(QStringLiteral("VIN00000000000001"), QDate(2024, 5, 1)),
-        5090.41 + 320.0);
+        5090.59 + 320.0);
 }
 
 TEST_F(PayoffFigures, CarPrincipalPaidOnADay)

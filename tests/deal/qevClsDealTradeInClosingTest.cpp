@@ -1,13 +1,20 @@
 #include "DealFixture.h"
 #include "common/qevClsErrorMsgs.h"
 #include "accounting/qevClsInvoiceList.h"
+#include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
+#include "deal/QXVmodReports.h"
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <random>
 
 // A car still owed on at this dealership comes back in trade: its earlier
 // account is closed with the trade-in status and what was still owed on it
@@ -32,6 +39,84 @@ protected:
         qevClsErrorMsgs errors;
         EXPECT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
         return stock;
+    }
+    // A note sale of the car sold the given days ago at 0.0625 sales tax,
+    // taking a car in trade at the fixture's credit of 900 when asked: 5,000
+    // on the note, the rest of 10,000 less the credit plus the tax paid down.
+    qint32 noteSoldDaysAgo(const QString& vin, int days, bool withTradeIn)
+    {
+        execute(QStringLiteral("DELETE FROM tblCarSalesTax WHERE ID = ?"), {4});
+        execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (?, ?)"),
+                {4, 0.0625});
+        const qint32 stock = stockCar(vin);
+        auto sale = saleOf(stock, 3);
+        sale->setSellDate(QDate::currentDate().addDays(-days));
+        sale->acctTable().setFirstPaymentDate(QDate::currentDate().addDays(30 - days));
+        sale->setSalestaxid(4);
+        sale->setSalesTaxRate(0.0625);
+        const double price = withTradeIn ? 9100 : 10000;
+        sale->dealPayment().paymentType->setId(qevClsPaymentType::down);
+        sale->dealPayment().paymentList->addTendered(1, price * 1.0625 - 5000);
+        qevClsErrorMsgs errors;
+        QList<qint32> closed;
+        if (withTradeIn)
+            EXPECT_EQ(sellTakingInTrade(*sale, vin.left(16) + QStringLiteral("T"), closed, errors), 1)
+                << errors.Display().toStdString();
+        else
+            EXPECT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+        return stock;
+    }
+    // A payment on the account on the given day.
+    void payOn(qint32 stock, const QDate& day, double amount)
+    {
+        qevClsPaymentGroup group;
+        group.paymentType->setId(qevClsPaymentType::account);
+        group.paymentDate = day;
+        group.placePaid = QStringLiteral("01");
+        group.paymentList->addTendered(1, amount);
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(group.post(stock, 1, errors)) << errors.Display().toStdString();
+    }
+    // The sales tax billed on the stock number.
+    double taxBilled(qint32 stock) const
+    {
+        return value(QStringLiteral("SELECT SUM(l.amount) FROM tblMiscInvoiceLines l JOIN "
+                                    "tblMiscInvoices i ON i.id = l.invoiceID WHERE i.stockNum = ? "
+                                    "AND l.fromAccount = ?"),
+                     {stock, 100 + 2})
+            .toDouble();
+    }
+    // Takes the car of the VIN in trade today on a new retail sale.
+    void tradeIn(const QString& vin, qint32 earlier)
+    {
+        auto next = saleOf(stockCar(vin.left(16) + QStringLiteral("N")), 1);
+        QList<qint32> closed;
+        qevClsErrorMsgs errors;
+        ASSERT_EQ(sellTakingInTrade(*next, vin, closed, errors), 1)
+            << errors.Display().toStdString();
+        ASSERT_EQ(closed, QList<qint32>{earlier});
+    }
+    // The note's rows are paid to the end, with no principal or interest
+    // left, and the books balance.
+    void expectNoteClosed(qint32 stock) const
+    {
+        const QVariant principal =
+            value(QStringLiteral("SELECT Principal FROM tblcustaccts WHERE stocknum = ? AND "
+                                 "Number = (SELECT MAX(Number) FROM tblcustaccts WHERE "
+                                 "stocknum = ? AND \"actual pmt date\" IS NOT NULL)"),
+                  {stock, stock});
+        EXPECT_NEAR(principal.toDouble(), 0, 0.005);
+        EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(stock, QDate::currentDate()), 0);
+        EXPECT_NEAR(journalSum(), 0, 0.005);
+    }
+    // Nothing at all is owed on the closed account.
+    static void expectPaidOff(qint32 stock)
+    {
+        qevClsDeal closedDeal;
+        qevClsErrorMsgs errors;
+        closedDeal.fromStock(stock, errors, false);
+        QDate today = QDate::currentDate();
+        EXPECT_TRUE(closedDeal.AccountPaidOff(today));
     }
     QVariant closedPaymentOf(qint32 stock) const
     {
@@ -93,5 +178,85 @@ TEST_F(qevClsDealTradeInClosingTest, TheTradedCarsOpenAccountIsPaidOffAndTheRemo
         qevClsDeal reopenedDeal;
         reopenedDeal.fromStock(earlier, loadErrors, false);
         EXPECT_FALSE(reopenedDeal.AccountPaidOff(today));
+    }
+}
+
+// The traded car's earlier sale had taken a car in trade itself: the sales
+// tax it owes is the tax on its price less that trade-in's credit, 0.0625 x
+// (10,000 - 900) = 568.75, and paying it off with the new trade bills no more.
+TEST_F(qevClsDealTradeInClosingTest, AnEarlierSalesOwnTradeInKeepsItsTaxWhenItIsPaidOff)
+{
+    for (const int days : {0, 61}) {
+        SCOPED_TRACE(days);
+        const QString vin = QStringLiteral("4HGCM82633A0047") + (days ? QString::number(days) : QStringLiteral("01"));
+        const qint32 earlier = noteSoldDaysAgo(vin, days, true);
+        if (days > 0)
+            payOn(earlier, QDate::currentDate().addDays(-30), 20);
+        tradeIn(vin, earlier);
+        EXPECT_NEAR(taxBilled(earlier), 568.75, 0.005);
+        expectNoteClosed(earlier);
+        expectPaidOff(earlier);
+    }
+}
+
+// The earlier note carries short interest: its last payment, a month ago,
+// did not cover the interest then due. Taking the car in trade today pays
+// what the note owes and leaves the note closed with nothing owed.
+TEST_F(qevClsDealTradeInClosingTest, ANoteCarryingShortInterestIsPaidOffByTheTrade)
+{
+    const QString vin = QStringLiteral("4HGCM82633A004381");
+    const qint32 earlier = noteSoldDaysAgo(vin, 61, false);
+    // 20.00 against 5,000.00 x 0.2 x 31 / 365 = 84.93 of interest due: 64.93
+    // is carried.
+    payOn(earlier, QDate::currentDate().addDays(-30), 20);
+    ASSERT_NEAR(value(QStringLiteral("SELECT \"short int\" FROM tblcustaccts WHERE stocknum = ? "
+                                     "AND Number = 1"),
+                      {earlier})
+                    .toDouble(),
+                64.93, 0.005);
+    tradeIn(vin, earlier);
+    EXPECT_NEAR(taxBilled(earlier), 625, 0.005);
+    expectNoteClosed(earlier);
+    expectPaidOff(earlier);
+}
+
+
+// Random notes, some sold on a car taken in trade, paid on a few times with
+// any amounts (some short of the interest due, so that short interest is
+// carried) and then traded in themselves: the trade's payoff, with the
+// interest owed as of the trade, closes each note to the cent, leaves no
+// interest owed, bills no more sales tax than the sale's own and keeps the
+// books balanced. (The rows' tax column is not asked: the payoff settles the
+// tax on the principal paid, not what that column still shows.)
+TEST_F(qevClsDealTradeInClosingTest, RandomNotesArePaidOffByTheTradeToTheCent)
+{
+    std::mt19937 random(20261228);
+    const auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const QDate today = QDate::currentDate();
+    for (int note = 0; note < 200; ++note) {
+        const int soldDaysAgo = between(31, 400);
+        const bool withTradeIn = between(0, 1) == 1;
+        const QString vin = QStringLiteral("5XYZU3LB0DG%1A").arg(note, 5, 10, QLatin1Char('0'));
+        QStringList story{QStringLiteral("note %1 sold %2 days ago%3")
+                              .arg(note)
+                              .arg(soldDaysAgo)
+                              .arg(withTradeIn ? QStringLiteral(" taking a car in trade")
+                                               : QString())};
+        const qint32 earlier = noteSoldDaysAgo(vin, soldDaysAgo, withTradeIn);
+        QDate day = today.addDays(-soldDaysAgo);
+        for (int payments = between(0, 4); payments > 0; --payments) {
+            day = day.addDays(between(0, int(day.daysTo(today)) / 2));
+            const double amount = between(1000, 60000) / 100.0;
+            story.append(QStringLiteral("%1 paid %2 days ago").arg(amount).arg(day.daysTo(today)));
+            payOn(earlier, day, amount);
+        }
+        SCOPED_TRACE(story.join(QStringLiteral(", ")).toStdString());
+        tradeIn(vin, earlier);
+        EXPECT_LE(taxBilled(earlier), (withTradeIn ? 568.75 : 625.00) + 0.005);
+        expectNoteClosed(earlier);
+        if (HasFailure())
+            break;
     }
 }

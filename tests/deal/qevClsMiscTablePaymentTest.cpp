@@ -14,6 +14,8 @@
 #include "payments/qevClsPaymentList.h"
 #include "platform/DbConnection.h"
 
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -367,6 +369,54 @@ TEST_F(MiscPaymentTest, QueriesAnswerPaymentDatesDueItemsAndClosedAmounts)
     EXPECT_FALSE(table.DoesTableExist());
     EXPECT_EQ(table.getlastpaymentDateMade(), EmptyDates::noDate());
     EXPECT_TRUE(table.isDDPPaid());
+}
+
+// Whether a charge is still open at closing is judged on its cents: a sum of
+// stored doubles can land just past a cent (-100.00 + 99.99 gives
+// -0.0100000000000051), and one cent open is not more than a cent.
+TEST_F(MiscPaymentTest, ClosedAmountsJudgeWhatIsOpenInCents)
+{
+    struct Case {
+        QList<double> amounts; // the charge first, then its payments
+        double open;           // 0 when the charge is not handed on
+    };
+    const Case cases[] = {
+        {{-100.00, 99.99}, 0},          // sums to -0.0100000000000051
+        {{-0.07, 0.06}, 0},             // sums to -0.010000000000000009
+        {{-10.00, 9.99}, 0},            // sums to -0.0099999999999998
+        {{-1000.01, 1000.00}, 0},       // sums to -0.0099999999999909
+        {{-250.50, 200.49, 50.00}, 0},  // sums to -0.0099999999999909
+        {{-100.00, 99.98}, 0.02},       // sums to -0.0199999999999960
+        {{-0.30, 0.10, 0.10}, 0.10},    // sums to -0.0999999999999999
+        {{-60.02, 20.01, 20.01}, 20.00},
+        {{-100.00, 100.00}, 0},
+        {{-50.00, 50.01}, 0},
+    };
+    for (const Case& c : cases) {
+        QStringList shown;
+        for (const double amount : c.amounts)
+            shown.append(QString::number(amount, 'f', 2));
+        SCOPED_TRACE(shown.join(u' ').toStdString());
+        db->connect()->execute(u"DELETE FROM tblcustacctsmisc"_s);
+        const double charged = -c.amounts.first();
+        addRow(charge(0, 0, 23, charged, day(3, 15), 0, charged));
+        for (qsizetype i = 1; i < c.amounts.size(); ++i) {
+            MiscLedgerRow payment = dueRow(qint32(i), 0, 23, 0, day(3, 15), 0, 0);
+            payment.amount = c.amounts.at(i);
+            payment.paymentDate = day(3, 20);
+            addRow(payment);
+        }
+        qevClsClosedAmountList closed;
+        table.addclosedAmts(closed);
+        if (c.open == 0) {
+            EXPECT_EQ(closed.Count(), 0);
+            continue;
+        }
+        ASSERT_EQ(closed.Count(), 1);
+        EXPECT_MONEY(closed.item(1)->amount, c.open);
+        // What is handed on is money: whole cents.
+        EXPECT_DOUBLE_EQ(closed.item(1)->amount, c.open);
+    }
 }
 
 TEST_F(MiscPaymentTest, TheLedgerListShowsOpenRowsAsWhatIsDue)
