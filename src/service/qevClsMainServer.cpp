@@ -592,6 +592,12 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
         });
         try {
             handler->second.second(bound, reply);
+            if (!connection.desk.administrator &&
+                !qevClsServerLocationScope::allowsReply(msg, reply, connection.location)) {
+                reply.args.Clear();
+                reply.errmsgs.Clear();
+                serverRefuse(reply, qevClsServerLocationScope::kRefusal);
+            }
             keepHolds(connection, msg, changed, reply);
         } catch (const RaisedError& failure) {
             serverRefuse(reply, failure.description());

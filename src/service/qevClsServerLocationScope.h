@@ -16,7 +16,10 @@ class qevClsInternetMsg;
 // refund's transaction, or as a list's filter), a VIN (by its latest deal),
 // or a location (a list's, a deposit's, a deal's, or where a car is sent).
 // An empty location, which the lists take as "every location", is another
-// location too; an empty destination changes nothing. Requests that name
+// location too; an empty destination changes nothing. A row a request
+// names by its id (a check, a deposit, a journal entry, a payment group, a
+// repair, a comment, ...) is judged where it stands as stored, never by
+// the desk's copy of it (qevClsServerStoredRows). Requests that name
 // neither (the whole-dealership reports) are left to the employee's
 // privileges.
 class qevClsServerLocationScope {
@@ -26,6 +29,10 @@ public:
     // Whether a desk of the location, whose employee may not see every
     // location, may send the request.
     static bool allows(const qevClsInternetMsg& request, const QString& location);
+    // Whether the reply hands out only the location's stored rows (a check
+    // found next to another may stand elsewhere).
+    static bool allowsReply(const qevClsInternetMsg& request, const qevClsInternetMsg& reply,
+                            const QString& location);
 
 private:
     // What a request's arguments name.
@@ -37,6 +44,7 @@ private:
     };
     static Named namedBy(const qevClsInternetMsg& request);
     static void readNamedArgument(const QString& name, const QString& text, Named& named);
+    static void readRecordArgument(const QString& name, const QString& text, Named& named);
     static void readFurtherArguments(const qevClsInternetMsg& request, Named& named);
     static bool isLocationArgument(const QString& name, const QString& text);
     static bool standsAt(qint32 stockNumber, const QString& location);
