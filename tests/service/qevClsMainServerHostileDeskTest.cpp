@@ -2,6 +2,7 @@
 #include "accounting/qevClsFee.h"
 #include "accounting/qevClsTransaction.h"
 #include "inventory/qevClsColor.h"
+#include "inventory/qevClsVehicleFeature.h"
 #include "platform/DbConnection.h"
 #include "platform/SqlEngine.h"
 #include "service/LoopbackFixture.h"
@@ -15,6 +16,7 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 // A hostile desk on the dealership's network, played from loopback: each
 // attack is refused or closed, and afterwards the server still answers a
@@ -526,5 +528,53 @@ TEST_F(HostileDeskTest, ArgumentsTheServerCannotReadAreRefusedNamedAndNothingIsS
         EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
         EXPECT_TRUE(holdsErrorWith(*reply, c.named)) << reply->errmsgs.Display().toStdString();
         EXPECT_EQ(everyTableCount().join(QStringLiteral(", ")).toStdString(), before);
+    }
+}
+
+TEST_F(HostileDeskTest, AColourOrFeatureByAnIdThatNamesNoStoredRowIsRefusedAndNamed)
+{
+    const auto desk = loggedOnConnection();
+    const auto store = [&](const QString& operation, const QString& record) {
+        const qevClsRequestTable::Row* row = qevClsRequestTable::byOperation(operation);
+        qevClsInternetMsg request = message(row->command, sessionOf(*desk));
+        request.args.Add(record);
+        return replyTo(*desk, frameOf(request));
+    };
+    const struct {
+        const char* operation;
+        const char* table;
+        std::function<QString(const QString&, qint64)> record;
+    } kinds[] = {
+        {"addcolor", "tblCarColors", [](const QString& name, qint64 id) { return qevClsColor(name, id).ToString(); }},
+        {"addFeature", "tblCarFeatures", [](const QString& name, qint64 id) { return qevClsVehicleFeature(name, id).ToString(); }},
+    };
+    for (const auto& kind : kinds) {
+        const QString operation = QString::fromLatin1(kind.operation);
+        const QString table = QString::fromLatin1(kind.table);
+        for (const qint64 id : {999, 0, -5}) {
+            SCOPED_TRACE(kind.operation + std::string(" ") + std::to_string(id));
+            const std::string before = everyTableCount().join(QStringLiteral(", ")).toStdString();
+            const auto reply = store(operation, kind.record(QStringLiteral("Teal"), id));
+            ASSERT_NE(reply, nullptr);
+            EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
+            const qevClsRequestTable::Row* row = qevClsRequestTable::byOperation(operation);
+            EXPECT_TRUE(holdsErrorWith(*reply, QStringLiteral("argument 1 (%1) of %2: it names no stored row")
+                                                   .arg(row->arguments.at(0), operation)))
+                << reply->errmsgs.Display().toStdString();
+            EXPECT_EQ(everyTableCount().join(QStringLiteral(", ")).toStdString(), before);
+            EXPECT_EQ(count(table, QStringLiteral("lower(%1) = 'teal'")
+                                       .arg(operation == QStringLiteral("addcolor") ? QStringLiteral("Color") : QStringLiteral("Feature"))),
+                      0);
+        }
+        // -1 adds; the stored row's id renames it.
+        SCOPED_TRACE(kind.operation);
+        const auto added = store(operation, kind.record(QStringLiteral("Teal"), -1));
+        ASSERT_NE(added, nullptr);
+        EXPECT_NE(added->args.item(1).arg(), QStringLiteral("False")) << added->errmsgs.Display().toStdString();
+        const qint64 stored = value(QStringLiteral("SELECT MAX(ID) FROM %1").arg(table)).toLongLong();
+        const auto renamed = store(operation, kind.record(QStringLiteral("Deep Teal"), stored));
+        ASSERT_NE(renamed, nullptr);
+        EXPECT_NE(renamed->args.item(1).arg(), QStringLiteral("False")) << renamed->errmsgs.Display().toStdString();
+        EXPECT_EQ(count(table, QStringLiteral("ID = ?"), {stored}), 1);
     }
 }
