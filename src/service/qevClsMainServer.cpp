@@ -17,6 +17,7 @@
 #include "service/qevClsServerLocationScope.h"
 #include "service/qevClsVoreClient.h"
 
+#include <algorithm>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
@@ -126,6 +127,7 @@ qevClsMainServer::Settings qevClsMainServer::Settings::read(const QSettings& set
     number("Server/MaxConnectionsPerAddress", read.maxConnectionsPerAddress);
     number("Server/MaxRequestBytes", read.maxRequestBytes);
     number("Server/MaxRequestArguments", read.maxRequestArguments);
+    number("Server/MaxSessionsPerConnection", read.maxSessionsPerConnection);
     return read;
 }
 
@@ -540,6 +542,17 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
         return;
     }
     if (msg.Command() == kServerSessionCommand) {
+        const auto held = std::count_if(m_sessions.cbegin(), m_sessions.cend(),
+                                        [socket](const auto& entry) {
+                                            return entry.second.issuedOn == socket;
+                                        });
+        if (held >= m_settings.maxSessionsPerConnection) {
+            refuse(socket, msg.id(), msg.Command(),
+                   QStringLiteral("This connection holds %1 sessions, the most it may hold; "
+                                  "a session is given back with its request's reply.")
+                       .arg(held));
+            return;
+        }
         qevClsInternetMsg reply;
         reply.setId(m_nextSession++);
         reply.setCommand(kServerSessionCommand);

@@ -578,3 +578,43 @@ TEST_F(HostileDeskTest, AColourOrFeatureByAnIdThatNamesNoStoredRowIsRefusedAndNa
         EXPECT_EQ(count(table, QStringLiteral("ID = ?"), {stored}), 1);
     }
 }
+
+TEST_F(HostileDeskTest, AConnectionHoldsABoundedNumberOfSessionsAndGivesThemUpWhenItCloses)
+{
+    serverSettings.maxSessionsPerConnection = 4;
+    restartServer();
+    auto desk = loggedOnConnection();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(sessionOf(*desk), 0) << i;
+    const auto beyond = replyTo(*desk, frameOf(message(0, -1)));
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_EQ(beyond->args.item(1).arg(), QStringLiteral("False"));
+    EXPECT_TRUE(holdsErrorWith(*beyond, QStringLiteral("the most it may hold")))
+        << beyond->errmsgs.Display().toStdString();
+    EXPECT_EQ(server->openSessions(), 4);
+    // Another connection of the same desk has sessions of its own.
+    const auto other = loggedOnConnection();
+    EXPECT_GT(sessionOf(*other), 0);
+    // The closed connection's sessions go with it.
+    desk->disconnectFromHost();
+    desk.reset();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server->openSessions() <= 1; }, kWaitMs))
+        << server->openSessions();
+}
+
+TEST_F(HostileDeskTest, AFrameLongerThanAnyRequestIsClosedAtItsHeaderNotDecoded)
+{
+    ASSERT_EQ(serverSettings.maxFrameBytes, qevClsMainServer::Settings().maxFrameBytes);
+    // Under the default bounds a request far longer than a full sale is
+    // answered; a frame announcing more than twice the longest request
+    // the server keeps closes its connection before it is decoded.
+    const auto desk = loggedOnConnection();
+    qevClsInternetMsg large = message(kGetEmployee, sessionOf(*desk));
+    large.args.Add(QString(200 * 1024, QLatin1Char('x')));
+    ASSERT_NE(replyTo(*desk, frameOf(large)), nullptr);
+    qevClsInternetMsg huge = message(kGetEmployee, sessionOf(*desk));
+    huge.args.Add(QString(3 * 1024 * 1024, QLatin1Char('x')));
+    const QByteArray frame = frameOf(huge);
+    desk->write(frame.left(64));
+    EXPECT_TRUE(closedByServer(*desk));
+}
