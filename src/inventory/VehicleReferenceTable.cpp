@@ -39,11 +39,6 @@ bool VehicleReferenceTable::add(const QString& name, qint64& id, const QString& 
                 chosen = found;
             } else if (id == -1) {
                 chosen = NextId::of(*tx.connection(), m_table, m_idColumn);
-            } else {
-                // Only -1 asks for a new row: any other id names a stored
-                // one, and a row is never made under an id a caller chose.
-                errors.Add(u"There is no stored row with id %1 in %2."_s.arg(id).arg(m_table));
-                return false;
             }
         }
         Recordset row(tx.connection(),

@@ -15,8 +15,7 @@ public:
     // Adds the name, renames the row of the given id, or takes over the id of
     // the one row that already holds the name. Two matching rows (the name is
     // held by another row than the one named by id) refuse with the given
-    // message; an id other than -1 that names no stored row (and whose name
-    // no row holds) is refused. On success id holds the row's id. The whole step runs in one
+    // message. On success id holds the row's id. The whole step runs in one
     // transaction: a refusal or failure writes nothing.
     bool add(const QString& name, qint64& id, const QString& refusal,
              qevClsErrorMsgs& errors) const;
