@@ -100,6 +100,9 @@ qevClsMainServer::Settings tlsSettings(Wire wire = Wire::Tls)
     settings.certificate = benchIdentity().certificate();
     settings.key = benchIdentity().key();
     settings.plainFrames = wire == Wire::PlainFrames;
+    // BM_OneTlsConnection asks a thousand sessions over one connection and
+    // uses none, which a desk never does and the default bound refuses.
+    settings.maxSessionsPerConnection = 1 << 20;
     return settings;
 }
 

@@ -544,12 +544,13 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
     if (msg.Command() == kServerSessionCommand) {
         const auto held = std::count_if(m_sessions.cbegin(), m_sessions.cend(),
                                         [socket](const auto& entry) {
-                                            return entry.second.issuedOn == socket;
+                                            return entry.second.issuedOn == socket &&
+                                                   !entry.second.held;
                                         });
         if (held >= m_settings.maxSessionsPerConnection) {
             refuse(socket, msg.id(), msg.Command(),
-                   QStringLiteral("This connection holds %1 sessions, the most it may hold; "
-                                  "a session is given back with its request's reply.")
+                   QStringLiteral("This connection holds %1 unused sessions, the most it may "
+                                  "hold; a session is given back with its request's reply.")
                        .arg(held));
             return;
         }

@@ -83,10 +83,11 @@ public:
         // has 37 arguments.
         qint64 maxRequestBytes = 1024 * 1024;
         qint32 maxRequestArguments = 256;
-        // The sessions one connection may hold at once; one more is
-        // refused until it gives one back ("Server/MaxSessionsPerConnection").
-        // A desk asks one for each request and keeps at most one more held
-        // for a record it loaded.
+        // The sessions one connection may hold given out and not yet used;
+        // one more is refused until it uses or gives one back
+        // ("Server/MaxSessionsPerConnection"). A desk asks one for each
+        // request and sends the request at once; a session kept for the
+        // rows a request locked is used, and is not counted.
         qint32 maxSessionsPerConnection = 16;
         // Desks talk TLS with the server unless it is set to speak the
         // plain frames ("Server/PlainFrames"), for trusted networks only.
