@@ -14,7 +14,9 @@
 #include "platform/TransactionScope.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsServerDispatch.h"
+#include "service/ServerArgumentReader.h"
 #include "service/qevClsServerLocationScope.h"
+#include "service/qevClsServerRecordIds.h"
 #include "service/qevClsVoreClient.h"
 
 #include <algorithm>
@@ -635,6 +637,12 @@ bool qevClsMainServer::admitted(const Connection& connection, const qevClsIntern
         if (!connection.desk.administrator &&
             !qevClsServerLocationScope::allows(msg, connection.location)) {
             serverRefuse(reply, qevClsServerLocationScope::kRefusal);
+            return false;
+        }
+        if (const auto unstored = qevClsServerRecordIds::unstoredIn(msg)) {
+            serverRefuse(reply, ServerArgumentReader::refusal(msg, unstored->argument,
+                                                              QStringLiteral("it names no stored row"))
+                                    .description());
             return false;
         }
         changed = qevClsServerRecordHolds::changedBy(msg);

@@ -1,8 +1,26 @@
+#include "accounting/MadePayment.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsFee.h"
+#include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
+#include "admin/qevClsCounty.h"
+#include "admin/qevClsHoliday.h"
+#include "admin/qevClsTaxJurisdiction.h"
+#include "common/Windows1252.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsVehicleFeature.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsRefund.h"
+#include "records/qevClsAlert.h"
+#include "records/qevClsComment.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
+#include "repairs/qevClsRepair.h"
 #include "platform/DbConnection.h"
 #include "platform/SqlEngine.h"
 #include "service/LoopbackFixture.h"
@@ -10,6 +28,7 @@
 #include "service/qevClsRequestTable.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
@@ -617,4 +636,101 @@ TEST_F(HostileDeskTest, AFrameLongerThanAnyRequestIsClosedAtItsHeaderNotDecoded)
     const QByteArray frame = frameOf(huge);
     desk->write(frame.left(64));
     EXPECT_TRUE(closedByServer(*desk));
+}
+
+TEST_F(HostileDeskTest, ARecordUnderAnIdThatNamesNoStoredRowIsRefusedNamedAndNothingIsStored)
+{
+    constexpr qint32 kNone = 999;
+    const std::string before = everyTableCount().join(QStringLiteral(", ")).toStdString();
+    const auto desk = loggedOnConnection();
+    const QString no = QStringLiteral("False");
+    const auto withId = [](auto record, auto setId) {
+        setId(record);
+        return record.ToString();
+    };
+    qevClsTransaction check;
+    check.id = kNone;
+    qevClsJournalEntry entry;
+    entry.id = kNone;
+    qevClsAccountDeposit deposit;
+    deposit.DepositNumber = kNone;
+    deposit.location = QStringLiteral("01");
+    qevClsRepair bill;
+    bill.id = kNone;
+    qevClsComment comment;
+    comment.setcommentID(kNone);
+    comment.setcomment(QStringLiteral("called"));
+    qevClsAlert alert;
+    alert.setAlertID(kNone);
+    alert.setAlert(QStringLiteral("keys"));
+    qevClsLaborTrackingEntry labor;
+    labor.id = kNone;
+    qevClsCashedCheck cashed;
+    cashed.id = kNone;
+    cashed.location = QStringLiteral("01");
+    qevClsBuisnessInvestment investment;
+    investment.id = kNone;
+    qevClsFee fee;
+    fee.id = kNone;
+    qevClsAccount account;
+    account.id = kNone;
+    qevClsHoliday holiday;
+    holiday.id = kNone;
+    qevClsCompany company;
+    company.companyid = kNone;
+    qevClsRefund refund;
+    refund.id = kNone;
+    refund.tDate = QDate(2024, 3, 1);
+    refund.Transaction->transactiondate = refund.tDate;
+    // clang-format off
+    const struct {
+        const char* operation;
+        QStringList args;
+        qint32 argument;
+    } cases[] = {
+        {"addTransaction", {check.ToString()}, 1},
+        {"voidTransaction", {check.ToString()}, 1},
+        {"deleteTransaction", {check.ToString()}, 1},
+        {"addJournalEntry", {entry.ToString()}, 1},
+        {"addRefund", {refund.ToString()}, 1},
+        {"deleteRefund", {refund.ToString()}, 1},
+        {"addaccountDeposit", {deposit.ToString()}, 1},
+        {"removeAccountDeposit", {deposit.ToString()}, 1},
+        {"addRepair", {bill.ToString()}, 1},
+        {"addComment", {QStringLiteral("1"), comment.ToString()}, 2},
+        {"addAlert", {QStringLiteral("1"), alert.ToString()}, 2},
+        {"addLabor", {labor.ToString()}, 1},
+        {"addCashedCheck", {cashed.ToString(), no}, 1},
+        {"addInvestment", {investment.ToString(), no, no, no}, 1},
+        {"addFee", {fee.ToString(), no}, 1},
+        {"addaccount", {account.ToString()}, 1},
+        {"addCounty", {withId(qevClsCounty(), [](auto& r) { r.setId(kNone); })}, 1},
+        {"addTaxJurisdiction", {withId(qevClsTaxJurisdiction(), [](auto& r) { r.setId(kNone); })}, 1},
+        {"addHoliday", {holiday.ToString()}, 1},
+        {"addPerson", {withId(qevClsPerson(), [](auto& r) { r.setId(kNone); })}, 1},
+        {"addOtherNAme", {withId(qevClsOtherName(), [](auto& r) { r.setId(kNone); })}, 1},
+        {"addcompany", {company.ToString()}, 1},
+        {"addEmployee", {withId(qevClsEmployee(), [](auto& r) { r.setId(kNone); })}, 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const QString operation = QString::fromLatin1(c.operation);
+        const qevClsRequestTable::Row* row = qevClsRequestTable::byOperation(operation);
+        ASSERT_NE(row, nullptr);
+        qevClsInternetMsg request = message(row->command, sessionOf(*desk));
+        for (const QString& argument : c.args)
+            request.args.Add(argument);
+        // As a desk sends it: a note's separators are no Latin-1.
+        const auto reply = replyTo(
+            *desk, qevClsHuffman().encodeBytes(Windows1252::fromUnicode(request.ToString())));
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(reply->args.item(1).arg(), no);
+        EXPECT_TRUE(holdsErrorWith(*reply, QStringLiteral("argument %1 (%2) of %3: it names no "
+                                                          "stored row")
+                                               .arg(c.argument)
+                                               .arg(row->arguments.at(c.argument - 1), operation)))
+            << reply->errmsgs.Display().toStdString();
+        EXPECT_EQ(everyTableCount().join(QStringLiteral(", ")).toStdString(), before);
+    }
 }
