@@ -1,5 +1,6 @@
 #include "service/qevClsServerStoredRows.h"
 
+#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsCashedCheck.h"
