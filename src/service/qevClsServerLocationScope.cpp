@@ -194,11 +194,12 @@ void qevClsServerLocationScope::readRecordArgument(const QString& name, const QS
         check.FromString(text);
         addLines(check.check().list(), named.stockNumbers);
     } else if (name == QStringLiteral("vehicle")) {
-        // A car taken in stands where its text places it.
+        // A car taken in stands where its text places it ("NA": at none).
         qevClsCar car;
         car.FromString(text);
         named.stockNumbers.push_back(qint32(car.stocknum()));
-        named.destinations.append(car.location());
+        if (car.location().trimmed() != QStringLiteral("NA"))
+            named.destinations.append(car.location());
     }
 }
 

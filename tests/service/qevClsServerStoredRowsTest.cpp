@@ -5,6 +5,7 @@
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/Windows1252.h"
@@ -342,6 +343,37 @@ TEST_F(StoredRowsOfAnotherLocationTest, ACheckFoundNextToTheDesksOwnIsHandedOutO
     EXPECT_TRUE(errorsHold(beyond->errmsgs, qevClsServerLocationScope::kRefusal))
         << beyond->errmsgs.Display().toStdString();
     EXPECT_EQ(beyond->args.Count(), 1);
+}
+
+TEST_F(StoredRowsOfAnotherLocationTest, ANewRecordOnAnotherLocationsCarIsRefused)
+{
+    // Records with no id yet, whose text names 02's car or places a car at
+    // 02.
+    qevClsLaborTrackingEntry labor;
+    auto car = std::make_shared<qevClsCar>();
+    car->setStocknum(m_otherStock);
+    labor.setCar(car);
+    labor.amount = 20;
+    labor.info = u"detail"_s;
+    qevClsPendingCheck pending;
+    pending.check().FromString(transactionText(-1, m_otherStock));
+    qevClsCar arriving;
+    arriving.setLocation(u"02"_s);
+    const auto desk = loggedOnConnection(m_clerk, u"pw-clerk"_s, u"clerk desk"_s);
+    const std::string before = everyRow();
+    const std::pair<QString, QString> cases[] = {
+        {u"addLabor"_s, labor.ToString()},
+        {u"addPendingCheck"_s, pending.ToString()},
+        {u"addCar"_s, arriving.ToString()},
+    };
+    for (const auto& [operation, record] : cases) {
+        SCOPED_TRACE(operation.toStdString());
+        const auto reply = ask(*desk, operation, {record});
+        ASSERT_NE(reply, nullptr);
+        EXPECT_TRUE(errorsHold(reply->errmsgs, qevClsServerLocationScope::kRefusal))
+            << reply->errmsgs.Display().toStdString();
+    }
+    EXPECT_EQ(everyRow(), before);
 }
 
 TEST_F(StoredRowsOfAnotherLocationTest, TheAdministratorsDeskReachesEveryLocationsRows)
