@@ -12,9 +12,10 @@ class qevClsInternetMsg;
 // privilege), it may name only that location and the stock numbers whose
 // deal stands there. What a request names is read from every argument that
 // can name it: a stock number (alone, or inside a deal, a deal list, a
-// payment group, a repair bill, a document, a register transaction or a
-// refund's transaction, or as a list's filter), a VIN (by its latest deal),
-// or a location (a list's, a deposit's, a deal's, or where a car is sent).
+// payment group, a repair bill, a document, a register transaction, a
+// pending check, a refund's transaction, a labour entry or a car, or as a
+// list's filter), a VIN (by its latest deal), or a location (a list's, a
+// deposit's, a deal's, a cashed check's, where a car is sent or taken in).
 // An empty location, which the lists take as "every location", is another
 // location too; an empty destination changes nothing. A row a request
 // names by its id (a check, a deposit, a journal entry, a payment group, a
