@@ -12,14 +12,13 @@
 #include "platform/DbException.h"
 #include "platform/SharedReadConnection.h"
 #include "platform/TransactionScope.h"
+#include "service/ServerArgumentReader.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsServerDispatch.h"
-#include "service/ServerArgumentReader.h"
 #include "service/qevClsServerLocationScope.h"
 #include "service/qevClsServerRecordIds.h"
 #include "service/qevClsVoreClient.h"
 
-#include <algorithm>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
@@ -27,6 +26,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -544,11 +544,10 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
         return;
     }
     if (msg.Command() == kServerSessionCommand) {
-        const auto held = std::count_if(m_sessions.cbegin(), m_sessions.cend(),
-                                        [socket](const auto& entry) {
-                                            return entry.second.issuedOn == socket &&
-                                                   !entry.second.held;
-                                        });
+        const auto held =
+            std::count_if(m_sessions.cbegin(), m_sessions.cend(), [socket](const auto& entry) {
+                return entry.second.issuedOn == socket && !entry.second.held;
+            });
         if (held >= m_settings.maxSessionsPerConnection) {
             refuse(socket, msg.id(), msg.Command(),
                    QStringLiteral("This connection holds %1 unused sessions, the most it may "
@@ -640,9 +639,10 @@ bool qevClsMainServer::admitted(const Connection& connection, const qevClsIntern
             return false;
         }
         if (const auto unstored = qevClsServerRecordIds::unstoredIn(msg)) {
-            serverRefuse(reply, ServerArgumentReader::refusal(msg, unstored->argument,
-                                                              QStringLiteral("it names no stored row"))
-                                    .description());
+            serverRefuse(reply,
+                         ServerArgumentReader::refusal(msg, unstored->argument,
+                                                       QStringLiteral("it names no stored row"))
+                             .description());
             return false;
         }
         changed = qevClsServerRecordHolds::changedBy(msg);

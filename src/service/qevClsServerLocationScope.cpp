@@ -118,8 +118,7 @@ bool qevClsServerLocationScope::allows(const qevClsInternetMsg& request, const Q
 }
 
 bool qevClsServerLocationScope::allowsReply(const qevClsInternetMsg& request,
-                                            const qevClsInternetMsg& reply,
-                                            const QString& location)
+                                            const qevClsInternetMsg& reply, const QString& location)
 {
     return qevClsServerStoredRows::standAt(qevClsServerStoredRows::handedOutBy(request, reply),
                                            location);

@@ -107,7 +107,8 @@ void readCarried(const Naming& naming, const QString& text, std::vector<Row>& ro
         addRow(naming.kind, ValueText::toLong(text), rows);
         return;
     case Carried::Transaction:
-        addRow(naming.kind, idIn<qevClsTransaction>(text, [](const auto& r) { return r.id; }), rows);
+        addRow(naming.kind, idIn<qevClsTransaction>(text, [](const auto& r) { return r.id; }),
+               rows);
         return;
     case Carried::TransactionList: {
         qevClsTransactionList checks;
@@ -119,7 +120,8 @@ void readCarried(const Naming& naming, const QString& text, std::vector<Row>& ro
         return;
     }
     case Carried::JournalEntry:
-        addRow(naming.kind, idIn<qevClsJournalEntry>(text, [](const auto& r) { return r.id; }), rows);
+        addRow(naming.kind, idIn<qevClsJournalEntry>(text, [](const auto& r) { return r.id; }),
+               rows);
         return;
     case Carried::Refund: {
         qevClsRefund refund;
@@ -149,8 +151,8 @@ void readCarried(const Naming& naming, const QString& text, std::vector<Row>& ro
         return;
     }
     case Carried::Comment:
-        addRow(naming.kind,
-               idIn<qevClsComment>(text, [](const auto& r) { return r.commentID(); }), rows);
+        addRow(naming.kind, idIn<qevClsComment>(text, [](const auto& r) { return r.commentID(); }),
+               rows);
         return;
     case Carried::Alert:
         addRow(naming.kind, idIn<qevClsAlert>(text, [](const auto& r) { return r.AlertID(); }),
@@ -201,7 +203,8 @@ const QHash<Kind, QStringList>& locationStatements()
          {ofStock.arg(QStringLiteral("SELECT Stock_Number FROM tblAlerts WHERE ID = ?"))}},
         {Kind::LaborEntry,
          {ofStock.arg(QStringLiteral("SELECT Stock_Number FROM tblLaborLog WHERE ID = ?"))}},
-        {Kind::CashedCheck, {QStringLiteral("SELECT locationID FROM tblCashedChecks WHERE id = ?")}},
+        {Kind::CashedCheck,
+         {QStringLiteral("SELECT locationID FROM tblCashedChecks WHERE id = ?")}},
         {Kind::Refund,
          {ofStock.arg(QStringLiteral("SELECT l.stockNum FROM tblRefund r JOIN tblTransactionLines "
                                      "l ON l.transactionID = r.transactionID WHERE r.id = ?"))}},

@@ -17,12 +17,12 @@
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsRefund.h"
+#include "platform/DbConnection.h"
+#include "platform/SqlEngine.h"
 #include "records/qevClsAlert.h"
 #include "records/qevClsComment.h"
 #include "repairs/qevClsLaborTrackingEntry.h"
 #include "repairs/qevClsRepair.h"
-#include "platform/DbConnection.h"
-#include "platform/SqlEngine.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsRequestTable.h"
@@ -564,8 +564,14 @@ TEST_F(HostileDeskTest, AColourOrFeatureByAnIdThatNamesNoStoredRowIsRefusedAndNa
         const char* table;
         std::function<QString(const QString&, qint64)> record;
     } kinds[] = {
-        {"addcolor", "tblCarColors", [](const QString& name, qint64 id) { return qevClsColor(name, id).ToString(); }},
-        {"addFeature", "tblCarFeatures", [](const QString& name, qint64 id) { return qevClsVehicleFeature(name, id).ToString(); }},
+        {"addcolor", "tblCarColors",
+         [](const QString& name, qint64 id) {
+             return qevClsColor(name, id).ToString();
+         }},
+        {"addFeature", "tblCarFeatures",
+         [](const QString& name, qint64 id) {
+             return qevClsVehicleFeature(name, id).ToString();
+         }},
     };
     for (const auto& kind : kinds) {
         const QString operation = QString::fromLatin1(kind.operation);
@@ -577,23 +583,29 @@ TEST_F(HostileDeskTest, AColourOrFeatureByAnIdThatNamesNoStoredRowIsRefusedAndNa
             ASSERT_NE(reply, nullptr);
             EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
             const qevClsRequestTable::Row* row = qevClsRequestTable::byOperation(operation);
-            EXPECT_TRUE(holdsErrorWith(*reply, QStringLiteral("argument 1 (%1) of %2: it names no stored row")
-                                                   .arg(row->arguments.at(0), operation)))
+            EXPECT_TRUE(holdsErrorWith(
+                *reply, QStringLiteral("argument 1 (%1) of %2: it names no stored row")
+                            .arg(row->arguments.at(0), operation)))
                 << reply->errmsgs.Display().toStdString();
             EXPECT_EQ(everyTableCount().join(QStringLiteral(", ")).toStdString(), before);
             EXPECT_EQ(count(table, QStringLiteral("lower(%1) = 'teal'")
-                                       .arg(operation == QStringLiteral("addcolor") ? QStringLiteral("Color") : QStringLiteral("Feature"))),
+                                       .arg(operation == QStringLiteral("addcolor")
+                                                ? QStringLiteral("Color")
+                                                : QStringLiteral("Feature"))),
                       0);
         }
         // -1 adds; the stored row's id renames it.
         SCOPED_TRACE(kind.operation);
         const auto added = store(operation, kind.record(QStringLiteral("Teal"), -1));
         ASSERT_NE(added, nullptr);
-        EXPECT_NE(added->args.item(1).arg(), QStringLiteral("False")) << added->errmsgs.Display().toStdString();
-        const qint64 stored = value(QStringLiteral("SELECT MAX(ID) FROM %1").arg(table)).toLongLong();
+        EXPECT_NE(added->args.item(1).arg(), QStringLiteral("False"))
+            << added->errmsgs.Display().toStdString();
+        const qint64 stored =
+            value(QStringLiteral("SELECT MAX(ID) FROM %1").arg(table)).toLongLong();
         const auto renamed = store(operation, kind.record(QStringLiteral("Deep Teal"), stored));
         ASSERT_NE(renamed, nullptr);
-        EXPECT_NE(renamed->args.item(1).arg(), QStringLiteral("False")) << renamed->errmsgs.Display().toStdString();
+        EXPECT_NE(renamed->args.item(1).arg(), QStringLiteral("False"))
+            << renamed->errmsgs.Display().toStdString();
         EXPECT_EQ(count(table, QStringLiteral("ID = ?"), {stored}), 1);
     }
 }

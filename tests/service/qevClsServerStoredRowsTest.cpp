@@ -246,7 +246,8 @@ protected:
     qint32 m_otherStock = 0;
 };
 
-TEST_F(StoredRowsOfAnotherLocationTest, AClerkNamingAnotherLocationsRowByIdIsRefusedAndNothingChanges)
+TEST_F(StoredRowsOfAnotherLocationTest,
+       AClerkNamingAnotherLocationsRowByIdIsRefusedAndNothingChanges)
 {
     const QString own = QString::number(m_ownStock);
     const QString no = u"False"_s;
@@ -256,31 +257,106 @@ TEST_F(StoredRowsOfAnotherLocationTest, AClerkNamingAnotherLocationsRowByIdIsRef
         const char* operation;
         std::function<QStringList(qint32 id)> arguments;
     } cases[] = {
-        {"loadCheck", [](qint32 id) { return QStringList{QString::number(id)}; }},
-        {"LoadNextCheck", [](qint32 id) { return QStringList{u"0"_s, u"0"_s, QString::number(id)}; }},
-        {"loadPrevCheck", [](qint32 id) { return QStringList{u"0"_s, u"0"_s, QString::number(id)}; }},
-        {"addTransaction", [&](qint32 id) { return QStringList{transactionText(id, m_ownStock)}; }},
-        {"voidTransaction", [&](qint32 id) { return QStringList{transactionText(id, m_ownStock)}; }},
-        {"deleteTransaction", [&](qint32 id) { return QStringList{transactionText(id, m_ownStock)}; }},
-        {"updateChecks", [&](qint32 id) { return QStringList{transactionText(id, m_ownStock)}; }},
-        {"loadJE", [](qint32 id) { return QStringList{QString::number(id)}; }},
-        {"deleteJE", [](qint32 id) { return QStringList{QString::number(id)}; }},
-        {"addJournalEntry", [](qint32 id) { return QStringList{journalEntryText(id)}; }},
-        {"addRefund", [&](qint32 id) { return QStringList{refundText(id)}; }},
-        {"deleteRefund", [&](qint32 id) { return QStringList{refundText(id)}; }},
-        {"loadExistingDeposit", [](qint32 id) { return QStringList{QString::number(id)}; }},
-        {"addaccountDeposit", [](qint32 id) { return QStringList{depositText(id)}; }},
-        {"removeAccountDeposit", [](qint32 id) { return QStringList{depositText(id)}; }},
-        {"transferDeposit", [&](qint32 id) { return QStringList{own, groupText(id)}; }},
-        {"removepayment", [&](qint32 id) { return QStringList{own, QString::number(id), u"1"_s, no, u"True"_s}; }},
-        {"addRepair", [&](qint32 id) { return QStringList{billText(id)}; }},
-        {"removeRepair", [&](qint32 id) { return QStringList{billText(id), u"1"_s}; }},
-        {"addComment", [&](qint32 id) { return QStringList{own, commentText(id)}; }},
-        {"addComments", [&](qint32 id) { return QStringList{ownDealList(), commentText(id)}; }},
-        {"addAlert", [&](qint32 id) { return QStringList{own, alertText(id)}; }},
-        {"addLabor", [&](qint32 id) { return QStringList{laborText(id)}; }},
-        {"addCashedCheck", [](qint32 id) { return QStringList{cashedCheckText(id), u"True"_s}; }},
-        {"deletePendingCheck", [](qint32 id) { return QStringList{QString::number(id)}; }},
+        {"loadCheck",
+         [](qint32 id) {
+             return QStringList{QString::number(id)};
+         }},
+        {"LoadNextCheck",
+         [](qint32 id) {
+             return QStringList{u"0"_s, u"0"_s, QString::number(id)};
+         }},
+        {"loadPrevCheck",
+         [](qint32 id) {
+             return QStringList{u"0"_s, u"0"_s, QString::number(id)};
+         }},
+        {"addTransaction",
+         [&](qint32 id) {
+             return QStringList{transactionText(id, m_ownStock)};
+         }},
+        {"voidTransaction",
+         [&](qint32 id) {
+             return QStringList{transactionText(id, m_ownStock)};
+         }},
+        {"deleteTransaction",
+         [&](qint32 id) {
+             return QStringList{transactionText(id, m_ownStock)};
+         }},
+        {"updateChecks",
+         [&](qint32 id) {
+             return QStringList{transactionText(id, m_ownStock)};
+         }},
+        {"loadJE",
+         [](qint32 id) {
+             return QStringList{QString::number(id)};
+         }},
+        {"deleteJE",
+         [](qint32 id) {
+             return QStringList{QString::number(id)};
+         }},
+        {"addJournalEntry",
+         [](qint32 id) {
+             return QStringList{journalEntryText(id)};
+         }},
+        {"addRefund",
+         [&](qint32 id) {
+             return QStringList{refundText(id)};
+         }},
+        {"deleteRefund",
+         [&](qint32 id) {
+             return QStringList{refundText(id)};
+         }},
+        {"loadExistingDeposit",
+         [](qint32 id) {
+             return QStringList{QString::number(id)};
+         }},
+        {"addaccountDeposit",
+         [](qint32 id) {
+             return QStringList{depositText(id)};
+         }},
+        {"removeAccountDeposit",
+         [](qint32 id) {
+             return QStringList{depositText(id)};
+         }},
+        {"transferDeposit",
+         [&](qint32 id) {
+             return QStringList{own, groupText(id)};
+         }},
+        {"removepayment",
+         [&](qint32 id) {
+             return QStringList{own, QString::number(id), u"1"_s, no, u"True"_s};
+         }},
+        {"addRepair",
+         [&](qint32 id) {
+             return QStringList{billText(id)};
+         }},
+        {"removeRepair",
+         [&](qint32 id) {
+             return QStringList{billText(id), u"1"_s};
+         }},
+        {"addComment",
+         [&](qint32 id) {
+             return QStringList{own, commentText(id)};
+         }},
+        {"addComments",
+         [&](qint32 id) {
+             return QStringList{ownDealList(), commentText(id)};
+         }},
+        {"addAlert",
+         [&](qint32 id) {
+             return QStringList{own, alertText(id)};
+         }},
+        {"addLabor",
+         [&](qint32 id) {
+             return QStringList{laborText(id)};
+         }},
+        {"addCashedCheck",
+         [](qint32 id) {
+             return QStringList{cashedCheckText(id), u"True"_s};
+         }},
+        {"deletePendingCheck",
+         [](qint32 id) {
+             return QStringList{QString::number(id)};
+         }},
     };
     const auto desk = loggedOnConnection(m_clerk, u"pw-clerk"_s, u"clerk desk"_s);
     for (const auto& c : cases) {
@@ -298,7 +374,8 @@ TEST_F(StoredRowsOfAnotherLocationTest, AClerkNamingAnotherLocationsRowByIdIsRef
         const auto served = ask(*desk, operation, c.arguments(kOwnId));
         ASSERT_NE(served, nullptr);
         EXPECT_FALSE(errorsHold(served->errmsgs, qevClsServerLocationScope::kRefusal));
-        if (QStringList{u"loadCheck"_s, u"loadJE"_s, u"loadExistingDeposit"_s}.contains(operation)) {
+        if (QStringList{u"loadCheck"_s, u"loadJE"_s, u"loadExistingDeposit"_s}.contains(
+                operation)) {
             EXPECT_EQ(served->args.item(1).arg().toStdString(), "True")
                 << served->errmsgs.Display().toStdString();
         }
@@ -318,22 +395,24 @@ TEST_F(StoredRowsOfAnotherLocationTest, ACheckSentBackWithItsLineMovedHomeIsJudg
         EXPECT_TRUE(errorsHold(reply->errmsgs, qevClsServerLocationScope::kRefusal));
     }
     EXPECT_EQ(everyRow(), before);
-    EXPECT_EQ(value(u"SELECT stockNum FROM tblTransactionLines WHERE transactionID = ?"_s,
-                    {kOtherId})
-                  .toInt(),
-              m_otherStock);
+    EXPECT_EQ(
+        value(u"SELECT stockNum FROM tblTransactionLines WHERE transactionID = ?"_s, {kOtherId})
+            .toInt(),
+        m_otherStock);
 }
 
 TEST_F(StoredRowsOfAnotherLocationTest, ACheckFoundNextToTheDesksOwnIsHandedOutOnlyFromItsLocation)
 {
     const auto desk = loggedOnConnection(m_clerk, u"pw-clerk"_s, u"clerk desk"_s);
     const auto next = [&](qint32 from) {
-        return ask(*desk, u"LoadNextCheck"_s, {QString::number(from), u"0"_s, QString::number(from)});
+        return ask(*desk, u"LoadNextCheck"_s,
+                   {QString::number(from), u"0"_s, QString::number(from)});
     };
     const auto own = next(kOwnId);
     ASSERT_NE(own, nullptr);
     ASSERT_GT(own->args.Count(), 1);
-    EXPECT_EQ(own->args.item(1).arg().toStdString(), "True") << own->errmsgs.Display().toStdString();
+    EXPECT_EQ(own->args.item(1).arg().toStdString(), "True")
+        << own->errmsgs.Display().toStdString();
     qevClsTransaction found;
     found.FromString(own->args.item(2).arg());
     EXPECT_EQ(found.id, kOwnId + 50);
@@ -393,11 +472,20 @@ TEST(qevClsServerStoredRowsTable, EveryRequestNamingARowByIdSaysWhereItStands)
     // looks up, or is marked as naming only rows of no location; the
     // requests that name stock numbers and locations only are judged by
     // those.
-    const QStringList byStockOrLocation{
-        u"getOwedForDeal"_s, u"getLateInfo"_s,  u"editMiscCharge"_s, u"scheduleMiscCharge"_s,
-        u"changeStatus"_s,   u"getCarList"_s,   u"unlockBuyerTable"_s, u"getAccountDetails"_s,
-        u"getCashedCheckList"_s, u"editDeal"_s, u"addPendingCheck"_s, u"getUndepositedPayments"_s,
-        u"removeLastaccountDeposit"_s, u"makePayment"_s};
+    const QStringList byStockOrLocation{u"getOwedForDeal"_s,
+                                        u"getLateInfo"_s,
+                                        u"editMiscCharge"_s,
+                                        u"scheduleMiscCharge"_s,
+                                        u"changeStatus"_s,
+                                        u"getCarList"_s,
+                                        u"unlockBuyerTable"_s,
+                                        u"getAccountDetails"_s,
+                                        u"getCashedCheckList"_s,
+                                        u"editDeal"_s,
+                                        u"addPendingCheck"_s,
+                                        u"getUndepositedPayments"_s,
+                                        u"removeLastaccountDeposit"_s,
+                                        u"makePayment"_s};
     for (const auto& row : qevClsRequestTable::rows()) {
         bool namesId = false;
         for (const QString& argument : row.arguments) {
