@@ -22,6 +22,10 @@
 // 25 ms while 300 hostile connections were held (before, 9.76 s); resident
 // memory went from 44.5 to 53.0 MiB over the refused 14 MB request,
 // desk's side included (before, 40 to 294 MiB, kept).
+// The longest frame the default bounds let a logged-on desk send (2 MiB) is
+// read through in 32.7 ms on the shared 15-core machine under a load of
+// about 28; a 64 MiB frame, the bound before, kept the others waiting for
+// 2.1 s.
 // Run by hand: build/bench/network_bench
 
 #include "BenchDeals.h"
@@ -100,6 +104,9 @@ qevClsMainServer::Settings tlsSettings(Wire wire = Wire::Tls)
     settings.certificate = benchIdentity().certificate();
     settings.key = benchIdentity().key();
     settings.plainFrames = wire == Wire::PlainFrames;
+    // BM_OneTlsConnection asks a thousand sessions over one connection and
+    // uses none, which a desk never does and the default bound refuses.
+    settings.maxSessionsPerConnection = 1 << 20;
     return settings;
 }
 
@@ -397,6 +404,27 @@ void BM_FrameRoundTrip(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrameRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The longest frame a logged-on desk may send under the default bounds,
+// decoded as the server receives it (its one argument past the longest
+// request kept, so read through unkept): how long one desk's frame can
+// keep the others' answers waiting.
+void BM_LongestFrameReceived(benchmark::State& state)
+{
+    const qevClsMainServer::Settings defaults;
+    qevClsInternetMsg msg;
+    msg.setCommand(191);
+    msg.args.Add(QString(qsizetype(defaults.maxFrameBytes) - 1024, QLatin1Char('x')));
+    const QByteArray frame = qevClsHuffman().encodeBytes(msg.ToString().toLatin1());
+    for (auto _ : state) {
+        FrameReceiver receiver(defaults.maxFrameBytes);
+        receiver.setMaxMessageBytes(defaults.maxRequestBytes);
+        const FrameReceiver::Received received = receiver.receive(frame);
+        if (received.broken || received.unread.size() != 1U)
+            state.SkipWithError("the longest frame was not read through");
+    }
+}
+BENCHMARK(BM_LongestFrameReceived)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- A hostile desk's load, and what the server holds under it ----
 

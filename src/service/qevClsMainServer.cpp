@@ -12,9 +12,11 @@
 #include "platform/DbException.h"
 #include "platform/SharedReadConnection.h"
 #include "platform/TransactionScope.h"
+#include "service/ServerArgumentReader.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsServerDispatch.h"
 #include "service/qevClsServerLocationScope.h"
+#include "service/qevClsServerRecordIds.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QRandomGenerator>
@@ -24,6 +26,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -126,6 +129,7 @@ qevClsMainServer::Settings qevClsMainServer::Settings::read(const QSettings& set
     number("Server/MaxConnectionsPerAddress", read.maxConnectionsPerAddress);
     number("Server/MaxRequestBytes", read.maxRequestBytes);
     number("Server/MaxRequestArguments", read.maxRequestArguments);
+    number("Server/MaxSessionsPerConnection", read.maxSessionsPerConnection);
     return read;
 }
 
@@ -540,6 +544,17 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
         return;
     }
     if (msg.Command() == kServerSessionCommand) {
+        const auto held =
+            std::count_if(m_sessions.cbegin(), m_sessions.cend(), [socket](const auto& entry) {
+                return entry.second.issuedOn == socket && !entry.second.held;
+            });
+        if (held >= m_settings.maxSessionsPerConnection) {
+            refuse(socket, msg.id(), msg.Command(),
+                   QStringLiteral("This connection holds %1 unused sessions, the most it may "
+                                  "hold; a session is given back with its request's reply.")
+                       .arg(held));
+            return;
+        }
         qevClsInternetMsg reply;
         reply.setId(m_nextSession++);
         reply.setCommand(kServerSessionCommand);
@@ -592,6 +607,12 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
         });
         try {
             handler->second.second(bound, reply);
+            if (!connection.desk.administrator &&
+                !qevClsServerLocationScope::allowsReply(msg, reply, connection.location)) {
+                reply.args.Clear();
+                reply.errmsgs.Clear();
+                serverRefuse(reply, qevClsServerLocationScope::kRefusal);
+            }
             keepHolds(connection, msg, changed, reply);
         } catch (const RaisedError& failure) {
             serverRefuse(reply, failure.description());
@@ -615,6 +636,13 @@ bool qevClsMainServer::admitted(const Connection& connection, const qevClsIntern
         if (!connection.desk.administrator &&
             !qevClsServerLocationScope::allows(msg, connection.location)) {
             serverRefuse(reply, qevClsServerLocationScope::kRefusal);
+            return false;
+        }
+        if (const auto unstored = qevClsServerRecordIds::unstoredIn(msg)) {
+            serverRefuse(reply,
+                         ServerArgumentReader::refusal(msg, unstored->argument,
+                                                       QStringLiteral("it names no stored row"))
+                             .description());
             return false;
         }
         changed = qevClsServerRecordHolds::changedBy(msg);

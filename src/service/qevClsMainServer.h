@@ -53,8 +53,12 @@ public:
         // The address listened on; another than this machine's own only
         // when an administrator sets it ("Server/Address").
         QHostAddress address = QHostAddress::LocalHost;
-        // Longest frame accepted ("Server/MaxFrameBytes").
-        qint64 maxFrameBytes = qevClsHuffman::kDefaultMaxLength;
+        // Longest frame accepted after the log-on ("Server/MaxFrameBytes"):
+        // twice the longest request kept (maxRequestBytes), some ninety
+        // full sales. A frame announcing more closes its connection at its
+        // header, before any of it is decoded, so that no desk's frame
+        // keeps the others' answers waiting for long.
+        qint64 maxFrameBytes = 2LL * 1024 * 1024;
         // How long a session may lie unused before it is given up
         // ("Server/SessionIdleSeconds").
         int sessionIdleSeconds = 15 * 60;
@@ -79,6 +83,12 @@ public:
         // has 37 arguments.
         qint64 maxRequestBytes = 1024 * 1024;
         qint32 maxRequestArguments = 256;
+        // The sessions one connection may hold given out and not yet used;
+        // one more is refused until it uses or gives one back
+        // ("Server/MaxSessionsPerConnection"). A desk asks one for each
+        // request and sends the request at once; a session kept for the
+        // rows a request locked is used, and is not counted.
+        qint32 maxSessionsPerConnection = 16;
         // Desks talk TLS with the server unless it is set to speak the
         // plain frames ("Server/PlainFrames"), for trusted networks only.
         bool plainFrames = false;

@@ -35,6 +35,11 @@ public:
         ErrorsAlwaysTaken = 1U << 9, // the reply's errors replace the caller's on every outcome
         ListRequest = 1U << 10,      // answers a list read from argument 1
         ReturnsRecords = 1U << 11,   // later arguments carry records to rebuild
+        // The rows it names by id belong to no location: the chart of
+        // accounts, the reference lists, the parties, the dealership's own
+        // investments, fees and bank deposits. Every other row a request
+        // names by id stands at a location (qevClsServerStoredRows).
+        NoLocationRows = 1U << 12,
     };
 
     struct Row {

@@ -111,10 +111,11 @@ namespace qevClsServerDispatchParts {
 
 namespace {
 
-// The argument's id of a stored row of the table, or -1 for a new one.
-qint32 storedKey(const Msg& q, qint32 position, const QString& table, const QString& idColumn)
+// Refuses an id other than -1 (a new row) that names no stored row of the
+// table.
+void requireStored(const Msg& q, qint32 position, qint64 id, const QString& table,
+                   const QString& idColumn)
 {
-    const qint32 id = ServerArgumentReader::key(q, position);
     if (id != -1 &&
         Module1::getDatabase()
                 ->scalar(
@@ -122,6 +123,13 @@ qint32 storedKey(const Msg& q, qint32 position, const QString& table, const QStr
                     {id})
                 .toLongLong() == 0)
         throw ServerArgumentReader::refusal(q, position, QStringLiteral("it names no stored row"));
+}
+
+// The argument's id of a stored row of the table, or -1 for a new one.
+qint32 storedKey(const Msg& q, qint32 position, const QString& table, const QString& idColumn)
+{
+    const qint32 id = ServerArgumentReader::key(q, position);
+    requireStored(q, position, id, table, idColumn);
     return id;
 }
 
@@ -130,8 +138,20 @@ qint32 storedKey(const Msg& q, qint32 position, const QString& table, const QStr
 void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
 {
     using F = qevClsVoreClient;
-    addStore(answers, "addcolor", &F::addcolor, Checks::Stored);
-    addStore(answers, "addFeature", &F::addFeature, Checks::Stored);
+    // A colour or feature goes in under the id of its stored row, or -1 for
+    // a new one, as makes, models and bodies do.
+    answers[QStringLiteral("addcolor")] = [this](auto& q, auto&, auto& e) {
+        qevClsColor colour;
+        storedArg(q, 1, colour);
+        requireStored(q, 1, colour.id(), QStringLiteral("tblCarColors"), QStringLiteral("ID"));
+        return m_facade.addcolor(q.EmployeeID(), colour, e);
+    };
+    answers[QStringLiteral("addFeature")] = [this](auto& q, auto&, auto& e) {
+        qevClsVehicleFeature feature;
+        storedArg(q, 1, feature);
+        requireStored(q, 1, feature.id(), QStringLiteral("tblCarFeatures"), QStringLiteral("ID"));
+        return m_facade.addFeature(q.EmployeeID(), feature, e);
+    };
     addStore(answers, "addCounty", &F::addCounty, Checks::Stored);
     addStore(answers, "addTaxJurisdiction", &F::addTaxJurisdiction, Checks::Stored);
     addStore(answers, "addaccount", &F::addaccount, Checks::Stored);

@@ -2,6 +2,8 @@
 
 #include "accounting/MadePayment.h"
 #include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsCashedCheck.h"
+#include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -9,13 +11,16 @@
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
+#include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsRefund.h"
 #include "platform/DbConnection.h"
 #include "records/qevClsDoc.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
 #include "repairs/qevClsRepair.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsRequestTable.h"
+#include "service/qevClsServerStoredRows.h"
 
 #include <QHash>
 
@@ -107,7 +112,16 @@ bool qevClsServerLocationScope::allows(const qevClsInternetMsg& request, const Q
         if (!vin.trimmed().isEmpty() && !vinStandsAt(vin, location))
             return false;
     }
-    return true;
+    // A row named by its id is judged as it is stored, whatever the
+    // desk's copy of it says.
+    return qevClsServerStoredRows::standAt(qevClsServerStoredRows::namedBy(request), location);
+}
+
+bool qevClsServerLocationScope::allowsReply(const qevClsInternetMsg& request,
+                                            const qevClsInternetMsg& reply, const QString& location)
+{
+    return qevClsServerStoredRows::standAt(qevClsServerStoredRows::handedOutBy(request, reply),
+                                           location);
 }
 
 qevClsServerLocationScope::Named
@@ -156,6 +170,35 @@ void qevClsServerLocationScope::readNamedArgument(const QString& name, const QSt
         qevClsDoc document;
         document.FromString(text);
         named.stockNumbers.push_back(document.stocknum);
+    } else {
+        readRecordArgument(name, text, named);
+    }
+}
+
+void qevClsServerLocationScope::readRecordArgument(const QString& name, const QString& text,
+                                                   Named& named)
+{
+    if (name == QStringLiteral("labour entry")) {
+        qevClsLaborTrackingEntry entry;
+        entry.FromString(text);
+        if (entry.car())
+            named.stockNumbers.push_back(qint32(entry.car()->stocknum()));
+    } else if (name == QStringLiteral("check")) {
+        // A cashed check is taken at a location.
+        qevClsCashedCheck check;
+        check.FromString(text);
+        named.destinations.append(check.location);
+    } else if (name == QStringLiteral("pending check")) {
+        qevClsPendingCheck check;
+        check.FromString(text);
+        addLines(check.check().list(), named.stockNumbers);
+    } else if (name == QStringLiteral("vehicle")) {
+        // A car taken in stands where its text places it ("NA": at none).
+        qevClsCar car;
+        car.FromString(text);
+        named.stockNumbers.push_back(qint32(car.stocknum()));
+        if (car.location().trimmed() != QStringLiteral("NA"))
+            named.destinations.append(car.location());
     }
 }
 

@@ -309,8 +309,9 @@ TEST_F(LocalClientTyped, AMalformedReplyLeavesTheCallersRecordAsItWas)
     qevClsAccountDeposit accountDeposit;
     accountDeposit.DepositNumber = 12;
     accountDeposit.surplusAmount = 3.25;
+    // A new bill: a stored bill's id would have to name a stored row.
     qevClsRepair repair;
-    repair.id = 13;
+    repair.id = -1;
     repair.description = u"brakes"_s;
 
     struct Case {

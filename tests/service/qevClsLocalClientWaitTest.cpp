@@ -356,7 +356,9 @@ TEST(NetworkSettings, ServerListensOnThisMachineUnlessSetOtherwise)
     QSettings settings(dir.filePath(QStringLiteral("dxm.ini")), QSettings::IniFormat);
     EXPECT_EQ(qevClsMainServer::Settings::read(settings).address,
               QHostAddress(QHostAddress::LocalHost));
-    EXPECT_EQ(qevClsMainServer::Settings::read(settings).maxFrameBytes, 64LL * 1024 * 1024);
+    // A frame holds twice the longest request the server keeps, no more.
+    EXPECT_EQ(qevClsMainServer::Settings::read(settings).maxFrameBytes, 2LL * 1024 * 1024);
+    EXPECT_EQ(qevClsMainServer::Settings::read(settings).maxSessionsPerConnection, 16);
     const qevClsLocalClient::Settings client = qevClsLocalClient::Settings::read(settings);
     EXPECT_EQ(client.pauseMs, 1000);
     EXPECT_TRUE(client.locationPassword.isEmpty());

@@ -1,20 +1,41 @@
+#include "accounting/MadePayment.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsFee.h"
+#include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
+#include "admin/qevClsCounty.h"
+#include "admin/qevClsHoliday.h"
+#include "admin/qevClsTaxJurisdiction.h"
+#include "common/Windows1252.h"
 #include "inventory/qevClsColor.h"
+#include "inventory/qevClsVehicleFeature.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsRefund.h"
 #include "platform/DbConnection.h"
 #include "platform/SqlEngine.h"
+#include "records/qevClsAlert.h"
+#include "records/qevClsComment.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
+#include "repairs/qevClsRepair.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsRequestTable.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 // A hostile desk on the dealership's network, played from loopback: each
 // attack is refused or closed, and afterwards the server still answers a
@@ -525,6 +546,203 @@ TEST_F(HostileDeskTest, ArgumentsTheServerCannotReadAreRefusedNamedAndNothingIsS
         ASSERT_NE(reply, nullptr);
         EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
         EXPECT_TRUE(holdsErrorWith(*reply, c.named)) << reply->errmsgs.Display().toStdString();
+        EXPECT_EQ(everyTableCount().join(QStringLiteral(", ")).toStdString(), before);
+    }
+}
+
+TEST_F(HostileDeskTest, AColourOrFeatureByAnIdThatNamesNoStoredRowIsRefusedAndNamed)
+{
+    const auto desk = loggedOnConnection();
+    const auto store = [&](const QString& operation, const QString& record) {
+        const qevClsRequestTable::Row* row = qevClsRequestTable::byOperation(operation);
+        qevClsInternetMsg request = message(row->command, sessionOf(*desk));
+        request.args.Add(record);
+        return replyTo(*desk, frameOf(request));
+    };
+    const struct {
+        const char* operation;
+        const char* table;
+        std::function<QString(const QString&, qint64)> record;
+    } kinds[] = {
+        {"addcolor", "tblCarColors",
+         [](const QString& name, qint64 id) {
+             return qevClsColor(name, id).ToString();
+         }},
+        {"addFeature", "tblCarFeatures",
+         [](const QString& name, qint64 id) {
+             return qevClsVehicleFeature(name, id).ToString();
+         }},
+    };
+    for (const auto& kind : kinds) {
+        const QString operation = QString::fromLatin1(kind.operation);
+        const QString table = QString::fromLatin1(kind.table);
+        for (const qint64 id : {999, 0, -5}) {
+            SCOPED_TRACE(kind.operation + std::string(" ") + std::to_string(id));
+            const std::string before = everyTableCount().join(QStringLiteral(", ")).toStdString();
+            const auto reply = store(operation, kind.record(QStringLiteral("Teal"), id));
+            ASSERT_NE(reply, nullptr);
+            EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
+            const qevClsRequestTable::Row* row = qevClsRequestTable::byOperation(operation);
+            EXPECT_TRUE(holdsErrorWith(
+                *reply, QStringLiteral("argument 1 (%1) of %2: it names no stored row")
+                            .arg(row->arguments.at(0), operation)))
+                << reply->errmsgs.Display().toStdString();
+            EXPECT_EQ(everyTableCount().join(QStringLiteral(", ")).toStdString(), before);
+            EXPECT_EQ(count(table, QStringLiteral("lower(%1) = 'teal'")
+                                       .arg(operation == QStringLiteral("addcolor")
+                                                ? QStringLiteral("Color")
+                                                : QStringLiteral("Feature"))),
+                      0);
+        }
+        // -1 adds; the stored row's id renames it.
+        SCOPED_TRACE(kind.operation);
+        const auto added = store(operation, kind.record(QStringLiteral("Teal"), -1));
+        ASSERT_NE(added, nullptr);
+        EXPECT_NE(added->args.item(1).arg(), QStringLiteral("False"))
+            << added->errmsgs.Display().toStdString();
+        const qint64 stored =
+            value(QStringLiteral("SELECT MAX(ID) FROM %1").arg(table)).toLongLong();
+        const auto renamed = store(operation, kind.record(QStringLiteral("Deep Teal"), stored));
+        ASSERT_NE(renamed, nullptr);
+        EXPECT_NE(renamed->args.item(1).arg(), QStringLiteral("False"))
+            << renamed->errmsgs.Display().toStdString();
+        EXPECT_EQ(count(table, QStringLiteral("ID = ?"), {stored}), 1);
+    }
+}
+
+TEST_F(HostileDeskTest, AConnectionHoldsABoundedNumberOfSessionsAndGivesThemUpWhenItCloses)
+{
+    serverSettings.maxSessionsPerConnection = 4;
+    restartServer();
+    auto desk = loggedOnConnection();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(sessionOf(*desk), 0) << i;
+    const auto beyond = replyTo(*desk, frameOf(message(0, -1)));
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_EQ(beyond->args.item(1).arg(), QStringLiteral("False"));
+    EXPECT_TRUE(holdsErrorWith(*beyond, QStringLiteral("the most it may hold")))
+        << beyond->errmsgs.Display().toStdString();
+    EXPECT_EQ(server->openSessions(), 4);
+    // Another connection of the same desk has sessions of its own.
+    const auto other = loggedOnConnection();
+    EXPECT_GT(sessionOf(*other), 0);
+    // The closed connection's sessions go with it.
+    desk->disconnectFromHost();
+    desk.reset();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server->openSessions() <= 1; }, kWaitMs))
+        << server->openSessions();
+}
+
+TEST_F(HostileDeskTest, AFrameLongerThanAnyRequestIsClosedAtItsHeaderNotDecoded)
+{
+    ASSERT_EQ(serverSettings.maxFrameBytes, qevClsMainServer::Settings().maxFrameBytes);
+    // Under the default bounds a request far longer than a full sale is
+    // answered; a frame announcing more than twice the longest request
+    // the server keeps closes its connection before it is decoded.
+    const auto desk = loggedOnConnection();
+    qevClsInternetMsg large = message(kGetEmployee, sessionOf(*desk));
+    large.args.Add(QString(200 * 1024, QLatin1Char('x')));
+    ASSERT_NE(replyTo(*desk, frameOf(large)), nullptr);
+    qevClsInternetMsg huge = message(kGetEmployee, sessionOf(*desk));
+    huge.args.Add(QString(3 * 1024 * 1024, QLatin1Char('x')));
+    const QByteArray frame = frameOf(huge);
+    desk->write(frame.left(64));
+    EXPECT_TRUE(closedByServer(*desk));
+}
+
+TEST_F(HostileDeskTest, ARecordUnderAnIdThatNamesNoStoredRowIsRefusedNamedAndNothingIsStored)
+{
+    constexpr qint32 kNone = 999;
+    const std::string before = everyTableCount().join(QStringLiteral(", ")).toStdString();
+    const auto desk = loggedOnConnection();
+    const QString no = QStringLiteral("False");
+    const auto withId = [](auto record, auto setId) {
+        setId(record);
+        return record.ToString();
+    };
+    qevClsTransaction check;
+    check.id = kNone;
+    qevClsJournalEntry entry;
+    entry.id = kNone;
+    qevClsAccountDeposit deposit;
+    deposit.DepositNumber = kNone;
+    deposit.location = QStringLiteral("01");
+    qevClsRepair bill;
+    bill.id = kNone;
+    qevClsComment comment;
+    comment.setcommentID(kNone);
+    comment.setcomment(QStringLiteral("called"));
+    qevClsAlert alert;
+    alert.setAlertID(kNone);
+    alert.setAlert(QStringLiteral("keys"));
+    qevClsLaborTrackingEntry labor;
+    labor.id = kNone;
+    qevClsCashedCheck cashed;
+    cashed.id = kNone;
+    cashed.location = QStringLiteral("01");
+    qevClsBuisnessInvestment investment;
+    investment.id = kNone;
+    qevClsFee fee;
+    fee.id = kNone;
+    qevClsAccount account;
+    account.id = kNone;
+    qevClsHoliday holiday;
+    holiday.id = kNone;
+    qevClsCompany company;
+    company.companyid = kNone;
+    qevClsRefund refund;
+    refund.id = kNone;
+    refund.tDate = QDate(2024, 3, 1);
+    refund.Transaction->transactiondate = refund.tDate;
+    // clang-format off
+    const struct {
+        const char* operation;
+        QStringList args;
+        qint32 argument;
+    } cases[] = {
+        {"addTransaction", {check.ToString()}, 1},
+        {"voidTransaction", {check.ToString()}, 1},
+        {"deleteTransaction", {check.ToString()}, 1},
+        {"addJournalEntry", {entry.ToString()}, 1},
+        {"addRefund", {refund.ToString()}, 1},
+        {"deleteRefund", {refund.ToString()}, 1},
+        {"addaccountDeposit", {deposit.ToString()}, 1},
+        {"removeAccountDeposit", {deposit.ToString()}, 1},
+        {"addRepair", {bill.ToString()}, 1},
+        {"addComment", {QStringLiteral("1"), comment.ToString()}, 2},
+        {"addAlert", {QStringLiteral("1"), alert.ToString()}, 2},
+        {"addLabor", {labor.ToString()}, 1},
+        {"addCashedCheck", {cashed.ToString(), no}, 1},
+        {"addInvestment", {investment.ToString(), no, no, no}, 1},
+        {"addFee", {fee.ToString(), no}, 1},
+        {"addaccount", {account.ToString()}, 1},
+        {"addCounty", {withId(qevClsCounty(), [](auto& r) { r.setId(kNone); })}, 1},
+        {"addTaxJurisdiction", {withId(qevClsTaxJurisdiction(), [](auto& r) { r.setId(kNone); })}, 1},
+        {"addHoliday", {holiday.ToString()}, 1},
+        {"addPerson", {withId(qevClsPerson(), [](auto& r) { r.setId(kNone); })}, 1},
+        {"addOtherNAme", {withId(qevClsOtherName(), [](auto& r) { r.setId(kNone); })}, 1},
+        {"addcompany", {company.ToString()}, 1},
+        {"addEmployee", {withId(qevClsEmployee(), [](auto& r) { r.setId(kNone); })}, 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const QString operation = QString::fromLatin1(c.operation);
+        const qevClsRequestTable::Row* row = qevClsRequestTable::byOperation(operation);
+        ASSERT_NE(row, nullptr);
+        qevClsInternetMsg request = message(row->command, sessionOf(*desk));
+        for (const QString& argument : c.args)
+            request.args.Add(argument);
+        // As a desk sends it: a note's separators are no Latin-1.
+        const auto reply = replyTo(
+            *desk, qevClsHuffman().encodeBytes(Windows1252::fromUnicode(request.ToString())));
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(reply->args.item(1).arg(), no);
+        EXPECT_TRUE(holdsErrorWith(*reply, QStringLiteral("argument %1 (%2) of %3: it names no "
+                                                          "stored row")
+                                               .arg(c.argument)
+                                               .arg(row->arguments.at(c.argument - 1), operation)))
+            << reply->errmsgs.Display().toStdString();
         EXPECT_EQ(everyTableCount().join(QStringLiteral(", ")).toStdString(), before);
     }
 }
