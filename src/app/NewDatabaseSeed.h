@@ -6,9 +6,8 @@ class DbConnection;
 // tables, so that a dealer can stock, sell and take payments on the first
 // day: a chart of accounts with every posting role bound, a bank account and
 // a petty cash (both of the bank type), and the makes, body styles and
-// colours the add-car window offers. Run once,
-// inside the transaction that creates the database; a database that already
-// exists is never seeded.
+// colours the add-car window offers. Run once, inside the transaction that
+// creates the database; a database that already exists is never seeded.
 class NewDatabaseSeed {
 public:
     static void apply(DbConnection& connection);
