@@ -2,6 +2,7 @@
 
 #include "accounting/qevClsBucket.h"
 #include "app/DatabaseBootstrap.h"
+#include "common/qevClsErrorMsgs.h"
 #include "inventory/ManufacturerPrefixes.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
