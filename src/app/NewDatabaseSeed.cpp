@@ -5,6 +5,7 @@
 #include "platform/DbConnection.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,8 +72,15 @@ const char16_t* NewDatabaseSeed::bankAccountName()
     return u"Checking";
 }
 
-// Accounts 1 to 26 carry the role of the same number; the bank account
-// follows. Top-level accounts without parent, opening balance 0.
+const char16_t* NewDatabaseSeed::pettyCashAccountName()
+{
+    return u"Petty Cash";
+}
+
+// Accounts 1 to 26 carry the role of the same number; the bank account and
+// the petty cash follow. Top-level accounts without parent, opening balance
+// 0. The petty cash is the second bank account a deposit needs: cash counted
+// short of the payments stays in it, cash counted over comes from it.
 void NewDatabaseSeed::addAccounts(DbConnection& connection)
 {
     const QString insert =
@@ -84,9 +92,11 @@ void NewDatabaseSeed::addAccounts(DbConnection& connection)
         connection.execute(insert, {role, QString::fromUtf16(accountNameOf(role)), false, 0.0,
                                     bucket.AccountTypeNeeded(), role});
     }
-    connection.execute(insert,
-                       {qevClsBucket::allRoles + 1, QString::fromUtf16(bankAccountName()), false,
-                        0.0, NewDatabaseSeedRows::bankType, QVariant(QMetaType(QMetaType::Int))});
+    int id = qevClsBucket::allRoles;
+    for (const char16_t* name : {bankAccountName(), pettyCashAccountName()})
+        connection.execute(insert, {++id, QString::fromUtf16(name), false, 0.0,
+                                    NewDatabaseSeedRows::bankType,
+                                    QVariant(QMetaType(QMetaType::Int))});
 }
 
 // The makes a recognised VIN names, so the add-car window finds the make it

@@ -50,7 +50,7 @@ TEST_F(NewDatabaseSeedTest, PassesThePostingRoleCheckOfTheMainWindow)
 }
 
 // Each of the 26 roles, the two the window never lists included, on an
-// account of the type the role needs; the bank account carries no role.
+// account of the type the role needs; the two bank accounts carry no role.
 TEST_F(NewDatabaseSeedTest, EveryRoleHasAnAccountOfTheTypeItNeeds)
 {
     for (int role = 1; role <= qevClsBucket::allRoles; ++role) {
@@ -70,13 +70,18 @@ TEST_F(NewDatabaseSeedTest, EveryRoleHasAnAccountOfTheTypeItNeeds)
     }
     EXPECT_EQ(NewDatabaseSeed::accountNameOf(9), std::u16string_view(u"Late Fee Income"));
     EXPECT_EQ(NewDatabaseSeed::accountNameOf(22), std::u16string_view(u"Notes Receivable"));
-    Recordset bank(db.connect(),
-                   QStringLiteral("SELECT accounttypeid, bucketid FROM tblAccounts WHERE Name = ?"),
-                   {QStringLiteral("Checking")});
-    ASSERT_FALSE(bank.eof());
-    EXPECT_EQ(bank.toInt(QStringLiteral("accounttypeid")), 2);
-    EXPECT_TRUE(bank.isNull(QStringLiteral("bucketid")));
-    EXPECT_EQ(rowsIn(db, QStringLiteral("tblAccounts")), 27);
+    // The bank account and the petty cash a short deposit needs beside it.
+    for (const QString& name : {QStringLiteral("Checking"), QStringLiteral("Petty Cash")}) {
+        SCOPED_TRACE(name.toStdString());
+        Recordset bank(
+            db.connect(),
+            QStringLiteral("SELECT accounttypeid, bucketid FROM tblAccounts WHERE Name = ?"),
+            {name});
+        ASSERT_FALSE(bank.eof());
+        EXPECT_EQ(bank.toInt(QStringLiteral("accounttypeid")), 2);
+        EXPECT_TRUE(bank.isNull(QStringLiteral("bucketid")));
+    }
+    EXPECT_EQ(rowsIn(db, QStringLiteral("tblAccounts")), 28);
 }
 
 TEST_F(NewDatabaseSeedTest, TheAddCarListsHoldTheKnownMakesBodiesAndColours)

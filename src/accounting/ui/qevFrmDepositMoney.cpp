@@ -6,6 +6,7 @@
 #include "accounting/qevClsAccountDepositItemList.h"
 #include "accounting/qevClsAccountDeposits.h"
 #include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsAccountTypeList.h"
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsCashedChecks.h"
 #include "accounting/ui/DepositChoosers.h"
@@ -50,6 +51,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int billValues[] = {100, 50, 20, 10, 5, 1};
+constexpr qint32 bankAccountType = 2;
 // Red, green and blue 224 each, as a colour value of the controls.
 constexpr quint32 lightGreyBack = 0xE0E0E0;
 const QString existingDepositEntry = u"Existing Deposit"_s;
@@ -97,7 +99,10 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     try {
         m_cardFeeAccountList->fillList(nullptr, false, false, false, false, false, QDate(), -1,
                                        qint16(DepositPostingRoles::creditCardFees));
-        m_bankAccountList->fillList(nullptr, false, true);
+        // The choices for the extra or missing cash: every bank account.
+        qevClsAccountTypeList bankType;
+        bankType.Add(bankAccountType, QString(), 0);
+        m_bankAccountList->fillList(&bankType);
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
     }

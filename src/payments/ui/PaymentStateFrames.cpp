@@ -4,6 +4,7 @@
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsArray.h"
+#include "controls/GridColumnFit.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsMiscRecords.h"
 #include "payments/NoteDueFigures.h"
@@ -13,6 +14,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,18 +145,22 @@ PaymentStateFrames::PaymentStateFrames(QWidget* parent) : QWidget(parent)
     m_grdMiscAfterPayment = grid("grdMiscAfterPayment", results);
     m_fmeResultsMiscCover = cover("fmeResultsMiscCover", "lblNoMiscDue0",
                                   QStringLiteral("No Misc Due on Next payment"), results);
-    // "Payment  Made" heads the frame once a payment is posted (after a
-    // removal it stays hidden); lblDate0 repeats the next due date.
+    // "Payment  Made" heads the frame alone once a payment is posted (after
+    // a removal it stays hidden). lblDate0 repeats the next due date: it
+    // stands with the next payment's information, where it cannot be read as
+    // the day the payment was made.
     m_lblPaymentMAde =
         named(new QLabel(QStringLiteral("Payment  Made"), results), "lblPaymentMAde");
     m_lblPaymentMAde->hide();
     m_lblDate0 = named(new QLabel(results), "lblDate0");
-    resultsGrid->addWidget(m_lblPaymentMAde, 0, 0);
-    resultsGrid->addWidget(m_lblDate0, 0, 1);
-    resultsGrid->addWidget(
+    resultsGrid->addWidget(m_lblPaymentMAde, 0, 0, 1, 4);
+    auto* nextInformation = new QHBoxLayout;
+    nextInformation->addWidget(
         named(new QLabel(QStringLiteral("Information for Next Payment"), results),
-              "lblNextPaymentInformation"),
-        1, 0, 1, 4);
+              "lblNextPaymentInformation"));
+    nextInformation->addWidget(m_lblDate0);
+    nextInformation->addStretch(1);
+    resultsGrid->addLayout(nextInformation, 1, 0, 1, 4);
     resultsGrid->addWidget(
         named(new QLabel(QStringLiteral("Next Payment of"), results), "lblNextPaymentOf"), 2, 0);
     resultsGrid->addWidget(m_txtNextpaymnet, 2, 1);
@@ -221,6 +227,7 @@ void PaymentStateFrames::showDue(const NoteDueFigures& figures, double contractP
     if (warnings.getUpper() > 0) {
         TableWidgetGridSink sink(m_grdWarnings);
         warnings.addToGrid(sink);
+        GridColumnFit::widenToTexts(m_grdWarnings);
         m_grdWarnings->show();
         m_lblWarnings->show();
     }
@@ -236,6 +243,7 @@ void PaymentStateFrames::showDue(const NoteDueFigures& figures, double contractP
     m_txtTotaldue->setText(NoteDueFigures::plainMoney(figures.totalDue()));
     TableWidgetGridSink misc(m_grdMiscDue);
     miscDue.addToGrid(misc);
+    GridColumnFit::widenToTexts(m_grdMiscDue);
     m_fmeMiscCoverBeforePayment->setVisible(miscDue.Count() == 0);
     if (figures.noteAmountDue() != 0) {
         m_txtNoteDueDate->setText(m_txtDateDue->text());
@@ -268,6 +276,7 @@ void PaymentStateFrames::showResults(const PaymentResultFigures& figures, const 
     m_txtbehindorahead->setText(amount(figures.behindAheadShown()));
     TableWidgetGridSink misc(m_grdMiscAfterPayment);
     miscAfter.addToGrid(misc);
+    GridColumnFit::widenToTexts(m_grdMiscAfterPayment);
     m_fmeResultsMiscCover->setVisible(miscAfter.Count() == 0);
 }
 
@@ -278,5 +287,6 @@ void PaymentStateFrames::showPaymentMade()
 
 void PaymentStateFrames::showDepositHistory(bool any)
 {
+    GridColumnFit::widenToTexts(m_grdDepositHistory);
     m_fmeNoHistory->setVisible(!any);
 }

@@ -704,6 +704,10 @@ void qevFrmMakePayment::removeLastPayment()
         if (m_kind == Kind::Deposit)
             showDepositHistory();
     }
+    // The receipt saved for the payment is no longer one: it is not
+    // offered for reprinting.
+    m_cmdPrintReciept->hide();
+    m_cmdPrintReciept->setEnabled(false);
     DeskControls::paymentRemoved();
     m_postedGroupId = -1;
     m_cmdCancel->setDefault(true);
