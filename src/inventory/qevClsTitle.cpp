@@ -126,6 +126,25 @@ bool qevClsTitle::removeFromDB(qint64 stockNumber, qevClsErrorMsgs& /*errors*/) 
     return true;
 }
 
+namespace {
+
+// The entry is written in one statement, so the engine's error number tells
+// how far it got: reaching the database, its write lock and a free id come
+// before the values; a value the columns cannot hold is the values' fault.
+bool titleFailedAtTheValues(const DbException& failure)
+{
+    switch (failure.number()) {
+    case DbException::FieldTooSmall:
+    case DbException::MissingColumn:
+    case DbException::OtherEngineFailure:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool qevClsTitle::addToDB(qint64 stockNumber, qevClsErrorMsgs& errors) const
 {
     const bool nested = SaveRace::nested();
@@ -144,9 +163,8 @@ bool qevClsTitle::addToDB(qint64 stockNumber, qevClsErrorMsgs& errors) const
         return true;
     } catch (const DbException& e) {
         SaveRace::passUp(e, nested);
-        errors.Add(e.number() == DbException::MissingTable
-                       ? u"Error opening tblTitleProgress"_s
-                       : u"Bad values were passed to tlbTitleProgress"_s);
+        errors.Add(titleFailedAtTheValues(e) ? u"Bad values were passed to tlbTitleProgress"_s
+                                             : u"Error opening tblTitleProgress"_s);
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
+#include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
@@ -381,4 +382,24 @@ TEST_F(CarSaveTest, VinsWithPatternCharactersMatchOnlyThemselves)
     }
     EXPECT_EQ(count(u"tblCar"_s), 7);
     EXPECT_EQ(count(u"tblCarColor"_s, u"Vin = ?"_s, {u"WILD1"_s}), 1);
+}
+
+TEST_F(CarSaveTest, TitleEntryThatCannotGetTheWriteLockSaysTheTableCouldNotBeOpened)
+{
+    // Another workstation is writing: the entry never got as far as its
+    // values, so the clerk hears the table could not be opened, not that the
+    // values were bad.
+    DbConnection holder(db->config());
+    holder.begin(true);
+    DatabaseConfig impatient = db->config();
+    impatient.busyTimeoutMs = 200;
+    Database::configure(impatient);
+    qevClsTitle title;
+    title.setRemarks(u"Waiting"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(title.addToDB(1, errors));
+    EXPECT_EQ(messages(errors), QStringList{u"Error opening tblTitleProgress"_s});
+    holder.rollback();
+    Database::configure(db->config());
+    EXPECT_EQ(count(u"tblTitleProgress"_s), 0);
 }
