@@ -95,6 +95,16 @@ QString qevClsCashedCheck::removeDepositFirstMessage()
     return QStringLiteral("\tPlease remove the deposit and then remove the cashed check.");
 }
 
+QString qevClsCashedCheck::changeDepositedMessage()
+{
+    return QStringLiteral("You cannot change a cashed check that has been deposited.");
+}
+
+QString qevClsCashedCheck::changeAfterDepositMessage()
+{
+    return QStringLiteral("\tPlease remove the deposit and then change the cashed check.");
+}
+
 void qevClsCashedCheck::verifyClass(qevClsErrorMsgs& errors) const
 {
     if (location.isEmpty())
@@ -136,8 +146,8 @@ bool qevClsCashedCheck::addToDB(qevClsErrorMsgs& errors)
             const QVariant stored = db->scalar(
                 QStringLiteral("SELECT depositID FROM tblCashedChecks WHERE id = ?"), {id});
             if (!stored.isNull() && stored.toInt() != 0) {
-                errors.Add(depositedMessage());
-                errors.Add(removeDepositFirstMessage());
+                errors.Add(changeDepositedMessage());
+                errors.Add(changeAfterDepositMessage());
                 return false;
             }
         }
@@ -186,8 +196,8 @@ bool qevClsCashedCheck::addToDB(qevClsErrorMsgs& errors)
             statement += QStringLiteral(" WHERE id = ? AND depositID = 0");
             values.append(id);
             if (db->execute(statement, values) != 1) {
-                errors.Add(depositedMessage());
-                errors.Add(removeDepositFirstMessage());
+                errors.Add(changeDepositedMessage());
+                errors.Add(changeAfterDepositMessage());
                 return false;
             }
         }

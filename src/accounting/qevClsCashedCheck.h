@@ -82,6 +82,9 @@ public:
 
     static QString depositedMessage();
     static QString removeDepositFirstMessage();
+    // An edit of a deposited check is refused too: the deposit banked its amount.
+    static QString changeDepositedMessage();
+    static QString changeAfterDepositMessage();
 
 private:
     // The check's one line; null while it has none.

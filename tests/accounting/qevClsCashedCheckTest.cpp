@@ -109,7 +109,9 @@ TEST_F(DepositTest, DepositedCashedCheckCannotBeRemovedOrChanged)
     stored.setAmount(80);
     qevClsErrorMsgs unchanged;
     EXPECT_FALSE(stored.addToDB(unchanged));
-    EXPECT_EQ(messages(unchanged), texts);
+    EXPECT_EQ(messages(unchanged),
+              (QStringList{u"You cannot change a cashed check that has been deposited."_s,
+                           u"\tPlease remove the deposit and then change the cashed check."_s}));
     EXPECT_DOUBLE_EQ(value(u"SELECT amount FROM tblCashedChecks WHERE id = 1"_s).toDouble(), 60);
 
     // The deposit goes while the check is open for editing: the edit does
