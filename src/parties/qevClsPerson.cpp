@@ -467,6 +467,19 @@ void qevClsPerson::makeCompanyNameUnique()
     }
 }
 
+void qevClsPerson::renameForNameConflict()
+{
+    const QString oldName = m_companyName;
+    makeCompanyNameUnique();
+    qevClsErrorMsgs report;
+    report.Add(u"Customer with company name "_s + oldName + u" has been changed to "_s +
+               m_companyName);
+    report.Add(u"Because of a name conflict.  To update this company name to another "
+               u"name please goto "_s);
+    report.Add(u"Edit Customers"_s);
+    printERR(report);
+}
+
 bool qevClsPerson::addToDB(qevClsErrorMsgs& errmsgs, bool UpdateList, bool required)
 {
     m_companyName = PartyRules::trimBlanks(m_companyName);
@@ -518,9 +531,12 @@ bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
             const QString company =
                 sameText(storedCompany, m_companyName) ? QString() : m_companyName;
             const QList<StoredMatch> others = otherRowsWith(tx.connection(), target, ssn, company);
-            if (!others.isEmpty()) {
-                const bool bySsn = std::any_of(others.begin(), others.end(),
-                                               [](const StoredMatch& m) { return m.sameSsn; });
+            const bool bySsn = std::any_of(others.begin(), others.end(),
+                                           [](const StoredMatch& m) { return m.sameSsn; });
+            if (others.size() > 1 && !bySsn && m_ssn.isEmpty()) {
+                // A name several others share merges with none of them.
+                renameForNameConflict();
+            } else if (!others.isEmpty()) {
                 errmsgs.Add(bySsn ? u"Customer with SSN = "_s + m_ssn + u" already exists."_s
                                   : u"Customer with company name "_s + m_companyName +
                                         u" already exists."_s);
@@ -537,15 +553,7 @@ bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
                     errmsgs.Add(u"Customer with SSN = "_s + m_ssn + u" already exists."_s);
                     return false;
                 }
-                const QString oldName = m_companyName;
-                makeCompanyNameUnique();
-                qevClsErrorMsgs report;
-                report.Add(u"Customer with company name "_s + oldName + u" has been changed to "_s +
-                           m_companyName);
-                report.Add(u"Because of a name conflict.  To update this company name to another "
-                           u"name please goto "_s);
-                report.Add(u"Edit Customers"_s);
-                printERR(report);
+                renameForNameConflict();
             }
         }
         if (!stored)

@@ -106,6 +106,8 @@ private:
     void loadWhere(const QString& condition, const QVariant& value);
     bool writeRow(qevClsErrorMsgs& errmsgs);
     void makeCompanyNameUnique();
+    // Numbers the company name and prints the "Error Report" page telling so.
+    void renameForNameConflict();
     static qint32 buyerIdOfStock(qint32 stocknum, const QString& column);
 
     std::shared_ptr<qevClsAddress> m_address;

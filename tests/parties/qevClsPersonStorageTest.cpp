@@ -294,3 +294,23 @@ TEST_F(PersonStorageTest, RemovalIsRefusedWhileSomethingNamesThePerson)
         messagesOf(errors),
         QStringList{u"This customer cannot be removed because an employee still refers to it."_s});
 }
+
+TEST_F(PersonStorageTest, StoredPersonWithoutSsnTakingANameOthersShareIsNumberedAndSaved)
+{
+    // Renaming merges nobody: the name is made unique and the change reported.
+    insert(11, QString(), QString(), u"Ann"_s, u"Able"_s);
+    insert(13, QString(), u"Acme"_s, u"C"_s, u"Three"_s);
+    insert(14, QString(), u"acme"_s, u"D"_s, u"Four"_s);
+    CapturedNotices notices;
+    qevClsPerson ann;
+    ann.fromID(11);
+    ann.setCompanyName(u"Acme"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(ann.addToDB(errors, false, true)) << messagesOf(errors).join(u'|').toStdString();
+    EXPECT_EQ(ann.id(), 11);
+    EXPECT_EQ(column(11, u"CompanyName"_s).toString(), u"Acme 2"_s);
+    EXPECT_EQ(column(13, u"CompanyName"_s).toString(), u"Acme"_s);
+    ASSERT_EQ(notices.printed.size(), 1);
+    EXPECT_EQ(notices.printed.first().value(1),
+              u"Customer with company name Acme has been changed to Acme 2"_s);
+}
