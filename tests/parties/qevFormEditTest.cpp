@@ -431,3 +431,30 @@ TEST_F(FormEditTest, TheStateAndCoverageTextsAreSetAsStored)
     EXPECT_EQ(window->controls().cboInsuranceCoverage->currentText(), u"Full and Gap*"_s);
     EXPECT_EQ(window->controls().cboState->currentText(), u"tx"_s);
 }
+
+TEST_F(FormEditTest, TheCustomersStateIsKeptAsTypedWhenItIsLeft)
+{
+    // Only the vehicle's lists complete a typed start; a customer's state
+    // stays as the clerk typed it.
+    auto window = open();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto& ui = window->controls();
+    ui.SSTab1->setCurrentIndex(1);
+    int typed = 0;
+    for (auto& customer : ui.customers) {
+        QComboBox* state = customer.cboCustomerState;
+        if (!state->isVisible())
+            continue;
+        ++typed;
+        SCOPED_TRACE(state->objectName().toStdString());
+        state->setFocus(Qt::TabFocusReason);
+        state->lineEdit()->selectAll();
+        QTest::keyClicks(state, u"T"_s);
+        ui.cmdOK->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(state->currentText(), u"T"_s);
+    }
+    EXPECT_GE(typed, 1);
+}

@@ -67,7 +67,7 @@ void empty(QLineEdit* box)
     box->clear(); // a masked box then shows its prompt characters
 }
 
-QComboBox* states(const QString& name, QWidget* parent)
+QComboBox* states(const QString& name, QWidget* parent, StateLeaving leaving)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
@@ -75,7 +75,10 @@ QComboBox* states(const QString& name, QWidget* parent)
     combo->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxSink sink(combo);
     qevClsAddress::fillComboWithStates(sink);
-    combo->installEventFilter(new StateCompleter(combo));
+    if (leaving == StateLeaving::Complete)
+        combo->installEventFilter(new StateCompleter(combo));
+    else
+        combo->setCompleter(nullptr); // nor does typing complete inline
     return combo;
 }
 

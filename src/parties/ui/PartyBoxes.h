@@ -26,9 +26,11 @@ QLineEdit* masked(const QString& name, const QString& mask, QWidget* parent);
 void fill(QLineEdit* box, const QString& text);
 // Shows the empty mask.
 void empty(QLineEdit* box);
-// The state list (fifty codes, "TX" selected), editable and completed
-// when the box is left.
-QComboBox* states(const QString& name, QWidget* parent);
+// The state list (fifty codes, "TX" selected), editable; completed to a
+// listed code when the box is left unless the window keeps the typed text.
+enum class StateLeaving { Complete, KeepTyped };
+QComboBox* states(const QString& name, QWidget* parent,
+                  StateLeaving leaving = StateLeaving::Complete);
 // A date box whose lowest value, 1/1/1900, stands for no date.
 QDateEdit* birthDate(const QString& name, QWidget* parent);
 

@@ -394,7 +394,8 @@ QWidget* qevFormEdit::buildCustomer(int index, QWidget* parent)
     c.txtCompanyName = PartyBoxes::line(name("txtCompanyName"), f);
     c.txtCustomerAddress = PartyBoxes::line(name("txtCustomerAddress"), f);
     c.txtCustomerCity = PartyBoxes::line(name("txtCustomerCity"), f);
-    c.cboCustomerState = PartyBoxes::states(name("cboCustomerState"), f);
+    c.cboCustomerState =
+        PartyBoxes::states(name("cboCustomerState"), f, PartyBoxes::StateLeaving::KeepTyped);
     c.mskCustomerZipCode = PartyBoxes::masked(name("mskCustomerZipCode"), PartyBoxes::zipMask, f);
     c.mskCustomerSocialSecurityNumber =
         PartyBoxes::masked(name("mskCustomerSocialSecurityNumber"), PartyBoxes::ssnMask, f);
