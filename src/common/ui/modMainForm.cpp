@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTableWidget>
 
 namespace {
@@ -40,6 +41,74 @@ void restoreOwnCursors(QWidget* window)
             control->setCursor(own.value<QCursor>());
         control->setProperty(kOwnCursorProperty, QVariant());
     }
+}
+
+// While the busy helpers let pending events run, the handler that called them
+// is still under way: the window it works in, and the windows that window
+// sits in, must not be closed or deleted under it. Closes are refused, as a
+// busy window refuses them; deletions wait until the handler has returned to
+// the event loop.
+class HandlerShield final : public QObject {
+public:
+    explicit HandlerShield(QWidget* window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~HandlerShield() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Posted again from the handler, so they run once it has returned.
+        for (const QPointer<QObject>& deferred : std::as_const(m_deferredDeletes))
+            if (deferred)
+                deferred->deleteLater();
+    }
+    HandlerShield(const HandlerShield&) = delete;
+    HandlerShield& operator=(const HandlerShield&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_window)
+            return false;
+        if (event->type() == QEvent::Close && holdsHandler(watched)) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::DeferredDelete &&
+            (holdsHandler(watched) || belongsToWindow(watched))) {
+            m_deferredDeletes.append(watched);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // The window itself or one it sits in.
+    bool holdsHandler(const QObject* watched) const
+    {
+        for (const QWidget* widget = m_window; widget; widget = widget->parentWidget())
+            if (widget == watched)
+                return true;
+        return false;
+    }
+    bool belongsToWindow(const QObject* watched) const
+    {
+        for (const QObject* object = watched; object; object = object->parent())
+            if (object == m_window)
+                return true;
+        return false;
+    }
+
+    QPointer<QWidget> m_window;
+    QList<QPointer<QObject>> m_deferredDeletes;
+};
+
+// Lets the window repaint and the timers run; clicks and keys wait in the
+// queue until the handler is done.
+void letPendingEventsRun(QWidget* window)
+{
+    const HandlerShield shield(window);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 class BusyCloseGuard final : public QObject {
@@ -153,15 +222,20 @@ void beginBusy(QWidget* window)
     window->setProperty(kBusyProperty, true);
     window->setCursor(Qt::WaitCursor);
     coverOwnCursors(window);
-    QCoreApplication::processEvents();
+    letPendingEventsRun(window);
 }
 
 void endBusy(QWidget* window)
 {
-    window->setProperty(kBusyProperty, false);
     window->unsetCursor();
     restoreOwnCursors(window);
-    QCoreApplication::processEvents();
+    // The handler that ends the busy state has not returned yet: what runs
+    // meanwhile (a timer, a queued call) still finds the window busy, so no
+    // handler starts again inside it.
+    const QPointer<QWidget> ending(window);
+    letPendingEventsRun(window);
+    if (ending)
+        ending->setProperty(kBusyProperty, false);
 }
 
 bool isBusy(const QWidget* window)

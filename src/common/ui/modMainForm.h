@@ -8,6 +8,9 @@ class QWidget;
 // Busy: while a window runs a long operation it is marked busy (its dynamic
 // property "disabled" is true), shows the wait cursor, and its handlers do
 // nothing; a window with the close guard refuses to close meanwhile.
+// Both helpers let pending events run (repaints, timers, queued calls) while
+// the window still counts as busy; clicks and keys wait until the handler has
+// returned, and the window is neither closed nor deleted under the handler.
 //
 // Grids: a QTableWidget stands for the flex grid. Its horizontal header, when
 // shown, is the one fixed row and its vertical header, when shown, the one
