@@ -111,14 +111,21 @@ void letPendingEventsRun(QWidget* window)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Watches the window from the application, ahead of the window's own
+// filters: a dialog closed by Escape, accept or reject eats its close event
+// before any filter of its own sees it.
 class BusyCloseGuard final : public QObject {
 public:
-    using QObject::QObject;
+    explicit BusyCloseGuard(QWidget* window) : QObject(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && watched->property(kBusyProperty).toBool()) {
+        if (event->type() == QEvent::Close && watched == parent() &&
+            watched->property(kBusyProperty).toBool()) {
             event->ignore();
             return true;
         }
@@ -245,7 +252,7 @@ bool isBusy(const QWidget* window)
 
 void installBusyCloseGuard(QWidget* window)
 {
-    window->installEventFilter(new BusyCloseGuard(window));
+    new BusyCloseGuard(window); // owned by the window
 }
 
 void selectAllGridCells(QTableWidget* grid)

@@ -1,6 +1,7 @@
 #include "parties/ui/qevFrmAddCompany.h"
 
 #include "common/RaisedError.h"
+#include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
 #include "parties/CompanyEntry.h"
@@ -209,9 +210,9 @@ void qevFrmAddCompany::okClicked()
     std::shared_ptr<qevClsCompany> company = entry.prepare();
     if (!company)
         return;
-    modMainForm::beginBusy(this);
+    WindowBusySpan busy(this);
     std::shared_ptr<qevClsCompany> saved = entry.store(m_client, m_user, std::move(company));
-    modMainForm::endBusy(this);
+    busy.end();
     if (!saved)
         return;
     m_saved = std::move(saved);
