@@ -103,12 +103,10 @@ private:
     QList<QPointer<QObject>> m_deferredDeletes;
 };
 
-// Lets the window repaint and the timers run; clicks and keys wait in the
-// queue until the handler is done.
-void letPendingEventsRun(QWidget* window)
+void runShielded(QWidget* window, QEventLoop::ProcessEventsFlags flags)
 {
     const HandlerShield shield(window);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(flags);
 }
 
 // Watches the window from the application, ahead of the window's own
@@ -229,7 +227,8 @@ void beginBusy(QWidget* window)
     window->setProperty(kBusyProperty, true);
     window->setCursor(Qt::WaitCursor);
     coverOwnCursors(window);
-    letPendingEventsRun(window);
+    // A click delivered meanwhile finds the window busy and does nothing.
+    runShielded(window, QEventLoop::AllEvents);
 }
 
 void endBusy(QWidget* window)
@@ -237,10 +236,10 @@ void endBusy(QWidget* window)
     window->unsetCursor();
     restoreOwnCursors(window);
     // The handler that ends the busy state has not returned yet: what runs
-    // meanwhile (a timer, a queued call) still finds the window busy, so no
+    // meanwhile (a click, Return, a timer) still finds the window busy, so no
     // handler starts again inside it.
     const QPointer<QWidget> ending(window);
-    letPendingEventsRun(window);
+    runShielded(window, QEventLoop::AllEvents);
     if (ending)
         ending->setProperty(kBusyProperty, false);
 }
@@ -248,6 +247,13 @@ void endBusy(QWidget* window)
 bool isBusy(const QWidget* window)
 {
     return window->property(kBusyProperty).toBool();
+}
+
+void letPendingEventsRun(QWidget* window)
+{
+    // The window is not busy here: clicks and keys wait until the handler is
+    // done.
+    runShielded(window, QEventLoop::ExcludeUserInputEvents);
 }
 
 void installBusyCloseGuard(QWidget* window)
