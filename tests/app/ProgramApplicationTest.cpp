@@ -50,7 +50,10 @@ TEST(ProgramApplicationTest, AFailureOutOfAHandlerIsToldAndTheWindowStaysOpen)
     };
     const Case cases[] = {
         {"raised error",
-         [] { throw RaisedError(RaisedError::InvalidArgument, u"Invalid procedure call or argument"_s); },
+         [] {
+             throw RaisedError(RaisedError::InvalidArgument,
+                               u"Invalid procedure call or argument"_s);
+         },
          u"Error.|An Error Has Occured: Invalid procedure call or argument"_s},
         {"standard exception", [] { throw std::out_of_range("position 7 is past the end"); },
          u"Error.|An Error Has Occured: position 7 is past the end"_s},

@@ -2,12 +2,12 @@
 
 #include "CashSaleWindowsFixture.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
 #include "platform/MessageBox.h"
-#include "common/ui/modMainForm.h"
 #include "support/WindowScreenshot.h"
 
 #include <QAbstractItemView>

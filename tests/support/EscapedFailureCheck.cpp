@@ -12,8 +12,7 @@ QtMessageHandler g_previous = nullptr;
 
 void check(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (context.category &&
-        std::strcmp(context.category, ProgramApplication::logCategory()) == 0 &&
+    if (context.category && std::strcmp(context.category, ProgramApplication::logCategory()) == 0 &&
         ::testing::UnitTest::GetInstance()->current_test_info())
         ADD_FAILURE() << "A failure escaped an event handler: " << message.toStdString();
     if (g_previous)

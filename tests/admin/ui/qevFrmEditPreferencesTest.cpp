@@ -1149,7 +1149,7 @@ TEST_F(EditPreferences, ACloseQueuedWhileAMakeIsAddedLeavesTheHandlerItsWindow)
     ASSERT_TRUE(window) << "deleted under its own handler";
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(shown().join(u'\n'), u"Confirmation Required.|You wish to add make [Zastava], "
-                                    "Correct?\nSuccess!|Make Added."_s);
+                                   "Correct?\nSuccess!|Make Added."_s);
     EXPECT_GE(child<QComboBox>(*window, u"cboMake"_s)->findText(u"Zastava"_s), 0)
         << "the lists were read again";
     window->close();
