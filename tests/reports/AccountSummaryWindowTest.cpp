@@ -395,7 +395,6 @@ TEST_F(AccountSummaryWindow, EscapeWhileTheAccountLoadsLeavesNoModalRunBehind)
 {
     addAccountWithPayment();
     QWidget opener;
-    opener.show();
     modMainForm::beginBusy(&opener);
     QXVfrmLateExplanationResults shown(client, 1, &opener);
     shown.StockNumber = 1;
