@@ -118,6 +118,13 @@ public:
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
+    ~BusyCloseGuard() override
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+    }
+    BusyCloseGuard(const BusyCloseGuard&) = delete;
+    BusyCloseGuard& operator=(const BusyCloseGuard&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
