@@ -3,6 +3,7 @@
 #include "app/DatabaseSetting.h"
 #include "app/SingleInstance.h"
 #include "app/StartSwitches.h"
+#include "app/ui/ProgramApplication.h"
 #include "app/ui/ProgramFeatures.h"
 #include "app/ui/StartUpSequence.h"
 #include "app/ui/qevFrmMainForm.h"
@@ -30,7 +31,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Trevalin"));
     QApplication::setApplicationName(QStringLiteral("DXM"));
     QApplication::setApplicationVersion(QStringLiteral(DXM_BUILD));

@@ -2,6 +2,7 @@
 
 #include "CashSaleWindowsFixture.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 // Changing an account's status: the checks, the questions and what the
 // facade is given.
@@ -206,4 +208,43 @@ TEST_F(ChangeStatusWindowTest, PlatesTakeUpperCaseLettersAndDigitsAndAreSelected
     EXPECT_EQ(plates->text(), QStringLiteral("XYZ9ABC"));
     QTest::keyClick(plates, Qt::Key_Backspace);
     EXPECT_EQ(plates->text(), QStringLiteral("XYZ9AB"));
+}
+
+// Return in the status or location box while the window's own search is still
+// under way presses the window's button only once the search is over; it never
+// starts a second search inside the first.
+TEST_F(ChangeStatusWindowTest, ReturnWhileTheSearchIsOpenStartsNoSecondSearch)
+{
+    const auto deal = activeNote();
+    for (const char* box : {"cboNewStatus", "cboNewLocation"}) {
+        SCOPED_TRACE(box);
+        int searches = 0;
+        int searchesInside = 0;
+        qevFrmChangeStatus* shown = nullptr;
+        qevFrmChangeStatus form(
+            7,
+            [&](QWidget*, bool) {
+                if (++searches > 1) {
+                    ++searchesInside;
+                    return deal;
+                }
+                // The clerk's Return reaches the window while the search is
+                // still open; it is delivered with the next events run.
+                QTimer::singleShot(0, shown, [shown, box] {
+                    QTest::keyClick(child<QComboBox>(*shown, box), Qt::Key_Return);
+                });
+                return deal;
+            },
+            [](const qevFrmChangeStatus::Request&, qevClsErrorMsgs&) { return true; });
+        shown = &form;
+        form.show();
+        activate(form);
+        QTest::mouseClick(child<QPushButton>(form, "cmdGetDeal"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(searchesInside, 0);
+        ASSERT_TRUE(form.deal());
+        EXPECT_EQ(form.deal()->stocknum(), deal->stocknum());
+        EXPECT_FALSE(modMainForm::isBusy(&form));
+        takeBoxes();
+    }
 }

@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -448,4 +449,38 @@ TEST_F(CompanyChooserTest, TheCompanyWindowAsksAndChecksBeforeItTurnsBusyForTheS
                            u"Auction Added.|busy"_s}));
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(modMainForm::isBusy(&window));
+}
+
+// A name typed into the company list that the list does not hold is no pick:
+// the list keeps its entries, no company is loaded and the typed text stays.
+TEST_F(CompanyChooserTest, AnUnlistedNameTypedIntoTheCompanyListIsNeitherAddedNorPicked)
+{
+    enum class Confirm { EnterInTheBox, ReturnOnTheOpenList };
+    for (const Confirm confirm : {Confirm::EnterInTheBox, Confirm::ReturnOnTheOpenList}) {
+        SCOPED_TRACE(confirm == Confirm::EnterInTheBox ? "Enter in the box" : "Return on the list");
+        qevFrmAddCompany window(client, admin);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto* names = window.findChild<QComboBox*>(u"cboCompany"_s);
+        const int listed = names->count();
+        names->setFocus();
+        QCoreApplication::processEvents();
+        names->hidePopup();
+        QTest::keyClicks(names, u"Zeta Unlisted"_s);
+        if (confirm == Confirm::EnterInTheBox) {
+            QTest::keyClick(names, Qt::Key_Enter);
+        } else {
+            names->showPopup();
+            names->view()->setCurrentIndex(QModelIndex());
+            QTest::keyClick(names->view(), Qt::Key_Return);
+        }
+        EXPECT_EQ(names->count(), listed);
+        EXPECT_EQ(names->findText(u"Zeta Unlisted"_s), -1);
+        EXPECT_EQ(names->currentText(), u"Zeta Unlisted"_s);
+        EXPECT_FALSE(window.findChild<QCheckBox*>(u"chkUseExistingCompany"_s)->isChecked());
+        EXPECT_TRUE(window.findChild<QLineEdit*>(u"txtCompanyName"_s)->text().isEmpty());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.savedCompany());
+        boxes.clear();
+    }
 }

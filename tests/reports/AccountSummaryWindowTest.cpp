@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -383,4 +385,56 @@ TEST_F(AccountSummaryPrintout, AWideOrOversizedStatementStillPrintsEveryColumn)
     const QString text = PdfText::text(m_pdf);
     for (const QString& heading : {u"Date"_s, u"For"_s, u"Interest"_s})
         EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
+}
+
+// Escape while the window is busy loading the account (its loading lets the
+// pending events run) is refused like any close of a busy window: the window
+// stays shown and its modal run ends when it is closed afterwards, so the
+// window that opened it is given back.
+TEST_F(AccountSummaryWindow, EscapeWhileTheAccountLoadsLeavesNoModalRunBehind)
+{
+    addAccountWithPayment();
+    QWidget opener;
+    modMainForm::beginBusy(&opener);
+    QXVfrmLateExplanationResults shown(client, 1, &opener);
+    shown.StockNumber = 1;
+    shown.setToday(QDate(2005, 6, 1));
+    bool escapedWhileBusy = false;
+    bool hiddenButRunning = false;
+    // The clerk's Escape, delivered with the first events the window lets
+    // run: those of its loading as it is shown.
+    QTimer press;
+    press.setInterval(0);
+    QObject::connect(&press, &QTimer::timeout, &shown, [&] {
+        if (!shown.isVisible())
+            return;
+        press.stop();
+        escapedWhileBusy = modMainForm::isBusy(&shown);
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
+    // Once the window's modal run is under way and the window is idle, it is
+    // closed with Exit; hidden while its modal run goes on is the fault, ended
+    // here so the test can finish.
+    QTimer after;
+    after.setInterval(10);
+    QObject::connect(&after, &QTimer::timeout, &shown, [&] {
+        if (press.isActive() || QThread::currentThread()->loopLevel() == 0 ||
+            modMainForm::isBusy(&shown))
+            return;
+        after.stop();
+        if (!shown.isVisible()) {
+            hiddenButRunning = true;
+            // A hidden dialog's run ends only when it is hidden again.
+            shown.show();
+            shown.done(QDialog::Rejected);
+            return;
+        }
+        QTest::mouseClick(shown.cmdExit(), Qt::LeftButton);
+    });
+    press.start();
+    after.start();
+    EXPECT_EQ(shown.exec(), QDialog::Rejected);
+    EXPECT_TRUE(escapedWhileBusy);
+    EXPECT_FALSE(hiddenButRunning) << "the window was hidden while its modal run went on";
+    modMainForm::endBusy(&opener);
 }

@@ -152,6 +152,34 @@ TEST_F(SellerFinancedWindows, EveryActivationOfTheMonthDialogProposesLastMonthAg
     EXPECT_EQ(dialog.dtpSFTR()->date(), proposed);
 }
 
+namespace {
+
+// Gives every report window that shows meanwhile the day it takes for today.
+class DayOnShow final : public QObject {
+public:
+    explicit DayOnShow(const QDate& day) : m_day(day)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~DayOnShow() override { QCoreApplication::instance()->removeEventFilter(this); }
+    DayOnShow(const DayOnShow&) = delete;
+    DayOnShow& operator=(const DayOnShow&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* report = dynamic_cast<QXVfrmSFTR*>(watched))
+                report->setToday(m_day);
+        return false;
+    }
+
+private:
+    QDate m_day;
+};
+
+} // namespace
+
 TEST_F(SellerFinancedWindows, FromTheMenuTheCountyRowAndTheReturnLines)
 {
     const auto form = mainForm();
@@ -184,6 +212,9 @@ TEST_F(SellerFinancedWindows, FromTheMenuTheCountyRowAndTheReturnLines)
         QTest::mouseClick(menu->button(u"cmdSellerFinancedTaxReport"_s), Qt::LeftButton);
         menu->close();
     });
+    // The report computes when it is first activated, which may come before
+    // the polling above sees the window: its day is fixed as it shows.
+    const DayOnShow day(QDate(2024, 4, 19));
     qevClsErrorMsgs errors;
     qevFrmReports::opener()(*form, errors);
     EXPECT_EQ(proposedTitle, u"Seller Finance Tax Report for :"_s);

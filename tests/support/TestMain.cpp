@@ -1,7 +1,9 @@
+#include "app/ui/ProgramApplication.h"
 #include "controls/DateTypingEverywhere.h"
 #include "parties/PasswordHash.h"
 #include "platform/DataFolder.h"
 #include "printing/fuvModFonts.h"
+#include "support/EscapedFailureCheck.h"
 #include "support/StatementLog.h"
 #include "support/TestDatabase.h"
 
@@ -27,13 +29,15 @@ public:
 
 } // namespace
 
-// Every test program runs with a full QApplication on the offscreen platform,
-// so window tests and painting tests work without a display.
+// Every test program runs with the program's own application object on the
+// offscreen platform, so window tests and painting tests work without a
+// display and an exception out of a handler meets the program's last resort
+// (and fails the test that let it out).
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TrevalinTest"));
     QApplication::setApplicationName(QStringLiteral("DXM-tests"));
     fuvModFonts::installSubstitutes();
@@ -50,6 +54,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ProcessorTimeRecord); // gtest owns it
     StatementLog::installFromEnvironment();
+    EscapedFailureCheck::install();
     const int result = RUN_ALL_TESTS();
     StatementLog::writeFile();
     TestDatabase::finishAll();

@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/WindowBusySpan.h"
+#include "common/ui/modMainForm.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/OpenListTyping.h"
@@ -22,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -372,7 +372,7 @@ void qevFrmEditPreferences::ssnChanged()
     }
     const qevClsPersonList::PersonPtr found = persons.item(1);
     showPerson(*found, true);
-    QCoreApplication::processEvents();
+    modMainForm::letPendingEventsRun(this);
     chkEditPersonFromDB->setChecked(true);
     m_savedPerson = found;
 }

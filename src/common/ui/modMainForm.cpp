@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTableWidget>
 
 namespace {
@@ -42,14 +43,94 @@ void restoreOwnCursors(QWidget* window)
     }
 }
 
-class BusyCloseGuard final : public QObject {
+// While the busy helpers let pending events run, the handler that called them
+// is still under way: the window it works in, and the windows that window
+// sits in, must not be closed or deleted under it. Closes are refused, as a
+// busy window refuses them; deletions wait until the handler has returned to
+// the event loop.
+class HandlerShield final : public QObject {
 public:
-    using QObject::QObject;
+    explicit HandlerShield(QWidget* window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~HandlerShield() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Posted again from the handler, so they run once it has returned.
+        for (const QPointer<QObject>& deferred : std::as_const(m_deferredDeletes))
+            if (deferred)
+                deferred->deleteLater();
+    }
+    HandlerShield(const HandlerShield&) = delete;
+    HandlerShield& operator=(const HandlerShield&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && watched->property(kBusyProperty).toBool()) {
+        if (!m_window)
+            return false;
+        if (event->type() == QEvent::Close && holdsHandler(watched)) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::DeferredDelete &&
+            (holdsHandler(watched) || belongsToWindow(watched))) {
+            m_deferredDeletes.append(watched);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // The window itself or one it sits in.
+    bool holdsHandler(const QObject* watched) const
+    {
+        for (const QWidget* widget = m_window; widget; widget = widget->parentWidget())
+            if (widget == watched)
+                return true;
+        return false;
+    }
+    bool belongsToWindow(const QObject* watched) const
+    {
+        for (const QObject* object = watched; object; object = object->parent())
+            if (object == m_window)
+                return true;
+        return false;
+    }
+
+    QPointer<QWidget> m_window;
+    QList<QPointer<QObject>> m_deferredDeletes;
+};
+
+void runShielded(QWidget* window, QEventLoop::ProcessEventsFlags flags)
+{
+    const HandlerShield shield(window);
+    QCoreApplication::processEvents(flags);
+}
+
+// Watches the window from the application, ahead of the window's own
+// filters: a dialog closed by Escape, accept or reject eats its close event
+// before any filter of its own sees it.
+class BusyCloseGuard final : public QObject {
+public:
+    explicit BusyCloseGuard(QWidget* window) : QObject(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~BusyCloseGuard() override
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+    }
+    BusyCloseGuard(const BusyCloseGuard&) = delete;
+    BusyCloseGuard& operator=(const BusyCloseGuard&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && watched == parent() &&
+            watched->property(kBusyProperty).toBool()) {
             event->ignore();
             return true;
         }
@@ -153,15 +234,21 @@ void beginBusy(QWidget* window)
     window->setProperty(kBusyProperty, true);
     window->setCursor(Qt::WaitCursor);
     coverOwnCursors(window);
-    QCoreApplication::processEvents();
+    // A click delivered meanwhile finds the window busy and does nothing.
+    runShielded(window, QEventLoop::AllEvents);
 }
 
 void endBusy(QWidget* window)
 {
-    window->setProperty(kBusyProperty, false);
     window->unsetCursor();
     restoreOwnCursors(window);
-    QCoreApplication::processEvents();
+    // The handler that ends the busy state has not returned yet: what runs
+    // meanwhile (a click, Return, a timer) still finds the window busy, so no
+    // handler starts again inside it.
+    const QPointer<QWidget> ending(window);
+    runShielded(window, QEventLoop::AllEvents);
+    if (ending)
+        ending->setProperty(kBusyProperty, false);
 }
 
 bool isBusy(const QWidget* window)
@@ -169,9 +256,16 @@ bool isBusy(const QWidget* window)
     return window->property(kBusyProperty).toBool();
 }
 
+void letPendingEventsRun(QWidget* window)
+{
+    // The window is not busy here: clicks and keys wait until the handler is
+    // done.
+    runShielded(window, QEventLoop::ExcludeUserInputEvents);
+}
+
 void installBusyCloseGuard(QWidget* window)
 {
-    window->installEventFilter(new BusyCloseGuard(window));
+    new BusyCloseGuard(window); // owned by the window
 }
 
 void selectAllGridCells(QTableWidget* grid)

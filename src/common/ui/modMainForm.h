@@ -8,6 +8,9 @@ class QWidget;
 // Busy: while a window runs a long operation it is marked busy (its dynamic
 // property "disabled" is true), shows the wait cursor, and its handlers do
 // nothing; a window with the close guard refuses to close meanwhile.
+// Both helpers let pending events run while the window still counts as busy,
+// so a click, a key or a timer delivered meanwhile finds it busy, and the
+// window is neither closed nor deleted under the handler that called them.
 //
 // Grids: a QTableWidget stands for the flex grid. Its horizontal header, when
 // shown, is the one fixed row and its vertical header, when shown, the one
@@ -18,6 +21,9 @@ namespace modMainForm {
 void beginBusy(QWidget* window);
 void endBusy(QWidget* window);
 bool isBusy(const QWidget* window);
+// Lets pending events run in the middle of a handler of the window the way the
+// busy helpers do: the window is neither closed nor deleted under the handler.
+void letPendingEventsRun(QWidget* window);
 // Makes the window ignore close requests while it is busy.
 void installBusyCloseGuard(QWidget* window);
 

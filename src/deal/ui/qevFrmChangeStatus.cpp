@@ -1,6 +1,7 @@
 #include "deal/ui/qevFrmChangeStatus.h"
 
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -308,12 +309,11 @@ void qevFrmChangeStatus::getDeal()
     if (modMainForm::isBusy(this))
         return;
     clearDeal();
-    modMainForm::beginBusy(this);
+    // Ended on every way out, a failure of the search included.
+    WindowBusySpan busy(this);
     std::shared_ptr<qevClsDeal> chosen = m_chooser ? m_chooser(this, m_returnToCust) : nullptr;
-    if (!chosen) {
-        modMainForm::endBusy(this);
+    if (!chosen)
         return;
-    }
     m_deal = std::move(chosen);
     const qevClsPerson& buyer = m_deal->buyer().Buyer1();
     const QString status = m_deal->acctTable().Status().CurrentStatus();
@@ -324,7 +324,7 @@ void qevFrmChangeStatus::getDeal()
     m_mskPlates->setText(m_deal->car().LicensePlateNumber());
     m_numMileage->setValue(double(m_deal->car().Mileage()));
     Module1::autoCompleteCombo(m_cboNewLocation, m_deal->car().location(), true);
-    modMainForm::endBusy(this);
+    busy.end();
     try {
         fillStatuses(m_deal->DealType() != QStringLiteral("Note"));
     } catch (const DbException& failure) {
@@ -442,12 +442,12 @@ void qevFrmChangeStatus::okClicked()
     request.giveBack = m_returnToCust;
     request.statusDate = m_dtpDate->date();
     request.blueBook = m_numBlueBook->value();
-    modMainForm::beginBusy(this);
+    WindowBusySpan busy(this);
     qevClsErrorMsgs failures;
     const bool changed = m_changer(request, failures);
     if (!changed)
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + failures.Display());
-    modMainForm::endBusy(this);
+    busy.end();
     accept();
 }
 

@@ -1,5 +1,7 @@
 #include "parties/ui/qevFrmAddCompany.h"
 
+#include "common/RaisedError.h"
+#include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
 #include "parties/CompanyEntry.h"
@@ -100,6 +102,8 @@ void qevFrmAddCompany::build()
     m_cboCompany = new QComboBox(m_fmeCompany);
     m_cboCompany->setObjectName(QStringLiteral("cboCompany"));
     m_cboCompany->setEditable(true);
+    // A typed name is looked up, never added to the list of stored companies.
+    m_cboCompany->setInsertPolicy(QComboBox::NoInsert);
     form->addRow(QStringLiteral("Name"), m_txtCompanyName);
     form->addRow(QStringLiteral("Street Address"), m_txtCompanyStreet1);
     form->addRow(QString(), m_txtCompanyStreet2);
@@ -151,13 +155,27 @@ void qevFrmAddCompany::clearFields()
     m_companyId = -1;
 }
 
+std::shared_ptr<qevClsCompany> qevFrmAddCompany::listedCompany(const QString& name) const
+{
+    try {
+        return m_companies->item(name);
+    } catch (const RaisedError& failure) {
+        // The list refuses a name it does not hold: nothing is picked.
+        if (failure.number() != RaisedError::InvalidArgument)
+            throw;
+        return nullptr;
+    }
+}
+
 void qevFrmAddCompany::companyPicked(int index)
 {
     if (index < 0)
         return;
+    const auto company = listedCompany(m_cboCompany->itemText(index));
+    if (!company)
+        return;
     clearFields();
     m_chkUseExistingCompany->setChecked(true);
-    const auto company = m_companies->item(m_cboCompany->itemText(index));
     m_txtCompanyCity->setText(company->address()->City());
     m_txtCompanyName->setText(company->companyName);
     m_txtCompanyStreet1->setText(company->address()->Street());
@@ -192,9 +210,9 @@ void qevFrmAddCompany::okClicked()
     std::shared_ptr<qevClsCompany> company = entry.prepare();
     if (!company)
         return;
-    modMainForm::beginBusy(this);
+    WindowBusySpan busy(this);
     std::shared_ptr<qevClsCompany> saved = entry.store(m_client, m_user, std::move(company));
-    modMainForm::endBusy(this);
+    busy.end();
     if (!saved)
         return;
     m_saved = std::move(saved);

@@ -39,6 +39,9 @@ private:
     void build();
     void clearFields();
     void companyPicked(int index);
+    // The company of that name in the list; none when the list holds no such
+    // name.
+    std::shared_ptr<qevClsCompany> listedCompany(const QString& name) const;
     void okClicked();
     void cancelClicked();
 

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -1123,4 +1124,36 @@ TEST_F(EditPreferences, TheLocationPasswordIsShownAsAsterisks)
     auto* password = child<QLineEdit>(*window, u"txtLocationPassword"_s);
     EXPECT_EQ(password->text(), u"s3cret"_s);
     EXPECT_EQ(password->displayText(), u"******"_s);
+}
+
+// A close of the window that waits in the queue while a make is added is
+// refused as long as the handler is under way: the handler ends in an open
+// window, and the window closes when asked again afterwards.
+TEST_F(EditPreferences, ACloseQueuedWhileAMakeIsAddedLeavesTheHandlerItsWindow)
+{
+    QPointer<qevFrmEditPreferences> window = new qevFrmEditPreferences(client, printers, 1);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    boxes.clear();
+    type(*window, u"txtMakeModel"_s, u"Zastava"_s);
+    bool queued = false;
+    boxes.onShow([&window, &queued] {
+        if (queued || !window)
+            return;
+        queued = true;
+        QMetaObject::invokeMethod(window.data(), &QWidget::close, Qt::QueuedConnection);
+    });
+    click(*window, u"cmdAddMake"_s);
+    boxes.onShow({});
+    ASSERT_TRUE(window) << "deleted under its own handler";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shown().join(u'\n'), u"Confirmation Required.|You wish to add make [Zastava], "
+                                   "Correct?\nSuccess!|Make Added."_s);
+    EXPECT_GE(child<QComboBox>(*window, u"cboMake"_s)->findText(u"Zastava"_s), 0)
+        << "the lists were read again";
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
 }
