@@ -1,5 +1,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/EditablePickList.h"
 #include "controls/NoDateBlank.h"
 #include "controls/TypedDateEntry.h"
 #include "deal/CashSaleEntry.h"
@@ -144,7 +145,7 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     t.txtBuyerStreet2 = named(new QLineEdit(page), "txtBuyerStreet2");
     t.txtBuyerCity = named(new QLineEdit(page), "txtBuyerCity");
     t.cboBuyerState = named(new QComboBox(page), "cboBuyerState");
-    t.cboBuyerState->setEditable(true);
+    EditablePickList::makeEditable(t.cboBuyerState);
     {
         ComboBoxSink states(t.cboBuyerState);
         qevClsAddress::fillComboWithStates(states);

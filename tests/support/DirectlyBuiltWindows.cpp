@@ -1,0 +1,107 @@
+#include "support/DirectlyBuiltWindows.h"
+
+#include "contract/ui/fuvFrmSalesperson.h"
+#include "contract/ui/fuvFrmSelectBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/ui/qevFrmBOSSaleInfo.h"
+#include "deal/ui/qevFrmSchedule.h"
+#include "inventory/CompanionProgram.h"
+#include "inventory/ui/qevFrmAddVehicleToInventory.h"
+#include "inventory/ui/qevFrmFindCar.h"
+#include "letters/ui/QXVfrmLetterEditor.h"
+#include "letters/ui/QXVfrmLetterPrint.h"
+#include "parties/ui/qevFormEdit.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
+#include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
+#include "repairs/ui/qevFrmRepairBill.h"
+#include "reports/ui/QXVfrmVehicleInventoryTax.h"
+
+#include <QDate>
+
+namespace {
+
+constexpr qint32 kAdministrator = 1;
+
+template <typename Window>
+std::unique_ptr<QWidget> withClient(qevClsVoreClient& client)
+{
+    return std::make_unique<Window>(client);
+}
+
+template <typename Window>
+std::unique_ptr<QWidget> withClientAndUser(qevClsVoreClient& client)
+{
+    return std::make_unique<Window>(client, kAdministrator);
+}
+
+template <typename Window>
+std::unique_ptr<QWidget> alone(qevClsVoreClient&)
+{
+    return std::make_unique<Window>();
+}
+
+std::unique_ptr<QWidget> laborSheet(qevClsVoreClient& client)
+{
+    auto window = std::make_unique<qevFrmInsideLaborTrackingSheet>(client);
+    window->setNumUser(kAdministrator);
+    // The vehicle search is cancelled.
+    window->setFindVehicle([](qint32) {});
+    return window;
+}
+
+std::unique_ptr<QWidget> addCar(qevClsVoreClient& client)
+{
+    // No companion program is configured.
+    return std::make_unique<qevFrmAddVehicleToInventory>(
+        client, CompanionProgram(QString(), [](const QString&, const QStringList&, QString&) {
+            return true;
+        }));
+}
+
+std::unique_ptr<QWidget> billOfSale(qevClsVoreClient& client)
+{
+    auto window = std::make_unique<qevFrmBOSSaleInfo>(client, kAdministrator,
+                                                      qevFrmBOSSaleInfo::Services{});
+    window->setDeal(std::make_shared<qevClsDeal>());
+    window->fromDeal();
+    return window;
+}
+
+std::unique_ptr<QWidget> schedule(qevClsVoreClient&)
+{
+    return std::make_unique<qevFrmSchedule>(
+        [](const qevClsArray&, const qevClsArray&, qevClsMiscRecords&, qevClsErrorMsgs&) {
+            return true;
+        },
+        qevFrmSchedule::Charge{QDate(2026, 3, 1), QStringLiteral("Tow fee"), 100.00});
+}
+
+} // namespace
+
+const QList<DirectlyBuiltWindows::Entry>& DirectlyBuiltWindows::all()
+{
+    static const QList<Entry> windows{
+        {"qevFrmInsideLaborTrackingSheet", laborSheet},
+        {"qevFrmRepairBill", withClient<qevFrmRepairBill>},
+        {"qevFrmAddVehicleToInventory", addCar},
+        {"qevFrmBOSSaleInfo", billOfSale},
+        {"qevFrmSchedule", schedule},
+        {"fuvFrmPrintPreview", alone<fuvFrmPrintPreview>},
+        {"QXVfrmVehicleInventoryTax", withClientAndUser<QXVfrmVehicleInventoryTax>},
+        {"QXVfrmLetterPrint", withClientAndUser<QXVfrmLetterPrint>},
+        {"QXVfrmLetterEditor", alone<QXVfrmLetterEditor>},
+        {"qevFormEdit", withClientAndUser<qevFormEdit>},
+        {"qevFrmFindCar", withClient<qevFrmFindCar>},
+        {"fuvFrmSalesperson", alone<fuvFrmSalesperson>},
+        {"fuvFrmSelectBuyer", alone<fuvFrmSelectBuyer>},
+    };
+    return windows;
+}
+
+const DirectlyBuiltWindows::Entry* DirectlyBuiltWindows::find(const QString& name)
+{
+    for (const Entry& entry : all())
+        if (QString::fromUtf8(entry.name) == name)
+            return &entry;
+    return nullptr;
+}
