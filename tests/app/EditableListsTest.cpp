@@ -1,7 +1,7 @@
 // Every editable list of the windows, on a fresh database: a text that no
 // entry holds, typed and confirmed with Enter (in the box, and in its open
-// list with no entry chosen), becomes no entry of the list, and whatever the
-// window does with it raises nothing out of the key handler.
+// list with no entry chosen) or left with Tab, becomes no entry of the list,
+// and whatever the window does with it raises nothing out of the key handler.
 #include "AppWindowsFixture.h"
 #include "support/DirectlyBuiltWindows.h"
 #include "support/ModalDismisser.h"
@@ -56,6 +56,15 @@ void typeUnlisted(QComboBox& box)
     QTest::keyClick(&box, Qt::Key_Return);
 }
 
+void typeUnlistedAndLeave(QComboBox& box)
+{
+    box.setFocus();
+    QCoreApplication::processEvents();
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(&box, kUnlisted);
+    QTest::keyClick(&box, Qt::Key_Tab);
+}
+
 void typeUnlistedInOpenList(QComboBox& box)
 {
     box.setFocus();
@@ -81,7 +90,7 @@ QStringList faultsOfEditableLists(QWidget& window)
         if (!box->isVisible() || !box->isEnabled())
             continue;
         const int entries = box->count();
-        for (const auto& keys : {typeUnlisted, typeUnlistedInOpenList}) {
+        for (const auto& keys : {typeUnlisted, typeUnlistedInOpenList, typeUnlistedAndLeave}) {
             const QString raised = keysRaise([&] { keys(*box); });
             if (!raised.isEmpty())
                 faults.append(name + u": raised "_s + raised);
