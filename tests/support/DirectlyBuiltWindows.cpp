@@ -1,5 +1,6 @@
 #include "support/DirectlyBuiltWindows.h"
 
+#include "app/ui/qevFrmLogin.h"
 #include "contract/ui/fuvFrmSalesperson.h"
 #include "contract/ui/fuvFrmSelectBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -94,6 +95,7 @@ const QList<DirectlyBuiltWindows::Entry>& DirectlyBuiltWindows::all()
         {"qevFrmFindCar", withClient<qevFrmFindCar>},
         {"fuvFrmSalesperson", alone<fuvFrmSalesperson>},
         {"fuvFrmSelectBuyer", alone<fuvFrmSelectBuyer>},
+        {"qevFrmLogin", withClient<qevFrmLogin>},
     };
     return windows;
 }

@@ -36,8 +36,10 @@ constexpr char kTyped[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgxyz0123456789 ./-,$"
 
 bool isWindowOfRun(const QWidget* widget)
 {
-    return widget && widget->isVisible() && widget->isWindow() &&
-           !(widget->windowFlags() & Qt::ToolTip) && widget->windowType() != Qt::Desktop;
+    if (!widget || !widget->isVisible() || !widget->isWindow())
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::ToolTip && type != Qt::Desktop && type != Qt::SplashScreen;
 }
 
 } // namespace
