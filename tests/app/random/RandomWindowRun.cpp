@@ -29,7 +29,7 @@ constexpr int kActsPerModal = 40;
 // main window that stays busy is a fault.
 constexpr int kWindDownSteps = 250;
 // Steps (20 ms each) without a window of the run before it counts as closed.
-constexpr int kIdleSteps = 25;
+constexpr int kIdleSteps = 10;
 
 // Dialogs of the system that the clerk does not fill in (they would reach
 // the file system or a printer): closed as they come, as Cancel does.
