@@ -129,7 +129,8 @@ TEST_P(EditableListsTest, TypedTextThatNoEntryHoldsIsNeitherAddedNorRaised)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u"; ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EditableListsTest, ::testing::ValuesIn(DirectlyBuiltWindows::all()),
+INSTANTIATE_TEST_SUITE_P(Windows, EditableListsTest,
+                         ::testing::ValuesIn(DirectlyBuiltWindows::all()),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                              return std::string(info.param.name);
                          });

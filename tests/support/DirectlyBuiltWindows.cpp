@@ -54,15 +54,14 @@ std::unique_ptr<QWidget> addCar(qevClsVoreClient& client)
 {
     // No companion program is configured.
     return std::make_unique<qevFrmAddVehicleToInventory>(
-        client, CompanionProgram(QString(), [](const QString&, const QStringList&, QString&) {
-            return true;
-        }));
+        client, CompanionProgram(
+                    QString(), [](const QString&, const QStringList&, QString&) { return true; }));
 }
 
 std::unique_ptr<QWidget> billOfSale(qevClsVoreClient& client)
 {
-    auto window = std::make_unique<qevFrmBOSSaleInfo>(client, kAdministrator,
-                                                      qevFrmBOSSaleInfo::Services{});
+    auto window =
+        std::make_unique<qevFrmBOSSaleInfo>(client, kAdministrator, qevFrmBOSSaleInfo::Services{});
     window->setDeal(std::make_shared<qevClsDeal>());
     window->fromDeal();
     return window;

@@ -22,8 +22,8 @@ void CatchingApplication::escaped(const QObject* receiver, const QString& what) 
     const QString where = receiver ? QString::fromUtf8(receiver->metaObject()->className()) + u' ' +
                                          receiver->objectName()
                                    : QString();
-    std::fprintf(stderr, "%s: exception out of an event handler (%s): %s\n",
-                 qPrintable(m_runName), qPrintable(where), qPrintable(what));
+    std::fprintf(stderr, "%s: exception out of an event handler (%s): %s\n", qPrintable(m_runName),
+                 qPrintable(where), qPrintable(what));
     std::fflush(stderr);
     // The window's state after an escaped exception is no longer the
     // program's; nothing of it is worth tearing down.

@@ -20,15 +20,15 @@ struct KeyChoice {
 };
 
 constexpr std::array kKeys{
-    KeyChoice{Qt::Key_Return, "Return"},  KeyChoice{Qt::Key_Enter, "Enter"},
-    KeyChoice{Qt::Key_Escape, "Escape"},  KeyChoice{Qt::Key_Tab, "Tab"},
+    KeyChoice{Qt::Key_Return, "Return"},   KeyChoice{Qt::Key_Enter, "Enter"},
+    KeyChoice{Qt::Key_Escape, "Escape"},   KeyChoice{Qt::Key_Tab, "Tab"},
     KeyChoice{Qt::Key_Backtab, "Backtab"}, KeyChoice{Qt::Key_F4, "F4"},
-    KeyChoice{Qt::Key_Up, "Up"},          KeyChoice{Qt::Key_Down, "Down"},
-    KeyChoice{Qt::Key_Left, "Left"},      KeyChoice{Qt::Key_Right, "Right"},
-    KeyChoice{Qt::Key_PageUp, "PageUp"},  KeyChoice{Qt::Key_PageDown, "PageDown"},
-    KeyChoice{Qt::Key_Home, "Home"},      KeyChoice{Qt::Key_End, "End"},
-    KeyChoice{Qt::Key_Space, "Space"},    KeyChoice{Qt::Key_Backspace, "Backspace"},
-    KeyChoice{Qt::Key_Delete, "Delete"},  KeyChoice{Qt::Key_F5, "F5"},
+    KeyChoice{Qt::Key_Up, "Up"},           KeyChoice{Qt::Key_Down, "Down"},
+    KeyChoice{Qt::Key_Left, "Left"},       KeyChoice{Qt::Key_Right, "Right"},
+    KeyChoice{Qt::Key_PageUp, "PageUp"},   KeyChoice{Qt::Key_PageDown, "PageDown"},
+    KeyChoice{Qt::Key_Home, "Home"},       KeyChoice{Qt::Key_End, "End"},
+    KeyChoice{Qt::Key_Space, "Space"},     KeyChoice{Qt::Key_Backspace, "Backspace"},
+    KeyChoice{Qt::Key_Delete, "Delete"},   KeyChoice{Qt::Key_F5, "F5"},
 };
 
 // What a clerk types: letters, digits and the marks of dates and amounts.
@@ -46,8 +46,7 @@ bool isWindowOfRun(const QWidget* widget)
 
 RandomClerk::RandomClerk(QRandomGenerator& random, QWidget* mainWindow)
     : m_random(random), m_mainWindow(mainWindow)
-{
-}
+{}
 
 void RandomClerk::notice(QWidget* window)
 {

@@ -4,8 +4,8 @@
 // main window left busy. With --window and --seed it is one such run.
 //
 //   dxm_random_input [--seeds N | --seeds FIRST-LAST] [--acts N] [--jobs N]
-//                    [--windows NAME,...] [--skip NAME:SEED,...]
-//   dxm_random_input --window NAME --seed N [--acts N] [--trace]
+//                    [--windows NAME,...] [--skip NAME:SEED,...] [--stocked]
+//   dxm_random_input --window NAME --seed N [--acts N] [--stocked] [--trace]
 //   dxm_random_input --list
 #include "CatchingApplication.h"
 #include "RandomRunList.h"
@@ -29,13 +29,14 @@
 #include "service/qevClsVoreClient.h"
 #include "support/FakeDirectPrintPort.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/StoredSale.h"
 #include "support/TemporaryRegistry.h"
 #include "support/TestDatabase.h"
 
 #include <QCommandLineParser>
 #include <QPointer>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,19 +46,24 @@ namespace {
 constexpr qint32 kAdministrator = 1;
 
 // Every posting role bound to an account of its own, so that the windows
-// that post open without the role check's message.
-void bindAllPostingRoles(DbConnection& connection)
+// that post open without the role check's message; with stock, a car in
+// stock and a car sold on a retail deal, so that the vehicle searches find
+// something to open the windows behind them with.
+void fill(DbConnection& connection, bool stocked)
 {
-    for (int role = 1; role <= 24; ++role)
-        connection.execute(
-            QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
-            {role, QStringLiteral("Account %1").arg(role), role});
+    StoredSale sales(connection);
+    sales.bindEveryPostingRole();
+    if (!stocked)
+        return;
+    sales.addCar(QStringLiteral("1HGCM82633A004352"));
+    sales.sellRetail(sales.addCar(QStringLiteral("2T1BURHE0JC123456")));
 }
 
 // The program as its start puts it together, on a fresh database, with
 // printing kept off any real printer; runs the action with its main window.
-int withProgram(const std::function<int(qevClsVoreClient&, qevFrmMainForm&,
-                                        const ProgramFeatures&)>& action)
+int withProgram(
+    bool stocked,
+    const std::function<int(qevClsVoreClient&, qevFrmMainForm&, const ProgramFeatures&)>& action)
 {
     const QTemporaryDir dataFolder;
     DataFolder::setCurrent(dataFolder.path());
@@ -67,7 +73,7 @@ int withProgram(const std::function<int(qevClsVoreClient&, qevFrmMainForm&,
     {
         const TestDatabase db;
         DataFolder::setCurrent(db.folder());
-        bindAllPostingRoles(*db.connect());
+        fill(*db.connect(), stocked);
         fuvClsProgramPrinter::install();
         PrinterNoticePort notices;
         NoticePrinter::setPort(&notices);
@@ -76,13 +82,14 @@ int withProgram(const std::function<int(qevClsVoreClient&, qevFrmMainForm&,
         const FakeDirectPrintPort directPrinting(QStringLiteral("random-input"));
 
         qevClsVoreClient client;
-        const auto currentUser = [] { return kAdministrator; };
+        const auto currentUser = [] {
+            return kAdministrator;
+        };
         EditWindowOpener editWindow(client, currentUser);
         RecordPickerTargets::program().editWindow = &editWindow;
         LetterPrinting::install(client, currentUser);
         QPointer<qevFrmMainForm> mainForm;
-        ProgramFeatures program(client, currentUser,
-                                [&mainForm] { return mainForm.data(); });
+        ProgramFeatures program(client, currentUser, [&mainForm] { return mainForm.data(); });
         RegisterRemovalChecks removalChecks(client, currentUser, &program.journalParties());
         RecordPickerTargets::program().confirmRemove = &removalChecks;
 
@@ -112,11 +119,13 @@ int withProgram(const std::function<int(qevClsVoreClient&, qevFrmMainForm&,
 QStringList windowsOfProgram()
 {
     QStringList names;
-    withProgram([&names](qevClsVoreClient&, qevFrmMainForm&, const ProgramFeatures& program) {
-        names = RandomWindowRun::windows(
-            [&program](const QString& button) { return program.features().has(button); });
-        return 0;
-    });
+    withProgram(false,
+                [&names](qevClsVoreClient&, qevFrmMainForm&, const ProgramFeatures& program) {
+                    names = RandomWindowRun::windows([&program](const QString& button) {
+                        return program.features().has(button);
+                    });
+                    return 0;
+                });
     return names;
 }
 
@@ -141,6 +150,7 @@ int main(int argc, char** argv)
         {u"seed"_s, u"Seed of the one run."_s, u"n"_s, u"1"_s},
         {u"acts"_s, u"Random acts in each run."_s, u"n"_s, u"300"_s},
         {u"trace"_s, u"Writes each act before it is done."_s},
+        {u"stocked"_s, u"Runs on a database with a car in stock and a car sold."_s},
         {u"list"_s, u"Lists the windows a run can name."_s},
         {u"seeds"_s, u"Seeds of the run list: a count (1-N) or FIRST-LAST."_s, u"seeds"_s, u"3"_s},
         {u"jobs"_s, u"Runs side by side."_s, u"n"_s, u"2"_s},
@@ -162,11 +172,12 @@ int main(int argc, char** argv)
         settings.acts = parser.value(u"acts"_s).toInt();
         settings.trace = parser.isSet(u"trace"_s);
         app.setRunName(settings.window + u" seed "_s + QString::number(settings.seed));
-        return withProgram([&settings](qevClsVoreClient& client, qevFrmMainForm& mainForm,
+        return withProgram(parser.isSet(u"stocked"_s),
+                           [&settings](qevClsVoreClient& client, qevFrmMainForm& mainForm,
                                        const ProgramFeatures&) {
-            RandomWindowRun run(settings);
-            return run.exec(client, mainForm);
-        });
+                               RandomWindowRun run(settings);
+                               return run.exec(client, mainForm);
+                           });
     }
     RandomRunList::Options options;
     if (!RandomRunList::parseSeeds(parser.value(u"seeds"_s), &options.seeds)) {
@@ -177,6 +188,7 @@ int main(int argc, char** argv)
     options.jobs = qMax(1, parser.value(u"jobs"_s).toInt());
     options.windows = parser.value(u"windows"_s).split(u',', Qt::SkipEmptyParts);
     options.skip = parser.value(u"skip"_s).split(u',', Qt::SkipEmptyParts);
+    options.stocked = parser.isSet(u"stocked"_s);
     if (options.windows.isEmpty())
         options.windows = windowsOfProgram();
     RandomRunList list(options);

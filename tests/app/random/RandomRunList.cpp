@@ -66,15 +66,20 @@ bool RandomRunList::parseSeeds(const QString& text, QList<quint32>* seeds)
 
 QStringList RandomRunList::arguments(const Run& run) const
 {
-    return {u"--window"_s, run.window, u"--seed"_s, QString::number(run.seed), u"--acts"_s,
-            QString::number(m_options.acts)};
+    QStringList arguments{u"--window"_s, run.window,
+                          u"--seed"_s,   QString::number(run.seed),
+                          u"--acts"_s,   QString::number(m_options.acts)};
+    if (m_options.stocked)
+        arguments.append(u"--stocked"_s);
+    return arguments;
 }
 
 int RandomRunList::exec()
 {
     m_clock.start();
-    std::printf("random input: %lld runs of %d acts, %d side by side\n",
-                static_cast<long long>(m_waiting.size()), m_options.acts, m_options.jobs);
+    std::printf("random input: %lld runs of %d acts, %d side by side%s\n",
+                static_cast<long long>(m_waiting.size()), m_options.acts, m_options.jobs,
+                m_options.stocked ? ", a car in stock and one sold" : "");
     std::fflush(stdout);
     for (int job = 0; job < m_options.jobs; ++job)
         QTimer::singleShot(0, this, &RandomRunList::startNext);
@@ -127,8 +132,8 @@ void RandomRunList::finished(QProcess* process, const Run& run)
     if (passed) {
         ++m_passed;
     } else {
-        const QString failure = u"%1 seed %2: %3"_s.arg(run.window).arg(run.seed).arg(
-            reasonOf(*process, timedOut));
+        const QString failure =
+            u"%1 seed %2: %3"_s.arg(run.window).arg(run.seed).arg(reasonOf(*process, timedOut));
         m_failures.append(failure);
         // The run's own words (the exception, the last act), without the
         // platform's notes.

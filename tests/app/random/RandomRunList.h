@@ -20,6 +20,8 @@ public:
         QStringList windows;
         // Runs left out, "window:seed" each.
         QStringList skip;
+        // On a database with a car in stock and a car sold.
+        bool stocked = false;
     };
 
     explicit RandomRunList(Options options);

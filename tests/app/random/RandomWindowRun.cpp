@@ -53,8 +53,7 @@ void closeWindow(QWidget* window)
 
 RandomWindowRun::RandomWindowRun(Settings settings)
     : m_settings(std::move(settings)), m_random(m_settings.seed)
-{
-}
+{}
 
 RandomWindowRun::~RandomWindowRun() = default;
 
@@ -75,8 +74,8 @@ int RandomWindowRun::exec(qevClsVoreClient& client, qevFrmMainForm& mainForm)
 {
     m_client = &client;
     m_mainForm = &mainForm;
-    const bool known = mainForm.button(m_settings.window) ||
-                       DirectlyBuiltWindows::find(m_settings.window);
+    const bool known =
+        mainForm.button(m_settings.window) || DirectlyBuiltWindows::find(m_settings.window);
     if (!known) {
         std::fprintf(stderr, "no window or feature button named %s\n",
                      qPrintable(m_settings.window));
