@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <ostream>
@@ -22,7 +23,26 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString kUnlisted = u"QZX UNLISTED 97"_s;
 
-using WindowCase = DirectlyBuiltWindows::Entry;
+// The windows built on their own that hold editable lists.
+const QString kWindows[] = {
+    u"qevFrmInsideLaborTrackingSheet"_s,
+    u"qevFrmRepairBill"_s,
+    u"qevFrmAddVehicleToInventory"_s,
+    u"qevFrmBOSSaleInfo"_s,
+    u"qevFrmSchedule"_s,
+    u"fuvFrmPrintPreview"_s,
+    u"QXVfrmVehicleInventoryTax"_s,
+    u"QXVfrmVehicleInventoryDec"_s,
+    u"QXVfrmLetterPrint"_s,
+    u"QXVfrmLetterEditor"_s,
+    u"qevFormEdit"_s,
+    u"qevFrmFindCar"_s,
+    u"fuvFrmSalesperson"_s,
+    u"fuvFrmSelectBuyer"_s,
+    u"qevFrmLogin"_s,
+    u"qevFrmEnterCustomerInfo"_s,
+    u"qevFrmEnterOtherName"_s,
+};
 
 // The letter editor's option boxes keep the option lists themselves: Enter
 // adds the typed text as a choice, as the template's author means it to.
@@ -107,30 +127,27 @@ QStringList faultsOfEditableLists(QWidget& window)
 
 } // namespace
 
-// gtest names a window case by its window.
-void PrintTo(const DirectlyBuiltWindows::Entry& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class EditableListsTest : public AppWindowsFixture,
-                          public ::testing::WithParamInterface<WindowCase> {};
+                          public ::testing::WithParamInterface<QString> {};
 
 TEST_P(EditableListsTest, TypedTextThatNoEntryHoldsIsNeitherAddedNorRaised)
 {
     const ModalDismisser dialogs;
-    const std::unique_ptr<QWidget> window = GetParam().make(client);
+    const DirectlyBuiltWindows::Entry* entry = DirectlyBuiltWindows::find(GetParam());
+    ASSERT_NE(entry, nullptr);
+    const std::unique_ptr<QWidget> window = entry->make(client);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_FALSE(window->findChildren<QComboBox*>().isEmpty());
+    const QList<QComboBox*> boxes = window->findChildren<QComboBox*>();
+    ASSERT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                            [](const QComboBox* box) { return box->isEditable(); }));
 
     const QStringList faults = faultsOfEditableLists(*window);
 
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u"; ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EditableListsTest,
-                         ::testing::ValuesIn(DirectlyBuiltWindows::all()),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Windows, EditableListsTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
                          });

@@ -1,21 +1,54 @@
 #include "support/DirectlyBuiltWindows.h"
 
 #include "app/ui/qevFrmLogin.h"
+#include "app/ui/qevFrmSetAdminPassword.h"
+#include "contract/ui/fuvFrmPayoffCompany.h"
 #include "contract/ui/fuvFrmSalesperson.h"
 #include "contract/ui/fuvFrmSelectBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
 #include "deal/ui/qevFrmSchedule.h"
+#include "forms/ui/QXVfrmPrintTradeEqDisc.h"
 #include "inventory/CompanionProgram.h"
+#include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "inventory/ui/qevFrmFindCar.h"
+#include "letters/ui/QXVfrmLetter.h"
 #include "letters/ui/QXVfrmLetterEditor.h"
 #include "letters/ui/QXVfrmLetterPrint.h"
 #include "parties/ui/qevFormEdit.h"
+#include "parties/ui/qevFrmChooseCompany.h"
+#include "parties/ui/qevFrmEnterCustomerInfo.h"
+#include "parties/ui/qevFrmEnterOtherName.h"
+#include "parties/ui/yoxFrmCustList.h"
+#include "parties/ui/yoxFrmCustSearch.h"
+#include "payments/ui/qevFrmRemovePayment.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
+#include "records/ui/QXVfrmImportDataTron.h"
+#include "records/ui/qevFrmAddDocument.h"
+#include "repairs/ui/QXVfrmRepairSummary.h"
 #include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
 #include "repairs/ui/qevFrmRepairBill.h"
+#include "reports/ui/QXVfrmBadCreditReport.h"
+#include "reports/ui/QXVfrmBigReportSN.h"
+#include "reports/ui/QXVfrmCashSalesDate.h"
+#include "reports/ui/QXVfrmCashSalesReport.h"
+#include "reports/ui/QXVfrmGeneralQuery.h"
+#include "reports/ui/QXVfrmGoodCreditReport.h"
+#include "reports/ui/QXVfrmInsuranceSummary.h"
+#include "reports/ui/QXVfrmLateReport.h"
+#include "reports/ui/QXVfrmNotePrincipalReport.h"
+#include "reports/ui/QXVfrmSFTR.h"
+#include "reports/ui/QXVfrmSFTRDialog.h"
+#include "reports/ui/QXVfrmSalesCommissionReport.h"
+#include "reports/ui/QXVfrmStatusQuery.h"
+#include "reports/ui/QXVfrmTitleQuery.h"
+#include "reports/ui/QXVfrmVehicleInventoryDec.h"
 #include "reports/ui/QXVfrmVehicleInventoryTax.h"
+#include "reports/ui/QXVfrmVehiclesSold.h"
+#include "reports/ui/QXVfrmVehiclesSoldResults.h"
+#include "reports/ui/frmMonthlyReport.h"
+#include "reports/ui/qevFrmAccountingReport.h"
 
 #include <QDate>
 
@@ -95,6 +128,39 @@ const QList<DirectlyBuiltWindows::Entry>& DirectlyBuiltWindows::all()
         {"fuvFrmSalesperson", alone<fuvFrmSalesperson>},
         {"fuvFrmSelectBuyer", alone<fuvFrmSelectBuyer>},
         {"qevFrmLogin", withClient<qevFrmLogin>},
+        {"QXVfrmBadCreditReport", withClientAndUser<QXVfrmBadCreditReport>},
+        {"QXVfrmBigReportSN", withClientAndUser<QXVfrmBigReportSN>},
+        {"QXVfrmCashSalesDate", withClientAndUser<QXVfrmCashSalesDate>},
+        {"QXVfrmCashSalesReport", withClientAndUser<QXVfrmCashSalesReport>},
+        {"QXVfrmGeneralQuery", withClientAndUser<QXVfrmGeneralQuery>},
+        {"QXVfrmGoodCreditReport", withClientAndUser<QXVfrmGoodCreditReport>},
+        {"QXVfrmImportDataTron", alone<QXVfrmImportDataTron>},
+        {"QXVfrmInsuranceSummary", withClientAndUser<QXVfrmInsuranceSummary>},
+        {"QXVfrmLateReport", withClientAndUser<QXVfrmLateReport>},
+        {"QXVfrmLetter", withClientAndUser<QXVfrmLetter>},
+        {"QXVfrmNotePrincipalReport", withClientAndUser<QXVfrmNotePrincipalReport>},
+        {"QXVfrmPrintTradeEqDisc", alone<QXVfrmPrintTradeEqDisc>},
+        {"QXVfrmRepairSummary", withClient<QXVfrmRepairSummary>},
+        {"QXVfrmSFTR", withClientAndUser<QXVfrmSFTR>},
+        {"QXVfrmSFTRDialog", withClientAndUser<QXVfrmSFTRDialog>},
+        {"QXVfrmSalesCommissionReport", withClientAndUser<QXVfrmSalesCommissionReport>},
+        {"QXVfrmStatusQuery", withClientAndUser<QXVfrmStatusQuery>},
+        {"QXVfrmTitleQuery", withClientAndUser<QXVfrmTitleQuery>},
+        {"QXVfrmVehicleInventoryDec", withClientAndUser<QXVfrmVehicleInventoryDec>},
+        {"QXVfrmVehiclesSold", withClientAndUser<QXVfrmVehiclesSold>},
+        {"QXVfrmVehiclesSoldResults", withClientAndUser<QXVfrmVehiclesSoldResults>},
+        {"frmMonthlyReport", withClientAndUser<frmMonthlyReport>},
+        {"frmTransferVehicle", withClient<frmTransferVehicle>},
+        {"fuvFrmPayoffCompany", alone<fuvFrmPayoffCompany>},
+        {"qevFrmAccountingReport", withClientAndUser<qevFrmAccountingReport>},
+        {"qevFrmAddDocument", withClient<qevFrmAddDocument>},
+        {"qevFrmChooseCompany", withClientAndUser<qevFrmChooseCompany>},
+        {"qevFrmEnterCustomerInfo", withClientAndUser<qevFrmEnterCustomerInfo>},
+        {"qevFrmEnterOtherName", withClientAndUser<qevFrmEnterOtherName>},
+        {"qevFrmRemovePayment", withClientAndUser<qevFrmRemovePayment>},
+        {"qevFrmSetAdminPassword", withClient<qevFrmSetAdminPassword>},
+        {"yoxFrmCustList", alone<yoxFrmCustList>},
+        {"yoxFrmCustSearch", alone<yoxFrmCustSearch>},
     };
     return windows;
 }
