@@ -87,7 +87,7 @@ int RandomWindowRun::exec(qevClsVoreClient& client, qevFrmMainForm& mainForm)
     QTimer::singleShot(0, this, &RandomWindowRun::open);
     QApplication::exec();
     // The windows go before the message boxes and the database do.
-    m_builtWindow.reset();
+    dropBuiltWindow();
     return m_result;
 }
 
@@ -109,8 +109,15 @@ void RandomWindowRun::open()
             QTest::mouseRelease(clicked, Qt::LeftButton);
         return;
     }
-    m_builtWindow = DirectlyBuiltWindows::find(m_settings.window)->make(*m_client);
+    dropBuiltWindow();
+    m_builtWindow = DirectlyBuiltWindows::find(m_settings.window)->make(*m_client).release();
     m_builtWindow->show();
+}
+
+void RandomWindowRun::dropBuiltWindow()
+{
+    delete m_builtWindow.data();
+    m_builtWindow = nullptr;
 }
 
 bool RandomWindowRun::dismissModal(bool force)

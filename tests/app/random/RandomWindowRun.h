@@ -48,6 +48,7 @@ private:
     void windDown();
     bool dismissModal(bool force);
     void finish(int result, const QString& why);
+    void dropBuiltWindow();
 
     Settings m_settings;
     QRandomGenerator m_random;
@@ -55,7 +56,8 @@ private:
     std::unique_ptr<RandomClerk> m_clerk;
     qevClsVoreClient* m_client = nullptr;
     QPointer<qevFrmMainForm> m_mainForm;
-    std::unique_ptr<QWidget> m_builtWindow;
+    // A window built on its own may delete itself once closed.
+    QPointer<QWidget> m_builtWindow;
     int m_opens = 0;
     int m_acts = 0;
     int m_idleSteps = 0;
