@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 
 #include <QList>
+#include <cstdio>
 
 RandomMessageBox::RandomMessageBox(QRandomGenerator& random)
     : m_previous(MessageBox::port()), m_random(&random)
@@ -33,7 +34,13 @@ MessageBoxPort::Answer RandomMessageBox::ask(const Request& request)
         answers = {Answer::Yes, Answer::No, Answer::Cancel};
         break;
     }
-    if (!m_random)
-        return answers.first();
-    return answers.at(int(m_random->bounded(qsizetype(answers.size()))));
+    const Answer answer =
+        m_random ? answers.at(int(m_random->bounded(qsizetype(answers.size())))) : answers.first();
+    if (m_trace) {
+        static const char* const names[] = {"Ok", "Cancel", "Yes", "No"};
+        std::fprintf(stderr, "message box \"%s\": %s\n", qPrintable(request.text),
+                     names[int(answer)]);
+        std::fflush(stderr);
+    }
+    return answer;
 }

@@ -15,6 +15,8 @@ public:
     RandomMessageBox& operator=(const RandomMessageBox&) = delete;
 
     void answerFirstButton() { m_random = nullptr; }
+    // Writes each box and its answer to the error output.
+    void setTrace(bool on) { m_trace = on; }
     int shown() const { return m_shown; }
     Answer ask(const Request& request) override;
 
@@ -22,4 +24,5 @@ private:
     MessageBoxPort* m_previous;
     QRandomGenerator* m_random;
     int m_shown = 0;
+    bool m_trace = false;
 };

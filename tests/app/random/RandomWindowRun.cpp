@@ -82,6 +82,7 @@ int RandomWindowRun::exec(qevClsVoreClient& client, qevFrmMainForm& mainForm)
         return UnknownWindow;
     }
     m_boxes = std::make_unique<RandomMessageBox>(m_random);
+    m_boxes->setTrace(m_settings.trace);
     m_clerk = std::make_unique<RandomClerk>(m_random, &mainForm);
     m_clerk->setTrace(m_settings.trace);
     QTimer::singleShot(0, this, &RandomWindowRun::open);
@@ -134,6 +135,10 @@ bool RandomWindowRun::dismissModal(bool force)
     if (!force && !isSystemDialog(modal) && ++m_modalActs <= kActsPerModal)
         return false;
     m_modal = nullptr;
+    if (m_settings.trace) {
+        std::fprintf(stderr, "closing the modal %s\n", modal->metaObject()->className());
+        std::fflush(stderr);
+    }
     const QPointer<QWidget> closing(modal);
     closeWindow(modal);
     if (closing && closing->isVisible() && QApplication::activeModalWidget() == closing)
