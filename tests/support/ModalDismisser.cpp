@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QWidget>
 
-ModalDismisser::ModalDismisser(int pollsBeforeClosing) : m_pollsBeforeClosing(pollsBeforeClosing)
+ModalDismisser::ModalDismisser(const QWidget* kept) : m_kept(kept)
 {
     m_timer.setInterval(20);
     connect(&m_timer, &QTimer::timeout, this, &ModalDismisser::poll);
@@ -14,18 +14,8 @@ ModalDismisser::ModalDismisser(int pollsBeforeClosing) : m_pollsBeforeClosing(po
 void ModalDismisser::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || m_kept.contains(modal) || !modal->isVisible()) {
-        m_current = nullptr;
+    if (!modal || modal == m_kept || !modal->isVisible())
         return;
-    }
-    if (modal != m_current) {
-        m_current = modal;
-        m_polls = 0;
-    }
-    if (m_polls++ < m_pollsBeforeClosing)
-        return;
-    m_closed.append(QString::fromUtf8(modal->metaObject()->className()));
-    m_current = nullptr;
     const QPointer<QWidget> closing(modal);
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
