@@ -1,6 +1,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/EditablePickList.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/CashSaleEntry.h"
@@ -173,7 +174,7 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     field("lblDate", QStringLiteral("Sell Date"), m_dtpSellDate, 2);
     ++row;
     m_cboSalesperson = named(new QComboBox(page), "cboSalesperson");
-    m_cboSalesperson->setEditable(true);
+    EditablePickList::makeEditable(m_cboSalesperson);
     field("lblSalesPerson", QStringLiteral("Salesperson"), m_cboSalesperson, 0);
     ++row;
     grid->setRowStretch(row, 1);

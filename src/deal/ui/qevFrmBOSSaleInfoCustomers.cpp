@@ -1,5 +1,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/EditablePickList.h"
 #include "controls/NoDateBlank.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsBuyer.h"
@@ -143,7 +144,7 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     t.txtBuyerStreet2 = named(new QLineEdit(page), "txtBuyerStreet2");
     t.txtBuyerCity = named(new QLineEdit(page), "txtBuyerCity");
     t.cboBuyerState = named(new QComboBox(page), "cboBuyerState");
-    t.cboBuyerState->setEditable(true);
+    EditablePickList::makeEditable(t.cboBuyerState);
     {
         ComboBoxSink states(t.cboBuyerState);
         qevClsAddress::fillComboWithStates(states);

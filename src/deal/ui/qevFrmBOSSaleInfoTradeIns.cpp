@@ -3,6 +3,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/EditablePickList.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/Module1.h"
@@ -147,7 +148,7 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     m_cboTradeInTitle = named(new QComboBox(frame), "cboTradeInTitle");
     for (QComboBox* combo :
          {m_cboTradeInMake, m_cboTradeInModel, m_cboTradeInBody, m_cboTradeInTitle})
-        combo->setEditable(true);
+        EditablePickList::makeEditable(combo);
     m_mskTradeInVin = upperBox(frame, "mskTradeInVin", 17);
     m_mskTradeInPlates = upperBox(frame, "mskTradeInPlates", 6);
     m_numTradeInMileage = named(new fuvCtlNumberBox(frame), "numTradeInMileage");

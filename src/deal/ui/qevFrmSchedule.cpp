@@ -4,6 +4,7 @@
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/EditablePickList.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -75,7 +76,7 @@ void qevFrmSchedule::build()
     m_txtTotalPayment = named(new QLineEdit(this), "txtTotalPayment");
     m_txtTotalPayment->setReadOnly(true);
     m_cmbStartDate = named(new QComboBox(this), "cmbStartDate");
-    m_cmbStartDate->setEditable(true);
+    EditablePickList::makeEditable(m_cmbStartDate);
     fuvModControls::installDropDownOnFocus(m_cmbStartDate);
     m_numNumberofDaysApart = named(new fuvCtlNumberBox(this), "numNumberofDaysApart");
     m_numNumberofDaysApart->setFixedHeight(24);

@@ -7,6 +7,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/EditablePickList.h"
 #include "controls/OpenListTyping.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -325,7 +326,7 @@ void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
     m_chkAddSurcharge = named(
         new QCheckBox(QStringLiteral("Add Surcharge for Diesel Truck"), frame), "chkAddSurcharge");
     m_cboSurcharge = named(new QComboBox(frame), "cboSurcharge");
-    m_cboSurcharge->setEditable(true);
+    EditablePickList::makeEditable(m_cboSurcharge);
     m_cboSurcharge->addItems({QStringLiteral("2.5"), QStringLiteral("1.0")});
     m_cboSurcharge->setEditText(QString());
     m_cboSurcharge->setEnabled(false);

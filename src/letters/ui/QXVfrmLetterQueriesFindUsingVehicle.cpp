@@ -1,5 +1,6 @@
 #include "letters/ui/QXVfrmLetterQueriesFindUsingVehicle.h"
 
+#include "controls/EditablePickList.h"
 #include "db/modMainForm.h"
 #include "letters/ui/LetterRecipientChain.h"
 #include "letters/ui/QXVfrmLetterSQL.h"
@@ -53,7 +54,7 @@ QXVfrmLetterQueriesFindUsingVehicle::QXVfrmLetterQueriesFindUsingVehicle(
     }
     // The system fills no location list; the dealer may type one.
     m_location->setObjectName(u"cbolocation"_s);
-    m_location->setEditable(true);
+    EditablePickList::makeEditable(m_location);
     criteria->addRow(u"Location"_s, m_location);
     // Purchase and sale dates start at the empty date.
     const auto dateRange = [this, criteria](const QString& title, const QString& after,

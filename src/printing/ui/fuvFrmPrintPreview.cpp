@@ -1,6 +1,7 @@
 #include "printing/ui/fuvFrmPrintPreview.h"
 
 #include "common/fuvModDebug.h"
+#include "controls/EditablePickList.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlDialogButtons.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -114,10 +115,10 @@ void fuvFrmPrintPreview::buildControls()
     m_toolbar->setIconSize(QSize(24, 24));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_cboFontSize = new QComboBox(this);
-    m_cboFontSize->setEditable(true);
+    EditablePickList::makeEditable(m_cboFontSize);
     m_cboFontSize->setEditText(QStringLiteral("12"));
     m_cboFontName = new QComboBox(this);
-    m_cboFontName->setEditable(true);
+    EditablePickList::makeEditable(m_cboFontName);
     m_cboFontName->setEditText(QStringLiteral("Times New Roman"));
     m_cboFontName->setMinimumWidth(previewUnits::px(2400));
     m_cboZoom = new QComboBox(this);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "printing/ui/fuvFrmPrintPreview.h"
+
 #include <QObject>
 #include <QPointer>
 #include <optional>
 
 class QWidget;
-class fuvFrmPrintPreview;
 class qevClsRepair;
 
 // The print preview of a repair bill's repair order. It keeps the one

@@ -6,6 +6,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/EditablePickList.h"
 #include "controls/OpenListTyping.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -130,7 +131,7 @@ QWidget* qevFrmInsideLaborTrackingSheet::buildNewEntry()
     vehicleRow->addWidget(m_txtVehicle, 1);
     form->addRow(QStringLiteral("Vehicle"), vehicleRow);
     m_cboEmployee = new QComboBox(frame);
-    m_cboEmployee->setEditable(true);
+    EditablePickList::makeEditable(m_cboEmployee);
     form->addRow(QStringLiteral("Employee"), m_cboEmployee);
     m_dtpDate = datePicker(frame);
     form->addRow(QStringLiteral("Date"), m_dtpDate);
@@ -163,7 +164,7 @@ QWidget* qevFrmInsideLaborTrackingSheet::buildSearchTab()
     auto* page = new QWidget(this);
     auto* form = new QFormLayout(page);
     m_cboSearchEmployee = new QComboBox(page);
-    m_cboSearchEmployee->setEditable(true);
+    EditablePickList::makeEditable(m_cboSearchEmployee);
     form->addRow(QStringLiteral("Employee"), m_cboSearchEmployee);
     m_chkUseDate = new QCheckBox(QStringLiteral("Use Date"), page);
     auto* dates = new QHBoxLayout;
@@ -219,7 +220,7 @@ QWidget* qevFrmInsideLaborTrackingSheet::buildEditTab()
     vehicle->addWidget(m_txtEditVehicle, 1);
     form->addRow(QStringLiteral("Vehicle"), vehicle);
     m_cboEditEmployee = new QComboBox(page);
-    m_cboEditEmployee->setEditable(true);
+    EditablePickList::makeEditable(m_cboEditEmployee);
     form->addRow(QStringLiteral("Employee"), m_cboEditEmployee);
     m_dtpEditDate = datePicker(page);
     form->addRow(QStringLiteral("Date"), m_dtpEditDate);

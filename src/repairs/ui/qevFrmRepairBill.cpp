@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
 #include "common/ui/modMainForm.h"
+#include "controls/EditablePickList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
@@ -205,7 +206,7 @@ QWidget* qevFrmRepairBill::buildBilling()
     person->setContentsMargins(0, 0, 0, 0);
     person->addWidget(new QLabel(QStringLiteral("Repairman"), m_fmeRepairPerson));
     m_cboRepairMan = new QComboBox(m_fmeRepairPerson);
-    m_cboRepairMan->setEditable(true);
+    EditablePickList::makeEditable(m_cboRepairMan);
     person->addWidget(m_cboRepairMan, 1);
     grid->addWidget(m_fmeRepairPerson, 7, 1);
     // The list stays covered until "Our Repairman" is ticked.

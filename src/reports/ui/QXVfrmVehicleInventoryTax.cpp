@@ -3,6 +3,7 @@
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/EditablePickList.h"
 #include "forms/ScannedFormFrame.h"
 #include "forms/ScannedFormPainter.h"
 #include "forms/ui/ScannedFormWindow.h"
@@ -76,7 +77,7 @@ QXVfrmVehicleInventoryTax::QXVfrmVehicleInventoryTax(qevClsVoreClient& client, q
     m_picture->setCursor(Qt::SizeAllCursor);
     m_picture->installEventFilter(this);
     m_location = named<QComboBox>(this, QStringLiteral("cboLocation"));
-    m_location->setEditable(true);
+    EditablePickList::makeEditable(m_location);
     m_date = named<QDateEdit>(this, QStringLiteral("dtpReportDate"));
     m_date->setCalendarPopup(true);
     m_date->setDate(QDate::currentDate().addMonths(-1));
