@@ -29,7 +29,7 @@ const QString kUnlisted = u"QZX UNLISTED 97"_s;
 // the lists reachable where they are covered at first. (The print preview's
 // font boxes and the party editor's lists wait on a document or a mode the
 // window is not given here; the random-input run reaches them.)
-struct WindowCase {
+struct EditableListWindowCase {
     QString name;
     std::function<void(QWidget&)> prepare;
 };
@@ -41,7 +41,7 @@ void tickOurRepairman(QWidget& window)
             box->click();
 }
 
-const WindowCase kWindows[] = {
+const EditableListWindowCase kWindows[] = {
     {u"qevFrmInsideLaborTrackingSheet"_s, {}},
     {u"qevFrmRepairBill"_s, tickOurRepairman},
     {u"qevFrmAddVehicleToInventory"_s, {}},
@@ -148,7 +148,7 @@ ListCheck checkEditableLists(QWidget& window)
 }
 
 // gtest names a row by its window.
-void PrintTo(const WindowCase& row, std::ostream* out)
+void PrintTo(const EditableListWindowCase& row, std::ostream* out)
 {
     *out << row.name.toStdString();
 }
@@ -156,7 +156,7 @@ void PrintTo(const WindowCase& row, std::ostream* out)
 } // namespace
 
 class EditableListsTest : public AppWindowsFixture,
-                          public ::testing::WithParamInterface<WindowCase> {};
+                          public ::testing::WithParamInterface<EditableListWindowCase> {};
 
 TEST_P(EditableListsTest, TypedTextThatNoEntryHoldsIsNeitherAddedNorRaised)
 {
@@ -179,6 +179,6 @@ TEST_P(EditableListsTest, TypedTextThatNoEntryHoldsIsNeitherAddedNorRaised)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditableListsTest, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                         [](const ::testing::TestParamInfo<EditableListWindowCase>& info) {
                              return info.param.name.toStdString();
                          });
