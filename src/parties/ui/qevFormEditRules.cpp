@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <optional>
 
 namespace qevFormEditRulesText {
 // A stored phone number is only shown when it has the full form.
