@@ -24,6 +24,12 @@ GridCopyAnchor* GridCopyAnchor::onCellGrid(QTableWidget* grid, int fixedRows, in
     return new GridCopyAnchor(grid, false, fixedRows, fixedCols);
 }
 
+void GridCopyAnchor::setFixedCells(int fixedRows, int fixedCols)
+{
+    m_fixedRows = fixedRows;
+    m_fixedCols = fixedCols;
+}
+
 int GridCopyAnchor::fixedRows() const
 {
     if (!m_headers)

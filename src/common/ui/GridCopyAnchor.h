@@ -22,6 +22,9 @@ public:
     // A grid whose first rows and columns are its fixed ones, kept as cells.
     static GridCopyAnchor* onCellGrid(QTableWidget* grid, int fixedRows, int fixedCols);
 
+    // A cell grid whose fixed rows and columns changed.
+    void setFixedCells(int fixedRows, int fixedCols);
+
     int row() const { return m_row; }
     int column() const { return m_column; }
 

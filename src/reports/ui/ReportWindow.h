@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 
+class GridCopyAnchor;
 class QProgressBar;
 class QTableWidget;
 class qevClsErrorMsgs;
@@ -66,8 +67,7 @@ private:
     qint32 m_user;
     QTableWidget* m_grid = nullptr;
     QProgressBar* m_progress = nullptr;
-    int m_anchorRow = 0;
-    int m_anchorCol = 0;
+    GridCopyAnchor* m_copyAnchor = nullptr;
     int m_fixedRows = 1;
     int m_fixedCols = 0;
 };
