@@ -215,7 +215,7 @@ TEST_F(AccountSummaryWindow, CommentsAreAddedEditedAndRemoved)
     EXPECT_TRUE(storedComments().isEmpty());
 }
 
-TEST_F(AccountSummaryWindow, ANewCommentStopsTypingAt200ButStoresAPasteCut)
+TEST_F(AccountSummaryWindow, ANewCommentStopsAt200CharactersTypedOrPasted)
 {
     addAccountWithPayment();
     const auto shown = window();
@@ -229,11 +229,16 @@ TEST_F(AccountSummaryWindow, ANewCommentStopsTypingAt200ButStoresAPasteCut)
     QTest::keyClicks(box, u"yz"_s);
     EXPECT_EQ(box->text(), QString(199, u'x') + u"y"_s);
 
-    // Below the limit a paste goes in whole; the store keeps 200 characters.
+    // A paste stops where typing would: the box shows what is stored.
     box->clear();
     QGuiApplication::clipboard()->setText(QString(250, u'p'));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->text().size(), 250);
+    EXPECT_EQ(box->text(), QString(200, u'p'));
+    box->setSelection(0, 5);
+    QTest::keyClicks(box, u"q"_s);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString(200, u'p')) << "typed, pasted or cut over a selection";
     QTest::mouseClick(shown->cmdAddComment(), Qt::LeftButton);
     EXPECT_EQ(boxes.take(), (QStringList{u"Success!|Comment Added."_s}));
     ASSERT_EQ(storedComments().size(), 1);
