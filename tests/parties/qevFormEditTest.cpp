@@ -9,6 +9,7 @@
 #include "inventory/EditWindowFields.h"
 #include "inventory/EditWindowFill.h"
 #include "inventory/qevClsCar.h"
+#include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "support/StoredSale.h"

@@ -3,7 +3,10 @@
 // The window's widgets and their Spanish captions; the behaviour is in
 // fuvFrmEnterTradeIn.cpp.
 
+#include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsTradeInKeys.h"
+#include "contract/fuvClsTradeInList.h"
+#include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "controls/KeyRuleFilter.h"
