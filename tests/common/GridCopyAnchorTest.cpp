@@ -58,7 +58,8 @@ protected:
     QString copied()
     {
         QApplication::clipboard()->clear();
-        const QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+        const QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier,
+                              QStringLiteral("\x03"));
         EXPECT_TRUE(anchor->handleKey(ctrlC));
         return QApplication::clipboard()->text();
     }

@@ -3,7 +3,6 @@
 #include "common/LanguageSwitch.h"
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsTradeIn.h"
-#include "support/TextEntryPaths.h"
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsTradePayoffSource.h"
 #include "contract/ui/fuvFrmEnterTradeIn.h"
@@ -11,6 +10,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TextEntryPaths.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -68,8 +68,7 @@ TEST_P(KeyRuleFilterTest, AnEmptyBoxTakesOnlyWhatTheRuleTakes)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEntryPath, KeyRuleFilterTest,
-                         ::testing::ValuesIn(TextEntryPaths::all()),
-                         [](const auto& info) {
+                         ::testing::ValuesIn(TextEntryPaths::all()), [](const auto& info) {
                              std::string name;
                              for (const char c : std::string(info.param.name))
                                  if (std::isalnum(static_cast<unsigned char>(c)))

@@ -7,8 +7,8 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -721,7 +721,8 @@ TEST_F(NumberBox, ClickIsRaisedOncePerLeftClickAndNotForTheRightButton)
     QObject::connect(box, &fuvCtlNumberBox::DblClick, box, [&raised] { raised << u"DblClick"_s; });
     for (QWidget* on : {static_cast<QWidget*>(box->textBox()), static_cast<QWidget*>(box)}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (on == box ? " on the surface" : " on the text box"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (on == box ? " on the surface" : " on the text box"));
             raised.clear();
             c.mouse(on, on == box ? QPoint(0, 0) : on->rect().center());
             // The double click only reaches the text box's DblClick.

@@ -143,6 +143,6 @@ TEST_F(RepairSummaryWindowTest, TheGridCopiesFromThePressedCellWithItsHeadingRow
 
     press(1, 7);
     QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(ctrlC(), QStringLiteral("Towing Fees\tRepairs Made\r\n") +
-                           grid->item(1, 7)->text() + QStringLiteral("\tBrakes\r\n"));
+    EXPECT_EQ(ctrlC(), QStringLiteral("Towing Fees\tRepairs Made\r\n") + grid->item(1, 7)->text() +
+                           QStringLiteral("\tBrakes\r\n"));
 }

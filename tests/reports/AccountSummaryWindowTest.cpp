@@ -389,3 +389,34 @@ TEST_F(AccountSummaryPrintout, AWideOrOversizedStatementStillPrintsEveryColumn)
     for (const QString& heading : {u"Date"_s, u"For"_s, u"Interest"_s})
         EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
 }
+
+// The window keeps one copy anchor for its three grids: a press on the
+// comments grid is where a copy of the account grid starts too.
+TEST_F(AccountSummaryWindow, ThePressOnAnyGridIsTheAnchorOfEveryCopy)
+{
+    addAccountWithPayment();
+    const auto shown = window();
+    shown->show();
+    QApplication::setActiveWindow(shown.get());
+    shown->txtComment()->setText(u"Called"_s);
+    QTest::mouseClick(shown->cmdAddComment(), Qt::LeftButton);
+    boxes.take();
+    QTableWidget* account = shown->MSFlexGrid1();
+    QTableWidget* comments = shown->grdComments();
+    ASSERT_GE(account->rowCount(), 3);
+    ASSERT_EQ(comments->rowCount(), 2);
+    const auto press = [](QTableWidget* grid, int row, int column,
+                          Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualItemRect(grid->item(row, column)).center());
+    };
+    press(account, 1, 0);
+    press(account, 2, 1, Qt::ShiftModifier);
+    press(comments, 1, 2);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(account, Qt::Key_C, Qt::ControlModifier);
+    const auto line = [account](int row) -> QString {
+        return cell(account, row, 1) + u'\t' + cell(account, row, 2) + u"\r\n"_s;
+    };
+    EXPECT_EQ(QApplication::clipboard()->text(), line(0) + line(1) + line(2));
+}

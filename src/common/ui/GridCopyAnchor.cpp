@@ -30,6 +30,11 @@ void GridCopyAnchor::setFixedCells(int fixedRows, int fixedCols)
     m_fixedCols = fixedCols;
 }
 
+void GridCopyAnchor::shareWith(const GridCopyAnchor& other)
+{
+    m_pair = other.m_pair;
+}
+
 int GridCopyAnchor::fixedRows() const
 {
     if (!m_headers)
@@ -47,17 +52,18 @@ int GridCopyAnchor::fixedCols() const
 void GridCopyAnchor::copy()
 {
     if (m_headers)
-        modMainForm::copyGridSelection(m_grid, m_row, m_column);
+        modMainForm::copyGridSelection(m_grid, m_pair->row, m_pair->column);
     else
-        modMainForm::copyGridSelection(m_grid, m_row, m_column, m_fixedRows, m_fixedCols);
+        modMainForm::copyGridSelection(m_grid, m_pair->row, m_pair->column, m_fixedRows,
+                                       m_fixedCols);
 }
 
 void GridCopyAnchor::selectAll()
 {
     // The anchor as a cell of the table; a fixed row or column is never the
     // start of a selection.
-    const int row = m_headers ? m_row - fixedRows() : qMax(m_row, m_fixedRows);
-    const int column = m_headers ? m_column - fixedCols() : qMax(m_column, m_fixedCols);
+    const int row = m_headers ? m_pair->row - fixedRows() : qMax(m_pair->row, m_fixedRows);
+    const int column = m_headers ? m_pair->column - fixedCols() : qMax(m_pair->column, m_fixedCols);
     modMainForm::selectAllGridCells(m_grid, qMax(row, 0), qMax(column, 0));
 }
 
@@ -85,11 +91,11 @@ bool GridCopyAnchor::eventFilter(QObject* watched, QEvent* event)
                                           event->type() == QEvent::MouseButtonDblClick)) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const QModelIndex cell = m_grid->indexAt(press->position().toPoint());
-        const bool extends = press->button() == Qt::LeftButton &&
-                             press->modifiers().testFlag(Qt::ShiftModifier);
+        const bool extends =
+            press->button() == Qt::LeftButton && press->modifiers().testFlag(Qt::ShiftModifier);
         if (cell.isValid() && !extends) {
-            m_row = cell.row() + fixedRows();
-            m_column = cell.column() + fixedCols();
+            m_pair->row = cell.row() + fixedRows();
+            m_pair->column = cell.column() + fixedCols();
         }
     }
     return QObject::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
 class QEvent;
 class QKeyEvent;
@@ -25,8 +26,12 @@ public:
     // A cell grid whose fixed rows and columns changed.
     void setFixedCells(int fixedRows, int fixedCols);
 
-    int row() const { return m_row; }
-    int column() const { return m_column; }
+    // Keeps the anchor in the other's pair from now on: a window whose grids
+    // share one anchor, set by a press on any of them.
+    void shareWith(const GridCopyAnchor& other);
+
+    int row() const { return m_pair->row; }
+    int column() const { return m_pair->column; }
 
     void copy();
     void selectAll();
@@ -46,6 +51,9 @@ private:
     bool m_headers;
     int m_fixedRows;
     int m_fixedCols;
-    int m_row = 0;
-    int m_column = 0;
+    struct Pair {
+        int row = 0;
+        int column = 0;
+    };
+    std::shared_ptr<Pair> m_pair = std::make_shared<Pair>();
 };

@@ -1,8 +1,8 @@
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
-#include "controls/fuvCtlCheckList.h"
 #include "controls/KeyRuleFilter.h"
+#include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "deal/qevClsBuyer.h"
@@ -100,26 +100,13 @@ std::optional<char16_t> plateKey(char16_t code, const QString& text)
 
 void qevFormEdit::watchFocus()
 {
-    for (QWidget* watched :
-         std::initializer_list<QWidget*>{m_ui.cboBody,
-                                         m_ui.cboBuyer,
-                                         m_ui.cboInsuranceCoverage,
-                                         m_ui.cboMake,
-                                         m_ui.cboModel,
-                                         m_ui.cboState,
-                                         m_ui.cboTitleTransaction,
-                                         m_ui.cboTitleType,
-                                         m_ui.cboSalesPerson,
-                                         m_ui.mskPlates,
-                                         m_ui.mskIndSSN,
-                                         m_ui.mskSSN,
-                                         m_ui.cmdGetAuction,
-                                         m_ui.cmdIndSourceOK,
-                                         m_ui.customers[0].mskCustomerSocialSecurityNumber,
-                                         m_ui.customers[1].mskCustomerSocialSecurityNumber,
-                                         m_ui.numYear->textBox(),
-                                         m_ui.lstColors->box(),
-                                         m_ui.lstFeatures->box()})
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             m_ui.cboBody, m_ui.cboBuyer, m_ui.cboInsuranceCoverage, m_ui.cboMake, m_ui.cboModel,
+             m_ui.cboState, m_ui.cboTitleTransaction, m_ui.cboTitleType, m_ui.cboSalesPerson,
+             m_ui.mskPlates, m_ui.mskIndSSN, m_ui.mskSSN, m_ui.cmdGetAuction, m_ui.cmdIndSourceOK,
+             m_ui.customers[0].mskCustomerSocialSecurityNumber,
+             m_ui.customers[1].mskCustomerSocialSecurityNumber, m_ui.numYear->textBox(),
+             m_ui.lstColors->box(), m_ui.lstFeatures->box()})
         watched->installEventFilter(this);
     KeyRuleFilter::install(m_ui.mskVin, qevFormEditKeys::vinKey);
     KeyRuleFilter::install(m_ui.mskPlates, qevFormEditKeys::plateKey);

@@ -188,9 +188,12 @@ QXVfrmLateExplanationResults::QXVfrmLateExplanationResults(qevClsVoreClient& cli
             [this] { chooseNote(m_comments, true); });
     connect(m_alerts.grid, &QTableWidget::cellClicked, this,
             [this] { chooseNote(m_alerts, false); });
-    // Row 0 holds the headings, kept as ordinary cells.
-    for (NotesPart* part : {&m_comments, &m_alerts})
+    // Row 0 holds the headings, kept as ordinary cells. The window keeps one
+    // anchor for its three grids: a press on any of them sets it.
+    for (NotesPart* part : {&m_comments, &m_alerts}) {
         part->copyAnchor = GridCopyAnchor::onCellGrid(part->grid, 1, 0);
+        part->copyAnchor->shareWith(copyAnchor());
+    }
 }
 
 QXVfrmLateExplanationResults::~QXVfrmLateExplanationResults() = default;
