@@ -628,6 +628,7 @@ bool fuvCtlNumberBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = m_textClick.completes(*event, *m_txtText);
         const int button = mouse->button() == Qt::LeftButton    ? 1
                            : mouse->button() == Qt::RightButton ? 2
                                                                 : 4;
@@ -638,11 +639,13 @@ bool fuvCtlNumberBox::eventFilter(QObject* watched, QEvent* event)
             emit MouseDown(button, shift, x, y);
         } else {
             emit MouseUp(button, shift, x, y);
-            emit Click();
+            if (click)
+                emit Click();
         }
         return false;
     }
     case QEvent::MouseButtonDblClick:
+        m_textClick.completes(*event, *m_txtText);
         emit DblClick();
         return false;
     default:
@@ -684,11 +687,17 @@ void fuvCtlNumberBox::textBoxFocusOut(Qt::FocusReason reason)
     redisplay();
 }
 
-// A click is complete when the button comes up over the surface.
+// A double click on the surface comes here too, as its second press.
+void fuvCtlNumberBox::mousePressEvent(QMouseEvent* event)
+{
+    QFrame::mousePressEvent(event);
+    m_surfaceClick.completes(*event, *this);
+}
+
 void fuvCtlNumberBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QFrame::mouseReleaseEvent(event);
-    if (rect().contains(event->position().toPoint()))
+    if (m_surfaceClick.completes(*event, *this))
         emit Click();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/MouseClick.h"
+
 #include <QFrame>
 
 class PropertyBag;
@@ -97,6 +99,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -123,6 +126,8 @@ private:
     void writeText(const QString& text);
 
     LineEdit* m_txtText = nullptr;
+    MouseClick m_textClick;
+    MouseClick m_surfaceClick;
     QWidget* m_spnSpin = nullptr;
     QToolButton* m_spinUp = nullptr;
     QToolButton* m_spinDown = nullptr;

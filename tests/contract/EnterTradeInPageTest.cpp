@@ -10,6 +10,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TextEntryPaths.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -392,4 +393,27 @@ TEST_F(EnterTradeInPage, TheYearPlatesAndVinSelectTheirWholeTextOnFocus)
         EXPECT_FALSE(text->text().isEmpty()) << text->objectName().toStdString();
         EXPECT_EQ(text->selectedText(), text->text()) << text->objectName().toStdString();
     }
+}
+
+// The VIN and plate boxes take letters and digits only, letters as
+// capitals, up to their length, whichever way the text comes; a key typed
+// over a selection replaces it as in any box.
+TEST_F(EnterTradeInPage, VinAndPlatesTakeLettersAndDigitsWhicheverWayTheTextComes)
+{
+    auto* vinBox = child<QLineEdit>("mskTradeInVin");
+    auto* plates = child<QLineEdit>("mskTradeInPlates");
+    for (const auto& path : TextEntryPaths::all()) {
+        SCOPED_TRACE(path.name);
+        vinBox->setFocus();
+        vinBox->clear();
+        path.enter(vinBox, QStringLiteral("1ft-ew 1e5io"));
+        EXPECT_EQ(vinBox->text(), QStringLiteral("1FTEW1E510"));
+        plates->setFocus();
+        plates->clear();
+        path.enter(plates, QStringLiteral("ab-c 12345"));
+        EXPECT_EQ(plates->text(), QStringLiteral("ABC1234"));
+    }
+    plates->setSelection(0, 3);
+    QTest::keyClicks(plates, QStringLiteral("x"));
+    EXPECT_EQ(plates->text(), QStringLiteral("X1234"));
 }

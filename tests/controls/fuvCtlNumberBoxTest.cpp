@@ -7,8 +7,10 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -678,4 +680,56 @@ TEST_F(NumberBox, AClickOnTheSurfaceIsRaisedWhenTheButtonComesUp)
     EXPECT_EQ(clicks.count(), 0);
     QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(0, 0));
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// A click is the left button going down and up over the box: a double click
+// is one Click and then DblClick (its second release is no click of its
+// own), and the right button raises no Click.
+TEST_F(NumberBox, ClickIsRaisedOncePerLeftClickAndNotForTheRightButton)
+{
+    make({money, 0, 1000, 0, false, false, 0});
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*, QPoint)> mouse;
+        QStringList events;
+    };
+    const std::vector<Case> cases{
+        {"left click",
+         [](QWidget* on, QPoint at) { QTest::mouseClick(on, Qt::LeftButton, {}, at); },
+         {u"Click"_s}},
+        {"double click",
+         // As a window delivers it: the second press comes as the double
+         // click itself.
+         [](QWidget* on, QPoint at) {
+             QTest::mouseClick(on, Qt::LeftButton, {}, at);
+             QTest::mouseDClick(on, Qt::LeftButton, {}, at);
+             QTest::mouseRelease(on, Qt::LeftButton, {}, at);
+         },
+         {u"Click"_s, u"DblClick"_s}},
+        {"right click",
+         [](QWidget* on, QPoint at) { QTest::mouseClick(on, Qt::RightButton, {}, at); },
+         {}},
+        {"released outside",
+         [](QWidget* on, QPoint at) {
+             QTest::mousePress(on, Qt::LeftButton, {}, at);
+             QTest::mouseRelease(on, Qt::LeftButton, {}, QPoint(-20, -20));
+         },
+         {}},
+    };
+    QStringList raised;
+    QObject::connect(box, &fuvCtlNumberBox::Click, box, [&raised] { raised << u"Click"_s; });
+    QObject::connect(box, &fuvCtlNumberBox::DblClick, box, [&raised] { raised << u"DblClick"_s; });
+    for (QWidget* on : {static_cast<QWidget*>(box->textBox()), static_cast<QWidget*>(box)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (on == box ? " on the surface" : " on the text box"));
+            raised.clear();
+            c.mouse(on, on == box ? QPoint(0, 0) : on->rect().center());
+            // The double click only reaches the text box's DblClick.
+            QStringList expected = c.events;
+            if (on == box)
+                expected.removeAll(u"DblClick"_s);
+            EXPECT_EQ(raised, expected);
+        }
+    }
 }

@@ -8,10 +8,13 @@
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
 #include "platform/MessageBox.h"
+#include "support/TextEntryPaths.h"
 #include "support/WindowScreenshot.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -247,4 +250,36 @@ TEST_F(ChangeStatusWindowTest, ReturnWhileTheSearchIsOpenStartsNoSecondSearch)
         EXPECT_FALSE(modMainForm::isBusy(&form));
         takeBoxes();
     }
+}
+
+// Ten characters fill the stock ID whichever way they come; a full box
+// then takes only copy, backspace and Ctrl+P, so nothing typed, cut or
+// pasted over a selection changes it.
+TEST_F(ChangeStatusWindowTest, TheStockIdHoldsTenCharactersAgainstPasteCutAndOvertype)
+{
+    auto form = window(activeNote());
+    form->getDeal();
+    form->selectStatus(QStringLiteral("Repossessed"));
+    activate(*form);
+    auto* stockId = child<QLineEdit>(*form, "txtStockID");
+    stockId->setFocus();
+    for (const auto& path : TextEntryPaths::all()) {
+        SCOPED_TRACE(path.name);
+        stockId->setText(QStringLiteral("R-2024/"));
+        stockId->end(false);
+        path.enter(stockId, QStringLiteral("a b-c"));
+        EXPECT_EQ(stockId->text(), QStringLiteral("R-2024/a b"));
+
+        stockId->selectAll();
+        path.enter(stockId, QStringLiteral("x"));
+        EXPECT_EQ(stockId->text(), QStringLiteral("R-2024/a b"));
+    }
+    stockId->setSelection(0, 3);
+    QTest::keyClick(stockId, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(stockId->text(), QStringLiteral("R-2024/a b")) << "Ctrl+X";
+    QTest::keyClick(stockId, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("R-2")) << "Ctrl+C";
+    stockId->end(false);
+    QTest::keyClick(stockId, Qt::Key_Backspace);
+    EXPECT_EQ(stockId->text(), QStringLiteral("R-2024/a "));
 }

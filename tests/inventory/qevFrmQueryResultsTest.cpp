@@ -897,3 +897,36 @@ TEST_F(QueryResultsWindowTest, TheReceiptTotalFollowsTheLayoutEachTimeTheWindowB
     EXPECT_FALSE(total->isHidden());
     EXPECT_FALSE(child<QWidget>(results, "lblTotalrec")->isHidden());
 }
+
+// Ctrl+A reaches from the cell where the button went down, not from the far
+// corner of the selection, and copying it twice copies it twice alike.
+TEST_F(QueryResultsWindowTest, ControlASelectsFromThePressedCellOfAnExtendedSelection)
+{
+    auto results = resultsFor(5);
+    auto* grid = child<QTableWidget>(*results, "grdResults");
+    ASSERT_GE(grid->rowCount(), 2);
+    const auto press = [grid](int row, int column, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualRect(grid->model()->index(row, column)).center());
+    };
+    press(0, 1);
+    press(1, 2, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QStringList expected;
+    QStringList headings;
+    for (int column = 1; column < grid->columnCount(); ++column)
+        headings.append(grid->horizontalHeaderItem(column)->text());
+    expected.append(headings.join(QLatin1Char('\t')));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 1; column < grid->columnCount(); ++column)
+            cells.append(grid->item(row, column) ? grid->item(row, column)->text() : QString());
+        expected.append(cells.join(QLatin1Char('\t')));
+    }
+    const QString all = expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    for (int copy = 1; copy <= 2; ++copy) {
+        QApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), all) << "copy " << copy;
+    }
+}

@@ -77,6 +77,9 @@ TEST_F(RecipientSearchTest, AStockNumberFoundOnceIsConfirmedAndOpensThePrintWind
     // Clicking the box chooses the stock number again and reads it.
     QTest::mouseClick(letterWindow.optVehicleData(), Qt::LeftButton);
     EXPECT_TRUE(letterWindow.cmbOK()->isEnabled());
+    // The box's Click is the left button's.
+    QTest::mouseClick(letterWindow.txtAccountNumber(), Qt::RightButton);
+    EXPECT_TRUE(letterWindow.optVehicleData()->isChecked());
     QTest::mouseClick(letterWindow.txtAccountNumber(), Qt::LeftButton);
     EXPECT_TRUE(letterWindow.optAccountNumber()->isChecked());
     EXPECT_FALSE(letterWindow.cmbOK()->isEnabled());

@@ -350,3 +350,57 @@ TEST_F(CustomerBrowseTest, DoubleClickingARowShowsThatCustomersDetails)
     EXPECT_TRUE(boxes.shown().first().text.contains(u"Work Phone: (512) 555-0101\r\n"_s));
     EXPECT_TRUE(boxes.shown().first().text.endsWith(u"DOB: 12/20/1980\r\n"_s));
 }
+
+// Ctrl+C copies the block from the cell where a mouse button last went
+// down, heading row counted as the grid counts it: the same block however
+// it was selected and however often it is copied, from the right button's
+// cell too; Ctrl+A selects from that cell to the last one.
+TEST_F(CustomerBrowseTest, TheListCopiesTheSelectedBlockFromWhereTheButtonWentDown)
+{
+    qevClsPersonList found;
+    ASSERT_TRUE(found.DBSearch(PersonSearchRec{}));
+    yoxFrmCustList list;
+    list.setPersonList(found);
+    list.show();
+    QApplication::setActiveWindow(&list);
+    QTableWidget* grid = list.grid();
+    const auto press = [grid](int row, int column, Qt::MouseButton button = Qt::LeftButton,
+                              Qt::KeyboardModifiers modifiers = {}) {
+        const QRect cell = grid->visualItemRect(grid->item(row, column));
+        QTest::mouseClick(grid->viewport(), button, modifiers, cell.center());
+    };
+    const auto ctrlC = [grid] {
+        QApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    };
+    const auto line = [grid](int row, int first, int last) -> QString {
+        QStringList cells;
+        for (int column = first; column <= last; ++column)
+            if (grid->columnWidth(column) > 0) // hidden columns are left out
+                cells << grid->item(row, column)->text();
+        return cells.join(u'\t') + u"\r\n"_s;
+    };
+    const QString block = u"Last Name\tFirst Name\r\n"_s + line(2, 2, 3) + line(3, 2, 3);
+
+    press(2, 2);
+    press(3, 3, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(ctrlC(), block);
+    EXPECT_EQ(ctrlC(), block) << "copied a second time";
+
+    press(3, 3);
+    press(2, 2, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(ctrlC(), block) << "selected upwards";
+    EXPECT_EQ(ctrlC(), block) << "selected upwards, copied a second time";
+
+    press(4, 2, Qt::RightButton);
+    EXPECT_EQ(ctrlC(), QString(u"Last Name\r\n"_s + line(4, 2, 2))) << "right button";
+
+    press(6, 2);
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    const int lastColumn = grid->columnCount() - 1;
+    const QString fromSixOn = ctrlC();
+    EXPECT_TRUE(fromSixOn.endsWith(line(6, 2, lastColumn) + line(7, 2, lastColumn)))
+        << fromSixOn.toStdString();
+    EXPECT_EQ(fromSixOn.count(u"\r\n"_s), 3);
+}

@@ -13,6 +13,7 @@
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "support/StoredSale.h"
+#include "support/TextEntryPaths.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -182,6 +183,52 @@ TEST_F(FormEditTest, VinAndPlateKeysFollowTheirRules)
     EXPECT_EQ(plates->text(), u"ABC1234"_s);
     window->controls().txtStockID->setFocus();
     EXPECT_EQ(shownBoxes(), QStringList{});
+}
+
+// The VIN and plate rules hold whichever way the text comes: a full box
+// takes nothing more, not even over a selection, and a pasted or dropped
+// text is entered as its characters would be typed. Ctrl+V and Ctrl+X are
+// keys the two rules drop.
+TEST_F(FormEditTest, VinAndPlateRulesHoldForPasteDropAndOvertype)
+{
+    auto window = open();
+    QLineEdit* vinBox = window->controls().mskVin;
+    QLineEdit* plates = window->controls().mskPlates;
+    for (const auto& path : TextEntryPaths::pastesWithoutCtrlV()) {
+        SCOPED_TRACE(path.name);
+        vinBox->setFocus();
+        vinBox->setText(u"1FTEW1E53"_s);
+        vinBox->end(false);
+        path.enter(vinBox, u"jf-a 0000io99"_s);
+        EXPECT_EQ(vinBox->text(), u"1FTEW1E53JFA00001"_s);
+
+        plates->setFocus();
+        plates->setText(u"AB"_s);
+        plates->end(false);
+        path.enter(plates, u"c-d 1234"_s);
+        EXPECT_EQ(plates->text(), u"ABCD123"_s);
+    }
+    struct Full {
+        QLineEdit* box;
+        QString text;
+    };
+    for (const Full& full : {Full{vinBox, u"1FTEW1E53JFA00001"_s}, Full{plates, u"ABC1234"_s}}) {
+        full.box->setFocus();
+        full.box->setText(full.text);
+        full.box->selectAll();
+        QTest::keyClicks(full.box, u"x"_s);
+        EXPECT_EQ(full.box->text(), full.text) << "typed over the selection";
+        full.box->setSelection(0, 3);
+        TextEntryPaths::pasteByShiftInsert(full.box, u"XYZ"_s);
+        EXPECT_EQ(full.box->text(), full.text) << "pasted over the selection";
+        full.box->clear();
+        TextEntryPaths::pasteByCtrlV(full.box, u"XYZ"_s);
+        EXPECT_EQ(full.box->text(), QString()) << "Ctrl+V";
+        full.box->setText(full.text);
+        full.box->selectAll();
+        QTest::keyClick(full.box, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(full.box->text(), full.text) << "Ctrl+X";
+    }
 }
 
 TEST_F(FormEditTest, ACarInStockShowsNoCustomerAndLocksTheSalesperson)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,4 +142,30 @@ TEST_F(PrintPreviewTest, MousePointerCodesShowTheirPointers)
         EXPECT_EQ(control->MousePointer(), c.code);
         EXPECT_EQ(control->printableArea()->cursor().shape(), c.shape) << c.code;
     }
+}
+
+// A click on the printable area is the left button going down and up over
+// it; a double click is one Click and then DblClick, and the right button
+// clicks nothing.
+TEST_F(PrintPreviewTest, ClickIsRaisedOncePerLeftClickAndNotForTheRightButton)
+{
+    QStringList raised;
+    QObject::connect(control.get(), &fuvCtlPrintPreview::Click,
+                     [&raised] { raised << QStringLiteral("Click"); });
+    QObject::connect(control.get(), &fuvCtlPrintPreview::DblClick,
+                     [&raised] { raised << QStringLiteral("DblClick"); });
+    control->show();
+    QWidget* area = control->printableArea();
+    const QPoint at = area->rect().center();
+    QTest::mouseClick(area, Qt::LeftButton, {}, at);
+    EXPECT_EQ(raised, QStringList{QStringLiteral("Click")});
+    raised.clear();
+    // The second press of a double click comes as the double click itself.
+    QTest::mouseClick(area, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(area, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at);
+    EXPECT_EQ(raised, (QStringList{QStringLiteral("Click"), QStringLiteral("DblClick")}));
+    raised.clear();
+    QTest::mouseClick(area, Qt::RightButton, {}, at);
+    EXPECT_EQ(raised, QStringList{});
 }

@@ -11,6 +11,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
@@ -94,4 +95,54 @@ TEST_F(RepairSummaryWindowTest, CalculateFillsTheGridForAMonthFromTheStartWhatev
     });
     QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
     EXPECT_EQ(window.frmPrintPreview(), nullptr);
+}
+
+// Ctrl+C on the grid copies from the cell where a mouse button, the right
+// one too, last went down, with the heading row the grid keeps as its
+// first row; Ctrl+A selects from that cell to the last one.
+TEST_F(RepairSummaryWindowTest, TheGridCopiesFromThePressedCellWithItsHeadingRow)
+{
+    addDeal(1, 1, QDate(2024, 2, 1));
+    db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, Last_Name, First_Name) "
+                                         "VALUES (5, 'Adams', 'Ann')"));
+    qevClsRepair bill;
+    bill.stocknum = 1;
+    bill.repairDate = QDate(2024, 3, 15);
+    bill.charge = false;
+    bill.laborCost = 10;
+    bill.tsalesTax()->setTaxID(kTaxId);
+    bill.services()->Add(QStringLiteral("Brakes"), 1);
+    ASSERT_TRUE(bill.addToDB(errors)) << shown();
+    qevClsVoreClient client;
+    QXVfrmRepairSummary window(client);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.DTPicker1()->setDate(QDate(2024, 3, 1));
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    QTableWidget* grid = window.MSFlexGrid1();
+    ASSERT_EQ(grid->rowCount(), 2);
+    const auto press = [grid](int row, int column, Qt::MouseButton button = Qt::LeftButton,
+                              Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(grid->viewport(), button, modifiers,
+                          grid->visualItemRect(grid->item(row, column)).center());
+    };
+    const auto ctrlC = [grid] {
+        QApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    };
+    press(1, 2);
+    press(1, 1, Qt::LeftButton, Qt::ShiftModifier);
+    const QString names = QStringLiteral("Last Name\tFirst Name\r\nAdams\tAnn\r\n");
+    EXPECT_EQ(ctrlC(), names);
+    EXPECT_EQ(ctrlC(), names);
+
+    press(1, 8, Qt::RightButton);
+    EXPECT_EQ(ctrlC(), QStringLiteral("Repairs Made\r\nBrakes\r\n"));
+
+    press(1, 7);
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ctrlC(), QStringLiteral("Towing Fees\tRepairs Made\r\n") + grid->item(1, 7)->text() +
+                           QStringLiteral("\tBrakes\r\n"));
 }

@@ -217,7 +217,7 @@ TEST_F(AccountSummaryWindow, CommentsAreAddedEditedAndRemoved)
     EXPECT_TRUE(storedComments().isEmpty());
 }
 
-TEST_F(AccountSummaryWindow, ANewCommentStopsTypingAt200ButStoresAPasteCut)
+TEST_F(AccountSummaryWindow, ANewCommentStopsAt200CharactersTypedOrPasted)
 {
     addAccountWithPayment();
     const auto shown = window();
@@ -231,11 +231,16 @@ TEST_F(AccountSummaryWindow, ANewCommentStopsTypingAt200ButStoresAPasteCut)
     QTest::keyClicks(box, u"yz"_s);
     EXPECT_EQ(box->text(), QString(199, u'x') + u"y"_s);
 
-    // Below the limit a paste goes in whole; the store keeps 200 characters.
+    // A paste stops where typing would: the box shows what is stored.
     box->clear();
     QGuiApplication::clipboard()->setText(QString(250, u'p'));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->text().size(), 250);
+    EXPECT_EQ(box->text(), QString(200, u'p'));
+    box->setSelection(0, 5);
+    QTest::keyClicks(box, u"q"_s);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString(200, u'p')) << "typed, pasted or cut over a selection";
     QTest::mouseClick(shown->cmdAddComment(), Qt::LeftButton);
     EXPECT_EQ(boxes.take(), (QStringList{u"Success!|Comment Added."_s}));
     ASSERT_EQ(storedComments().size(), 1);
@@ -437,4 +442,35 @@ TEST_F(AccountSummaryWindow, EscapeWhileTheAccountLoadsLeavesNoModalRunBehind)
     EXPECT_TRUE(escapedWhileBusy);
     EXPECT_FALSE(hiddenButRunning) << "the window was hidden while its modal run went on";
     modMainForm::endBusy(&opener);
+}
+
+// The window keeps one copy anchor for its three grids: a press on the
+// comments grid is where a copy of the account grid starts too.
+TEST_F(AccountSummaryWindow, ThePressOnAnyGridIsTheAnchorOfEveryCopy)
+{
+    addAccountWithPayment();
+    const auto shown = window();
+    shown->show();
+    QApplication::setActiveWindow(shown.get());
+    shown->txtComment()->setText(u"Called"_s);
+    QTest::mouseClick(shown->cmdAddComment(), Qt::LeftButton);
+    boxes.take();
+    QTableWidget* account = shown->MSFlexGrid1();
+    QTableWidget* comments = shown->grdComments();
+    ASSERT_GE(account->rowCount(), 3);
+    ASSERT_EQ(comments->rowCount(), 2);
+    const auto press = [](QTableWidget* grid, int row, int column,
+                          Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualItemRect(grid->item(row, column)).center());
+    };
+    press(account, 1, 0);
+    press(account, 2, 1, Qt::ShiftModifier);
+    press(comments, 1, 2);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(account, Qt::Key_C, Qt::ControlModifier);
+    const auto line = [account](int row) -> QString {
+        return cell(account, row, 1) + u'\t' + cell(account, row, 2) + u"\r\n"_s;
+    };
+    EXPECT_EQ(QApplication::clipboard()->text(), line(0) + line(1) + line(2));
 }

@@ -15,6 +15,7 @@
 #include "app/qevClsPreferences.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/GridCopyAnchor.h"
 #include "common/ui/modMainForm.h"
 #include "controls/GridColumnFit.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -28,12 +29,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,7 +287,8 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     m_grid->setTextElideMode(Qt::ElideNone);
     m_grid->setMinimumSize(900, 260);
     m_grid->installEventFilter(this);
-    m_grid->viewport()->installEventFilter(this);
+    // Row 0 holds the headings, kept as ordinary cells.
+    m_copyAnchor = GridCopyAnchor::onCellGrid(m_grid, 1, 0);
     m_grid->hide();
     outer->addWidget(m_grid, 1);
 
@@ -414,25 +416,9 @@ void qevFrmDepositMoney::resetForm()
 
 bool qevFrmDepositMoney::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        const QModelIndex cell = m_grid->indexAt(press->position().toPoint());
-        if (cell.isValid()) {
-            m_copyAnchorRow = cell.row();
-            m_copyAnchorCol = cell.column();
-        }
-    } else if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            // Row 0 holds the headings, kept as ordinary cells.
-            modMainForm::copyGridSelection(m_grid, m_copyAnchorRow, m_copyAnchorCol, 1, 0);
-            return true;
-        }
-        if (key->matches(QKeySequence::SelectAll)) {
-            modMainForm::selectAllGridCells(m_grid);
-            return true;
-        }
-    }
+    if (watched == m_grid && event->type() == QEvent::KeyPress &&
+        m_copyAnchor->handleKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     // Every time the card amount is left for another control of the
     // window; a message box or a pop-up over it is no leaving.
     if (watched == numberBox(u"numActualCredit"_s)->textBox() &&

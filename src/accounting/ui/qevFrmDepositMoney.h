@@ -4,6 +4,7 @@
 #include <memory>
 
 class DepositServices;
+class GridCopyAnchor;
 class DepositChoosers;
 class QCheckBox;
 class QComboBox;
@@ -160,8 +161,7 @@ private:
     bool m_editCashedCheck = false;
     qint32 m_selectedIndex = -1;
     // The grid cell where the mouse last went down.
-    int m_copyAnchorRow = 0;
-    int m_copyAnchorCol = 0;
+    GridCopyAnchor* m_copyAnchor = nullptr;
     bool m_selectedIsCashedCheck = false;
     bool m_updating = false;
 };

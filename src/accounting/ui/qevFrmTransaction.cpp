@@ -174,11 +174,9 @@ bool qevFrmTransaction::eventFilter(QObject* watched, QEvent* event)
 
 bool qevFrmTransaction::payeeEvent(QEvent* event)
 {
+    if (m_payeeClick.completes(*event, *m_payee) && !m_choosingPayee)
+        choosePayee();
     switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-        if (!m_choosingPayee)
-            choosePayee();
-        return false;
     case QEvent::FocusIn:
         m_payee->selectAll();
         return false;

@@ -2,6 +2,7 @@
 
 #include "accounting/ui/qevFrmFindChecks.h"
 #include "common/EmptyDates.h"
+#include "controls/MouseClick.h"
 
 #include <QDate>
 #include <QDialog>
@@ -146,6 +147,7 @@ private:
     AccountingServices* m_journal;
     JournalPartyChooser* m_chooser;
     bool m_choosingPayee = false;
+    MouseClick m_payeeClick;
     // A refused amount is selected once the box has the focus back.
     bool m_selectTotalOnFocus = false;
     qint32 m_pagedAccountId = -1;

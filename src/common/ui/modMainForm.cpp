@@ -270,12 +270,18 @@ void installBusyCloseGuard(QWidget* window)
 
 void selectAllGridCells(QTableWidget* grid)
 {
+    selectAllGridCells(grid, qMax(grid->currentRow(), 0), qMax(grid->currentColumn(), 0));
+}
+
+void selectAllGridCells(QTableWidget* grid, int row, int col)
+{
     if (grid->rowCount() == 0 || grid->columnCount() == 0)
         return;
-    const int row = qMax(grid->currentRow(), 0);
-    const int col = qMax(grid->currentColumn(), 0);
+    row = qBound(0, row, grid->rowCount() - 1);
+    col = qBound(0, col, grid->columnCount() - 1);
     const int lastRow = grid->rowCount() - 1;
     const int lastCol = grid->columnCount() - 1;
+    grid->clearSelection();
     grid->setRangeSelected(QTableWidgetSelectionRange(row, col, lastRow, lastCol), true);
     grid->setCurrentCell(lastRow, lastCol, QItemSelectionModel::NoUpdate);
 }

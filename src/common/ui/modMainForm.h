@@ -29,6 +29,9 @@ void installBusyCloseGuard(QWidget* window);
 
 // Extends the selection from the current cell to the last row and column.
 void selectAllGridCells(QTableWidget* grid);
+// The same from the given cell, where the grid's selection begins: Qt's
+// current cell is the selection's far corner.
+void selectAllGridCells(QTableWidget* grid, int row, int column);
 // Puts the selected cells on the clipboard as tab-separated lines ending in
 // CR LF; the anchor comes back as the selection's top-left data cell.
 void copyGridSelection(QTableWidget* grid, int& anchorRow, int& anchorCol);

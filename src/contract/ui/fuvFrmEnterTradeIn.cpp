@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -241,18 +240,6 @@ void fuvFrmEnterTradeIn::checkChanged(QListWidget* checks, int row)
 
 bool fuvFrmEnterTradeIn::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress &&
-        (watched == mskTradeInVin || watched == mskTradeInPlates)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.size() == 1 && text.at(0).isPrint()) {
-            const auto mapped = watched == mskTradeInVin ? fuvClsTradeInKeys::vinKey(text.at(0))
-                                                         : fuvClsTradeInKeys::plateKey(text.at(0));
-            if (mapped)
-                static_cast<QLineEdit*>(watched)->insert(QString(*mapped));
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         for (QComboBox* combo :

@@ -4,10 +4,12 @@
 // fuvFrmEnterTradeIn.cpp.
 
 #include "contract/fuvClsTradeIn.h"
+#include "contract/fuvClsTradeInKeys.h"
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
+#include "controls/KeyRuleFilter.h"
 #include "controls/fuvCtlNumberBox.h"
 
 #include <QComboBox>
@@ -23,6 +25,33 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
+
+namespace fuvFrmEnterTradeInKeys {
+
+// The boxes' masks take a letter or a digit in each place, letters as
+// capitals, up to their length; control keys (copy, paste, backspace) do
+// what a box does with them.
+std::optional<char16_t> maskedKey(std::optional<QChar> typed, char16_t code)
+{
+    if (code < 32 || code == 127)
+        return code;
+    if (!typed || !(typed->isDigit() || (*typed >= u'A' && *typed <= u'Z')))
+        return std::nullopt;
+    return typed->unicode();
+}
+
+std::optional<char16_t> vinKey(char16_t code, const QString&)
+{
+    return maskedKey(fuvClsTradeInKeys::vinKey(QChar(code)), code);
+}
+
+std::optional<char16_t> plateKey(char16_t code, const QString&)
+{
+    return maskedKey(fuvClsTradeInKeys::plateKey(QChar(code)), code);
+}
+
+} // namespace fuvFrmEnterTradeInKeys
 
 namespace {
 
@@ -99,6 +128,10 @@ fuvFrmEnterTradeIn::~fuvFrmEnterTradeIn()
 {
     disconnect(m_tradeInConnection);
     disconnect(m_listConnection);
+    // The boxes lose the focus only while the page is taken down, after the
+    // trade-in their leaving handlers update is gone: they run none.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
 }
 
 void fuvFrmEnterTradeIn::buildWindow()
@@ -202,6 +235,8 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     mskTradeInVin = new QLineEdit(frame);
     mskTradeInVin->setObjectName(QStringLiteral("mskTradeInVin"));
     mskTradeInVin->setMaxLength(17);
+    KeyRuleFilter::install(mskTradeInPlates, fuvFrmEnterTradeInKeys::plateKey);
+    KeyRuleFilter::install(mskTradeInVin, fuvFrmEnterTradeInKeys::vinKey);
     for (QLineEdit* box : {mskTradeInPlates, mskTradeInVin})
         box->installEventFilter(this);
     place(label("lblTradeInPlates", QStringLiteral(" Plates")), mskTradeInPlates);

@@ -3,6 +3,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
+#include "controls/KeyRuleFilter.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -34,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <optional>
 
 namespace qevFrmChangeStatusParts {
 
@@ -52,6 +54,18 @@ QDate endOfMonth(const QDate& date)
 }
 
 constexpr int plateLength = 7;
+constexpr int stockIdLength = 10;
+
+// A full stock ID takes only copy, backspace and Ctrl+P.
+std::optional<char16_t> stockIdKey(char16_t code, const QString& text)
+{
+    constexpr char16_t copy = 3;
+    constexpr char16_t backspace = 8;
+    constexpr char16_t print = 16;
+    if (text.size() >= stockIdLength && code != copy && code != backspace && code != print)
+        return std::nullopt;
+    return code;
+}
 
 // The status and location boxes take typed text; what was typed is matched
 // to an entry only when the box is left, so no completer runs while typing.
@@ -169,7 +183,7 @@ void qevFrmChangeStatus::build()
         named(new QGroupBox(QStringLiteral("Restock Information"), this), "fmeRestockInfo");
     auto* restock = new QGridLayout(m_fmeRestockInfo);
     m_txtStockID = named(new QLineEdit(m_fmeRestockInfo), "txtStockID");
-    m_txtStockID->setMaxLength(10);
+    KeyRuleFilter::install(m_txtStockID, stockIdKey);
     m_mskPlates = named(new QLineEdit(m_fmeRestockInfo), "mskPlates");
     m_mskPlates->setMaxLength(plateLength);
     m_mskPlates->installEventFilter(this);

@@ -15,7 +15,7 @@
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
-#include "common/ui/modMainForm.h"
+#include "common/ui/GridCopyAnchor.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
@@ -131,6 +131,7 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     m_grdResults->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grdResults->setMinimumSize(720, 220);
     m_grdResults->viewport()->installEventFilter(this);
+    m_copyAnchor = GridCopyAnchor::onHeaderGrid(m_grdResults);
     connect(m_grdResults, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0)
             rowClick();
@@ -632,23 +633,14 @@ bool qevFrmQueryResults::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grdResults->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        const QModelIndex cell = m_grdResults->indexAt(press->position().toPoint());
-        if (cell.isValid()) {
-            m_anchorRow = cell.row() + 1;
-            m_anchorCol = cell.column();
-        }
         if (press->button() == Qt::RightButton)
             m_mnuRemoveOtherPopup->popup(press->globalPosition().toPoint());
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         isAncestorOf(static_cast<QWidget*>(watched)) && isActiveWindow()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & Qt::ControlModifier) {
-            if (key->key() == Qt::Key_C)
-                modMainForm::copyGridSelection(m_grdResults, m_anchorRow, m_anchorCol);
-            else if (key->key() == Qt::Key_A)
-                modMainForm::selectAllGridCells(m_grdResults);
-        }
+        // The grid's own Ctrl+A and Ctrl+C would undo what the window did.
+        if (m_copyAnchor->handleKey(*static_cast<QKeyEvent*>(event)) && watched == m_grdResults)
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

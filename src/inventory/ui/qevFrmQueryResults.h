@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class GridCopyAnchor;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -195,8 +196,7 @@ private:
     // was written (a long vehicle list) is not written twice.
     qint32 m_filledLayout = -1;
     double m_numStockNum = -1;
-    int m_anchorRow = 0;
-    int m_anchorCol = 0;
+    GridCopyAnchor* m_copyAnchor = nullptr;
 
     QMenuBar* m_menus = nullptr;
     QMenu* m_mnuView = nullptr;

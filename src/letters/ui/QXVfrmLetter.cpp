@@ -50,7 +50,7 @@ QXVfrmLetter::~QXVfrmLetter() = default;
 
 bool QXVfrmLetter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_number && event->type() == QEvent::MouseButtonRelease)
+    if (watched == m_number && m_numberClick.completes(*event, *m_number))
         numberChosen();
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/MouseClick.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -35,6 +37,7 @@ private:
     QRadioButton* m_byNumber;
     QRadioButton* m_byData;
     QLineEdit* m_number;
+    MouseClick m_numberClick;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

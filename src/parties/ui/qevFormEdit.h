@@ -195,7 +195,6 @@ private:
     void fillCustomerFrom(int customer, const qevClsPerson& person);
     void pickCompany(CompanyChooserMode::Mode mode);
     void exitClicked();
-    bool typedKey(QLineEdit* box, QKeyEvent* key);
 
     // Commit (qevFormEditCommit.cpp).
     bool checkSources(qevClsErrorMsgs& errors) const;

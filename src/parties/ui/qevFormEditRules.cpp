@@ -1,7 +1,7 @@
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
-#include "contract/fuvClsTradeInKeys.h"
+#include "controls/KeyRuleFilter.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -26,12 +26,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <optional>
 
 namespace qevFormEditRulesText {
 // A stored phone number is only shown when it has the full form.
@@ -54,30 +54,62 @@ std::shared_ptr<qevClsPerson> personWithSsn(const QLineEdit* box)
 }
 } // namespace qevFormEditRulesText
 
+namespace qevFormEditKeys {
+
+constexpr char16_t kCopy = 3;
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kPrint = 16;
+constexpr char16_t kDeleteWord = 127;
+constexpr int kPlateLength = 7;
+
+bool isCapitalOrDigit(QChar character)
+{
+    return (character >= QLatin1Char('A') && character <= QLatin1Char('Z')) ||
+           (character >= QLatin1Char('0') && character <= QLatin1Char('9'));
+}
+
+// 17 letters and digits; I and O, which a VIN never holds, are taken for 1
+// and 0. Copy, backspace and Ctrl+Backspace pass.
+std::optional<char16_t> vinKey(char16_t code, const QString& text)
+{
+    QChar typed(code);
+    if (typed == QLatin1Char('I') || typed == QLatin1Char('i'))
+        typed = QLatin1Char('1');
+    else if (typed == QLatin1Char('O') || typed == QLatin1Char('o'))
+        typed = QLatin1Char('0');
+    if (code == kCopy || code == kBackspace || code == kDeleteWord)
+        return code;
+    if (text.size() >= VinRules::length)
+        return std::nullopt;
+    typed = typed.toUpper();
+    return isCapitalOrDigit(typed) ? std::optional<char16_t>(typed.unicode()) : std::nullopt;
+}
+
+// Seven letters and digits. Copy, backspace and Ctrl+P pass.
+std::optional<char16_t> plateKey(char16_t code, const QString& text)
+{
+    if (code == kCopy || code == kBackspace || code == kPrint)
+        return code;
+    if (text.size() >= kPlateLength)
+        return std::nullopt;
+    const QChar typed = QChar(code).toUpper();
+    return isCapitalOrDigit(typed) ? std::optional<char16_t>(typed.unicode()) : std::nullopt;
+}
+
+} // namespace qevFormEditKeys
+
 void qevFormEdit::watchFocus()
 {
-    for (QWidget* watched :
-         std::initializer_list<QWidget*>{m_ui.cboBody,
-                                         m_ui.cboBuyer,
-                                         m_ui.cboInsuranceCoverage,
-                                         m_ui.cboMake,
-                                         m_ui.cboModel,
-                                         m_ui.cboState,
-                                         m_ui.cboTitleTransaction,
-                                         m_ui.cboTitleType,
-                                         m_ui.cboSalesPerson,
-                                         m_ui.mskVin,
-                                         m_ui.mskPlates,
-                                         m_ui.mskIndSSN,
-                                         m_ui.mskSSN,
-                                         m_ui.cmdGetAuction,
-                                         m_ui.cmdIndSourceOK,
-                                         m_ui.customers[0].mskCustomerSocialSecurityNumber,
-                                         m_ui.customers[1].mskCustomerSocialSecurityNumber,
-                                         m_ui.numYear->textBox(),
-                                         m_ui.lstColors->box(),
-                                         m_ui.lstFeatures->box()})
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             m_ui.cboBody, m_ui.cboBuyer, m_ui.cboInsuranceCoverage, m_ui.cboMake, m_ui.cboModel,
+             m_ui.cboState, m_ui.cboTitleTransaction, m_ui.cboTitleType, m_ui.cboSalesPerson,
+             m_ui.mskPlates, m_ui.mskIndSSN, m_ui.mskSSN, m_ui.cmdGetAuction, m_ui.cmdIndSourceOK,
+             m_ui.customers[0].mskCustomerSocialSecurityNumber,
+             m_ui.customers[1].mskCustomerSocialSecurityNumber, m_ui.numYear->textBox(),
+             m_ui.lstColors->box(), m_ui.lstFeatures->box()})
         watched->installEventFilter(this);
+    KeyRuleFilter::install(m_ui.mskVin, qevFormEditKeys::vinKey);
+    KeyRuleFilter::install(m_ui.mskPlates, qevFormEditKeys::plateKey);
     for (QComboBox* list :
          {m_ui.cboBody, m_ui.cboBuyer, m_ui.cboInsuranceCoverage, m_ui.cboMake, m_ui.cboModel,
           m_ui.cboState, m_ui.cboTitleTransaction, m_ui.cboTitleType})
@@ -86,8 +118,6 @@ void qevFormEdit::watchFocus()
 
 bool qevFormEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == m_ui.mskVin || watched == m_ui.mskPlates))
-        return typedKey(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusIn) {
         if (watched == m_ui.mskIndSSN) {
             m_ui.fmeIndividualSource->show();
@@ -126,24 +156,6 @@ bool qevFormEdit::eventFilter(QObject* watched, QEvent* event)
                 customerSsnLeft(i);
     }
     return QDialog::eventFilter(watched, event);
-}
-
-// The VIN takes 17 letters and digits, I and O read as 1 and 0; plates take
-// seven. Editing keys pass.
-bool qevFormEdit::typedKey(QLineEdit* box, QKeyEvent* key)
-{
-    if (key->text().isEmpty() || !key->text().at(0).isPrint())
-        return false;
-    const bool vin = box == m_ui.mskVin;
-    const std::optional<QChar> entered = vin ? VinRules::typedCharacter(key->text().at(0))
-                                             : fuvClsTradeInKeys::plateKey(key->text().at(0));
-    const int limit = vin ? VinRules::length : 7;
-    const bool letterOrDigit =
-        entered &&
-        (entered->isDigit() || (*entered >= QLatin1Char('A') && *entered <= QLatin1Char('Z')));
-    if (letterOrDigit && box->displayText().size() - box->selectedText().size() < limit)
-        box->insert(QString(*entered));
-    return true;
 }
 
 void qevFormEdit::makeChosen()

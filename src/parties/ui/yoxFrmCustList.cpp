@@ -3,7 +3,7 @@
 #include "common/EmptyDates.h"
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
-#include "common/ui/modMainForm.h"
+#include "common/ui/GridCopyAnchor.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
@@ -97,10 +97,7 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
             [this] { m_sortColumns.Sort(); });
     connect(m_mfgCustList, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { showDetails(row); });
-    connect(m_mfgCustList, &QTableWidget::cellPressed, this, [this](int row, int column) {
-        m_anchorRow = row;
-        m_anchorCol = column;
-    });
+    m_copyAnchor = GridCopyAnchor::onHeaderGrid(m_mfgCustList);
 
     auto* top = new QGridLayout;
     top->addWidget(label1, 0, 0, 1, 2);
@@ -294,17 +291,8 @@ bool yoxFrmCustList::eventFilter(QObject* watched, QEvent* event)
             notePress(m_mfgCustList->columnAt(pos.x()), pos + QPoint(0, header->height()));
     }
     if (watched == m_mfgCustList && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers().testFlag(Qt::ControlModifier) && key->key() == Qt::Key_C) {
-            int row = m_anchorRow;
-            int column = m_anchorCol;
-            modMainForm::copyGridSelection(m_mfgCustList, row, column);
+        if (m_copyAnchor->handleKey(*static_cast<QKeyEvent*>(event)))
             return true;
-        }
-        if (key->modifiers().testFlag(Qt::ControlModifier) && key->key() == Qt::Key_A) {
-            modMainForm::selectAllGridCells(m_mfgCustList);
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+class GridCopyAnchor;
 class QCheckBox;
 class QLabel;
 class QPagedPaintDevice;
@@ -54,8 +55,7 @@ private:
 
     std::unique_ptr<TableWidgetSortableGrid> m_sortGrid;
     cColFlexGridSortColumn m_sortColumns;
-    int m_anchorRow = 0;
-    int m_anchorCol = 0;
+    GridCopyAnchor* m_copyAnchor = nullptr;
     QLabel* m_lblCount = nullptr;
     QTableWidget* m_mfgCustList = nullptr;
 };

@@ -281,6 +281,7 @@ bool fuvCtlPrintPreview::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        m_areaClick.completes(*event, *m_picPreviewArea);
         inches(mouse, x, y);
         emit MouseDown(vbButton(mouse->button()), fuvModControls::vbShift(mouse->modifiers()), x,
                        y);
@@ -290,11 +291,12 @@ bool fuvCtlPrintPreview::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         inches(mouse, x, y);
         emit MouseUp(vbButton(mouse->button()), fuvModControls::vbShift(mouse->modifiers()), x, y);
-        if (m_picPreviewArea->rect().contains(mouse->position().toPoint()))
+        if (m_areaClick.completes(*event, *m_picPreviewArea))
             emit Click();
         return false;
     }
     case QEvent::MouseButtonDblClick:
+        m_areaClick.completes(*event, *m_picPreviewArea);
         emit DblClick();
         return false;
     case QEvent::MouseMove: {

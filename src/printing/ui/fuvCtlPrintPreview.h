@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/MouseClick.h"
+
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QImage>
@@ -99,6 +101,7 @@ private:
 
     QWidget* m_picScrollArea = nullptr;
     QWidget* m_picPreviewPage = nullptr;
+    MouseClick m_areaClick;
     AreaWidget* m_picPreviewArea = nullptr;
     QWidget* m_picPreviewShadow = nullptr;
     std::unique_ptr<fuvClsScrollBars> m_scrollBars;

@@ -3,7 +3,7 @@
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
-#include "common/ui/modMainForm.h"
+#include "common/ui/GridCopyAnchor.h"
 #include "deal/QXVmodReports.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
@@ -64,10 +64,11 @@ QXVfrmRepairSummary::QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* pare
 
     connect(m_calculate, &QPushButton::clicked, this, &QXVfrmRepairSummary::Calculate);
     connect(m_print, &QPushButton::clicked, this, &QXVfrmRepairSummary::Print);
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        m_clickRow = row;
-        m_clickCol = column;
-    });
+    // Row 0 holds the headings, kept as ordinary cells.
+    m_copyAnchor = GridCopyAnchor::onCellGrid(m_grid, 1, 0);
+    // The window sees the grid's keys first: the grid's own Ctrl+C copies
+    // one cell.
+    m_grid->installEventFilter(this);
     m_printout = new GridTablePreview(this);
     setTexts();
     resetDates();
@@ -152,16 +153,18 @@ void QXVfrmRepairSummary::Print()
     m_printout->show(*m_grid, table, title(), title());
 }
 
+bool QXVfrmRepairSummary::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress &&
+        m_copyAnchor->handleKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
 void QXVfrmRepairSummary::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Copy)) {
-        modMainForm::copyGridSelection(m_grid, m_clickRow, m_clickCol);
+    if (m_copyAnchor->handleKey(*event))
         return;
-    }
-    if (event->matches(QKeySequence::SelectAll)) {
-        m_grid->selectAll();
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 

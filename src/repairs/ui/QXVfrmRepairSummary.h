@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <memory>
 
+class GridCopyAnchor;
 class QDateEdit;
 class QLabel;
 class QProgressBar;
@@ -35,6 +36,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -55,6 +57,5 @@ private:
     QTableWidget* m_grid = nullptr;
     GridTablePreview* m_printout = nullptr;
     bool m_disabled = false;
-    int m_clickRow = 0;
-    int m_clickCol = 0;
+    GridCopyAnchor* m_copyAnchor = nullptr;
 };

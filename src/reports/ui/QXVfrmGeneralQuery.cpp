@@ -1,6 +1,7 @@
 #include "reports/ui/QXVfrmGeneralQuery.h"
 
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/GridCopyAnchor.h"
 #include "common/ui/modMainForm.h"
 #include "controls/SelectionClick.h"
 #include "db/modMainForm.h"
@@ -143,10 +144,8 @@ QXVfrmGeneralQuery::QXVfrmGeneralQuery(qevClsVoreClient& client, qint32 user, QW
     connect(m_cmdDelete, &QPushButton::clicked, this, &QXVfrmGeneralQuery::deleteEntry);
     connect(m_cmdOK, &QPushButton::clicked, this, &QXVfrmGeneralQuery::run);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int column) {
-        m_copyRow = row;
-        m_copyCol = column;
-    });
+    // Row 0 holds the headings, kept as ordinary cells.
+    m_copyAnchor = GridCopyAnchor::onCellGrid(m_grid, 1, 0);
     resize(760, 560);
     load();
     installEventFilter(this);
@@ -345,15 +344,8 @@ void QXVfrmGeneralQuery::run()
 bool QXVfrmGeneralQuery::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            modMainForm::copyGridSelection(m_grid, m_copyRow, m_copyCol, 1, 0);
+        if (m_copyAnchor->handleKey(*static_cast<QKeyEvent*>(event)))
             return true;
-        }
-        if (key->matches(QKeySequence::SelectAll)) {
-            modMainForm::selectAllGridCells(m_grid);
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <memory>
 
+class GridCopyAnchor;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -64,8 +65,7 @@ private:
     std::shared_ptr<QXVclsWhereCol> m_whereTerms;
     QString m_chosenFields;
     qint32 m_nextEntryId = 1;
-    int m_copyRow = 0;
-    int m_copyCol = 0;
+    GridCopyAnchor* m_copyAnchor = nullptr;
     bool m_handling = false;
 
     QListWidget* m_lstFieldsToReturn = nullptr;

@@ -4,7 +4,9 @@
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
+#include "common/ui/GridCopyAnchor.h"
 #include "common/ui/modMainForm.h"
+#include "controls/KeyRuleFilter.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "deal/QXVmodReports.h"
@@ -38,6 +40,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace QXVfrmLateExplanationResultsLayout {
@@ -121,11 +124,15 @@ QTableWidget* grid(QWidget* parent, const QString& name)
     return table;
 }
 
-// A full new-comment box takes no further typed character but backspace
-// and Ctrl+C; keys that type nothing (arrows, Delete) still work.
-bool isTypedCharacter(const QKeyEvent& key)
+// A full new-comment box takes no further key but backspace and Ctrl+C;
+// keys that type nothing (arrows, Delete) still work.
+std::optional<char16_t> noteKey(char16_t code, const QString& text)
 {
-    return !key.text().isEmpty() && key.key() != Qt::Key_Delete;
+    constexpr char16_t kCopy = 3;
+    constexpr char16_t kBackspace = 8;
+    if (text.size() >= kNoteLength && code != kBackspace && code != kCopy)
+        return std::nullopt;
+    return code;
 }
 
 QString rate(double value)
@@ -181,11 +188,12 @@ QXVfrmLateExplanationResults::QXVfrmLateExplanationResults(qevClsVoreClient& cli
             [this] { chooseNote(m_comments, true); });
     connect(m_alerts.grid, &QTableWidget::cellClicked, this,
             [this] { chooseNote(m_alerts, false); });
-    for (NotesPart* part : {&m_comments, &m_alerts})
-        connect(part->grid, &QTableWidget::cellPressed, this, [part](int row, int column) {
-            part->anchorRow = row;
-            part->anchorCol = column;
-        });
+    // Row 0 holds the headings, kept as ordinary cells. The window keeps one
+    // anchor for its three grids: a press on any of them sets it.
+    for (NotesPart* part : {&m_comments, &m_alerts}) {
+        part->copyAnchor = GridCopyAnchor::onCellGrid(part->grid, 1, 0);
+        part->copyAnchor->shareWith(copyAnchor());
+    }
 }
 
 QXVfrmLateExplanationResults::~QXVfrmLateExplanationResults() = default;
@@ -329,9 +337,9 @@ void QXVfrmLateExplanationResults::buildNotesTab(QWidget* page)
         page, QStringLiteral("Comment"),
         QStringLiteral("Comments have Not Been Loaded, Please click Load to display comments"),
         120);
-    // A new comment stops taking typed characters at the length a comment is
-    // stored with (see eventFilter); a longer paste is cut by the store.
-    m_comments.newText->installEventFilter(this);
+    // A new comment stops taking characters, typed or pasted, at the length
+    // a comment is stored with.
+    KeyRuleFilter::install(m_comments.newText, noteKey);
     m_alerts = buildNotes(
         page, QStringLiteral("Alert"),
         QStringLiteral("Alerts have not been loaded, please click Load to display alerts"), 2880);
@@ -751,34 +759,13 @@ void QXVfrmLateExplanationResults::showEvent(QShowEvent* event)
     m_skipActivation = true;
 }
 
-bool QXVfrmLateExplanationResults::refusedAtNoteLength(const QKeyEvent& key) const
-{
-    using namespace QXVfrmLateExplanationResultsLayout;
-    if (m_comments.newText->text().size() < kNoteLength || !isTypedCharacter(key))
-        return false;
-    const char16_t code = key.text().at(0).unicode();
-    constexpr char16_t kBackspace = 8;
-    constexpr char16_t kCopy = 3;
-    return code != kBackspace && code != kCopy;
-}
-
 bool QXVfrmLateExplanationResults::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == m_comments.newText && refusedAtNoteLength(*key))
-            return true;
         for (NotesPart* part : {&m_comments, &m_alerts}) {
-            if (watched != part->grid)
-                continue;
-            if (key->matches(QKeySequence::Copy)) {
-                modMainForm::copyGridSelection(part->grid, part->anchorRow, part->anchorCol, 1, 0);
+            if (watched == part->grid && part->copyAnchor->handleKey(*key))
                 return true;
-            }
-            if (key->matches(QKeySequence::SelectAll)) {
-                modMainForm::selectAllGridCells(part->grid);
-                return true;
-            }
         }
     }
     return ReportWindow::eventFilter(watched, event);

@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
+class GridCopyAnchor;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -93,8 +93,7 @@ private:
         QLineEdit* newText = nullptr;
         QPushButton* edit = nullptr;
         QPushButton* add = nullptr;
-        int anchorRow = 0;
-        int anchorCol = 0;
+        GridCopyAnchor* copyAnchor = nullptr;
     };
 
     void buildAccountTab(QWidget* page);
@@ -106,7 +105,6 @@ private:
     void fillAlerts();
     void chooseNote(NotesPart& part, bool isComment);
     qint32 actingUser() const;
-    bool refusedAtNoteLength(const QKeyEvent& key) const;
     void tell(const std::function<void()>& box);
 
     QTabWidget* m_tabs = nullptr;

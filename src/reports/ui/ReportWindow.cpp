@@ -1,6 +1,7 @@
 #include "reports/ui/ReportWindow.h"
 
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/GridCopyAnchor.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
@@ -29,10 +30,7 @@ ReportWindow::ReportWindow(qevClsVoreClient& client, qint32 user, QWidget* paren
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("prgProgress"));
     m_progress->setTextVisible(false);
-    connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int column) {
-        m_anchorRow = row;
-        m_anchorCol = column;
-    });
+    m_copyAnchor = GridCopyAnchor::onCellGrid(m_grid, m_fixedRows, m_fixedCols);
     modMainForm::installBusyCloseGuard(this);
 }
 
@@ -68,6 +66,7 @@ void ReportWindow::setFixedCells(int rows, int cols)
 {
     m_fixedRows = rows;
     m_fixedCols = cols;
+    m_copyAnchor->setFixedCells(rows, cols);
     m_grid->setProperty(fuvModPrintGrid::fixedRowsProperty, rows);
 }
 
@@ -120,16 +119,8 @@ void ReportWindow::watchKeys()
 bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            modMainForm::copyGridSelection(m_grid, m_anchorRow, m_anchorCol, m_fixedRows,
-                                           m_fixedCols);
+        if (m_copyAnchor->handleKey(*static_cast<QKeyEvent*>(event)))
             return true;
-        }
-        if (key->matches(QKeySequence::SelectAll)) {
-            modMainForm::selectAllGridCells(m_grid);
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 
+class GridCopyAnchor;
 class QProgressBar;
 class QTableWidget;
 class qevClsErrorMsgs;
@@ -32,6 +33,8 @@ protected:
 
     qevClsVoreClient& client() const { return m_client; }
     qint32 user() const { return m_user; }
+    // The copy anchor of the grid, for a window whose other grids share it.
+    const GridCopyAnchor& copyAnchor() const { return *m_copyAnchor; }
 
     // The width (pixels) the column's widest text needs to show whole, on
     // the screen and on the printed list; 0 for a column without text.
@@ -66,8 +69,7 @@ private:
     qint32 m_user;
     QTableWidget* m_grid = nullptr;
     QProgressBar* m_progress = nullptr;
-    int m_anchorRow = 0;
-    int m_anchorCol = 0;
+    GridCopyAnchor* m_copyAnchor = nullptr;
     int m_fixedRows = 1;
     int m_fixedCols = 0;
 };

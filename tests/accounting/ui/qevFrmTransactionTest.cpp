@@ -1105,3 +1105,22 @@ TEST_F(TransactionWindowTest, ThePayeeBoxIsChosenFromTheKeyboard)
     EXPECT_EQ(payee->text(), u"Ann Lee"_s);
     saveWindowScreenshot(*window, u"qevFrmTransaction-payee.png"_s);
 }
+
+// The payee box's Click is the left button's: a right click opens no
+// chooser, and a double click opens it once.
+TEST_F(TransactionWindowTest, OnlyALeftClickOnThePayeeBoxOpensTheChooser)
+{
+    chooser.nextVendor = u"Acme Parts"_s;
+    auto window = openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->accountBox()->selectItem(bank, true, false);
+    QLineEdit* payee = window->payeeBox();
+    window->memoBox()->setFocus();
+    const qint32 opened = chooser.opened;
+    QTest::mouseClick(payee, Qt::RightButton);
+    EXPECT_EQ(chooser.opened, opened);
+    window->memoBox()->setFocus();
+    QTest::mouseClick(payee, Qt::LeftButton);
+    EXPECT_EQ(chooser.opened, opened + 1);
+}

@@ -1,0 +1,102 @@
+#include "common/ui/GridCopyAnchor.h"
+
+#include "common/ui/modMainForm.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+GridCopyAnchor::GridCopyAnchor(QTableWidget* grid, bool headers, int fixedRows, int fixedCols)
+    : QObject(grid), m_grid(grid), m_headers(headers), m_fixedRows(fixedRows),
+      m_fixedCols(fixedCols)
+{
+    grid->viewport()->installEventFilter(this);
+}
+
+GridCopyAnchor* GridCopyAnchor::onHeaderGrid(QTableWidget* grid)
+{
+    return new GridCopyAnchor(grid, true, 0, 0);
+}
+
+GridCopyAnchor* GridCopyAnchor::onCellGrid(QTableWidget* grid, int fixedRows, int fixedCols)
+{
+    return new GridCopyAnchor(grid, false, fixedRows, fixedCols);
+}
+
+void GridCopyAnchor::setFixedCells(int fixedRows, int fixedCols)
+{
+    m_fixedRows = fixedRows;
+    m_fixedCols = fixedCols;
+}
+
+void GridCopyAnchor::shareWith(const GridCopyAnchor& other)
+{
+    m_pair = other.m_pair;
+}
+
+int GridCopyAnchor::fixedRows() const
+{
+    if (!m_headers)
+        return 0;
+    return m_grid->horizontalHeader()->isVisible() ? 1 : 0;
+}
+
+int GridCopyAnchor::fixedCols() const
+{
+    if (!m_headers)
+        return 0;
+    return m_grid->verticalHeader()->isVisible() ? 1 : 0;
+}
+
+void GridCopyAnchor::copy()
+{
+    if (m_headers)
+        modMainForm::copyGridSelection(m_grid, m_pair->row, m_pair->column);
+    else
+        modMainForm::copyGridSelection(m_grid, m_pair->row, m_pair->column, m_fixedRows,
+                                       m_fixedCols);
+}
+
+void GridCopyAnchor::selectAll()
+{
+    // The anchor as a cell of the table; a fixed row or column is never the
+    // start of a selection.
+    const int row = m_headers ? m_pair->row - fixedRows() : qMax(m_pair->row, m_fixedRows);
+    const int column = m_headers ? m_pair->column - fixedCols() : qMax(m_pair->column, m_fixedCols);
+    modMainForm::selectAllGridCells(m_grid, qMax(row, 0), qMax(column, 0));
+}
+
+bool GridCopyAnchor::handleKey(const QKeyEvent& key)
+{
+    // The keys that type the characters 3 and 1.
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    if (!held.testFlag(Qt::ControlModifier) || held.testFlag(Qt::AltModifier))
+        return false;
+    if (key.key() == Qt::Key_C) {
+        copy();
+        return true;
+    }
+    if (key.key() == Qt::Key_A) {
+        selectAll();
+        return true;
+    }
+    return false;
+}
+
+bool GridCopyAnchor::eventFilter(QObject* watched, QEvent* event)
+{
+    // The second press of a double click comes as the double click itself.
+    if (watched == m_grid->viewport() && (event->type() == QEvent::MouseButtonPress ||
+                                          event->type() == QEvent::MouseButtonDblClick)) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QModelIndex cell = m_grid->indexAt(press->position().toPoint());
+        const bool extends =
+            press->button() == Qt::LeftButton && press->modifiers().testFlag(Qt::ShiftModifier);
+        if (cell.isValid() && !extends) {
+            m_pair->row = cell.row() + fixedRows();
+            m_pair->column = cell.column() + fixedCols();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
