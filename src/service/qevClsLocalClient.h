@@ -505,6 +505,54 @@ public:
                                bool& overrideHolidaysAndTimes, qint32 user,
                                qevClsErrorMsgs& errmsgs) const override;
 
+    // The same operations as their windows call them, with the window's
+    // progress bar (none: no bar): the waits of the request show on it. The
+    // facade's forms above show them on `progress`.
+    bool addCar(qevClsCar& car, qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addComment(qevClsComment& comment, qint32 stockNumber, qevClsCommentList& comments,
+                    qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addComments(const qevClsDealList& deals, const qevClsComment& comment, qint32 user,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts, qint32 user,
+                  qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries, qint32 user,
+                  qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    // The data replies: argument 1 is read as the data, and the reply's
+    // own messages never reach the caller's error list.
+    bool getComments(qevClsCommentList& comments, qint32 stockNumber, qint32 user,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
+                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
+                         qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    double getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
+                          qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    std::unique_ptr<qevClsCarList> getCarList(const QString& vinEnding, const QString& make,
+                                              const QString& model, const QString& body,
+                                              qint16 year, const QString& color, bool inINV,
+                                              const QString& stockId, qevClsErrorMsgs& errmsgs,
+                                              ProgressSink* prgProgress) const;
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+                      qevClsErrorMsgs& errmsgs, qint32 accountId, ProgressSink* prgProgress) const;
+    bool getEditPreferenceInfo(qevClsLateHandler& lateSettings, qevClsLocationList& locations,
+                               qevClsholidays& holidays, qevClsPrintDays& schedule,
+                               bool& overrideHolidaysAndTimes, qint32 user,
+                               qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool getBallance(bool listOutstanding, qint32 account1, qint32 account2,
+                     qevClsTransactionList& outstanding1, qevClsTransactionList& outstanding2,
+                     double& today1, double& yesterday1, double& today2, double& yesterday2,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs,
+                     ProgressSink* prgProgress);
+    bool addOtherNAme(qint32 user, qevClsOtherName& otherName, qevClsErrorMsgs& errmsgs,
+                      ProgressSink* prgProgress);
+    bool updatePersonList(qevClsPersonList& customers, qint32 user, qevClsErrorMsgs& errmsgs,
+                          ProgressSink* prgProgress) const;
+    bool updateothernameList(qevClsOtherNameList& otherNames, qint32 user, qevClsErrorMsgs& errmsgs,
+                             ProgressSink* prgProgress) const;
+    bool updateCompanyList(qevClsCompanyList& companies, qint32 user, qevClsErrorMsgs& errmsgs,
+                           ProgressSink* prgProgress) const;
+
     // Parties, pending checks, tax rates and the accounting-package lists.
     bool addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs) override;
     bool addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs) override;
@@ -671,11 +719,14 @@ private:
     bool roundTrip(const QString& operation, qint32 employee, Record& record,
                    qevClsErrorMsgs& errmsgs);
     // The list requests: a new list read from argument 1 of the reply, or
-    // none when no reply came. The reply's reasons replace the caller's;
-    // with them the list stays empty unless readDespiteReasons.
+    // none when no reply came. The reply's reasons replace the caller's, and
+    // with them the list stays empty; a dataReply leaves the caller's list
+    // alone and reads the list whatever the reply says. The request is made
+    // for the employee given (0: the desk's own).
     template <typename List>
     std::unique_ptr<List> listRequest(const QString& operation, const QStringList& arguments,
-                                      qevClsErrorMsgs& errmsgs, bool readDespiteReasons = false);
+                                      qevClsErrorMsgs& errmsgs, bool dataReply = false,
+                                      qint32 employee = 0);
     // Shows the waits of one operation on the caller's progress bar.
     class ProgressScope {
     public:

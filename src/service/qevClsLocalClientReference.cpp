@@ -58,6 +58,13 @@ bool qevClsLocalClient::addCounty(qint32 user, qevClsCounty& county, qevClsError
 
 bool qevClsLocalClient::addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs)
 {
+    return addLocation(user, location, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs,
+                                    ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addLocation"), {location.ToString()}, actingEmployee(user),
                     errmsgs, reply);

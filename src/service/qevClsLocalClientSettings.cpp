@@ -24,6 +24,13 @@ bool qevClsLocalClient::editDeal(qevClsDeal& deal, const QString& oldvin, qint32
 bool qevClsLocalClient::updatePersonList(qevClsPersonList& customers, qint32 user,
                                          qevClsErrorMsgs& errmsgs) const
 {
+    return updatePersonList(customers, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updatePersonList(qevClsPersonList& customers, qint32 user,
+                                         qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("updatePersonList"), {customers.ToString()},
                            actingEmployee(user), errmsgs, reply);
@@ -32,6 +39,14 @@ bool qevClsLocalClient::updatePersonList(qevClsPersonList& customers, qint32 use
 bool qevClsLocalClient::updateothernameList(qevClsOtherNameList& otherNames, qint32 user,
                                             qevClsErrorMsgs& errmsgs) const
 {
+    return updateothernameList(otherNames, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateothernameList(qevClsOtherNameList& otherNames, qint32 user,
+                                            qevClsErrorMsgs& errmsgs,
+                                            ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("updateothernameList"), {otherNames.ToString()},
                            actingEmployee(user), errmsgs, reply);
@@ -40,6 +55,13 @@ bool qevClsLocalClient::updateothernameList(qevClsOtherNameList& otherNames, qin
 bool qevClsLocalClient::updateCompanyList(qevClsCompanyList& companies, qint32 user,
                                           qevClsErrorMsgs& errmsgs) const
 {
+    return updateCompanyList(companies, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateCompanyList(qevClsCompanyList& companies, qint32 user,
+                                          qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("updateCompanyList"), {companies.ToString()},
                            actingEmployee(user), errmsgs, reply);
