@@ -643,8 +643,16 @@ public:
     // request, and the server stores what the request carries.
     // A sale: the payment taken here first, the deal sent with it, the
     // stored deal read back, then its papers printed here.
+    // Result: whether the payment step at the desk stopped the sale.
     bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                  SalePaymentTaker& payments, CashSalePrintouts* printouts, bool& Result) override;
+    // The same with the window's progress bar and the sale's result code:
+    // 1 stored; -1 stopped at the desk (no payment came back, the deposits
+    // do not match the down payment) or refused by the server; -2 no
+    // server reached, or the server's refusal says so (-1 in argument 2).
+    bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                 SalePaymentTaker& payments, CashSalePrintouts* printouts, qint32& Result,
+                 ProgressSink* prgProgress);
     // A repair bill with the payment its window took for a bill paid on the spot.
     bool addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs) override;
     // A refund; its receipt is shown here once the server stored it.
@@ -793,6 +801,11 @@ private:
     Verdict m_employeeVerdict = Verdict::None;
     QString m_logOnRefusal;
     bool logOnEmployee();
+    // The sale of both addDeal forms; stoppedAtDesk tells a sale the
+    // payment step stopped.
+    bool sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+              SalePaymentTaker& payments, CashSalePrintouts* printouts, qint32& code,
+              bool& stoppedAtDesk);
     // One pending request sent again; false when the server was not reached.
     struct PendingSend;
     bool sendOnePending(const PendingSend& pending, qevClsErrorMsgs& errmsgs,

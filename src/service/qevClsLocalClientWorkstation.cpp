@@ -14,28 +14,73 @@ namespace qevClsLocalClientWorkstationParts {
 
 constexpr qint32 repossessedStatus = 7;
 
+// A sale's result codes besides 1 (stored).
+constexpr qint32 stoppedSale = -1;
+constexpr qint32 lostSale = -2;
+
+// A refused sale: argument 2 of -1 is the server's word that the sale is
+// lost as if no server had been reached; anything else (none, another
+// number or no number at all) is a refusal.
+qint32 refusalCode(const qevClsCommandRequest::Reply& reply)
+{
+    bool whole = false;
+    const qint16 told = reply.arg(2).trimmed().toShort(&whole);
+    return whole && told == -1 ? lostSale : stoppedSale;
+}
+
 } // namespace qevClsLocalClientWorkstationParts
 
 bool qevClsLocalClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                                 SalePaymentTaker& payments, CashSalePrintouts* printouts,
                                 bool& Result)
 {
+    qint32 code = 1;
+    return sell(deal, dealAdder, errmsgs, payments, printouts, code, Result);
+}
+
+bool qevClsLocalClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                                SalePaymentTaker& payments, CashSalePrintouts* printouts,
+                                qint32& Result, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    bool stoppedAtDesk = false;
+    return sell(deal, dealAdder, errmsgs, payments, printouts, Result, stoppedAtDesk);
+}
+
+bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                             SalePaymentTaker& payments, CashSalePrintouts* printouts, qint32& code,
+                             bool& stoppedAtDesk)
+{
+    using qevClsLocalClientWorkstationParts::lostSale;
+    using qevClsLocalClientWorkstationParts::stoppedSale;
+    code = 1;
     // The payment is taken here before anything is sent; a sale the server
     // then refuses keeps it only in the deal in memory.
     // The deposits on the car are the book's: the server tells them.
     const auto deposits = getDepositList(deal.stocknum(), errmsgs, progress);
-    if (!deposits || errmsgs.Count() > 0)
+    if (!deposits) {
+        code = lostSale;
         return false;
+    }
+    if (errmsgs.Count() > 0) {
+        code = stoppedSale;
+        return false;
+    }
     const WorkstationSteps::SaleDeposits taken{deposits->Count(), deposits->total()};
-    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, Result, taken))
+    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, stoppedAtDesk,
+                                           taken)) {
+        code = stoppedSale;
         return false;
+    }
     // The deal's text carries its payment group with it.
     deal.setLoadAmount(true);
     errmsgs.Clear();
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("addDeal"), {deal.ToString()}, actingEmployee(dealAdder), errmsgs,
-                  reply))
+                  reply)) {
+        code = reply.exchanged ? qevClsLocalClientWorkstationParts::refusalCode(reply) : lostSale;
         return false;
+    }
     // The sale is stored: the deal as stored (its ids) comes back. One that
     // cannot be read is told, and the papers print from the deal as sent.
     const qint64 sold = deal.stocknum();

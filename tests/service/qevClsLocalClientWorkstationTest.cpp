@@ -10,8 +10,8 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
-#include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
@@ -20,6 +20,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgressSink.h"
 #include "records/qevClsDoc.h"
 #include "repairs/qevClsRepair.h"
 #include "service/DealLetters.h"
@@ -216,6 +217,96 @@ TEST_F(LocalClientWorkstation, ASaleIsPaidAndPrintedAtTheDeskAndStoredByTheServe
     }
 }
 
+namespace {
+
+// The sale window's progress bar: the maxima it was given.
+class SaleProgress : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { maxima << maximum; }
+    int value() const override { return m_value; }
+    void setValue(int value) override { m_value = value; }
+    void setVisible(bool) override {}
+    QList<int> maxima;
+
+private:
+    int m_value = 0;
+};
+
+} // namespace
+
+// The sale's result code tells a sale stopped at the desk or refused (-1)
+// from one that reached no server or whose server says so (-2); 1 is a
+// stored sale.
+TEST_F(LocalClientWorkstation, ASalesResultCodeTellsAStoppedSaleFromALostConnection)
+{
+    const struct {
+        const char* what;
+        bool pays;
+        // The server's answer to the sale; none: the facade's own.
+        QStringList answer;
+        bool serverGone;
+        qint32 code;
+        QString message;
+    } cases[] = {
+        {"stored", true, {}, false, 1, {}},
+        {"the payment window closed without a payment",
+         false,
+         {},
+         false,
+         -1,
+         QStringLiteral("Error with down payment, please try again.")},
+        {"refused with -1",
+         true,
+         {QStringLiteral("False"), QStringLiteral("-1")},
+         false,
+         -2,
+         QStringLiteral("The server has lost the deal.")},
+        {"refused with 0",
+         true,
+         {QStringLiteral("False"), QStringLiteral("0")},
+         false,
+         -1,
+         QStringLiteral("The server has lost the deal.")},
+        {"refused without a code",
+         true,
+         {QStringLiteral("False")},
+         false,
+         -1,
+         QStringLiteral("The server has lost the deal.")},
+        {"no server", true, {}, true, -2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sale = saleOfNewCar(3);
+        if (!c.answer.isEmpty())
+            server->setHandler(13, qevClsMainServer::Kind::Write,
+                               [&c](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                                   for (const QString& arg : c.answer)
+                                       reply.args.Add(arg);
+                                   reply.errmsgs.Add(
+                                       QStringLiteral("The server has lost the deal."));
+                               });
+        if (c.serverGone)
+            server.reset();
+        taker.pays = c.pays;
+        errors.Clear();
+        SaleProgress progress;
+        qint32 code = 0;
+        EXPECT_EQ(networked->addDeal(*sale, admin, errors, taker, &printouts, code, &progress),
+                  c.code == 1)
+            << shownErrors();
+        EXPECT_EQ(code, c.code);
+        if (!c.message.isEmpty()) {
+            EXPECT_TRUE(errorsHold(errors, c.message)) << shownErrors();
+        }
+        // The requests' waits showed on the window's bar.
+        EXPECT_FALSE(progress.maxima.isEmpty());
+        if (c.code == 1) {
+            EXPECT_TRUE(progress.maxima.contains(20));
+        }
+    }
+}
+
 TEST_F(LocalClientWorkstation, ARefundIsStoredByTheServerAndItsReceiptShownAtTheDesk)
 {
     auto refund = refundOf(60);
@@ -253,8 +344,8 @@ TEST_F(LocalClientWorkstation, ARefundReceiptAnsweredByTheServerKeysItsLinesOneP
     EXPECT_NEAR(lines->item(1)->amount, 60, 0.005);
     EXPECT_NEAR(lines->item(2)->amount, 40, 0.005);
     EXPECT_NE(lines->item(1)->invoice(), lines->item(2)->invoice());
-    const auto own =
-        WorkstationSteps::refundReceiptGroup(*refund, WorkstationSteps::RefundLines::OnePaymentEach);
+    const auto own = WorkstationSteps::refundReceiptGroup(
+        *refund, WorkstationSteps::RefundLines::OnePaymentEach);
     EXPECT_EQ(own->paymentList->Count(), 2);
 }
 
