@@ -26,6 +26,8 @@ class qevClsDeal;
 class qevClsDoc;
 class qevClsMiscRecords;
 class qevClsPaymentGroup;
+class qevClsPerson;
+class qevClsRepair;
 
 // The networked implementation of the facade's operations: each one is a
 // command message sent to a server over a TLS connection this client owns
@@ -655,6 +657,12 @@ public:
                  ProgressSink* prgProgress);
     // A repair bill with the payment its window took for a bill paid on the spot.
     bool addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs) override;
+    // A repair bill whose payment, for a bill paid on the spot, is taken
+    // here first from the payer, in the payment window; a window closed
+    // without a payment stops the bill before any request. The waits show
+    // on the window's progress bar.
+    bool addRepair(qint32 user, qevClsRepair& repair, const std::shared_ptr<qevClsPerson>& payer,
+                   qevClsErrorMsgs& errmsgs, SalePaymentTaker& payments, ProgressSink* prgProgress);
     // A refund; its receipt is shown here once the server stored it.
     bool addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs) override;
     // A status change; its letters are printed here once the server stored it.

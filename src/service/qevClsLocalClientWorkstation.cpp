@@ -1,11 +1,16 @@
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "deal/qevClsDeal.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentType.h"
 #include "payments/qevClsRefund.h"
 #include "records/qevClsDoc.h"
 #include "repairs/qevClsRepair.h"
+#include "service/SalePaymentTaker.h"
 #include "service/WorkstationSteps.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
@@ -13,6 +18,33 @@
 namespace qevClsLocalClientWorkstationParts {
 
 constexpr qint32 repossessedStatus = 7;
+
+// The payment of a bill paid on the spot, taken in the payment window and
+// completed for the bill; false when the window handed none back.
+bool takeRepairPayment(qevClsRepair& repair, const std::shared_ptr<qevClsPerson>& payer,
+                       qint32 user, const QString& location, SalePaymentTaker& payments)
+{
+    SalePaymentTaker::Request request;
+    request.passTo = SalePaymentTaker::PassTo::Repair;
+    request.amount = fuvModMath::roundTo(repair.total(), 2);
+    request.option = QStringLiteral("Repair");
+    request.user = user;
+    request.stockNumber = repair.stocknum;
+    request.customer = payer ? payer->FullName(false) : QString();
+    request.car = repair.description;
+    request.paymentDate = repair.repairDate;
+    qevClsPaymentGroup& group = *repair.Payment();
+    if (!payments.takePayment(request, group))
+        return false;
+    if (payer)
+        group.cust.set(payer);
+    group.paymentDate = repair.PickUpDate;
+    group.placePaid = location;
+    group.paymentType->setId(qevClsPaymentType::repair);
+    // The deal's stock number is its vehicle's too.
+    group.deal->setStocknum(repair.stocknum);
+    return true;
+}
 
 // A sale's result codes besides 1 (stored).
 constexpr qint32 stoppedSale = -1;
@@ -88,6 +120,20 @@ bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs
                             [sold](const qevClsDeal& read) { return read.stocknum() == sold; });
     WorkstationSteps::printSalePapers(deal, printouts);
     return true;
+}
+
+bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair,
+                                  const std::shared_ptr<qevClsPerson>& payer,
+                                  qevClsErrorMsgs& errmsgs, SalePaymentTaker& payments,
+                                  ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    if (repair.salesReciept && !qevClsLocalClientWorkstationParts::takeRepairPayment(
+                                   repair, payer, user, currentLocation(), payments)) {
+        errmsgs.Add(QStringLiteral("Error with payment, please try again."));
+        return false;
+    }
+    return addRepair(user, repair, errmsgs);
 }
 
 bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs)

@@ -430,6 +430,78 @@ TEST_F(LocalClientWorkstation, ARepairBillPaidAtOnceShowsItsReceiptAtTheDesk)
     EXPECT_FALSE(paid.deal->printouts().receiptNonRefund);
 }
 
+// The networked repair bill paid on the spot takes its payment in the
+// payment window first; a window closed without one stops the bill before
+// any request.
+TEST_F(LocalClientWorkstation, ARepairBillPaidOnTheSpotTakesItsPaymentAtTheDeskFirst)
+{
+    storedSale().bindEveryPostingRole();
+    db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name) "
+                                         "VALUES (5, 'Pat', 'Payer')"));
+    auto payer = std::make_shared<qevClsPerson>();
+    payer->setId(5);
+    payer->setFirstName(QStringLiteral("Pat"));
+    payer->setLastName(QStringLiteral("Payer"));
+    const auto fillBill = [](qevClsRepair& repair) {
+        repair.stocknum = 0;
+        repair.charge = true;
+        repair.salesReciept = true;
+        repair.description = QStringLiteral("Brakes");
+        repair.repairDate = QDate::currentDate().addDays(-1);
+        repair.PickUpDate = QDate::currentDate();
+        repair.laborCost = 100;
+        repair.ourRepairMan()->setId(admin);
+    };
+
+    // Closed without a payment: nothing is asked of the server.
+    taker.pays = false;
+    qevClsRepair unpaid;
+    fillBill(unpaid);
+    const int sentBefore = networked->messagesSent();
+    const qint64 idsBefore =
+        value(QStringLiteral("SELECT Current_PermID FROM tblInitialValues")).toLongLong();
+    EXPECT_FALSE(networked->addRepair(admin, unpaid, payer, errors, taker, nullptr));
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("Error with payment, please try again.")))
+        << shownErrors();
+    EXPECT_EQ(networked->messagesSent(), sentBefore);
+    EXPECT_EQ(value(QStringLiteral("SELECT Current_PermID FROM tblInitialValues")).toLongLong(),
+              idsBefore);
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
+
+    taker.pays = true;
+    taker.requests.clear();
+    errors.Clear();
+    qevClsRepair paid;
+    fillBill(paid);
+    SaleProgress progress;
+    ASSERT_TRUE(networked->addRepair(admin, paid, payer, errors, taker, &progress))
+        << shownErrors();
+    ASSERT_EQ(taker.requests.size(), 1);
+    const SalePaymentTaker::Request& asked = taker.requests.first();
+    EXPECT_EQ(asked.passTo, SalePaymentTaker::PassTo::Repair);
+    EXPECT_NEAR(asked.amount, 100, 0.005);
+    EXPECT_EQ(asked.option, QStringLiteral("Repair"));
+    EXPECT_EQ(asked.customer, QStringLiteral("Pat Payer"));
+    EXPECT_EQ(asked.car, QStringLiteral("Brakes"));
+    EXPECT_EQ(asked.paymentDate, paid.repairDate);
+    // The payment handed back is completed for the bill before it is sent.
+    const qevClsPaymentGroup& group = *paid.Payment();
+    EXPECT_EQ(group.paymentType->id(), qevClsPaymentType::repair);
+    EXPECT_EQ(group.cust->id(), 5);
+    EXPECT_EQ(group.paymentDate, paid.PickUpDate);
+    EXPECT_EQ(group.placePaid, QStringLiteral("01"));
+    EXPECT_EQ(group.deal->stocknum(), 0);
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
+    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPaymentGroup g JOIN "
+                                     "tblPayment p ON p.paymentGroupID = g.id WHERE "
+                                     "g.payType = ?"),
+                      {qevClsPaymentType::repair})
+                    .toDouble(),
+                100, 0.005);
+    EXPECT_EQ(previews.windows().size(), 1);
+    EXPECT_TRUE(progress.maxima.contains(15));
+}
+
 TEST_F(LocalClientWorkstation, AScanIsMadeAtTheDeskAndItsBytesStoredByTheServer)
 {
     const qint32 stock = qint32(addCar(QStringLiteral("3VWFE21C04M000078")));
