@@ -555,6 +555,51 @@ public:
     bool updateCompanyList(qevClsCompanyList& companies, qint32 user, qevClsErrorMsgs& errmsgs,
                            ProgressSink* prgProgress) const;
 
+    bool transferCar(qint32 user, qint32 stockNumber, const QString& location,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,
+                                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool associateItem(qint32 user, qevClsQBItem& item, qevClsQBItemList& items,
+                       qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    std::unique_ptr<qevClsTransaction> loadCheck(qint32 transactionId, qevClsErrorMsgs& errmsgs,
+                                                 ProgressSink* prgProgress) const;
+    bool addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs,
+                    ProgressSink* prgProgress);
+    bool removeDeal(qint32 stockNumber, bool addBack, qint32 user, qevClsErrorMsgs& errmsgs,
+                    ProgressSink* prgProgress);
+    bool addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs,
+                   ProgressSink* prgProgress);
+    bool addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                    qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                 bool overrideHolidaysAndTimes, bool resetAllPrintTasks,
+                                 qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                              qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool deleteTransaction(qint32 user, qevClsTransaction& transaction,
+                           qevClsTransactionList& unprinted, qevClsErrorMsgs& errmsgs,
+                           ProgressSink* prgProgress);
+    bool addTransaction(qint32 user, qevClsTransaction& transaction,
+                        qevClsTransactionList& unprinted, QString& nextNumber,
+                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& errmsgs, bool remove,
+                ProgressSink* prgProgress);
+    bool addInvestment(qevClsBuisnessInvestment& investment, bool remove, qint32 user,
+                       qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    std::unique_ptr<qevClsLaborTrackingList>
+    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate,
+                 const QDate& maxDate, double minAmount, double maxAmount, qint32 stockNumber,
+                 ProgressSink* prgProgress) const;
+    bool loadInvestment(qint32 investmentId, qevClsBuisnessInvestment& investment,
+                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool loadJE(qint32 entryId, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs,
+                ProgressSink* prgProgress) const;
+    bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs,
+                         ProgressSink* prgProgress);
+    bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs,
+                    ProgressSink* prgProgress);
+
     // Parties, pending checks, tax rates and the accounting-package lists.
     bool addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs) override;
     bool addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs) override;

@@ -248,6 +248,15 @@ qevClsLocalClient::getLaborList(qevClsErrorMsgs& errmsgs, const QString& employe
                                 const QDate& minDate, const QDate& maxDate, double minAmount,
                                 double maxAmount, qint32 stockNumber) const
 {
+    return getLaborList(errmsgs, employee, minDate, maxDate, minAmount, maxAmount, stockNumber,
+                        progress);
+}
+
+std::unique_ptr<qevClsLaborTrackingList> qevClsLocalClient::getLaborList(
+    qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate, const QDate& maxDate,
+    double minAmount, double maxAmount, qint32 stockNumber, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsLaborTrackingList>(QStringLiteral("getLaborList"),
                                                        {employee, date(minDate), date(maxDate),
                                                         number(minAmount), number(maxAmount),

@@ -342,6 +342,13 @@ bool qevClsLocalClient::getEditPreferenceInfo(qevClsLateHandler& lateSettings,
 
 bool qevClsLocalClient::addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs)
 {
+    return addcompany(user, company, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs,
+                                   ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addcompany"), {company.ToString()}, actingEmployee(user),
                     errmsgs, reply) &&
@@ -351,6 +358,13 @@ bool qevClsLocalClient::addcompany(qint32 user, qevClsCompany& company, qevClsEr
 
 bool qevClsLocalClient::addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs)
 {
+    return addPerson(user, customer, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs,
+                                  ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addPerson"), {customer.ToString()}, actingEmployee(user),
                     errmsgs, reply) &&

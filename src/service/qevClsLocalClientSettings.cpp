@@ -99,6 +99,13 @@ bool qevClsLocalClient::editLateInfo(qint32 user, qevClsLateHandler& lateSetting
 bool qevClsLocalClient::updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
                                              qevClsErrorMsgs& errmsgs)
 {
+    return updateReportDefaults(user, thresholds, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                                             qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateReportDefaults"), {thresholds.ToString()},
                     actingEmployee(user), errmsgs, reply);
@@ -125,6 +132,16 @@ bool qevClsLocalClient::updateErrorPrintingInfo(qint32 user, qevClsPrintDays& sc
                                                 bool overrideHolidaysAndTimes,
                                                 bool resetAllPrintTasks, qevClsErrorMsgs& errmsgs)
 {
+    return updateErrorPrintingInfo(user, schedule, overrideHolidaysAndTimes, resetAllPrintTasks,
+                                   errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                                bool overrideHolidaysAndTimes,
+                                                bool resetAllPrintTasks, qevClsErrorMsgs& errmsgs,
+                                                ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateErrorPrintingInfo"),
                     {schedule.ToString(), ValueText::fromBool(overrideHolidaysAndTimes),

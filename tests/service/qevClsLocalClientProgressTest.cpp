@@ -1,4 +1,14 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBucket.h"
+#include "accounting/qevClsBucketList.h"
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsFee.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsQBItem.h"
+#include "accounting/qevClsQBItemList.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
+#include "admin/qevClsHoliday.h"
 #include "admin/qevClsLocationList.h"
 #include "admin/qevClsPrintDays.h"
 #include "admin/qevClsholidays.h"
@@ -8,9 +18,11 @@
 #include "deal/qevClsLateHandler.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsCarList.h"
+#include "parties/qevClsCompany.h"
 #include "parties/qevClsCompanyList.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
 #include "platform/ProgressSink.h"
 #include "records/qevClsAlert.h"
@@ -19,6 +31,7 @@
 #include "records/qevClsCommentList.h"
 #include "repairs/qevClsLaborTrackingEntry.h"
 #include "repairs/qevClsLaborTrackingList.h"
+#include "reports/qevClsReportDefaults.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsRequestTable.h"
 
@@ -82,6 +95,20 @@ TEST_F(LocalClientProgress, EveryOperationGivenTheWindowsProgressBarShowsItsRequ
     qevClsPersonList people;
     qevClsCompanyList companies;
     qevClsOtherNameList otherNames;
+    qevClsBucket role;
+    qevClsBucketList roles;
+    qevClsQBItem item;
+    qevClsQBItemList items;
+    qevClsCompany company;
+    qevClsPerson person;
+    qevClsHoliday holiday;
+    qevClsReportDefaults thresholds;
+    qevClsTransaction transaction;
+    qevClsFee fee;
+    qevClsBuisnessInvestment investment;
+    qevClsJournalEntry entry;
+    qevClsAccount account;
+    QString nextNumber;
     qint32 pending = 0;
     bool overrides = false;
     double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
@@ -183,6 +210,106 @@ TEST_F(LocalClientProgress, EveryOperationGivenTheWindowsProgressBarShowsItsRequ
          {yes},
          [&](ProgressSink* p) {
              networked->updateothernameList(otherNames, 0, errors, p);
+         }},
+        {"transferCar",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->transferCar(admin, 31, u"02"_s, errors, p);
+         }},
+        {"associateAccountAndBucket",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->associateAccountAndBucket(admin, role, roles, errors, p);
+         }},
+        {"associateItem",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->associateItem(admin, item, items, errors, p);
+         }},
+        {"loadCheck",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->loadCheck(7, errors, p);
+         }},
+        {"addcompany",
+         {yes, u"7"_s},
+         [&](ProgressSink* p) {
+             networked->addcompany(admin, company, errors, p);
+         }},
+        {"removeDeal",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->removeDeal(31, true, admin, errors, p);
+         }},
+        {"addPerson",
+         {yes, u"7"_s},
+         [&](ProgressSink* p) {
+             networked->addPerson(admin, person, errors, p);
+         }},
+        {"addHoliday",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addHoliday(admin, holiday, holidays, errors, p);
+         }},
+        {"updateErrorPrintingInfo",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateErrorPrintingInfo(admin, schedule, false, false, errors, p);
+         }},
+        {"updateReportDefaults",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateReportDefaults(admin, thresholds, errors, p);
+         }},
+        {"addTransaction",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addTransaction(admin, transaction, unprinted, nextNumber, errors, p);
+         }},
+        {"deleteTransaction",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->deleteTransaction(admin, transaction, unprinted, errors, p);
+         }},
+        {"addFee",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addFee(admin, fee, errors, false, p);
+         }},
+        {"addInvestment",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addInvestment(investment, false, admin, errors, p);
+         }},
+        {"getLaborList",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->getLaborList(errors, {}, QDate(), QDate(), -1, -1, -1, p);
+         }},
+        {"loadInvestment",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->loadInvestment(7, investment, errors, p);
+         }},
+        {"loadJE",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->loadJE(7, entry, errors, p);
+         }},
+        {"deleteJE",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->deleteJE(admin, 7, errors, p);
+         }},
+        {"addJournalEntry",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addJournalEntry(admin, entry, errors, p);
+         }},
+        {"addaccount",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addaccount(admin, account, errors, p);
          }},
     };
     for (const auto& c : cases) {
