@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QStringList>
 #include <QTextStream>
 
 // The headless server of the networked clients: it works on this
@@ -76,6 +77,10 @@ int main(int argc, char** argv)
         err << reason << '\n';
         return 1;
     }
+    // Told before the ports, which a caller may wait for.
+    for (const QString& notice : qevClsMainServer::unsetPortNotices(
+             mainPort, locationPort, server.mainPort(), server.locationPort()))
+        out << notice << '\n';
     out << "Listening on ports " << server.mainPort() << " and " << server.locationPort() << '\n';
     out.flush();
     return QCoreApplication::exec();

@@ -26,6 +26,8 @@ class qevClsDeal;
 class qevClsDoc;
 class qevClsMiscRecords;
 class qevClsPaymentGroup;
+class qevClsPerson;
+class qevClsRepair;
 
 // The networked implementation of the facade's operations: each one is a
 // command message sent to a server over a TLS connection this client owns
@@ -505,6 +507,99 @@ public:
                                bool& overrideHolidaysAndTimes, qint32 user,
                                qevClsErrorMsgs& errmsgs) const override;
 
+    // The same operations as their windows call them, with the window's
+    // progress bar (none: no bar): the waits of the request show on it. The
+    // facade's forms above show them on `progress`.
+    bool addCar(qevClsCar& car, qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addComment(qevClsComment& comment, qint32 stockNumber, qevClsCommentList& comments,
+                    qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addComments(const qevClsDealList& deals, const qevClsComment& comment, qint32 user,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts, qint32 user,
+                  qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries, qint32 user,
+                  qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    // The data replies: argument 1 is read as the data, and the reply's
+    // own messages never reach the caller's error list.
+    bool getComments(qevClsCommentList& comments, qint32 stockNumber, qint32 user,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
+                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
+                         qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    double getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
+                          qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    std::unique_ptr<qevClsCarList> getCarList(const QString& vinEnding, const QString& make,
+                                              const QString& model, const QString& body,
+                                              qint16 year, const QString& color, bool inINV,
+                                              const QString& stockId, qevClsErrorMsgs& errmsgs,
+                                              ProgressSink* prgProgress) const;
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+                      qevClsErrorMsgs& errmsgs, qint32 accountId, ProgressSink* prgProgress) const;
+    bool getEditPreferenceInfo(qevClsLateHandler& lateSettings, qevClsLocationList& locations,
+                               qevClsholidays& holidays, qevClsPrintDays& schedule,
+                               bool& overrideHolidaysAndTimes, qint32 user,
+                               qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool getBallance(bool listOutstanding, qint32 account1, qint32 account2,
+                     qevClsTransactionList& outstanding1, qevClsTransactionList& outstanding2,
+                     double& today1, double& yesterday1, double& today2, double& yesterday2,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs,
+                     ProgressSink* prgProgress);
+    bool addOtherNAme(qint32 user, qevClsOtherName& otherName, qevClsErrorMsgs& errmsgs,
+                      ProgressSink* prgProgress);
+    bool updatePersonList(qevClsPersonList& customers, qint32 user, qevClsErrorMsgs& errmsgs,
+                          ProgressSink* prgProgress) const;
+    bool updateothernameList(qevClsOtherNameList& otherNames, qint32 user, qevClsErrorMsgs& errmsgs,
+                             ProgressSink* prgProgress) const;
+    bool updateCompanyList(qevClsCompanyList& companies, qint32 user, qevClsErrorMsgs& errmsgs,
+                           ProgressSink* prgProgress) const;
+
+    bool transferCar(qint32 user, qint32 stockNumber, const QString& location,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,
+                                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool associateItem(qint32 user, qevClsQBItem& item, qevClsQBItemList& items,
+                       qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    std::unique_ptr<qevClsTransaction> loadCheck(qint32 transactionId, qevClsErrorMsgs& errmsgs,
+                                                 ProgressSink* prgProgress) const;
+    bool addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs,
+                    ProgressSink* prgProgress);
+    bool removeDeal(qint32 stockNumber, bool addBack, qint32 user, qevClsErrorMsgs& errmsgs,
+                    ProgressSink* prgProgress);
+    bool addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs,
+                   ProgressSink* prgProgress);
+    bool addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                    qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                 bool overrideHolidaysAndTimes, bool resetAllPrintTasks,
+                                 qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                              qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool deleteTransaction(qint32 user, qevClsTransaction& transaction,
+                           qevClsTransactionList& unprinted, qevClsErrorMsgs& errmsgs,
+                           ProgressSink* prgProgress);
+    bool addTransaction(qint32 user, qevClsTransaction& transaction,
+                        qevClsTransactionList& unprinted, QString& nextNumber,
+                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& errmsgs, bool remove,
+                ProgressSink* prgProgress);
+    bool addInvestment(qevClsBuisnessInvestment& investment, bool remove, qint32 user,
+                       qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    std::unique_ptr<qevClsLaborTrackingList>
+    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate,
+                 const QDate& maxDate, double minAmount, double maxAmount, qint32 stockNumber,
+                 ProgressSink* prgProgress) const;
+    bool loadInvestment(qint32 investmentId, qevClsBuisnessInvestment& investment,
+                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool loadJE(qint32 entryId, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs,
+                ProgressSink* prgProgress) const;
+    bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs,
+                         ProgressSink* prgProgress);
+    bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs,
+                    ProgressSink* prgProgress);
+
     // Parties, pending checks, tax rates and the accounting-package lists.
     bool addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs) override;
     bool addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs) override;
@@ -595,10 +690,24 @@ public:
     // request, and the server stores what the request carries.
     // A sale: the payment taken here first, the deal sent with it, the
     // stored deal read back, then its papers printed here.
+    // Result: whether the payment step at the desk stopped the sale.
     bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                  SalePaymentTaker& payments, CashSalePrintouts* printouts, bool& Result) override;
+    // The same with the window's progress bar and the sale's result code:
+    // 1 stored; -1 stopped at the desk (no payment came back, the deposits
+    // do not match the down payment) or refused by the server; -2 no
+    // server reached, or the server's refusal says so (-1 in argument 2).
+    bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                 SalePaymentTaker& payments, CashSalePrintouts* printouts, qint32& Result,
+                 ProgressSink* prgProgress);
     // A repair bill with the payment its window took for a bill paid on the spot.
     bool addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs) override;
+    // A repair bill whose payment, for a bill paid on the spot, is taken
+    // here first from the payer, in the payment window; a window closed
+    // without a payment stops the bill before any request. The waits show
+    // on the window's progress bar.
+    bool addRepair(qint32 user, qevClsRepair& repair, const std::shared_ptr<qevClsPerson>& payer,
+                   qevClsErrorMsgs& errmsgs, SalePaymentTaker& payments, ProgressSink* prgProgress);
     // A refund; its receipt is shown here once the server stored it.
     bool addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs) override;
     // A status change; its letters are printed here once the server stored it.
@@ -671,11 +780,14 @@ private:
     bool roundTrip(const QString& operation, qint32 employee, Record& record,
                    qevClsErrorMsgs& errmsgs);
     // The list requests: a new list read from argument 1 of the reply, or
-    // none when no reply came. The reply's reasons replace the caller's;
-    // with them the list stays empty unless readDespiteReasons.
+    // none when no reply came. The reply's reasons replace the caller's, and
+    // with them the list stays empty; a dataReply leaves the caller's list
+    // alone and reads the list whatever the reply says. The request is made
+    // for the employee given (0: the desk's own).
     template <typename List>
     std::unique_ptr<List> listRequest(const QString& operation, const QStringList& arguments,
-                                      qevClsErrorMsgs& errmsgs, bool readDespiteReasons = false);
+                                      qevClsErrorMsgs& errmsgs, bool dataReply = false,
+                                      qint32 employee = 0);
     // Shows the waits of one operation on the caller's progress bar.
     class ProgressScope {
     public:
@@ -742,6 +854,11 @@ private:
     Verdict m_employeeVerdict = Verdict::None;
     QString m_logOnRefusal;
     bool logOnEmployee();
+    // The sale of both addDeal forms; stoppedAtDesk tells a sale the
+    // payment step stopped.
+    bool sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+              SalePaymentTaker& payments, CashSalePrintouts* printouts, qint32& code,
+              bool& stoppedAtDesk);
     // One pending request sent again; false when the server was not reached.
     struct PendingSend;
     bool sendOnePending(const PendingSend& pending, qevClsErrorMsgs& errmsgs,

@@ -18,6 +18,13 @@
 bool qevClsLocalClient::removeDeal(qint32 stockNumber, bool addBack, qint32 user,
                                    qevClsErrorMsgs& errmsgs)
 {
+    return removeDeal(stockNumber, addBack, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::removeDeal(qint32 stockNumber, bool addBack, qint32 user,
+                                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("removeDeal"),
                     {ValueText::fromLong(stockNumber), ValueText::fromBool(addBack)},
@@ -27,6 +34,13 @@ bool qevClsLocalClient::removeDeal(qint32 stockNumber, bool addBack, qint32 user
 bool qevClsLocalClient::transferCar(qint32 user, qint32 stockNumber, const QString& location,
                                     qevClsErrorMsgs& errmsgs) const
 {
+    return transferCar(user, stockNumber, location, errmsgs, progress);
+}
+
+bool qevClsLocalClient::transferCar(qint32 user, qint32 stockNumber, const QString& location,
+                                    qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("transferCar"),
                            {ValueText::fromLong(stockNumber), location}, actingEmployee(user),

@@ -54,19 +54,21 @@ using qevClsLocalClientListsParts::number;
 template <typename List>
 std::unique_ptr<List>
 qevClsLocalClient::listRequest(const QString& operation, const QStringList& arguments,
-                               qevClsErrorMsgs& errmsgs, bool readDespiteReasons)
+                               qevClsErrorMsgs& errmsgs, bool dataReply, qint32 employee)
 {
     qevClsCommandRequest::Reply reply;
-    exchange(operation, arguments, 0, errmsgs, reply);
+    exchange(operation, arguments, employee, errmsgs, reply);
     if (!reply.exchanged)
         return nullptr;
-    errmsgs.Clear();
-    for (qint32 i = 1; i <= reply.errmsgs.Count(); ++i)
-        errmsgs.Add(reply.errmsgs.item(i)->ErrorMsg());
+    if (!dataReply) {
+        errmsgs.Clear();
+        for (qint32 i = 1; i <= reply.errmsgs.Count(); ++i)
+            errmsgs.Add(reply.errmsgs.item(i)->ErrorMsg());
+    }
     auto list = std::make_unique<List>();
-    if (reply.args.isEmpty() || (!readDespiteReasons && reply.errmsgs.Count() > 0))
+    if (reply.args.isEmpty() || (!dataReply && reply.errmsgs.Count() > 0))
         return list;
-    if (!qevClsReplyReader::read(errmsgs,
+    if (!qevClsReplyReader::read(reply, errmsgs,
                                  [&] { qevClsReplyReader::fill(*list, reply.arg(1), progress); }))
         return std::make_unique<List>();
     return list;
@@ -76,10 +78,10 @@ qevClsLocalClient::listRequest(const QString& operation, const QStringList& argu
 // whichever batch of the unity build each file falls in.
 template std::unique_ptr<qevClsCashedChecks>
 qevClsLocalClient::listRequest<qevClsCashedChecks>(const QString&, const QStringList&,
-                                                   qevClsErrorMsgs&, bool);
+                                                   qevClsErrorMsgs&, bool, qint32);
 template std::unique_ptr<qevClsCarList>
 qevClsLocalClient::listRequest<qevClsCarList>(const QString&, const QStringList&, qevClsErrorMsgs&,
-                                              bool);
+                                              bool, qint32);
 
 std::unique_ptr<qevclsAccountDetailList>
 qevClsLocalClient::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId) const
@@ -246,6 +248,15 @@ qevClsLocalClient::getLaborList(qevClsErrorMsgs& errmsgs, const QString& employe
                                 const QDate& minDate, const QDate& maxDate, double minAmount,
                                 double maxAmount, qint32 stockNumber) const
 {
+    return getLaborList(errmsgs, employee, minDate, maxDate, minAmount, maxAmount, stockNumber,
+                        progress);
+}
+
+std::unique_ptr<qevClsLaborTrackingList> qevClsLocalClient::getLaborList(
+    qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate, const QDate& maxDate,
+    double minAmount, double maxAmount, qint32 stockNumber, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsLaborTrackingList>(QStringLiteral("getLaborList"),
                                                        {employee, date(minDate), date(maxDate),
                                                         number(minAmount), number(maxAmount),

@@ -47,6 +47,13 @@ using qevClsLocalClientRecordsParts::newId;
 
 bool qevClsLocalClient::addCar(qevClsCar& car, qint32 user, qevClsErrorMsgs& errmsgs)
 {
+    return addCar(car, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addCar(qevClsCar& car, qint32 user, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addCar"), {car.ToString()}, actingEmployee(user), errmsgs,
                     reply);
@@ -56,6 +63,14 @@ bool qevClsLocalClient::addComment(qevClsComment& comment, qint32 stockNumber,
                                    qevClsCommentList& comments, qint32 user,
                                    qevClsErrorMsgs& errmsgs)
 {
+    return addComment(comment, stockNumber, comments, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addComment(qevClsComment& comment, qint32 stockNumber,
+                                   qevClsCommentList& comments, qint32 user,
+                                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("addComment"),
                   {ValueText::fromLong(stockNumber), comment.ToString()}, actingEmployee(user),
@@ -67,6 +82,14 @@ bool qevClsLocalClient::addComment(qevClsComment& comment, qint32 stockNumber,
 bool qevClsLocalClient::addComments(const qevClsDealList& deals, const qevClsComment& comment,
                                     qint32 user, qevClsErrorMsgs& errmsgs)
 {
+    return addComments(deals, comment, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addComments(const qevClsDealList& deals, const qevClsComment& comment,
+                                    qint32 user, qevClsErrorMsgs& errmsgs,
+                                    ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addComments"),
                     {deals.ToString(false, false), comment.ToString()}, actingEmployee(user),
@@ -76,6 +99,13 @@ bool qevClsLocalClient::addComments(const qevClsDealList& deals, const qevClsCom
 bool qevClsLocalClient::addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts,
                                  qint32 user, qevClsErrorMsgs& errmsgs)
 {
+    return addAlert(alert, stockNumber, alerts, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts,
+                                 qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("addAlert"), {ValueText::fromLong(stockNumber), alert.ToString()},
                   actingEmployee(user), errmsgs, reply))
@@ -86,8 +116,15 @@ bool qevClsLocalClient::addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsA
 bool qevClsLocalClient::addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries,
                                  qint32 user, qevClsErrorMsgs& errmsgs)
 {
+    return addLabor(entry, entries, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries,
+                                 qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
     // The list is left as it was: the server sends none back.
     Q_UNUSED(entries)
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addLabor"), {entry.ToString()}, actingEmployee(user), errmsgs,
                     reply);
@@ -96,6 +133,13 @@ bool qevClsLocalClient::addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTra
 bool qevClsLocalClient::getComments(qevClsCommentList& comments, qint32 stockNumber, qint32 user,
                                     qevClsErrorMsgs& errmsgs) const
 {
+    return getComments(comments, stockNumber, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::getComments(qevClsCommentList& comments, qint32 stockNumber, qint32 user,
+                                    qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     self().exchange(QStringLiteral("getComments"), {ValueText::fromLong(stockNumber)}, user,
                     errmsgs, reply);
@@ -107,6 +151,13 @@ bool qevClsLocalClient::getComments(qevClsCommentList& comments, qint32 stockNum
 bool qevClsLocalClient::getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
                                   qevClsErrorMsgs& errmsgs) const
 {
+    return getAlerts(alerts, stockNumber, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
+                                  qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     self().exchange(QStringLiteral("getAlerts"), {ValueText::fromLong(stockNumber)}, user, errmsgs,
                     reply);
@@ -118,6 +169,13 @@ bool qevClsLocalClient::getAlerts(qevClsAlertList& alerts, qint32 stockNumber, q
 bool qevClsLocalClient::getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
                                         qevClsErrorMsgs& errmsgs) const
 {
+    return getDealWarnings(warnings, stockNumber, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
+                                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     self().exchange(QStringLiteral("getDealWarnings"), {ValueText::fromLong(stockNumber)}, user,
                     errmsgs, reply);
@@ -129,13 +187,20 @@ bool qevClsLocalClient::getDealWarnings(qevClsStringList& warnings, qint32 stock
 double qevClsLocalClient::getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
                                          qevClsErrorMsgs& errmsgs) const
 {
+    return getTradePayoff(vin, payoffDate, user, errmsgs, progress);
+}
+
+double qevClsLocalClient::getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
+                                         qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!self().exchange(QStringLiteral("getTradePayoff"), {vin, ValueText::fromDate(payoffDate)},
                          user, errmsgs, reply))
         return 0;
     double payoff = 0;
     qevClsReplyReader::read(
-        errmsgs, [&] { payoff = ValueText::toDouble(qevClsReplyReader::needed(reply, 1)); });
+        reply, errmsgs, [&] { payoff = ValueText::toDouble(qevClsReplyReader::needed(reply, 1)); });
     return payoff;
 }
 
@@ -145,14 +210,13 @@ qevClsLocalClient::getCashedCheckList(qint32 accountId, qint32 customerId, const
                                       const QString& location, qint32 user,
                                       qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
 {
-    Q_UNUSED(user)
     const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsCashedChecks>(
         QStringLiteral("getCashedCheckList"),
         {ValueText::fromLong(accountId), ValueText::fromLong(customerId),
          ValueText::fromDate(minDate), ValueText::fromDate(maxDate), ValueText::fromDouble(minAmt),
          ValueText::fromDouble(maxAmt), location},
-        errmsgs, true);
+        errmsgs, true, actingEmployee(user));
 }
 
 std::unique_ptr<qevClsCarList>
@@ -160,6 +224,16 @@ qevClsLocalClient::getCarList(const QString& vinEnding, const QString& make, con
                               const QString& body, qint16 year, const QString& color, bool inINV,
                               const QString& stockId, qevClsErrorMsgs& errmsgs) const
 {
+    return getCarList(vinEnding, make, model, body, year, color, inINV, stockId, errmsgs, progress);
+}
+
+std::unique_ptr<qevClsCarList>
+qevClsLocalClient::getCarList(const QString& vinEnding, const QString& make, const QString& model,
+                              const QString& body, qint16 year, const QString& color, bool inINV,
+                              const QString& stockId, qevClsErrorMsgs& errmsgs,
+                              ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsCarList>(QStringLiteral("getCarList"),
                                              {vinEnding, make, model, body,
                                               ValueText::fromLong(year), color,
@@ -170,6 +244,14 @@ qevClsLocalClient::getCarList(const QString& vinEnding, const QString& make, con
 bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
                                      qevClsErrorMsgs& errmsgs, qint32 accountId) const
 {
+    return getCheckInfo(unprinted, pendingCount, errmsgs, accountId, progress);
+}
+
+bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+                                     qevClsErrorMsgs& errmsgs, qint32 accountId,
+                                     ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     self().exchange(QStringLiteral("getCheckInfo"), {ValueText::fromLong(accountId)}, 0, errmsgs,
                     reply);
@@ -177,7 +259,7 @@ bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint32& p
         return false;
     qint32 count = pendingCount;
     if (reply.has(2) &&
-        !qevClsReplyReader::read(errmsgs, [&] { count = ValueText::toLong(reply.arg(2)); }))
+        !qevClsReplyReader::read(reply, errmsgs, [&] { count = ValueText::toLong(reply.arg(2)); }))
         return false;
     if (reply.has(1) && !qevClsReplyReader::into(reply, 1, unprinted, errmsgs))
         return false;
@@ -191,6 +273,17 @@ bool qevClsLocalClient::getBallance(bool listOutstanding, qint32 account1, qint3
                                     double& yesterday1, double& today2, double& yesterday2,
                                     qevClsErrorMsgs& errmsgs) const
 {
+    return getBallance(listOutstanding, account1, account2, outstanding1, outstanding2, today1,
+                       yesterday1, today2, yesterday2, errmsgs, progress);
+}
+
+bool qevClsLocalClient::getBallance(bool listOutstanding, qint32 account1, qint32 account2,
+                                    qevClsTransactionList& outstanding1,
+                                    qevClsTransactionList& outstanding2, double& today1,
+                                    double& yesterday1, double& today2, double& yesterday2,
+                                    qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!self().exchange(QStringLiteral("getBallance"),
                          {ValueText::fromBool(listOutstanding), ValueText::fromLong(account1),
@@ -219,12 +312,25 @@ bool qevClsLocalClient::getEditPreferenceInfo(qevClsLateHandler& lateSettings,
                                               bool& overrideHolidaysAndTimes, qint32 user,
                                               qevClsErrorMsgs& errmsgs) const
 {
+    return getEditPreferenceInfo(lateSettings, locations, holidays, schedule,
+                                 overrideHolidaysAndTimes, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::getEditPreferenceInfo(qevClsLateHandler& lateSettings,
+                                              qevClsLocationList& locations,
+                                              qevClsholidays& holidays, qevClsPrintDays& schedule,
+                                              bool& overrideHolidaysAndTimes, qint32 user,
+                                              qevClsErrorMsgs& errmsgs,
+                                              ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!self().exchange(QStringLiteral("getEditPreferenceInfo"), {}, user, errmsgs, reply))
         return false;
     bool overrides = false;
     if (!qevClsReplyReader::read(
-            errmsgs, [&] { overrides = ValueText::toBool(qevClsReplyReader::needed(reply, 5)); }) ||
+            reply, errmsgs,
+            [&] { overrides = ValueText::toBool(qevClsReplyReader::needed(reply, 5)); }) ||
         !qevClsReplyReader::into(reply, 1, lateSettings, errmsgs) ||
         !qevClsReplyReader::into(reply, 2, locations, errmsgs) ||
         !qevClsReplyReader::into(reply, 3, holidays, errmsgs) ||
@@ -236,6 +342,13 @@ bool qevClsLocalClient::getEditPreferenceInfo(qevClsLateHandler& lateSettings,
 
 bool qevClsLocalClient::addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs)
 {
+    return addcompany(user, company, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs,
+                                   ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addcompany"), {company.ToString()}, actingEmployee(user),
                     errmsgs, reply) &&
@@ -245,6 +358,13 @@ bool qevClsLocalClient::addcompany(qint32 user, qevClsCompany& company, qevClsEr
 
 bool qevClsLocalClient::addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs)
 {
+    return addPerson(user, customer, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs,
+                                  ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addPerson"), {customer.ToString()}, actingEmployee(user),
                     errmsgs, reply) &&
@@ -255,6 +375,13 @@ bool qevClsLocalClient::addPerson(qint32 user, qevClsPerson& customer, qevClsErr
 bool qevClsLocalClient::addOtherNAme(qint32 user, qevClsOtherName& otherName,
                                      qevClsErrorMsgs& errmsgs)
 {
+    return addOtherNAme(user, otherName, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addOtherNAme(qint32 user, qevClsOtherName& otherName,
+                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addOtherNAme"), {otherName.ToString()}, actingEmployee(user),
                     errmsgs, reply) &&

@@ -58,6 +58,13 @@ bool qevClsLocalClient::addCounty(qint32 user, qevClsCounty& county, qevClsError
 
 bool qevClsLocalClient::addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs)
 {
+    return addLocation(user, location, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs,
+                                    ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addLocation"), {location.ToString()}, actingEmployee(user),
                     errmsgs, reply);
@@ -65,6 +72,13 @@ bool qevClsLocalClient::addLocation(qint32 user, qevClsDealer& location, qevClsE
 
 bool qevClsLocalClient::addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs)
 {
+    return addaccount(user, account, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs,
+                                   ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addaccount"), {account.ToString()}, actingEmployee(user),
                     errmsgs, reply);
@@ -73,6 +87,14 @@ bool qevClsLocalClient::addaccount(qint32 user, qevClsAccount& account, qevClsEr
 bool qevClsLocalClient::associateAccountAndBucket(qint32 user, qevClsBucket& role,
                                                   qevClsBucketList& roles, qevClsErrorMsgs& errmsgs)
 {
+    return associateAccountAndBucket(user, role, roles, errmsgs, progress);
+}
+
+bool qevClsLocalClient::associateAccountAndBucket(qint32 user, qevClsBucket& role,
+                                                  qevClsBucketList& roles, qevClsErrorMsgs& errmsgs,
+                                                  ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("associateAccountAndBucket"), {role.ToString()},
                     actingEmployee(user), errmsgs, reply) &&
@@ -82,6 +104,13 @@ bool qevClsLocalClient::associateAccountAndBucket(qint32 user, qevClsBucket& rol
 bool qevClsLocalClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBItemList& items,
                                       qevClsErrorMsgs& errmsgs)
 {
+    return associateItem(user, item, items, errmsgs, progress);
+}
+
+bool qevClsLocalClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBItemList& items,
+                                      qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("associateItem"), {item.ToString()}, actingEmployee(user),
                     errmsgs, reply) &&
@@ -135,6 +164,13 @@ bool qevClsLocalClient::addMakeModelCombo(qint32 user, qint64 makeId, qint64 mod
 bool qevClsLocalClient::addJournalEntry(qint32 user, qevClsJournalEntry& entry,
                                         qevClsErrorMsgs& errmsgs)
 {
+    return addJournalEntry(user, entry, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addJournalEntry(qint32 user, qevClsJournalEntry& entry,
+                                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     qint64 id = entry.id;
     if (!exchange(QStringLiteral("addJournalEntry"), {entry.ToString()}, actingEmployee(user),
@@ -148,6 +184,13 @@ bool qevClsLocalClient::addJournalEntry(qint32 user, qevClsJournalEntry& entry,
 bool qevClsLocalClient::addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
                                    qevClsErrorMsgs& errmsgs)
 {
+    return addHoliday(user, holiday, holidays, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     const bool accepted = exchange(QStringLiteral("addHoliday"), {holiday.ToString()},
                                    actingEmployee(user), errmsgs, reply);

@@ -55,6 +55,14 @@ bool qevClsLocalClient::addTransaction(qint32 user, qevClsTransaction& transacti
                                        qevClsTransactionList& unprinted, QString& nextNumber,
                                        qevClsErrorMsgs& errmsgs)
 {
+    return addTransaction(user, transaction, unprinted, nextNumber, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addTransaction(qint32 user, qevClsTransaction& transaction,
+                                       qevClsTransactionList& unprinted, QString& nextNumber,
+                                       qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("addTransaction"), {transaction.ToString()}, actingEmployee(user),
                   errmsgs, reply))
@@ -77,6 +85,14 @@ bool qevClsLocalClient::deleteTransaction(qint32 user, qevClsTransaction& transa
                                           qevClsTransactionList& unprinted,
                                           qevClsErrorMsgs& errmsgs)
 {
+    return deleteTransaction(user, transaction, unprinted, errmsgs, progress);
+}
+
+bool qevClsLocalClient::deleteTransaction(qint32 user, qevClsTransaction& transaction,
+                                          qevClsTransactionList& unprinted,
+                                          qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("deleteTransaction"), {transaction.ToString()},
                   actingEmployee(user), errmsgs, reply))
@@ -100,6 +116,13 @@ bool qevClsLocalClient::updateChecks(qint32 user, qevClsTransactionList& checks,
 
 bool qevClsLocalClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs)
 {
+    return deleteJE(user, entryId, errmsgs, progress);
+}
+
+bool qevClsLocalClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs,
+                                 ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("deleteJE"), {ValueText::fromLong(entryId)},
                     actingEmployee(user), errmsgs, reply);
@@ -114,6 +137,13 @@ bool qevClsLocalClient::deleteRefund(qint32 user, qevClsRefund& refund, qevClsEr
 
 bool qevClsLocalClient::addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& errmsgs, bool remove)
 {
+    return addFee(user, fee, errmsgs, remove, progress);
+}
+
+bool qevClsLocalClient::addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& errmsgs, bool remove,
+                               ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addFee"), {fee.ToString(), ValueText::fromBool(remove)},
                     actingEmployee(user), errmsgs, reply);
@@ -122,6 +152,14 @@ bool qevClsLocalClient::addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& err
 bool qevClsLocalClient::addInvestment(qevClsBuisnessInvestment& investment, bool remove,
                                       qint32 user, qevClsErrorMsgs& errmsgs)
 {
+    return addInvestment(investment, remove, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addInvestment(qevClsBuisnessInvestment& investment, bool remove,
+                                      qint32 user, qevClsErrorMsgs& errmsgs,
+                                      ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     const bool accepted = exchange(QStringLiteral("addInvestment"),
                                    {investment.ToString(), ValueText::fromBool(remove),
@@ -136,6 +174,13 @@ bool qevClsLocalClient::addInvestment(qevClsBuisnessInvestment& investment, bool
 bool qevClsLocalClient::loadInvestment(qint32 investmentId, qevClsBuisnessInvestment& investment,
                                        qevClsErrorMsgs& errmsgs) const
 {
+    return loadInvestment(investmentId, investment, errmsgs, progress);
+}
+
+bool qevClsLocalClient::loadInvestment(qint32 investmentId, qevClsBuisnessInvestment& investment,
+                                       qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("loadInvestment"), {ValueText::fromLong(investmentId)}, 0,
                            errmsgs, reply) &&
@@ -147,6 +192,13 @@ bool qevClsLocalClient::loadInvestment(qint32 investmentId, qevClsBuisnessInvest
 bool qevClsLocalClient::loadJE(qint32 entryId, qevClsJournalEntry& entry,
                                qevClsErrorMsgs& errmsgs) const
 {
+    return loadJE(entryId, entry, errmsgs, progress);
+}
+
+bool qevClsLocalClient::loadJE(qint32 entryId, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("loadJE"), {ValueText::fromLong(entryId)}, 0, errmsgs,
                            reply) &&
@@ -171,6 +223,14 @@ bool qevClsLocalClient::loadBankDeposit(qint32 depositId, qevClsBankDeposit& dep
 std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadCheck(qint32 transactionId,
                                                                 qevClsErrorMsgs& errmsgs) const
 {
+    return loadCheck(transactionId, errmsgs, progress);
+}
+
+std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadCheck(qint32 transactionId,
+                                                                qevClsErrorMsgs& errmsgs,
+                                                                ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     const bool found = self().exchange(QStringLiteral("loadCheck"),
                                        {ValueText::fromLong(transactionId)}, 0, errmsgs, reply);
@@ -226,8 +286,8 @@ bool qevClsLocalClient::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& 
 {
     qevClsCommandRequest::Reply reply;
     // A load names no employee: the server acts for the desk's own.
-    if (!exchange(QStringLiteral("loadLastPayment"), {ValueText::fromLong(stockNumber)}, 0,
-                  errmsgs, reply)) {
+    if (!exchange(QStringLiteral("loadLastPayment"), {ValueText::fromLong(stockNumber)}, 0, errmsgs,
+                  reply)) {
         // Refused: no payment is held for a removal.
         if (reply.exchanged)
             lockedID = -1;

@@ -24,6 +24,13 @@ bool qevClsLocalClient::editDeal(qevClsDeal& deal, const QString& oldvin, qint32
 bool qevClsLocalClient::updatePersonList(qevClsPersonList& customers, qint32 user,
                                          qevClsErrorMsgs& errmsgs) const
 {
+    return updatePersonList(customers, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updatePersonList(qevClsPersonList& customers, qint32 user,
+                                         qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("updatePersonList"), {customers.ToString()},
                            actingEmployee(user), errmsgs, reply);
@@ -32,6 +39,14 @@ bool qevClsLocalClient::updatePersonList(qevClsPersonList& customers, qint32 use
 bool qevClsLocalClient::updateothernameList(qevClsOtherNameList& otherNames, qint32 user,
                                             qevClsErrorMsgs& errmsgs) const
 {
+    return updateothernameList(otherNames, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateothernameList(qevClsOtherNameList& otherNames, qint32 user,
+                                            qevClsErrorMsgs& errmsgs,
+                                            ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("updateothernameList"), {otherNames.ToString()},
                            actingEmployee(user), errmsgs, reply);
@@ -40,6 +55,13 @@ bool qevClsLocalClient::updateothernameList(qevClsOtherNameList& otherNames, qin
 bool qevClsLocalClient::updateCompanyList(qevClsCompanyList& companies, qint32 user,
                                           qevClsErrorMsgs& errmsgs) const
 {
+    return updateCompanyList(companies, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateCompanyList(qevClsCompanyList& companies, qint32 user,
+                                          qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("updateCompanyList"), {companies.ToString()},
                            actingEmployee(user), errmsgs, reply);
@@ -77,6 +99,13 @@ bool qevClsLocalClient::editLateInfo(qint32 user, qevClsLateHandler& lateSetting
 bool qevClsLocalClient::updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
                                              qevClsErrorMsgs& errmsgs)
 {
+    return updateReportDefaults(user, thresholds, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                                             qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateReportDefaults"), {thresholds.ToString()},
                     actingEmployee(user), errmsgs, reply);
@@ -103,6 +132,16 @@ bool qevClsLocalClient::updateErrorPrintingInfo(qint32 user, qevClsPrintDays& sc
                                                 bool overrideHolidaysAndTimes,
                                                 bool resetAllPrintTasks, qevClsErrorMsgs& errmsgs)
 {
+    return updateErrorPrintingInfo(user, schedule, overrideHolidaysAndTimes, resetAllPrintTasks,
+                                   errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                                bool overrideHolidaysAndTimes,
+                                                bool resetAllPrintTasks, qevClsErrorMsgs& errmsgs,
+                                                ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateErrorPrintingInfo"),
                     {schedule.ToString(), ValueText::fromBool(overrideHolidaysAndTimes),

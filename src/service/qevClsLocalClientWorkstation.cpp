@@ -1,11 +1,16 @@
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "deal/qevClsDeal.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentType.h"
 #include "payments/qevClsRefund.h"
 #include "records/qevClsDoc.h"
 #include "repairs/qevClsRepair.h"
+#include "service/SalePaymentTaker.h"
 #include "service/WorkstationSteps.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
@@ -14,28 +19,100 @@ namespace qevClsLocalClientWorkstationParts {
 
 constexpr qint32 repossessedStatus = 7;
 
+// The payment of a bill paid on the spot, taken in the payment window and
+// completed for the bill; false when the window handed none back.
+bool takeRepairPayment(qevClsRepair& repair, const std::shared_ptr<qevClsPerson>& payer,
+                       qint32 user, const QString& location, SalePaymentTaker& payments)
+{
+    SalePaymentTaker::Request request;
+    request.passTo = SalePaymentTaker::PassTo::Repair;
+    request.amount = fuvModMath::roundTo(repair.total(), 2);
+    request.option = QStringLiteral("Repair");
+    request.user = user;
+    request.stockNumber = repair.stocknum;
+    request.customer = payer ? payer->FullName(false) : QString();
+    request.car = repair.description;
+    request.paymentDate = repair.repairDate;
+    qevClsPaymentGroup& group = *repair.Payment();
+    if (!payments.takePayment(request, group))
+        return false;
+    if (payer)
+        group.cust.set(payer);
+    group.paymentDate = repair.PickUpDate;
+    group.placePaid = location;
+    group.paymentType->setId(qevClsPaymentType::repair);
+    // The deal's stock number is its vehicle's too.
+    group.deal->setStocknum(repair.stocknum);
+    return true;
+}
+
+// A sale's result codes besides 1 (stored).
+constexpr qint32 stoppedSale = -1;
+constexpr qint32 lostSale = -2;
+
+// A refused sale: argument 2 of -1 is the server's word that the sale is
+// lost as if no server had been reached; anything else (none, another
+// number or no number at all) is a refusal.
+qint32 refusalCode(const qevClsCommandRequest::Reply& reply)
+{
+    bool whole = false;
+    const qint16 told = reply.arg(2).trimmed().toShort(&whole);
+    return whole && told == -1 ? lostSale : stoppedSale;
+}
+
 } // namespace qevClsLocalClientWorkstationParts
 
 bool qevClsLocalClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                                 SalePaymentTaker& payments, CashSalePrintouts* printouts,
                                 bool& Result)
 {
+    qint32 code = 1;
+    return sell(deal, dealAdder, errmsgs, payments, printouts, code, Result);
+}
+
+bool qevClsLocalClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                                SalePaymentTaker& payments, CashSalePrintouts* printouts,
+                                qint32& Result, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    bool stoppedAtDesk = false;
+    return sell(deal, dealAdder, errmsgs, payments, printouts, Result, stoppedAtDesk);
+}
+
+bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                             SalePaymentTaker& payments, CashSalePrintouts* printouts, qint32& code,
+                             bool& stoppedAtDesk)
+{
+    using qevClsLocalClientWorkstationParts::lostSale;
+    using qevClsLocalClientWorkstationParts::stoppedSale;
+    code = 1;
     // The payment is taken here before anything is sent; a sale the server
     // then refuses keeps it only in the deal in memory.
     // The deposits on the car are the book's: the server tells them.
     const auto deposits = getDepositList(deal.stocknum(), errmsgs, progress);
-    if (!deposits || errmsgs.Count() > 0)
+    if (!deposits) {
+        code = lostSale;
         return false;
+    }
+    if (errmsgs.Count() > 0) {
+        code = stoppedSale;
+        return false;
+    }
     const WorkstationSteps::SaleDeposits taken{deposits->Count(), deposits->total()};
-    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, Result, taken))
+    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, stoppedAtDesk,
+                                           taken)) {
+        code = stoppedSale;
         return false;
+    }
     // The deal's text carries its payment group with it.
     deal.setLoadAmount(true);
     errmsgs.Clear();
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("addDeal"), {deal.ToString()}, actingEmployee(dealAdder), errmsgs,
-                  reply))
+                  reply)) {
+        code = reply.exchanged ? qevClsLocalClientWorkstationParts::refusalCode(reply) : lostSale;
         return false;
+    }
     // The sale is stored: the deal as stored (its ids) comes back. One that
     // cannot be read is told, and the papers print from the deal as sent.
     const qint64 sold = deal.stocknum();
@@ -43,6 +120,20 @@ bool qevClsLocalClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorM
                             [sold](const qevClsDeal& read) { return read.stocknum() == sold; });
     WorkstationSteps::printSalePapers(deal, printouts);
     return true;
+}
+
+bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair,
+                                  const std::shared_ptr<qevClsPerson>& payer,
+                                  qevClsErrorMsgs& errmsgs, SalePaymentTaker& payments,
+                                  ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
+    if (repair.salesReciept && !qevClsLocalClientWorkstationParts::takeRepairPayment(
+                                   repair, payer, user, currentLocation(), payments)) {
+        errmsgs.Add(QStringLiteral("Error with payment, please try again."));
+        return false;
+    }
+    return addRepair(user, repair, errmsgs);
 }
 
 bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs)

@@ -330,6 +330,29 @@ bool qevClsMainServer::storedPorts(quint16* mainPort, quint16* locationPort, QSt
     }
 }
 
+QStringList qevClsMainServer::unsetPortNotices(quint16 storedMain, quint16 storedLocation,
+                                               quint16 listeningMain, quint16 listeningLocation)
+{
+    QStringList notices;
+    if (storedMain == 0)
+        notices << QStringLiteral(
+                       "The main server's port is not set (tblInitialValues.Port is 0): "
+                       "this start listens on port %1, which the system picked, and the "
+                       "next start picks another, so the desks cannot find it. No window "
+                       "sets it: set the column Port of tblInitialValues to a fixed free "
+                       "port (the desks read the same column) and start the server "
+                       "again.")
+                       .arg(listeningMain);
+    if (storedLocation == 0)
+        notices << QStringLiteral(
+                       "The current location's port is not set (its Port in tblLocation "
+                       "is 0): this start listens on port %1, which the system picked. "
+                       "Set the location's Port in the preferences window (Location tab, "
+                       "at most 36364) and start the server again.")
+                       .arg(listeningLocation);
+    return notices;
+}
+
 void qevClsMainServer::setHandler(qint32 command, Kind kind, Handler handler)
 {
     m_handlers[command] = {kind, std::move(handler)};

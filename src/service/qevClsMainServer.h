@@ -13,6 +13,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 #include <deque>
@@ -115,6 +116,11 @@ public:
     // The ports the database names: tblInitialValues.Port and the current
     // location's Port.
     static bool storedPorts(quint16* mainPort, quint16* locationPort, QString* reason);
+    // What the server says at its start of a port the database leaves at 0:
+    // the system picked the one it listens on for this start only, which no
+    // desk can find, and which setting fixes it. Empty when both are set.
+    static QStringList unsetPortNotices(quint16 storedMain, quint16 storedLocation,
+                                        quint16 listeningMain, quint16 listeningLocation);
 
     // Adds or replaces the answer to a command.
     void setHandler(qint32 command, Kind kind, Handler handler);

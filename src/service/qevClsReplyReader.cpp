@@ -96,6 +96,18 @@ Outline outline(const QString& text)
 
 } // namespace
 
+void qevClsReplyReader::tellReasons(const Reply& reply, qevClsErrorMsgs& errmsgs)
+{
+    for (qint32 i = 1; i <= reply.errmsgs.Count(); ++i) {
+        const QString reason = reply.errmsgs.item(i)->ErrorMsg();
+        bool told = false;
+        for (qint32 j = 1; j <= errmsgs.Count() && !told; ++j)
+            told = errmsgs.item(j)->ErrorMsg() == reason;
+        if (!told)
+            errmsgs.Add(reason);
+    }
+}
+
 bool qevClsReplyReader::readWhole(const QString& text, const QString& canonical)
 {
     const Outline given = outline(text);

@@ -37,6 +37,19 @@ public:
         }
     }
 
+    // The same reading of a reply's data: when it cannot be read, the reply's
+    // own messages follow the unreadable-reply message (those the caller's
+    // list does not hold yet), so the caller learns why no data came.
+    static bool read(const Reply& reply, qevClsErrorMsgs& errmsgs,
+                     const std::function<void()>& reading)
+    {
+        if (read(errmsgs, reading))
+            return true;
+        tellReasons(reply, errmsgs);
+        return false;
+    }
+    static void tellReasons(const Reply& reply, qevClsErrorMsgs& errmsgs);
+
     // The argument at a position, raising when the reply has none there.
     static QString needed(const Reply& reply, qint32 position)
     {
@@ -88,9 +101,10 @@ public:
     static bool into(const Reply& reply, qint32 position, Record& record, qevClsErrorMsgs& errmsgs)
     {
         Record trial;
-        if (!qevClsReplyReader::read(errmsgs, [&] { fill(trial, needed(reply, position)); }))
+        if (!qevClsReplyReader::read(reply, errmsgs, [&] { fill(trial, needed(reply, position)); }))
             return false;
-        return qevClsReplyReader::read(errmsgs, [&] { record.FromString(reply.arg(position)); });
+        return qevClsReplyReader::read(reply, errmsgs,
+                                       [&] { record.FromString(reply.arg(position)); });
     }
 
     // The same for a record the caller asked for: the record read must be
@@ -101,10 +115,11 @@ public:
                      const Asked& isAsked)
     {
         Record trial;
-        if (!qevClsReplyReader::read(errmsgs,
+        if (!qevClsReplyReader::read(reply, errmsgs,
                                      [&] { fillAsked(trial, needed(reply, position), isAsked); }))
             return false;
-        return qevClsReplyReader::read(errmsgs, [&] { record.FromString(reply.arg(position)); });
+        return qevClsReplyReader::read(reply, errmsgs,
+                                       [&] { record.FromString(reply.arg(position)); });
     }
 
     // A new record read from the argument; none when it cannot be read.
@@ -113,7 +128,8 @@ public:
                                          qevClsErrorMsgs& errmsgs)
     {
         auto record = std::make_unique<Record>();
-        if (!qevClsReplyReader::read(errmsgs, [&] { fill(*record, needed(reply, position)); }))
+        if (!qevClsReplyReader::read(reply, errmsgs,
+                                     [&] { fill(*record, needed(reply, position)); }))
             return nullptr;
         return record;
     }
@@ -124,7 +140,7 @@ public:
                                          qevClsErrorMsgs& errmsgs, const Asked& isAsked)
     {
         auto record = std::make_unique<Record>();
-        if (!qevClsReplyReader::read(errmsgs,
+        if (!qevClsReplyReader::read(reply, errmsgs,
                                      [&] { fillAsked(*record, needed(reply, position), isAsked); }))
             return nullptr;
         return record;

@@ -202,8 +202,9 @@ bool qevClsRequestTable::accepted(const Row& row, const QStringList& replyArgume
     case Reading::Errors:
         return !replyHasErrors && !replyArguments.isEmpty();
     case Reading::Data:
-        // A report or list is only as good as its reply: reasons mean it failed.
-        return !replyHasErrors;
+        // The data is read as it comes; the reply's own messages do not
+        // judge it (a list request takes them, a data reply leaves them).
+        return true;
     }
     return false;
 }

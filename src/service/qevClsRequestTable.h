@@ -18,7 +18,7 @@ public:
         True,     // only exactly "True" is acceptance
         NotFalse, // only exactly "False" is a refusal
         Errors,   // accepted when the reply's error list is empty
-        Data,     // argument 1 is the data itself, good when the reply gives no reasons
+        Data,     // argument 1 is the data itself, read whatever the reply's messages say
     };
 
     // Departures from the common request.
@@ -62,6 +62,6 @@ public:
     static const Row* byOperation(const QString& operation);
     static const Row* byCommand(qint32 command);
     // Whether argument 1 of a reply is acceptance for that row: a missing
-    // verdict is always a refusal, and data with reasons is no answer.
+    // verdict is always a refusal; data is an answer whatever it holds.
     static bool accepted(const Row& row, const QStringList& replyArguments, bool replyHasErrors);
 };

@@ -4,6 +4,7 @@
 #include "parties/qevClsEmployeeList.h"
 #include "platform/DbConnection.h"
 #include "service/qevClsLocalClient.h"
+#include "service/qevClsMainServer.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
@@ -50,6 +51,9 @@ TEST(ServerProgram, AnswersAClientOnItsStoredPorts)
     const QRegularExpressionMatch listening = ports.match(output);
     ASSERT_TRUE(listening.hasMatch())
         << output.toStdString() << server.readAllStandardError().toStdString();
+    // Neither port is set: the program says so, and which setting fixes it.
+    EXPECT_TRUE(output.contains(QStringLiteral("tblInitialValues.Port"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("Location tab"))) << output.toStdString();
     db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET MainServerIP = ?, Port = ?"),
                           {QStringLiteral("127.0.0.1"), listening.captured(1).toInt()});
 
@@ -70,4 +74,27 @@ TEST(ServerProgram, AnswersAClientOnItsStoredPorts)
     EXPECT_TRUE(boxes.shown().isEmpty());
     server.kill();
     server.waitForFinished(30000);
+}
+
+// A port the database leaves at 0 is one the system picks anew at every
+// start, which no desk can find: the server says so and names the setting.
+TEST(ServerProgram, APortLeftUnsetIsToldWithTheSettingThatFixesIt)
+{
+    const QStringList both = qevClsMainServer::unsetPortNotices(0, 0, 41001, 41002);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0],
+              QStringLiteral("The main server's port is not set (tblInitialValues.Port is 0): this "
+                             "start listens on port 41001, which the system picked, and the next "
+                             "start picks another, so the desks cannot find it. No window sets it: "
+                             "set the column Port of tblInitialValues to a fixed free port (the "
+                             "desks read the same column) and start the server again."));
+    EXPECT_EQ(both[1],
+              QStringLiteral("The current location's port is not set (its Port in tblLocation is "
+                             "0): this start listens on port 41002, which the system picked. Set "
+                             "the location's Port in the preferences window (Location tab, at most "
+                             "36364) and start the server again."));
+    const QStringList mainOnly = qevClsMainServer::unsetPortNotices(0, 9000, 41001, 9000);
+    ASSERT_EQ(mainOnly.size(), 1);
+    EXPECT_TRUE(mainOnly[0].startsWith(QStringLiteral("The main server's port is not set")));
+    EXPECT_TRUE(qevClsMainServer::unsetPortNotices(36000, 9000, 36000, 9000).isEmpty());
 }

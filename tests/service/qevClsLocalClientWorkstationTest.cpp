@@ -10,8 +10,8 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
-#include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
@@ -20,6 +20,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgressSink.h"
 #include "records/qevClsDoc.h"
 #include "repairs/qevClsRepair.h"
 #include "service/DealLetters.h"
@@ -216,6 +217,96 @@ TEST_F(LocalClientWorkstation, ASaleIsPaidAndPrintedAtTheDeskAndStoredByTheServe
     }
 }
 
+namespace {
+
+// The sale window's progress bar: the maxima it was given.
+class SaleProgress : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { maxima << maximum; }
+    int value() const override { return m_value; }
+    void setValue(int value) override { m_value = value; }
+    void setVisible(bool) override {}
+    QList<int> maxima;
+
+private:
+    int m_value = 0;
+};
+
+} // namespace
+
+// The sale's result code tells a sale stopped at the desk or refused (-1)
+// from one that reached no server or whose server says so (-2); 1 is a
+// stored sale.
+TEST_F(LocalClientWorkstation, ASalesResultCodeTellsAStoppedSaleFromALostConnection)
+{
+    const struct {
+        const char* what;
+        bool pays;
+        // The server's answer to the sale; none: the facade's own.
+        QStringList answer;
+        bool serverGone;
+        qint32 code;
+        QString message;
+    } cases[] = {
+        {"stored", true, {}, false, 1, {}},
+        {"the payment window closed without a payment",
+         false,
+         {},
+         false,
+         -1,
+         QStringLiteral("Error with down payment, please try again.")},
+        {"refused with -1",
+         true,
+         {QStringLiteral("False"), QStringLiteral("-1")},
+         false,
+         -2,
+         QStringLiteral("The server has lost the deal.")},
+        {"refused with 0",
+         true,
+         {QStringLiteral("False"), QStringLiteral("0")},
+         false,
+         -1,
+         QStringLiteral("The server has lost the deal.")},
+        {"refused without a code",
+         true,
+         {QStringLiteral("False")},
+         false,
+         -1,
+         QStringLiteral("The server has lost the deal.")},
+        {"no server", true, {}, true, -2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sale = saleOfNewCar(3);
+        if (!c.answer.isEmpty())
+            server->setHandler(13, qevClsMainServer::Kind::Write,
+                               [&c](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                                   for (const QString& arg : c.answer)
+                                       reply.args.Add(arg);
+                                   reply.errmsgs.Add(
+                                       QStringLiteral("The server has lost the deal."));
+                               });
+        if (c.serverGone)
+            server.reset();
+        taker.pays = c.pays;
+        errors.Clear();
+        SaleProgress progress;
+        qint32 code = 0;
+        EXPECT_EQ(networked->addDeal(*sale, admin, errors, taker, &printouts, code, &progress),
+                  c.code == 1)
+            << shownErrors();
+        EXPECT_EQ(code, c.code);
+        if (!c.message.isEmpty()) {
+            EXPECT_TRUE(errorsHold(errors, c.message)) << shownErrors();
+        }
+        // The requests' waits showed on the window's bar.
+        EXPECT_FALSE(progress.maxima.isEmpty());
+        if (c.code == 1) {
+            EXPECT_TRUE(progress.maxima.contains(20));
+        }
+    }
+}
+
 TEST_F(LocalClientWorkstation, ARefundIsStoredByTheServerAndItsReceiptShownAtTheDesk)
 {
     auto refund = refundOf(60);
@@ -253,8 +344,8 @@ TEST_F(LocalClientWorkstation, ARefundReceiptAnsweredByTheServerKeysItsLinesOneP
     EXPECT_NEAR(lines->item(1)->amount, 60, 0.005);
     EXPECT_NEAR(lines->item(2)->amount, 40, 0.005);
     EXPECT_NE(lines->item(1)->invoice(), lines->item(2)->invoice());
-    const auto own =
-        WorkstationSteps::refundReceiptGroup(*refund, WorkstationSteps::RefundLines::OnePaymentEach);
+    const auto own = WorkstationSteps::refundReceiptGroup(
+        *refund, WorkstationSteps::RefundLines::OnePaymentEach);
     EXPECT_EQ(own->paymentList->Count(), 2);
 }
 
@@ -337,6 +428,78 @@ TEST_F(LocalClientWorkstation, ARepairBillPaidAtOnceShowsItsReceiptAtTheDesk)
               QStringLiteral("Print Preview - Receipt"));
     EXPECT_EQ(paid.deal->printouts().receiptPurpose, QStringLiteral("Repair Bill"));
     EXPECT_FALSE(paid.deal->printouts().receiptNonRefund);
+}
+
+// The networked repair bill paid on the spot takes its payment in the
+// payment window first; a window closed without one stops the bill before
+// any request.
+TEST_F(LocalClientWorkstation, ARepairBillPaidOnTheSpotTakesItsPaymentAtTheDeskFirst)
+{
+    storedSale().bindEveryPostingRole();
+    db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name) "
+                                         "VALUES (5, 'Pat', 'Payer')"));
+    auto payer = std::make_shared<qevClsPerson>();
+    payer->setId(5);
+    payer->setFirstName(QStringLiteral("Pat"));
+    payer->setLastName(QStringLiteral("Payer"));
+    const auto fillBill = [](qevClsRepair& repair) {
+        repair.stocknum = 0;
+        repair.charge = true;
+        repair.salesReciept = true;
+        repair.description = QStringLiteral("Brakes");
+        repair.repairDate = QDate::currentDate().addDays(-1);
+        repair.PickUpDate = QDate::currentDate();
+        repair.laborCost = 100;
+        repair.ourRepairMan()->setId(admin);
+    };
+
+    // Closed without a payment: nothing is asked of the server.
+    taker.pays = false;
+    qevClsRepair unpaid;
+    fillBill(unpaid);
+    const int sentBefore = networked->messagesSent();
+    const qint64 idsBefore =
+        value(QStringLiteral("SELECT Current_PermID FROM tblInitialValues")).toLongLong();
+    EXPECT_FALSE(networked->addRepair(admin, unpaid, payer, errors, taker, nullptr));
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("Error with payment, please try again.")))
+        << shownErrors();
+    EXPECT_EQ(networked->messagesSent(), sentBefore);
+    EXPECT_EQ(value(QStringLiteral("SELECT Current_PermID FROM tblInitialValues")).toLongLong(),
+              idsBefore);
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
+
+    taker.pays = true;
+    taker.requests.clear();
+    errors.Clear();
+    qevClsRepair paid;
+    fillBill(paid);
+    SaleProgress progress;
+    ASSERT_TRUE(networked->addRepair(admin, paid, payer, errors, taker, &progress))
+        << shownErrors();
+    ASSERT_EQ(taker.requests.size(), 1);
+    const SalePaymentTaker::Request& asked = taker.requests.first();
+    EXPECT_EQ(asked.passTo, SalePaymentTaker::PassTo::Repair);
+    EXPECT_NEAR(asked.amount, 100, 0.005);
+    EXPECT_EQ(asked.option, QStringLiteral("Repair"));
+    EXPECT_EQ(asked.customer, QStringLiteral("Pat Payer"));
+    EXPECT_EQ(asked.car, QStringLiteral("Brakes"));
+    EXPECT_EQ(asked.paymentDate, paid.repairDate);
+    // The payment handed back is completed for the bill before it is sent.
+    const qevClsPaymentGroup& group = *paid.Payment();
+    EXPECT_EQ(group.paymentType->id(), qevClsPaymentType::repair);
+    EXPECT_EQ(group.cust->id(), 5);
+    EXPECT_EQ(group.paymentDate, paid.PickUpDate);
+    EXPECT_EQ(group.placePaid, QStringLiteral("01"));
+    EXPECT_EQ(group.deal->stocknum(), 0);
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
+    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPaymentGroup g JOIN "
+                                     "tblPayment p ON p.paymentGroupID = g.id WHERE "
+                                     "g.payType = ?"),
+                      {qevClsPaymentType::repair})
+                    .toDouble(),
+                100, 0.005);
+    EXPECT_EQ(previews.windows().size(), 1);
+    EXPECT_TRUE(progress.maxima.contains(15));
 }
 
 TEST_F(LocalClientWorkstation, AScanIsMadeAtTheDeskAndItsBytesStoredByTheServer)

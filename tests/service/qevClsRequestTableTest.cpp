@@ -274,6 +274,8 @@ TEST(RequestTable, OnlyExactlyTrueIsAcceptanceAndOnlyExactlyFalseARefusal)
     EXPECT_FALSE(Table::accepted(judged, {QStringLiteral("data")}, true));
     EXPECT_FALSE(Table::accepted(judged, {}, false));
     const Table::Row& report = *Table::byOperation(QStringLiteral("getLateREport"));
+    // A data reply is read as it comes: the reply's messages do not judge it.
     EXPECT_TRUE(Table::accepted(report, {QStringLiteral("<report/>")}, false));
-    EXPECT_FALSE(Table::accepted(report, {QStringLiteral("<report/>")}, true));
+    EXPECT_TRUE(Table::accepted(report, {QStringLiteral("<report/>")}, true));
+    EXPECT_TRUE(Table::accepted(report, {}, true));
 }

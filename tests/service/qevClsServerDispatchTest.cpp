@@ -207,29 +207,34 @@ TEST_F(ServerDispatch, AReportNeedsTheRightAndAKnownSession)
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
     const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
+    // A report is a data reply: the server's refusal carries no report, so
+    // none can be read, and the desk is told the server's reasons with it.
+    QXVclsLateReport late;
+    QXVclsAccountExplanation sheet;
+    QXVclsStatusQuery status;
     const struct {
         const char* operation;
-        QString request;
+        std::function<bool()> ask;
     } refused[] = {
-        {"getLateREport", QXVclsLateReport().ToString()},
-        {"viewAccountSheet", QXVclsAccountExplanation().ToString()},
-        {"getStatusQueryResults", QXVclsStatusQuery().ToString()},
+        {"getLateREport", [&] { return clerkDesk->getLateREport(clerk, late, errors); }},
+        {"viewAccountSheet", [&] { return clerkDesk->viewAccountSheet(clerk, sheet, errors); }},
+        {"getStatusQueryResults",
+         [&] { return clerkDesk->getStatusQueryResults(clerk, status, errors); }},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.operation);
         errors.Clear();
-        EXPECT_FALSE(
-            clerkDesk->call(QString::fromLatin1(c.operation), {c.request}, clerk, errors, nullptr));
+        EXPECT_FALSE(c.ask());
         EXPECT_TRUE(errorsHold(errors, QStringLiteral("clerk does not have the privilege to do "
                                                       "this.")))
             << shownErrors();
     }
     // A session the server never gave is refused before any facade work.
     auto socket = loggedOn();
-    qevClsInternetMsg late = message(86, 9999);
-    late.args.Add(QXVclsLateReport().ToString());
-    late.setEmployeeID(admin);
-    const auto reply = exchange(*socket, late);
+    qevClsInternetMsg unknown = message(86, 9999);
+    unknown.args.Add(QXVclsLateReport().ToString());
+    unknown.setEmployeeID(admin);
+    const auto reply = exchange(*socket, unknown);
     ASSERT_NE(reply, nullptr);
     ASSERT_GE(reply->args.Count(), 1);
     EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));

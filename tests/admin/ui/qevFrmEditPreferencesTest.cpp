@@ -564,8 +564,16 @@ TEST_F(EditPreferences, LocationPortIsCappedAndAnUnchangedSaveIsRefused)
     EXPECT_EQ(child<QLineEdit>(*window, u"txtLocationName"_s)->text(), u"Main Lot"_s);
     EXPECT_FALSE(child<QLineEdit>(*window, u"txtLocationName"_s)->isEnabled());
     auto* port = child<fuvCtlNumberBox>(*window, u"numPort"_s);
-    port->setValue(99999);
+    // Typed past the box's limit, the port becomes the limit at once, shown
+    // selected in the box; the box says nothing else.
+    QLineEdit* portText = port->textBox();
+    portText->setFocus();
+    portText->selectAll();
+    QTest::keyClicks(portText, u"47301"_s);
     EXPECT_EQ(port->value(), 36364);
+    EXPECT_EQ(portText->text(), u"36364"_s);
+    EXPECT_EQ(portText->selectedText(), u"36364"_s);
+    EXPECT_TRUE(shown().isEmpty());
     confirmReview();
     click(*window, u"cmdAddLocation"_s);
     EXPECT_EQ(shown(), QStringList{u"Success!|Location edited!"_s});

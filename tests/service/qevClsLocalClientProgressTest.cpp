@@ -1,0 +1,326 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBucket.h"
+#include "accounting/qevClsBucketList.h"
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsFee.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsQBItem.h"
+#include "accounting/qevClsQBItemList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionList.h"
+#include "admin/qevClsHoliday.h"
+#include "admin/qevClsLocationList.h"
+#include "admin/qevClsPrintDays.h"
+#include "admin/qevClsholidays.h"
+#include "common/qevClsStringList.h"
+#include "deal/qevClsDealList.h"
+#include "deal/qevClsDealer.h"
+#include "deal/qevClsLateHandler.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsCarList.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsCompanyList.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
+#include "platform/ProgressSink.h"
+#include "records/qevClsAlert.h"
+#include "records/qevClsAlertList.h"
+#include "records/qevClsComment.h"
+#include "records/qevClsCommentList.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
+#include "repairs/qevClsLaborTrackingList.h"
+#include "reports/qevClsReportDefaults.h"
+#include "service/LoopbackFixture.h"
+#include "service/qevClsRequestTable.h"
+
+#include <QList>
+#include <functional>
+
+// The operations whose callers hand them a progress bar show the wait of
+// their request on it: its maximum is the request's time-out, and it is
+// hidden again once the reply came.
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class WaitShownProgress : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { maxima << maximum; }
+    int value() const override { return m_value; }
+    void setValue(int value) override { m_value = value; }
+    void setVisible(bool visible) override { m_visible = visible; }
+    bool visible() const { return m_visible; }
+    QList<int> maxima;
+
+private:
+    int m_value = 0;
+    bool m_visible = false;
+};
+
+class LocalClientProgress : public LoopbackFixture {
+protected:
+    void answer(qint32 command, const QStringList& args)
+    {
+        server->setHandler(command, qevClsMainServer::Kind::Read,
+                           [args](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                               for (const QString& arg : args)
+                                   reply.args.Add(arg);
+                           });
+    }
+};
+
+} // namespace
+
+TEST_F(LocalClientProgress, EveryOperationGivenTheWindowsProgressBarShowsItsRequestOnIt)
+{
+    qevClsCar car;
+    qevClsComment comment;
+    qevClsCommentList comments;
+    qevClsAlert alert;
+    qevClsAlertList alerts;
+    qevClsDealList deals;
+    qevClsLaborTrackingEntry labour;
+    qevClsLaborTrackingList labours;
+    qevClsStringList warnings;
+    qevClsTransactionList unprinted, outstanding1, outstanding2;
+    qevClsLateHandler late;
+    qevClsLocationList locations;
+    qevClsholidays holidays;
+    qevClsPrintDays schedule;
+    qevClsDealer location;
+    qevClsOtherName otherName;
+    qevClsPersonList people;
+    qevClsCompanyList companies;
+    qevClsOtherNameList otherNames;
+    qevClsBucket role;
+    qevClsBucketList roles;
+    qevClsQBItem item;
+    qevClsQBItemList items;
+    qevClsCompany company;
+    qevClsPerson person;
+    qevClsHoliday holiday;
+    qevClsReportDefaults thresholds;
+    qevClsTransaction transaction;
+    qevClsFee fee;
+    qevClsBuisnessInvestment investment;
+    qevClsJournalEntry entry;
+    qevClsAccount account;
+    QString nextNumber;
+    qint32 pending = 0;
+    bool overrides = false;
+    double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+    const QString yes = u"True"_s;
+    const struct {
+        const char* operation;
+        QStringList reply;
+        std::function<void(ProgressSink*)> call;
+    } cases[] = {
+        {"addCar",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addCar(car, admin, errors, p);
+         }},
+        {"addComment",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addComment(comment, 31, comments, admin, errors, p);
+         }},
+        {"addComments",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addComments(deals, comment, admin, errors, p);
+         }},
+        {"addAlert",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addAlert(alert, 31, alerts, admin, errors, p);
+         }},
+        {"addLabor",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addLabor(labour, labours, admin, errors, p);
+         }},
+        {"getComments",
+         {comments.ToString()},
+         [&](ProgressSink* p) {
+             networked->getComments(comments, 31, admin, errors, p);
+         }},
+        {"getDealWarnings",
+         {warnings.ToString()},
+         [&](ProgressSink* p) {
+             networked->getDealWarnings(warnings, 31, admin, errors, p);
+         }},
+        {"getTradePayoff",
+         {u"0"_s},
+         [&](ProgressSink* p) {
+             networked->getTradePayoff(u"VIN"_s, QDate(2026, 3, 2), admin, errors, p);
+         }},
+        {"getEditPreferenceInfo",
+         {late.ToString(), locations.ToString(), holidays.ToString(), schedule.ToString(),
+          u"False"_s},
+         [&](ProgressSink* p) {
+             networked->getEditPreferenceInfo(late, locations, holidays, schedule, overrides, admin,
+                                              errors, p);
+         }},
+        {"getAlerts",
+         {alerts.ToString()},
+         [&](ProgressSink* p) {
+             networked->getAlerts(alerts, 31, admin, errors, p);
+         }},
+        {"getCarList",
+         {qevClsCarList().ToString()},
+         [&](ProgressSink* p) {
+             networked->getCarList(u"1111"_s, {}, {}, {}, -1, {}, true, {}, errors, p);
+         }},
+        {"getCheckInfo",
+         {unprinted.ToString()},
+         [&](ProgressSink* p) {
+             networked->getCheckInfo(unprinted, pending, errors, 11, p);
+         }},
+        {"getBallance",
+         {yes, u"1"_s, u"2"_s, u"3"_s, u"4"_s},
+         [&](ProgressSink* p) {
+             networked->getBallance(false, 11, 12, outstanding1, outstanding2, b1, b2, b3, b4,
+                                    errors, p);
+         }},
+        {"addLocation",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addLocation(admin, location, errors, p);
+         }},
+        {"addOtherNAme",
+         {yes, u"7"_s},
+         [&](ProgressSink* p) {
+             networked->addOtherNAme(admin, otherName, errors, p);
+         }},
+        {"updatePersonList",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updatePersonList(people, 0, errors, p);
+         }},
+        {"updateCompanyList",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateCompanyList(companies, 0, errors, p);
+         }},
+        {"updateothernameList",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateothernameList(otherNames, 0, errors, p);
+         }},
+        {"transferCar",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->transferCar(admin, 31, u"02"_s, errors, p);
+         }},
+        {"associateAccountAndBucket",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->associateAccountAndBucket(admin, role, roles, errors, p);
+         }},
+        {"associateItem",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->associateItem(admin, item, items, errors, p);
+         }},
+        {"loadCheck",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->loadCheck(7, errors, p);
+         }},
+        {"addcompany",
+         {yes, u"7"_s},
+         [&](ProgressSink* p) {
+             networked->addcompany(admin, company, errors, p);
+         }},
+        {"removeDeal",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->removeDeal(31, true, admin, errors, p);
+         }},
+        {"addPerson",
+         {yes, u"7"_s},
+         [&](ProgressSink* p) {
+             networked->addPerson(admin, person, errors, p);
+         }},
+        {"addHoliday",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addHoliday(admin, holiday, holidays, errors, p);
+         }},
+        {"updateErrorPrintingInfo",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateErrorPrintingInfo(admin, schedule, false, false, errors, p);
+         }},
+        {"updateReportDefaults",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateReportDefaults(admin, thresholds, errors, p);
+         }},
+        {"addTransaction",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addTransaction(admin, transaction, unprinted, nextNumber, errors, p);
+         }},
+        {"deleteTransaction",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->deleteTransaction(admin, transaction, unprinted, errors, p);
+         }},
+        {"addFee",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addFee(admin, fee, errors, false, p);
+         }},
+        {"addInvestment",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addInvestment(investment, false, admin, errors, p);
+         }},
+        {"getLaborList",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->getLaborList(errors, {}, QDate(), QDate(), -1, -1, -1, p);
+         }},
+        {"loadInvestment",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->loadInvestment(7, investment, errors, p);
+         }},
+        {"loadJE",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->loadJE(7, entry, errors, p);
+         }},
+        {"deleteJE",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->deleteJE(admin, 7, errors, p);
+         }},
+        {"addJournalEntry",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addJournalEntry(admin, entry, errors, p);
+         }},
+        {"addaccount",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addaccount(admin, account, errors, p);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const auto* row = qevClsRequestTable::byOperation(QString::fromLatin1(c.operation));
+        ASSERT_NE(row, nullptr);
+        answer(row->command, c.reply);
+        errors.Clear();
+        WaitShownProgress progress;
+        c.call(&progress);
+        EXPECT_TRUE(progress.maxima.contains(int(row->wait))) << shownErrors();
+        EXPECT_FALSE(progress.visible());
+    }
+}
