@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QTime>
 
@@ -49,6 +50,19 @@ QString replaceIlike(const QString& statement)
         result.append(c);
     }
     return result;
+}
+
+// "LIKE ? ESCAPE '\'" and "ILIKE ? ESCAPE '\'" compare with a bound form of
+// LikePattern, an anchored expression: SQLite reads it through the program's
+// regexp function, the server through its case-ignoring match.
+QString replacePatternMatches(const QString& statement, SqlEngine engine)
+{
+    static const QRegularExpression comparison(
+        QStringLiteral("\\bI?LIKE\\s+\\?\\s+ESCAPE\\s+'\\\\'"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString result = statement;
+    return result.replace(comparison, engine == SqlEngine::Sqlite ? QStringLiteral("REGEXP ?")
+                                                                  : QStringLiteral("~* ?"));
 }
 
 int sqliteNumber(int code, const QString& text)
@@ -138,10 +152,12 @@ QString SqlDialect::writeLockStatement() const
 
 QString SqlDialect::prepare(const QString& statement) const
 {
-    if (m_engine == SqlEngine::Sqlite &&
-        statement.contains(QStringLiteral("ILIKE"), Qt::CaseInsensitive))
-        return replaceIlike(statement);
-    return statement;
+    QString text = statement;
+    if (text.contains(QStringLiteral("ESCAPE"), Qt::CaseInsensitive))
+        text = replacePatternMatches(text, m_engine);
+    if (m_engine == SqlEngine::Sqlite && text.contains(QStringLiteral("ILIKE"), Qt::CaseInsensitive))
+        return replaceIlike(text);
+    return text;
 }
 
 QVariant SqlDialect::toBindValue(const QVariant& value) const
