@@ -58,11 +58,22 @@ QString replaceIlike(const QString& statement)
 QString replacePatternMatches(const QString& statement, SqlEngine engine)
 {
     static const QRegularExpression comparison(
-        QStringLiteral("\\bI?LIKE\\s+\\?\\s+ESCAPE\\s+'\\\\'"),
+        QStringLiteral("\\b(NOT\\s+)?I?LIKE\\s+\\?\\s+ESCAPE\\s+'\\\\'"),
         QRegularExpression::CaseInsensitiveOption);
-    QString result = statement;
-    return result.replace(comparison, engine == SqlEngine::Sqlite ? QStringLiteral("REGEXP ?")
-                                                                  : QStringLiteral("~* ?"));
+    const bool sqlite = engine == SqlEngine::Sqlite;
+    QString result;
+    qsizetype done = 0;
+    for (auto it = comparison.globalMatch(statement); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        const bool negated = found.capturedLength(1) > 0;
+        result += statement.mid(done, found.capturedStart() - done);
+        if (sqlite)
+            result += negated ? QStringLiteral("NOT REGEXP ?") : QStringLiteral("REGEXP ?");
+        else
+            result += negated ? QStringLiteral("!~* ?") : QStringLiteral("~* ?");
+        done = found.capturedEnd();
+    }
+    return result + statement.mid(done);
 }
 
 int sqliteNumber(int code, const QString& text)

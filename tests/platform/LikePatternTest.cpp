@@ -101,6 +101,12 @@ TEST(LikePatternStorage, StatementsMatchTheSameOnThisEngine)
                            Recordset::Access::ReadOnly);
             EXPECT_EQ(!rows.eof(), example.matches) << comparison.toStdString();
         }
+        Recordset unlike(connection,
+                         u"SELECT ID FROM tblTexts WHERE ID = ? AND Body NOT ILIKE ?"_s +
+                             LikePattern::escapeClause(),
+                         {id, LikePattern::fromWildcards(QString::fromUtf8(example.pattern))},
+                         Recordset::Access::ReadOnly);
+        EXPECT_EQ(unlike.eof(), example.matches) << "NOT ILIKE";
     }
     const QVariant missing =
         connection->scalar(u"SELECT COUNT(*) FROM tblTexts WHERE Body IS NULL AND Body ILIKE ?"_s +
