@@ -79,9 +79,8 @@ struct Statement {
     }
 };
 
-// One term as a condition with its bound value, or nothing when a piece is
-// off the allow-list or the value cannot be read as its kind. A LIKE term
-// has no condition: it is matched after the statement.
+// One term as a condition with its bound value. A LIKE term has no
+// condition: it is matched after the statement with its typed pattern.
 struct Condition {
     QString column;
     bool like = false;
@@ -89,6 +88,8 @@ struct Condition {
     QVariantList values;
 };
 
+// Nothing when a piece is off the allow-list or the value cannot be read as
+// its kind.
 std::optional<Condition> conditionOf(const WhereRec& rec, const QStringList& columns)
 {
     const auto column = columnOf(columns, rec.WField());
