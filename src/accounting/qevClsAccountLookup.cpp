@@ -55,16 +55,9 @@ QString qevClsAccountLookup::firstNameStartingWith(const qevClsAccountList& list
 {
     if (list.mQuery.isEmpty() || typed.isEmpty())
         return {};
-    // Every typed character stands for itself, the engines' wildcards too.
-    QString pattern;
-    for (const QChar c : typed) {
-        if (c == u'%' || c == u'_' || c == u'\\')
-            pattern += u'\\';
-        pattern += c;
-    }
-    pattern += u'%';
+    // Every typed character stands for itself, the wildcards too.
     QVariantList values = list.mQueryValues;
-    values.append(pattern);
+    values.append(LikePattern::literalStartsWith(typed));
     Recordset rows(m_connection,
                    statement(list, u"AccountName ILIKE ?"_s + LikePattern::escapeClause()), values,
                    Recordset::Access::ReadOnly);

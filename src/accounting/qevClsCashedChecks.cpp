@@ -23,15 +23,12 @@
 qevClsCashedChecks::qevClsCashedChecks() = default;
 qevClsCashedChecks::~qevClsCashedChecks() = default;
 
-bool qevClsCashedChecks::addCashedCheck(const qevClsCashedCheck& check)
+void qevClsCashedChecks::addCashedCheck(const qevClsCashedCheck& check)
 {
-    if (itemByKey(check.id))
-        return false;
     Add(check.location, check.amount(), check.CheckNumber, check.sharedTransaction(),
         check.CashedCheckDate(), check.id, check.sharedCompany(), check.sharedPerson(),
         check.sharedEmployee(), check.depositId, check.salesQBID, check.journalQBID,
         check.journalCredit, check.sharedToAccount());
-    return true;
 }
 
 qevClsCashedChecks::Item qevClsCashedChecks::Add(

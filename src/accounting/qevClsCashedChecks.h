@@ -42,9 +42,9 @@ public:
     QString locationID;
 
     void Clear() { m_items.clear(); }
-    // A new check with the given one's values, sharing its parts; false when
-    // a check of that id is already in the list.
-    bool addCashedCheck(const qevClsCashedCheck& check);
+    // A new check with the given one's values, sharing its parts, through
+    // Add: RaisedError DuplicateKey when a check of that id is listed.
+    void addCashedCheck(const qevClsCashedCheck& check);
     // A new check of these values holding the given parts themselves (a null
     // part leaves the check its own), stored under its id; RaisedError
     // DuplicateKey when that id is listed already.

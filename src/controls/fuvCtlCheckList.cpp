@@ -1,6 +1,7 @@
 #include "controls/fuvCtlCheckList.h"
 
 #include "common/PropertyBag.h"
+#include "common/RaisedError.h"
 #include "controls/fuvModControls.h"
 
 #include <QApplication>
@@ -19,6 +20,14 @@ constexpr int MaxRows = 8;
 constexpr int ListTwips = MaxRows * RowTwips + 30;
 constexpr quint32 SystemHighlight = 0x8000000D;
 constexpr quint32 SystemHighlightText = 0x8000000E;
+
+// A position outside 0 to last reaches the caller as the list's own error.
+void checkItemPosition(int index, int last)
+{
+    constexpr qint32 invalidListIndex = 381;
+    if (index < 0 || index > last)
+        throw RaisedError(invalidListIndex, QStringLiteral("Invalid property array index"));
+}
 
 int checkListPx(int twips)
 {
@@ -172,8 +181,8 @@ void fuvCtlCheckList::setForeColor(quint32 color)
 
 QString fuvCtlCheckList::list(int index) const
 {
-    const QListWidgetItem* item = m_lstCheckList->item(index);
-    return item ? item->text() : QString();
+    checkItemPosition(index, ListCount() - 1);
+    return m_lstCheckList->item(index)->text();
 }
 
 int fuvCtlCheckList::ListCount() const
@@ -193,14 +202,14 @@ void fuvCtlCheckList::setListIndex(int index)
 
 bool fuvCtlCheckList::Selected(int index) const
 {
-    const QListWidgetItem* item = m_lstCheckList->item(index);
-    return item && item->checkState() == Qt::Checked;
+    checkItemPosition(index, ListCount() - 1);
+    return m_lstCheckList->item(index)->checkState() == Qt::Checked;
 }
 
 void fuvCtlCheckList::setSelected(int index, bool checked)
 {
-    if (QListWidgetItem* item = m_lstCheckList->item(index))
-        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    checkItemPosition(index, ListCount() - 1);
+    m_lstCheckList->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void fuvCtlCheckList::setShowList(bool show)
@@ -270,11 +279,13 @@ void fuvCtlCheckList::WriteProperties(PropertyBag& bag) const
 
 void fuvCtlCheckList::AddItem(const QString& item, int index)
 {
+    if (index != -1)
+        checkItemPosition(index, ListCount());
     auto* entry = new QListWidgetItem(item);
     entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entry->setCheckState(Qt::Unchecked);
     entry->setSizeHint(QSize(0, checkListPy(RowTwips)));
-    const int position = (index < 0 || index > ListCount()) ? ListCount() : index;
+    const int position = index == -1 ? ListCount() : index;
     // Entries of checked items after the new one move down a position.
     for (auto& entryOf : m_checkedItems) {
         if (entryOf.first >= position)
@@ -287,8 +298,7 @@ void fuvCtlCheckList::AddItem(const QString& item, int index)
 
 void fuvCtlCheckList::RemoveItem(int index)
 {
-    if (index < 0 || index >= ListCount())
-        return;
+    checkItemPosition(index, ListCount() - 1);
     bool dropped = false;
     for (qsizetype i = m_checkedItems.size() - 1; i >= 0; --i) {
         if (m_checkedItems[i].first == index) {

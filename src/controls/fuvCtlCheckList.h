@@ -32,6 +32,8 @@ public:
     void setFontProperty(const QFont& font);
     quint32 ForeColor() const { return m_foreColor; }
     void setForeColor(quint32 color);
+    // list, Selected, AddItem (past the end) and RemoveItem raise RaisedError
+    // "Invalid property array index" for a position outside the list.
     QString list(int index) const;
     int ListCount() const;
     int ListIndex() const;

@@ -132,13 +132,7 @@ QString VehicleSearchStatement::ordering(const QString& sortColumn, bool descend
 
 void VehicleSearchStatement::addLike(const QString& column, const QString& pattern)
 {
-    // A pattern without letters (a VIN ending, a phone number) means the same
-    // either way, and a server compares it several times faster without
-    // folding the case of every row.
-    const bool caseless = pattern.toLower() == pattern.toUpper();
-    m_conditions.append(sqlName(column) +
-                        (caseless ? QStringLiteral(" LIKE ?") : QStringLiteral(" ILIKE ?")) +
-                        LikePattern::escapeClause());
+    m_conditions.append(sqlName(column) + QStringLiteral(" ILIKE ?") + LikePattern::escapeClause());
     m_values.append(pattern);
 }
 

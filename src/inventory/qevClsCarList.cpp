@@ -24,20 +24,6 @@ namespace {
 // The VIN of the placeholder vehicle that searches never show.
 const QString placeholderVin = u"00000000000000000"_s;
 
-// The text as a LIKE pattern that matches it literally: a VIN or colour
-// holding %, _, *, ?, # or [ finds only itself.
-QString literalPattern(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 4);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return escaped;
-}
-
 } // namespace
 
 qevClsCarList::qevClsCarList() = default;
@@ -105,7 +91,7 @@ void qevClsCarList::fillList()
     };
     if (!m_vin.isEmpty())
         add(u"Vehicle_Identification_Number ILIKE ?"_s + LikePattern::escapeClause(),
-            QVariant(u"%"_s + literalPattern(m_vin)));
+            LikePattern::endsWith(m_vin));
     if (m_year != -1)
         add(u"Year_of_Vehicle = ?"_s, m_year);
     if (!m_make.isEmpty())
@@ -122,7 +108,7 @@ void qevClsCarList::fillList()
         add(u"Body_ID IN (SELECT ID FROM tblBodys WHERE lower(Body_Type) = lower(?))"_s, m_body);
     if (!m_color.isEmpty())
         add(u"Colors ILIKE ?"_s + LikePattern::escapeClause(),
-            QVariant(u"%"_s + literalPattern(m_color) + u"%"_s));
+            LikePattern::contains(m_color));
     if (m_inINV)
         statement += u" AND Vehicle_Identification_Number IN "
                      u"(SELECT Vehicle_Identification_Number FROM tblDeal WHERE Sale_Type = 0)"_s;

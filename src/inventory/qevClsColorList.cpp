@@ -159,7 +159,7 @@ bool qevClsColorList::addToDB(const QString& vin, qevClsErrorMsgs& errors) const
     }
 }
 
-// The colour is named as a search names it: its "*" and "?" are wildcards.
+// The colour is named as a search names it: its wildcards act as such.
 qint64 qevClsColorList::colorIdOf(const QString& colorName)
 {
     const QVariant id =

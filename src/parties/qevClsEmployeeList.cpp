@@ -39,7 +39,7 @@ void qevClsEmployeeList::fillEmployeeList()
     for (; !rows.eof(); rows.moveNext()) {
         qevClsEmployee employee;
         employee.loadFromJoinedRow(rows, true);
-        appendTolerant(employee);
+        appendRead(employee);
     }
 }
 
@@ -68,10 +68,16 @@ void qevClsEmployeeList::addEmployee(const qevClsEmployee& employee)
         employee.DateReleased(), employee.current_Employee(), values, employee.Password());
 }
 
-void qevClsEmployeeList::appendTolerant(const qevClsEmployee& employee)
+void qevClsEmployeeList::appendRead(const qevClsEmployee& employee)
 {
-    const QString key = employee.Display_ID();
-    m_items.append(makeFrom(employee), m_items.hasKey(key) ? QString() : key);
+    if (!m_items.append(makeFrom(employee), employee.Display_ID()))
+        duplicateKey();
+}
+
+void qevClsEmployeeList::duplicateKey()
+{
+    throw RaisedError(RaisedError::DuplicateKey,
+                      u"This key is already associated with an element of this collection"_s);
 }
 
 qevClsEmployeeList::EmployeePtr
@@ -88,8 +94,7 @@ qevClsEmployeeList::Add(const QString& Display_ID, std::shared_ptr<qevClsPerson>
     if (person)
         employee->personalInfo = std::move(person);
     if (!m_items.append(employee, Display_ID))
-        throw RaisedError(RaisedError::DuplicateKey,
-                          u"This key is already associated with an element of this collection"_s);
+        duplicateKey();
     const auto& privileges = qevClsEmployee::privileges();
     for (int n = 0; n < privileges.size(); ++n)
         employee.get()->*privileges.at(n).member = privilegeValues.value(argumentOf(n)).toBool();
@@ -105,7 +110,7 @@ void qevClsEmployeeList::ImportElements(const QDomElement& element)
             continue;
         qevClsEmployee employee;
         employee.ImportElement(node.toElement());
-        appendTolerant(employee);
+        appendRead(employee);
     }
 }
 

@@ -44,10 +44,11 @@ public:
     void FromString(const QString& tStr);
 
 private:
-    // Like addEmployee, but an employee whose display id is empty or
-    // already listed (rows stored before display ids were kept unique) is
-    // listed without a key instead of stopping the fill.
-    void appendTolerant(const qevClsEmployee& employee);
+    // Like addEmployee, for an employee read from the table or a form (its
+    // stored password kept as read): RaisedError DuplicateKey when its display
+    // id is already a key in any letter case; an empty one is no key.
+    void appendRead(const qevClsEmployee& employee);
+    [[noreturn]] static void duplicateKey();
     EmployeePtr makeFrom(const qevClsEmployee& employee) const;
 
     KeyedList<qevClsEmployee> m_items;

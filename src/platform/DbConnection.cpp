@@ -4,6 +4,7 @@
 #include "platform/OperationReads.h"
 #include "platform/PostgresDriver.h"
 #include "platform/Recordset.h"
+#include "platform/SqlitePatternMatch.h"
 #include "platform/SqliteVfs.h"
 
 #include <QAtomicInt>
@@ -129,6 +130,7 @@ void DbConnection::openSqlite()
     if (sqlite3* engine = sqliteHandle()) {
         sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        SqlitePatternMatch::install(engine);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QTime>
 
@@ -49,6 +50,30 @@ QString replaceIlike(const QString& statement)
         result.append(c);
     }
     return result;
+}
+
+// "LIKE ? ESCAPE '\'" and "ILIKE ? ESCAPE '\'" compare with a bound form of
+// LikePattern, an anchored expression: SQLite reads it through the program's
+// regexp function, the server through its case-ignoring match.
+QString replacePatternMatches(const QString& statement, SqlEngine engine)
+{
+    static const QRegularExpression comparison(
+        QStringLiteral("\\b(NOT\\s+)?I?LIKE\\s+\\?\\s+ESCAPE\\s+'\\\\'"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool sqlite = engine == SqlEngine::Sqlite;
+    QString result;
+    qsizetype done = 0;
+    for (auto it = comparison.globalMatch(statement); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        const bool negated = found.capturedLength(1) > 0;
+        result += statement.mid(done, found.capturedStart() - done);
+        if (sqlite)
+            result += negated ? QStringLiteral("NOT REGEXP ?") : QStringLiteral("REGEXP ?");
+        else
+            result += negated ? QStringLiteral("!~* ?") : QStringLiteral("~* ?");
+        done = found.capturedEnd();
+    }
+    return result + statement.mid(done);
 }
 
 int sqliteNumber(int code, const QString& text)
@@ -138,10 +163,12 @@ QString SqlDialect::writeLockStatement() const
 
 QString SqlDialect::prepare(const QString& statement) const
 {
-    if (m_engine == SqlEngine::Sqlite &&
-        statement.contains(QStringLiteral("ILIKE"), Qt::CaseInsensitive))
-        return replaceIlike(statement);
-    return statement;
+    QString text = statement;
+    if (text.contains(QStringLiteral("ESCAPE"), Qt::CaseInsensitive))
+        text = replacePatternMatches(text, m_engine);
+    if (m_engine == SqlEngine::Sqlite && text.contains(QStringLiteral("ILIKE"), Qt::CaseInsensitive))
+        return replaceIlike(text);
+    return text;
 }
 
 QVariant SqlDialect::toBindValue(const QVariant& value) const

@@ -31,7 +31,9 @@ public:
     QString writeLockStatement() const;
 
     // Statements are written once for both engines. Text comparison that must
-    // ignore case is written ILIKE; SQLite's LIKE already ignores case.
+    // ignore case is written ILIKE; SQLite's LIKE already ignores case. A
+    // match with a bound pattern form (LikePattern) becomes each engine's
+    // own match of that form.
     QString prepare(const QString& statement) const;
 
     // Dates and times are stored by SQLite as ISO text that sorts correctly;

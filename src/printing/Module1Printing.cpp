@@ -5,11 +5,11 @@
 #include "common/fuvModFile.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
+#include "platform/LikePattern.h"
 #include "printing/fuvClsPrintSurface.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <cmath>
 #include <stdexcept>
@@ -215,43 +215,7 @@ QString wrapText(const QString& text, qint32 width, qevClsErrorMsgs* errors)
 
 bool matchesPattern(const QString& text, const QString& pattern)
 {
-    QString expression;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('*')) {
-            expression += QStringLiteral(".*");
-        } else if (c == QLatin1Char('?')) {
-            expression += QLatin1Char('.');
-        } else if (c == QLatin1Char('#')) {
-            expression += QStringLiteral("[0-9]");
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
-            if (close < 0) {
-                expression += QRegularExpression::escape(QString(c));
-                continue;
-            }
-            QString list = pattern.mid(i + 1, close - i - 1);
-            const bool negated = list.startsWith(QLatin1Char('!'));
-            if (negated)
-                list.remove(0, 1);
-            QString escaped;
-            for (const QChar member : std::as_const(list)) {
-                if (member == QLatin1Char('-'))
-                    escaped += member;
-                else
-                    escaped += QRegularExpression::escape(QString(member));
-            }
-            expression +=
-                (negated ? QStringLiteral("[^") : QStringLiteral("[")) + escaped + QLatin1Char(']');
-            i = close;
-        } else {
-            expression += QRegularExpression::escape(QString(c));
-        }
-    }
-    const QRegularExpression regex(QRegularExpression::anchoredPattern(expression),
-                                   QRegularExpression::CaseInsensitiveOption |
-                                       QRegularExpression::DotMatchesEverythingOption);
-    return regex.isValid() && regex.match(text).hasMatch();
+    return LikePattern::matches(text, pattern);
 }
 
 } // namespace Module1

@@ -51,8 +51,8 @@ QDate dateOf(const QString& text)
 }
 
 // The id of the first row, in id order, whose name column matches the name
-// from the file taken as a pattern ("*" any run, "?" one character), without
-// regard to case; -1 when none does. The pattern is a bound value.
+// from the file taken as a pattern in the program's wildcards, without regard
+// to case; -1 when none does. The pattern is a bound value.
 qint64 idOf(DbConnection& db, const QString& table, const QString& idColumn,
             const QStringList& nameColumns, const QString& name)
 {

@@ -8,25 +8,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-namespace qevClsDocSearchParts {
-
-// A text matched literally at the end of a column: the engines' wildcards
-// and the escape character itself are escaped.
-QString literalEndsWith(const QString& text)
-{
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            escaped.append(u'\\');
-        escaped.append(c);
-    }
-    return QStringLiteral("%") + escaped.toLower();
-}
-
-} // namespace qevClsDocSearchParts
-
-using namespace qevClsDocSearchParts;
-
 QList<qevClsDocSearch::Row> qevClsDocSearch::find() const
 {
     QStringList conditions;
@@ -42,7 +23,7 @@ QList<qevClsDocSearch::Row> qevClsDocSearch::find() const
         equalText(QStringLiteral("m.Old_System_ID"), XLID);
     if (!Vin.isEmpty()) {
         conditions.append(endsWith(QStringLiteral("m.Vehicle_Identification_Number")));
-        values.append(literalEndsWith(Vin));
+        values.append(LikePattern::literalEndsWith(Vin.toLower()));
     }
     if (docType.compare(anyType(), Qt::CaseInsensitive) != 0)
         equalText(QStringLiteral("t.DocType"), docType);
@@ -65,8 +46,8 @@ QList<qevClsDocSearch::Row> qevClsDocSearch::find() const
         conditions.append(QStringLiteral("(%1 OR %2)")
                               .arg(endsWith(QStringLiteral("m.\"tblbuyer1.last_name\"")),
                                    endsWith(QStringLiteral("m.\"tblbuyer1.companyname\""))));
-        values.append(literalEndsWith(CustName));
-        values.append(literalEndsWith(CustName));
+        values.append(LikePattern::literalEndsWith(CustName.toLower()));
+        values.append(LikePattern::literalEndsWith(CustName.toLower()));
     }
     if (!Plates.isEmpty())
         equalText(QStringLiteral("m.License_Plate_Number"), Plates);

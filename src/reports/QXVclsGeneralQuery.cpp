@@ -6,6 +6,7 @@
 #include "db/Module1.h"
 #include "db/modMainForm.h"
 #include "platform/DbException.h"
+#include "platform/DbValue.h"
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/Recordset.h"
@@ -44,10 +45,81 @@ QString columnRef(const QString& column)
     return quoted(column.toLower());
 }
 
+// A term that a row meets or fails after the statement: a LIKE term matches
+// the text its cell shows (a date as its short date, a number as written)
+// with the program's pattern; beside one, every other term comes back as a
+// column of 1 or 0.
+struct RowTerm {
+    int column = 0; // position in the record set
+    bool like = false;
+    QString pattern;
+};
+
 struct Statement {
     QString text;
     QVariantList values;
+    int shown = 0; // the chosen columns, first in the record set
+    QList<RowTerm> rowTerms;
+    bool anyTerm = false; // joined by OR
+
+    // Whether the record set's current row belongs to the answer.
+    bool meets(const Recordset& rows) const
+    {
+        if (rowTerms.isEmpty())
+            return true;
+        for (const RowTerm& term : rowTerms) {
+            const QVariant value = rows.valueAt(term.column);
+            const bool met = term.like
+                                 ? LikePattern::matches(QueryCellText::value(value), term.pattern)
+                                 : DbValue::toInt(value) == 1;
+            if (met == anyTerm)
+                return met;
+        }
+        return !anyTerm;
+    }
 };
+
+// One term as a condition with its bound value. A LIKE term has no
+// condition: it is matched after the statement with its typed pattern.
+struct Condition {
+    QString column;
+    bool like = false;
+    QString text;
+    QVariantList values;
+};
+
+// Nothing when a piece is off the allow-list or the value cannot be read as
+// its kind.
+std::optional<Condition> conditionOf(const WhereRec& rec, const QStringList& columns)
+{
+    const auto column = columnOf(columns, rec.WField());
+    if (!column)
+        return std::nullopt;
+    const QString comparison = rec.WComparison();
+    if (comparison == QStringLiteral(" LIKE "))
+        return Condition{columnRef(*column), true, QString(), {rec.WData()}};
+    if (comparison != QStringLiteral(" = ") && comparison != QStringLiteral(" < ") &&
+        comparison != QStringLiteral(" > "))
+        return std::nullopt;
+    Condition condition{columnRef(*column), false, columnRef(*column) + comparison + QLatin1Char('?'),
+                        {}};
+    try {
+        if (rec.WDelim() == QStringLiteral("'")) {
+            condition.values.append(rec.WData());
+        } else if (rec.WDelim() == QStringLiteral("#")) {
+            const QDateTime when = ValueText::toDateTime(rec.WData());
+            condition.values.append(when.time() == QTime(0, 0) ? QVariant(when.date())
+                                                               : QVariant(when));
+        } else if (rec.WDelim() == QStringLiteral(" ")) {
+            condition.values.append(ValueText::toDouble(rec.WData()));
+        } else {
+            return std::nullopt;
+        }
+    } catch (const RaisedError&) {
+        return std::nullopt;
+    }
+    return condition;
+}
 
 // The statement of the query, or nothing when a piece is off the allow-list
 // or a value cannot be read as its kind.
@@ -61,51 +133,45 @@ std::optional<Statement> build(const QStringList& fields, const QXVclsWhereCol& 
             return std::nullopt;
         select.append(columnRef(*column) + QStringLiteral(" AS ") + quoted(*column));
     }
-    Statement statement{QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) +
-                            QStringLiteral(" FROM Main"),
-                        {}};
-    if (terms.Count() == 0)
-        return statement;
+    Statement statement;
+    statement.shown = int(select.size());
     const QString joiner = terms.Combination.trimmed().toUpper();
     if (terms.Count() > 1 && joiner != QStringLiteral("AND") && joiner != QStringLiteral("OR"))
         return std::nullopt;
-    QStringList conditions;
+    QList<Condition> conditions;
+    bool anyLike = false;
     for (const auto& term : terms) {
-        const WhereRec& rec = *term.rec;
-        const auto column = columnOf(columns, rec.WField());
-        if (!column)
+        auto condition = conditionOf(*term.rec, columns);
+        if (!condition)
             return std::nullopt;
-        const QString comparison = rec.WComparison();
-        try {
-            if (comparison == QStringLiteral(" LIKE ")) {
-                // Any column is matched as text, with the program's wildcards.
-                conditions.append(QStringLiteral("CAST(") + columnRef(*column) +
-                                  QStringLiteral(" AS TEXT) ILIKE ?") +
-                                  LikePattern::escapeClause());
-                statement.values.append(LikePattern::fromWildcards(rec.WData()));
-                continue;
-            }
-            if (comparison != QStringLiteral(" = ") && comparison != QStringLiteral(" < ") &&
-                comparison != QStringLiteral(" > "))
-                return std::nullopt;
-            conditions.append(columnRef(*column) + comparison + QLatin1Char('?'));
-            if (rec.WDelim() == QStringLiteral("'")) {
-                statement.values.append(rec.WData());
-            } else if (rec.WDelim() == QStringLiteral("#")) {
-                const QDateTime when = ValueText::toDateTime(rec.WData());
-                statement.values.append(when.time() == QTime(0, 0) ? QVariant(when.date())
-                                                                   : QVariant(when));
-            } else if (rec.WDelim() == QStringLiteral(" ")) {
-                statement.values.append(ValueText::toDouble(rec.WData()));
-            } else {
-                return std::nullopt;
-            }
-        } catch (const RaisedError&) {
-            return std::nullopt;
+        anyLike = anyLike || condition->like;
+        conditions.append(*condition);
+    }
+    QStringList where;
+    for (const Condition& condition : std::as_const(conditions)) {
+        if (!anyLike) {
+            where.append(condition.text);
+            statement.values.append(condition.values);
+            continue;
+        }
+        const int position = int(select.size());
+        const QString alias = quoted(QStringLiteral("dxm_term_%1").arg(position));
+        if (condition.like) {
+            select.append(condition.column + QStringLiteral(" AS ") + alias);
+            statement.rowTerms.append({position, true, condition.values.value(0).toString()});
+        } else {
+            select.append(QStringLiteral("CASE WHEN ") + condition.text +
+                          QStringLiteral(" THEN 1 ELSE 0 END AS ") + alias);
+            statement.values.append(condition.values);
+            statement.rowTerms.append({position, false, QString()});
         }
     }
-    statement.text +=
-        QStringLiteral(" WHERE ") + conditions.join(QLatin1Char(' ') + joiner + QLatin1Char(' '));
+    statement.anyTerm = joiner == QStringLiteral("OR");
+    statement.text = QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) +
+                     QStringLiteral(" FROM Main");
+    if (!where.isEmpty())
+        statement.text += QStringLiteral(" WHERE ") +
+                          where.join(QLatin1Char(' ') + joiner + QLatin1Char(' '));
     return statement;
 }
 
@@ -168,14 +234,18 @@ void QXVclsGeneralQuery::CalculateAll()
         Recordset rows(connection, statement->text, statement->values, Recordset::Access::ReadOnly);
         if (rows.isEmpty())
             return;
-        const QStringList names = rows.fieldNames();
+        const QStringList names = rows.fieldNames().mid(0, statement->shown);
         QStringList lines{names.join(tab) + tab};
         for (; !rows.eof(); rows.moveNext()) {
+            if (!statement->meets(rows))
+                continue;
             QString line;
-            for (const QString& name : names)
-                line += QueryCellText::value(rows.value(name)) + tab;
+            for (int column = 0; column < statement->shown; ++column)
+                line += QueryCellText::value(rows.valueAt(column)) + tab;
             lines.append(line);
         }
+        if (lines.size() == 1) // no row met the terms
+            return;
         m_resultRows = lines;
         m_rowCount = qint32(lines.size() - 1);
         m_columnCount = qint32(names.size());

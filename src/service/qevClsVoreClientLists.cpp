@@ -2,6 +2,7 @@
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "common/EmptyDates.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
@@ -19,14 +20,18 @@
 
 namespace qevClsVoreClientLists {
 
-// Fills a list the caller owns from then on. A database failure is told in
-// the error list and leaves the list empty, never missing.
+// Fills a list the caller owns from then on. A database failure, or a row
+// the list cannot take (a key it already holds), is told in the error list
+// and leaves the list empty, never missing.
 template <typename List, typename Fill>
 std::unique_ptr<List> filled(std::unique_ptr<List> list, qevClsErrorMsgs& errmsgs, Fill fill)
 {
     try {
         fill(*list);
     } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        list = std::make_unique<List>();
+    } catch (const RaisedError& failure) {
         errmsgs.Add(failure.description());
         list = std::make_unique<List>();
     }

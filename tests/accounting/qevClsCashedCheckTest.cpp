@@ -7,10 +7,13 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/RaisedError.h"
+#include "common/fuvModXml.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
+
+#include <QDomElement>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -246,6 +249,25 @@ TEST_F(DepositTest, CashedCheckTextFormKeepsTheTimeOfDay)
     listCopy.FromString(list.ToString());
     ASSERT_EQ(listCopy.Count(), 1);
     EXPECT_EQ(listCopy.item(1)->CashedCheckDate(), when);
+}
+
+// Checks are kept under their ids: one already listed is refused with the
+// list's error, and an import holding it twice stops there.
+TEST_F(DepositTest, ACheckWhoseIdIsAlreadyAKeyIsAnError)
+{
+    const auto check = newCashedCheck(25, bank, u"01"_s, QDateTime(QDate(2024, 3, 1), QTime()));
+    qevClsCashedChecks list;
+    list.addCashedCheck(*check);
+    EXPECT_THROW(list.addCashedCheck(*check), RaisedError);
+    EXPECT_EQ(list.Count(), 1);
+
+    QDomElement element = list.ExportElements(u"qevClsCashedChecks"_s, u"qevClsCashedCheck"_s);
+    element.appendChild(element.firstChild().cloneNode());
+    qevClsCashedChecks imported;
+    EXPECT_THROW(imported.ImportElements(element), RaisedError);
+    EXPECT_EQ(imported.Count(), 1);
+    EXPECT_THROW(imported.FromString(fuvModXml::nodeToXml(element)), RaisedError);
+    EXPECT_EQ(imported.Count(), 1);
 }
 
 TEST_F(DepositTest, CashedCheckListEnumeratesItsChecksInOrder)

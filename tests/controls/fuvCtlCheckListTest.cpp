@@ -2,9 +2,11 @@
 
 #include "ControlTestWindow.h"
 #include "common/PropertyBag.h"
+#include "common/RaisedError.h"
 #include "controls/fuvModControls.h"
 
 #include <QListWidget>
+#include <functional>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -205,4 +207,37 @@ TEST_F(CheckList, AssignmentsTellTheHostButListIndexAndSelectedDoNot)
     list->setListIndex(2);
     list->setShowList(true);
     EXPECT_EQ(told, (QStringList{u"Text"_s, u"Text"_s, u"ShowList"_s}));
+}
+
+// A position outside the list is the list's own error, as with the combo box:
+// nothing is read as empty or unchecked, and nothing is added at the end.
+TEST_F(CheckList, APositionOutsideTheListIsAnError)
+{
+    const struct {
+        const char* what;
+        std::function<void(fuvCtlCheckList&)> call;
+    } cases[] = {
+        {"list past the end", [](fuvCtlCheckList& l) { (void)l.list(6); }},
+        {"list before the start", [](fuvCtlCheckList& l) { (void)l.list(-1); }},
+        {"Selected past the end", [](fuvCtlCheckList& l) { (void)l.Selected(6); }},
+        {"Selected let past the end", [](fuvCtlCheckList& l) { l.setSelected(6, true); }},
+        {"Selected let before the start", [](fuvCtlCheckList& l) { l.setSelected(-1, true); }},
+        {"RemoveItem past the end", [](fuvCtlCheckList& l) { l.RemoveItem(6); }},
+        {"RemoveItem before the start", [](fuvCtlCheckList& l) { l.RemoveItem(-1); }},
+        {"AddItem past the end", [](fuvCtlCheckList& l) { l.AddItem(u"Gold"_s, 7); }},
+        {"AddItem before the start", [](fuvCtlCheckList& l) { l.AddItem(u"Gold"_s, -2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.call(*list);
+            ADD_FAILURE() << "no error";
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.description(), u"Invalid property array index"_s);
+        }
+        EXPECT_EQ(list->ListCount(), 6);
+        EXPECT_TRUE(list->Text().isEmpty());
+    }
+    list->AddItem(u"Gold"_s, 6);
+    EXPECT_EQ(list->list(6), u"Gold"_s) << "the position after the last adds at the end";
 }

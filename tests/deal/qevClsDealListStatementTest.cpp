@@ -66,16 +66,16 @@ TEST(qevClsDealListStatementTest, EachFilterAddsItsBoundCondition)
         {"vin ending",
          [](auto& f) { f.Vin = u"1234"_s; },
          u"Vehicle_Identification_Number"_s + like,
-         {u"%1234"_s}},
-        {"make with star", [](auto& f) { f.Make = u"Che*"_s; }, u"make"_s + like, {u"Che%"_s}},
+         {u"^.*1234$"_s}},
+        {"make with star", [](auto& f) { f.Make = u"Che*"_s; }, u"make"_s + like, {u"^Che.*$"_s}},
         {"percent is literal",
          [](auto& f) { f.Model = u"5%_\\"_s; },
          u"Model"_s + like,
-         {u"5\\%\\_\\\\"_s}},
+         {u"^5%_\\\\$"_s}},
         {"quote is literal",
          [](auto& f) { f.BuyerFirstName = u"D'A"_s; },
          u"(\"tblBuyer1.First_Name\""_s + like + u" OR \"tblBuyer2.First_Name\""_s + like + u")"_s,
-         {u"D'A%"_s, u"D'A%"_s}},
+         {u"^D'A.*$"_s, u"^D'A.*$"_s}},
         {"last name",
          [](auto& f) { f.BuyerLastName = u"Ri"_s; },
          u"Stock_Number IN (SELECT d.Stock_Number FROM tblDeal d WHERE d.Buyer_1 IN (SELECT "
@@ -83,12 +83,12 @@ TEST(qevClsDealListStatementTest, EachFilterAddsItsBoundCondition)
              like + u" OR p.CompanyName"_s + like +
              u") OR d.Buyer_2 IN (SELECT p.ID FROM tblPerson p WHERE p.Last_Name"_s + like +
              u" OR p.CompanyName"_s + like + u"))"_s,
-         {u"Ri%"_s, u"Ri%"_s, u"Ri%"_s, u"Ri%"_s}},
+         {u"^Ri.*$"_s, u"^Ri.*$"_s, u"^Ri.*$"_s, u"^Ri.*$"_s}},
         {"ssn",
          [](auto& f) { f.buyer = u"123-45-6789"_s; },
          u"(\"tblBuyer1.Social_Security_Number\""_s + like +
              u" OR \"tblBuyer2.Social_Security_Number\""_s + like + u")"_s,
-         {u"123-45-6789"_s, u"123-45-6789"_s}},
+         {u"^123-45-6789$"_s, u"^123-45-6789$"_s}},
         {"bought after",
          [](auto& f) { f.boughtAfter = QDateTime(QDate(2025, 1, 2), QTime(0, 0)); },
          u"Our_Buy_Date >= ?"_s,
@@ -172,7 +172,7 @@ TEST(qevClsDealListStatementTest, TheModesPickTheirRows)
     EXPECT_FALSE(conditions.contains(QStringLiteral("NOT EXISTS")));
     EXPECT_FALSE(conditions.contains(QStringLiteral("tblPaymentGroup")));
     // The name applies to the earlier deal only.
-    EXPECT_EQ(filterValues(statement), (QVariantList{u"Ri%"_s, u"Ri%"_s}));
+    EXPECT_EQ(filterValues(statement), (QVariantList{u"^Ri.*$"_s, u"^Ri.*$"_s}));
 }
 
 TEST(qevClsDealListStatementTest, AColourOrFeatureReadsTheAllColoursView)
@@ -184,7 +184,7 @@ TEST(qevClsDealListStatementTest, AColourOrFeatureReadsTheAllColoursView)
                                             dealListStatementToday);
     EXPECT_EQ(statement.view(), QStringLiteral("MainAllColors"));
     EXPECT_TRUE(statement.text().contains(QStringLiteral(" FROM MainAllColors WHERE ")));
-    EXPECT_EQ(filterValues(statement), (QVariantList{u"Red"_s, u"Maroon"_s}));
+    EXPECT_EQ(filterValues(statement), (QVariantList{u"^Red$"_s, u"^Maroon$"_s}));
     qevClsDealListFilter feature;
     feature.Feature = QStringLiteral("Sunroof");
     EXPECT_EQ(qevClsDealListStatement(feature, {}, dealListStatementToday).view(),

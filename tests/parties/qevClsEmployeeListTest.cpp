@@ -2,11 +2,13 @@
 
 #include "PartiesTestSupport.h"
 #include "common/RaisedError.h"
+#include "common/fuvModXml.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QDomElement>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -74,15 +76,25 @@ TEST_F(EmployeeListTest, FillsEveryEmployeeWithAPerson)
     EXPECT_EQ(list.ToString(), u"<qevClsEmployeeList/>"_s);
 }
 
-TEST_F(EmployeeListTest, DisplayIdsDifferingInCaseStillFill)
+// Display ids are keys compared without regard to case: a second employee
+// under a key the list holds stops the fill and the import at that employee,
+// so no employee can be taken for another.
+TEST_F(EmployeeListTest, ADisplayIdHeldInAnotherCaseStopsTheFillAndTheImport)
 {
     insert(2, u"jdoe"_s, 10);
     insert(3, u"JDOE"_s, 11);
     qevClsEmployeeList list;
-    list.fillEmployeeList();
-    EXPECT_EQ(list.Count(), 3);
+    EXPECT_THROW(list.fillEmployeeList(), RaisedError);
+    EXPECT_EQ(list.Count(), 2) << "the employees before it stay";
     EXPECT_EQ(list.item(u"Jdoe"_s)->id(), 2);
-    EXPECT_EQ(list.item(3)->id(), 3);
+
+    qevClsEmployeeList twice;
+    QDomElement element = list.ExportElements(u"qevClsEmployeeList"_s, u"qevClsEmployee"_s);
+    element.appendChild(element.lastChild().cloneNode());
+    EXPECT_THROW(twice.ImportElements(element), RaisedError);
+    EXPECT_EQ(twice.Count(), 2);
+    EXPECT_THROW(twice.FromString(fuvModXml::nodeToXml(element)), RaisedError);
+    EXPECT_EQ(twice.Count(), 2);
 }
 
 TEST_F(EmployeeListTest, AddKeysAndTextRoundTrip)

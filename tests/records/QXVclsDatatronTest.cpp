@@ -22,7 +22,7 @@ protected:
         c->execute(QStringLiteral("INSERT INTO tblBodys (ID, Body_Type, description) VALUES "
                                   "(901, 'VN', 'CARGO'), (902, 'SD', 'SEDAN')"));
         c->execute(QStringLiteral("INSERT INTO tblMakes (Make_ID, Make_Type) VALUES "
-                                  "(901, 'Ford'), (902, 'F_rd')"));
+                                  "(901, 'Ford'), (902, 'F_rd'), (903, 'Ford1')"));
         c->execute(QStringLiteral("INSERT INTO tblModels (ID, Model) VALUES (901, 'Econoline')"));
     }
 
@@ -87,15 +87,17 @@ TEST_F(DatatronTest, TheFirstRecordBecomesAVehicle)
     EXPECT_EQ(car.Title().Title_ID(), 2);
 }
 
-// A name from the file is a pattern: "*" and "?" are wildcards, letter case
-// does not matter, the engine's own wildcards match only themselves; the first
-// row in id order wins.
+// A name from the file is a pattern: "*", "?", "#" and bracketed lists are
+// wildcards, letter case does not matter, the engine's own wildcards match
+// only themselves; the first row in id order wins.
 TEST_F(DatatronTest, NamesAreMatchedAsPatternsWithoutRegardToCase)
 {
     const struct {
         const char* make;
         qint64 id;
-    } cases[] = {{"%", -1}, {"F_rd", 902}, {"F%", -1}, {"f*", 901}, {"f?rd", 901}, {"*RD", 901}};
+    } cases[] = {{"%", -1},      {"F_rd", 902},    {"F%", -1},      {"f*", 901},
+                 {"f?rd", 901},   {"*RD", 901},     {"[e-g]ord", 901}, {"[!f]ord", -1},
+                 {"F[_]rd", 902}, {"Ford#", 903},   {"Ford[#]", -1}};
     for (const auto& example : cases) {
         SCOPED_TRACE(example.make);
         write(record(QStringLiteral("VN"), QStringLiteral("98"), QString::fromLatin1(example.make),

@@ -100,6 +100,62 @@ TEST_F(GeneralQuery, TermsJoinedByAndOrOr)
         EXPECT_EQ(vins(c.terms, c.joiner), c.expected) << c.what;
 }
 
+// LIKE matches the text a cell shows, dates as short dates and numbers as
+// written, with every wildcard of the program; joined with the other terms by
+// AND or OR. The cars were sold on 3/10/2024.
+TEST_F(GeneralQuery, LikeMatchesTheShownTextWithEveryWildcard)
+{
+    const QString sold = u"Our_Sell_Day"_s;
+    const QString year = u"Year_of_Vehicle"_s;
+    const QStringList all{u"VIN1"_s, u"VIN2"_s, u"VIN3"_s, u"VIN4"_s};
+    const struct {
+        const char* what;
+        QList<Term> terms;
+        QString joiner;
+        QStringList expected;
+    } cases[] = {
+        {"date by month", {{sold, u" LIKE "_s, u"'"_s, u"3/*"_s}}, u" AND "_s, all},
+        {"date of another month", {{sold, u" LIKE "_s, u"'"_s, u"4/*"_s}}, u" AND "_s, {}},
+        {"date with digits", {{sold, u" LIKE "_s, u"'"_s, u"#/1#/2024"_s}}, u" AND "_s, all},
+        {"year with a digit", {{year, u" LIKE "_s, u"'"_s, u"201#"_s}}, u" AND "_s,
+         {u"VIN1"_s, u"VIN2"_s, u"VIN3"_s}},
+        {"year with a list", {{year, u" LIKE "_s, u"'"_s, u"201[05]"_s}}, u" AND "_s,
+         {u"VIN1"_s, u"VIN2"_s}},
+        {"year outside a list", {{year, u" LIKE "_s, u"'"_s, u"20[!1]?"_s}}, u" AND "_s,
+         {u"VIN4"_s}},
+        {"name with one character", {{lastName, u" LIKE "_s, u"'"_s, u"J?nes"_s}}, u" AND "_s,
+         {u"VIN4"_s}},
+        {"like and a range",
+         {{lastName, u" LIKE "_s, u"'"_s, u"sm*"_s}, {year, u" > "_s, u" "_s, u"2012"_s}},
+         u" AND "_s,
+         {u"VIN2"_s}},
+        {"like or an equal",
+         {{year, u" LIKE "_s, u"'"_s, u"2022"_s}, {lastName, u" = "_s, u"'"_s, u"Smith"_s}},
+         u" OR "_s,
+         {u"VIN1"_s, u"VIN4"_s}},
+        {"two likes or'ed",
+         {{year, u" LIKE "_s, u"'"_s, u"*8"_s}, {vinColumn, u" LIKE "_s, u"'"_s, u"*1"_s}},
+         u" OR "_s,
+         {u"VIN1"_s, u"VIN3"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vins(c.terms, c.joiner), c.expected) << c.what;
+}
+
+TEST_F(GeneralQuery, AnswerHoldsOnlyTheChosenColumnsBesideALikeTerm)
+{
+    QXVclsGeneralQuery query;
+    query.setFieldsToReturn(vinColumn + tab);
+    query.whereCol().Combination = u" OR "_s;
+    query.whereCol().Add(u"1"_s, u"Our_Sell_Day"_s, u" LIKE "_s, u"'"_s, u"3/10/2024"_s, u"1"_s);
+    query.whereCol().Add(u"2"_s, lastName, u" = "_s, u"'"_s, u"Jones"_s, u"2"_s);
+    query.CalculateAll();
+    EXPECT_EQ(query.columnCount(), 1);
+    EXPECT_EQ(query.rowCount(), 4);
+    EXPECT_EQ(query.resultRows().value(0).toLower(), vinColumn.toLower() + tab);
+    EXPECT_EQ(query.resultRows().value(1).count(tab), 1);
+}
+
 TEST_F(GeneralQuery, OffTheAllowListIsRefusedWithoutAStatement)
 {
     const struct {

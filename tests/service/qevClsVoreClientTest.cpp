@@ -3,6 +3,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
+#include "parties/qevClsEmployeeList.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "service/LoginOutcome.h"
@@ -220,6 +221,20 @@ TEST_F(VoreClientTest, PostingRolesAreCheckedOneToTwentyFour)
     errors.Clear();
     EXPECT_TRUE(client.checkBuckets(errors));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// Two display ids alike but for letter case cannot both be keys of the
+// employee list: the facade tells it and hands back an empty list.
+TEST_F(VoreClientTest, AnEmployeeListThatCannotBeKeyedIsToldAndLeftEmpty)
+{
+    const auto shared = db.connect();
+    EmployeeRows::add(*shared, QStringLiteral("sales"), QString(), {});
+    EmployeeRows::add(*shared, QStringLiteral("SALES"), QString(), {});
+    std::unique_ptr<qevClsEmployeeList> list;
+    ASSERT_NO_THROW(list = client.GetEmployeeList(errors));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_EQ(errors.Count(), 1);
 }
 
 TEST_F(VoreClientTest, EmployeeListFolderAndConnectionAnswers)
