@@ -778,9 +778,8 @@ TEST_F(AddVehicleWindowTest, ReturnInAnOpenPickListClosesItAndPressesNoButton)
         const char* typed;
         bool arrow;
     } cases[] = {
-        {"cboMake", "alp", false},       {"cboMake", "", true},
-        {"cboBody", "", false},          {"cboTitleType", "cl", false},
-        {"cboTitleType", "", true},      {"cboSalesLocation", "", false},
+        {"cboMake", "alp", false},     {"cboMake", "", true},      {"cboBody", "", false},
+        {"cboTitleType", "cl", false}, {"cboTitleType", "", true}, {"cboSalesLocation", "", false},
         {"cboBuyer", "", true},
     };
     for (const auto& c : cases) {
@@ -803,8 +802,8 @@ TEST_F(AddVehicleWindowTest, ReturnInAnOpenPickListClosesItAndPressesNoButton)
         if (c.arrow)
             EXPECT_EQ(list->currentIndex(), highlighted.row());
         else
-            EXPECT_TRUE(list->currentText().startsWith(QString::fromLatin1(c.typed),
-                                                       Qt::CaseInsensitive));
+            EXPECT_TRUE(
+                list->currentText().startsWith(QString::fromLatin1(c.typed), Qt::CaseInsensitive));
         EXPECT_EQ(storedCars(), 0);
     }
 }

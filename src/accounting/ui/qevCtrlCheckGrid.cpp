@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,7 +83,8 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
     // also without the control changing size: the editors follow them.
     m_grid->viewport()->installEventFilter(this);
 
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { cellClicked(row + 1); });
+    connect(m_grid, &QTableWidget::cellClicked, this,
+            [this](int row, int) { cellClicked(row + 1); });
     // The selected column outlives the cells' rewriting, which leaves the
     // grid without a current cell for a moment.
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int, int column) {
@@ -213,7 +215,8 @@ QStringList qevCtrlCheckGrid::cellTexts(int row) const
 // Selecting a row keeps the column the grid has selected.
 void qevCtrlCheckGrid::selectRow(int row)
 {
-    m_grid->setCurrentCell(row - 1, m_column);
+    m_grid->setCurrentCell(row - 1,
+                           std::clamp(m_column, 0, std::max(m_grid->columnCount() - 1, 0)));
 }
 
 // The account and amount cells follow their editors at once; the deal and
@@ -233,9 +236,10 @@ void qevCtrlCheckGrid::loadFromCells(int row, const QStringList& cells)
     }
     editing.amount = text(1).toDouble();
     const bool lineHasDeal = !text(2).isEmpty() && row <= m_rows.lineCount();
-    editing.deal = lineHasDeal ? std::make_shared<TransactionLineVehicle>(
-                                     *m_rows.check().list().item(row)->deal)
-                               : std::make_shared<TransactionLineVehicle>();
+    editing.deal =
+        lineHasDeal
+            ? std::make_shared<TransactionLineVehicle>(*m_rows.check().list().item(row)->deal)
+            : std::make_shared<TransactionLineVehicle>();
     editing.memo = text(3);
 }
 
