@@ -7,12 +7,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-void OpenListTyping::install(QComboBox* box)
+void OpenListTyping::install(QComboBox* box, Enter enter)
 {
-    new OpenListTyping(box);
+    new OpenListTyping(box, enter);
 }
 
-OpenListTyping::OpenListTyping(QComboBox* box) : QObject(box), m_box(box)
+OpenListTyping::OpenListTyping(QComboBox* box, Enter enter)
+    : QObject(box), m_box(box), m_enter(enter)
 {
     box->view()->installEventFilter(this);
 }
@@ -81,7 +82,8 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
             return true;
         }
         closeList();
-        passToBox(key, m_box->lineEdit());
+        if (m_enter == Enter::ReachesTheBox)
+            passToBox(key, m_box->lineEdit());
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:

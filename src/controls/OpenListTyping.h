@@ -11,17 +11,21 @@ class QKeyEvent;
 // Typing and Backspace go into the box; Tab closes the list and moves on;
 // Enter closes the list and is the box's own Enter, unless an entry was
 // last highlighted with the arrow keys: Enter then takes that entry and
-// goes no further, as Enter in a list chooses and does not submit.
+// goes no further, as Enter in a list chooses and does not submit. A box
+// whose window has a default button can keep Enter in the list: it then
+// takes the highlighted entry (or keeps what was typed), closes the list
+// and goes no further either way, as in a pick list's own list.
 class OpenListTyping final : public QObject {
 public:
+    enum class Enter { ReachesTheBox, StaysInTheList };
     // Owned by the box.
-    static void install(QComboBox* box);
+    static void install(QComboBox* box, Enter enter = Enter::ReachesTheBox);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit OpenListTyping(QComboBox* box);
+    OpenListTyping(QComboBox* box, Enter enter);
     static bool isEnter(const QKeyEvent& key);
     bool keyInOpenList(const QKeyEvent& key);
     void takeHighlightedEntry();
@@ -29,5 +33,6 @@ private:
     void passToBox(const QKeyEvent& key, QObject* receiver);
 
     QComboBox* m_box;
+    Enter m_enter;
     bool m_arrowChosen = false;
 };

@@ -214,6 +214,12 @@ void fuvCtlCheckList::setSelected(int index, bool checked)
 
 void fuvCtlCheckList::setShowList(bool show)
 {
+    // Closing with the focus in the list gives it back to the control, as a
+    // dropped list does. Hidden with the list, the focus would move on to
+    // the next control, and a window that opens that one on entry would
+    // lay its list over the boxes below.
+    if (!show && window()->focusWidget() == m_lstCheckList)
+        setFocus(Qt::PopupFocusReason);
     m_showList = show;
     watchClicksOutside(show);
     layoutList();

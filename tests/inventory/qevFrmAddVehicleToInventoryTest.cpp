@@ -724,3 +724,86 @@ TEST_F(AddVehicleWindowTest, EverySelectionOfMakeOrBuyerActsAsAClick)
     buyers->setCurrentIndex(-1);
     EXPECT_EQ(window->tCar().boughtById(), -1);
 }
+
+// The colour list closed by a click outside it leaves the boxes it lay over
+// as they were: the feature list below it stays closed, the title type
+// opens by its arrow and the title remarks take the focus at the first
+// click.
+TEST_F(AddVehicleWindowTest, TheBoxesUnderTheColoursTakeTheFirstClickOnceTheListIsClickedAway)
+{
+    auto* colors = box<fuvCtlCheckList>("lstColor");
+    auto* features = box<fuvCtlCheckList>("lstFeatures");
+    auto* title = box<QComboBox>("cboTitleType");
+    auto* remarks = box<QLineEdit>("txtTitleRemarks");
+    const struct {
+        const char* away;
+        bool caption;
+    } cases[] = {{"a caption", true}, {"the window's background", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.away);
+        box<QLineEdit>("txtStockID")->setFocus();
+        QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
+        ASSERT_TRUE(eventually([&] { return colors->listBox()->hasFocus(); }));
+        QTest::keyClick(colors->listBox(), Qt::Key_Space);
+        if (c.caption) {
+            QTest::mouseClick(box<QLabel>("lblMake"), Qt::LeftButton);
+        } else {
+            auto* frame = box<QGroupBox>("fmeVehicleDescription");
+            QTest::mouseClick(frame, Qt::LeftButton, {},
+                              QPoint(frame->width() - 3, frame->height() - 3));
+        }
+        ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(features->ShowList());
+
+        QTest::mouseClick(title, Qt::LeftButton, {}, comboArrow(title));
+        ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
+        QTest::keyClick(title->view(), Qt::Key_Escape);
+        ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+        QTest::mouseClick(remarks, Qt::LeftButton);
+        EXPECT_TRUE(eventually([&] { return remarks->hasFocus(); }));
+        QTest::keyClicks(remarks, QStringLiteral("x"));
+        EXPECT_EQ(remarks->text().right(1), QStringLiteral("x"));
+    }
+}
+
+// Return in an open pick list is the list's: it takes the entry chosen with
+// the arrows (or keeps what was typed) and closes the list; OK, the
+// window's default button, is not pressed.
+TEST_F(AddVehicleWindowTest, ReturnInAnOpenPickListClosesItAndPressesNoButton)
+{
+    const struct {
+        const char* list;
+        const char* typed;
+        bool arrow;
+    } cases[] = {
+        {"cboMake", "alp", false},     {"cboMake", "", true},      {"cboBody", "", false},
+        {"cboTitleType", "cl", false}, {"cboTitleType", "", true}, {"cboSalesLocation", "", false},
+        {"cboBuyer", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " typed '" + c.typed + "'" + (c.arrow ? " arrow" : ""));
+        boxes.clear();
+        auto* list = box<QComboBox>(c.list);
+        box<QLineEdit>("txtStockID")->setFocus();
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(eventually([&] { return list->view()->isVisible(); }));
+        QTest::keyClicks(list->view(), QString::fromLatin1(c.typed));
+        if (c.arrow)
+            QTest::keyClick(list->view(), Qt::Key_Down);
+        const QModelIndex highlighted = list->view()->currentIndex();
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        ASSERT_TRUE(eventually([&] { return !list->view()->isVisible(); }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.shown().isEmpty()) << "OK was pressed";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(list->hasFocus());
+        if (c.arrow)
+            EXPECT_EQ(list->currentIndex(), highlighted.row());
+        else
+            EXPECT_TRUE(
+                list->currentText().startsWith(QString::fromLatin1(c.typed), Qt::CaseInsensitive));
+        EXPECT_EQ(storedCars(), 0);
+    }
+}

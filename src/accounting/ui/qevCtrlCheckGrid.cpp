@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,10 +83,13 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
     // also without the control changing size: the editors follow them.
     m_grid->viewport()->installEventFilter(this);
 
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        cellClicked(row + 1);
-        if (m_rows.editRow() == row + 1)
-            focusColumn(column);
+    connect(m_grid, &QTableWidget::cellClicked, this,
+            [this](int row, int) { cellClicked(row + 1); });
+    // The selected column outlives the cells' rewriting, which leaves the
+    // grid without a current cell for a moment.
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int, int column) {
+        if (column >= 0)
+            m_column = column;
     });
     connect(m_amount, &fuvCtlNumberBox::Change, this, [this] {
         if (m_updating)
@@ -169,6 +173,12 @@ void qevCtrlCheckGrid::cellClicked(int row)
     readEditors();
     const int before = m_rows.editRow();
     const double totalBefore = m_rows.checkTotal();
+    // The row clicked again is loaded from its cells, as any row is: what
+    // its editors took since and its cells do not show is dropped.
+    const bool again = row == before;
+    const QStringList shown = again ? cellTexts(row) : QStringList();
+    if (again)
+        loadFromCells(row, shown);
     const int selected = m_rows.select(row);
     refreshCells(true);
     // A row left shows its amount with two decimals.
@@ -177,13 +187,60 @@ void qevCtrlCheckGrid::cellClicked(int row)
         if (left != 0)
             m_grid->setItem(before - 1, 1, new QTableWidgetItem(checkGridAmountText(left)));
     }
-    m_grid->selectRow(selected - 1);
+    // The new row has no line yet: its cells keep what they showed.
+    if (again && row > m_rows.lineCount())
+        for (int column = 0; column < shown.size(); ++column)
+            m_grid->setItem(row - 1, column, new QTableWidgetItem(shown.at(column)));
+    selectRow(selected);
     showEditors();
     placeEditors();
     if (selected != before && m_rows.checkTotal() != totalBefore)
         emit TotalChanged();
-    if (row == selected)
+    if (row == selected) {
+        focusColumn(m_column);
         emit RowSelected();
+    }
+}
+
+QStringList qevCtrlCheckGrid::cellTexts(int row) const
+{
+    QStringList texts;
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        const QTableWidgetItem* item = m_grid->item(row - 1, column);
+        texts.append(item ? item->text() : QString());
+    }
+    return texts;
+}
+
+// Selecting a row keeps the column the grid has selected.
+void qevCtrlCheckGrid::selectRow(int row)
+{
+    m_grid->setCurrentCell(row - 1,
+                           std::clamp(m_column, 0, std::max(m_grid->columnCount() - 1, 0)));
+}
+
+// The account and amount cells follow their editors at once; the deal and
+// memo cells hold what the row's line held when the row was last left.
+void qevCtrlCheckGrid::loadFromCells(int row, const QStringList& cells)
+{
+    const auto text = [&cells](int column) {
+        return column < cells.size() ? cells.at(column) : QString();
+    };
+    CheckSplitRows::Editing& editing = m_rows.editing();
+    if (text(0).isEmpty()) {
+        editing.account = std::make_shared<qevClsAccount>();
+    } else if (const auto named = m_account->acct(text(0))) {
+        // A name the picker cannot find leaves its choice as it was.
+        editing.account = std::make_shared<qevClsAccount>();
+        editing.account->copy(*named);
+    }
+    editing.amount = text(1).toDouble();
+    const bool lineHasDeal = !text(2).isEmpty() && row <= m_rows.lineCount();
+    editing.deal =
+        lineHasDeal
+            ? std::make_shared<TransactionLineVehicle>(*m_rows.check().list().item(row)->deal)
+            : std::make_shared<TransactionLineVehicle>();
+    editing.memo = text(3);
 }
 
 void qevCtrlCheckGrid::showEditors()
@@ -271,9 +328,11 @@ void qevCtrlCheckGrid::fromTransaction()
 {
     m_rows.select(1);
     refreshCells(false);
-    m_grid->selectRow(0);
+    selectRow(1);
     showEditors();
     placeEditors();
+    if (m_rows.lineCount() > 0)
+        focusColumn(m_column);
     emit RowSelected();
 }
 
@@ -314,9 +373,10 @@ void qevCtrlCheckGrid::voidTransaction()
     refreshCells(false);
     for (int row = 0; row < m_rows.lineCount(); ++row)
         m_grid->setItem(row, 1, new QTableWidgetItem(u"0"_s));
-    m_grid->selectRow(0);
+    selectRow(1);
     showEditors();
     placeEditors();
+    focusColumn(m_column);
     emit RowSelected();
 }
 

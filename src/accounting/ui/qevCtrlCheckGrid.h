@@ -2,6 +2,7 @@
 
 #include "accounting/CheckSplitRows.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -70,6 +71,9 @@ protected:
 
 private:
     void cellClicked(int row);
+    void selectRow(int row);
+    QStringList cellTexts(int row) const;
+    void loadFromCells(int row, const QStringList& cells);
     void showEditors();
     void readEditors();
     // Rewrites the cells from the lines; with keepAmountTexts an amount
@@ -90,4 +94,5 @@ private:
     bool m_updating = false;
     bool m_dealChosen = false;
     int m_rowsVisible = 0;
+    int m_column = 0; // the grid's selected column
 };

@@ -122,10 +122,11 @@ qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& clien
                               (VinRules::length + 1));
     for (QLineEdit* name : {m_txtAuctionName, m_txtDealerName})
         name->setMinimumWidth(m_mskVin->minimumWidth());
-    // The pick lists open as they are entered and still take typing.
+    // The pick lists open as they are entered and still take typing; Enter
+    // in an open list is the list's, not OK's.
     for (QComboBox* combo : pickLists()) {
         fuvModControls::installDropDownOnFocus(combo);
-        OpenListTyping::install(combo);
+        OpenListTyping::install(combo, OpenListTyping::Enter::StaysInTheList);
     }
     for (fuvCtlCheckList* list : {m_lstColor, m_lstFeatures})
         list->installEventFilter(this);

@@ -1,0 +1,189 @@
+#include "accounting/ui/qevCtrlCheckGrid.h"
+
+#include "accounting/TransactionLineVehicle.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/ui/AccountingWindowsFixture.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "controls/fuvCtlNumberBox.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+// The check split grid on its own, shown and active, over a fresh database.
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class CheckGridTest : public AccountingWindowsTest {
+protected:
+    void SetUp() override
+    {
+        AccountingWindowsTest::SetUp();
+        expense = addAccount(u"Office Supplies"_s, 6);
+        rent = addAccount(u"Rent"_s, 6);
+        grid = std::make_unique<qevCtrlCheckGrid>();
+        grid->resize(700, 300);
+        grid->show();
+        grid->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+        grid->loadCtrl();
+    }
+
+    void clickCell(int row, int column)
+    {
+        QTableWidget& table = *grid->grid();
+        const QRect cell = table.visualRect(table.model()->index(row - 1, column));
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    QString cell(int row, int column) const
+    {
+        const QTableWidgetItem* item = grid->grid()->item(row - 1, column);
+        return item ? item->text() : QString();
+    }
+
+    void fill(int row, qint32 account, double amount, const QString& memo)
+    {
+        grid->setRow(row);
+        grid->accountEditor()->selectItem(account, true, false);
+        grid->amountEditor()->setValue(amount);
+        grid->memoEditor()->setText(memo);
+    }
+
+    qint32 expense = -1;
+    qint32 rent = -1;
+    std::unique_ptr<qevCtrlCheckGrid> grid;
+};
+
+// A second click on the row being edited loads its editors from its cells
+// again: the account and amount cells follow their editors at once, the
+// memo cell only when the row is committed, so a memo typed since is gone,
+// on a stored line and on the new row alike.
+TEST_F(CheckGridTest, ClickingTheRowBeingEditedReloadsItsEditorsFromItsCells)
+{
+    fill(1, expense, 60, u"paper"_s);
+    clickCell(2, 0);
+    ASSERT_EQ(grid->check().list().Count(), 1);
+
+    clickCell(1, 3);
+    ASSERT_EQ(grid->Row(), 1);
+    QTest::keyClicks(grid->accountEditor()->textBox(), u"Rent"_s);
+    ASSERT_EQ(cell(1, 0), u"Rent"_s);
+    grid->amountEditor()->setValue(75);
+    grid->memoEditor()->setText(u"toner"_s);
+    int selected = 0;
+    QObject::connect(grid.get(), &qevCtrlCheckGrid::RowSelected, [&selected] { ++selected; });
+    clickCell(1, 0);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->memoEditor()->text(), u"paper"_s);
+    EXPECT_EQ(cell(1, 3), u"paper"_s);
+    EXPECT_DOUBLE_EQ(grid->amountEditor()->value(), 75);
+    EXPECT_EQ(cell(1, 1), u"75.00"_s);
+    ASSERT_NE(grid->accountEditor()->acct(), nullptr);
+    EXPECT_EQ(grid->accountEditor()->acct()->id, rent);
+    EXPECT_EQ(grid->getList().item(1)->memo, u"paper"_s);
+    EXPECT_DOUBLE_EQ(grid->getList().item(1)->amount, 75);
+
+    // The new row: its memo cell is empty until it is left.
+    clickCell(2, 3);
+    grid->amountEditor()->setValue(20);
+    grid->memoEditor()->setText(u"stamps"_s);
+    grid->setRow(2);
+    EXPECT_EQ(grid->memoEditor()->text(), QString());
+    EXPECT_DOUBLE_EQ(grid->amountEditor()->value(), 20);
+    clickCell(3, 3);
+    ASSERT_EQ(grid->check().list().Count(), 2);
+    EXPECT_EQ(grid->check().list().item(2)->memo, QString());
+    EXPECT_DOUBLE_EQ(grid->check().list().item(2)->amount, 20);
+
+    // A vehicle picked since is not in the Deal cell either; once the row
+    // was left with it, it is.
+    grid->pickVehicle = [] {
+        auto vehicle = std::make_shared<TransactionLineVehicle>();
+        vehicle->stocknum = 7;
+        vehicle->stockId = u"S7"_s;
+        vehicle->make = u"Alpha"_s;
+        return vehicle;
+    };
+    clickCell(1, 2);
+    ASSERT_EQ(grid->Row(), 1);
+    ASSERT_FALSE(grid->dealEditor()->text().isEmpty());
+    clickCell(1, 3);
+    EXPECT_EQ(grid->dealEditor()->text(), QString());
+    EXPECT_FALSE(grid->getList().item(1)->deal->hasVehicle());
+    clickCell(1, 2);
+    const QString picked = grid->dealEditor()->text();
+    ASSERT_FALSE(picked.isEmpty());
+    clickCell(2, 0);
+    clickCell(1, 0);
+    clickCell(1, 3);
+    EXPECT_EQ(grid->dealEditor()->text(), picked);
+    EXPECT_EQ(grid->getList().item(1)->deal->stocknum, 7);
+}
+
+// A row selected from code takes the focus to the editor of the column the
+// grid has selected, as a click does; the Deal column searches a vehicle.
+TEST_F(CheckGridTest, ARowSelectedFromCodeMovesTheFocusByTheSelectedColumn)
+{
+    int searches = 0;
+    grid->pickVehicle = [&searches] {
+        ++searches;
+        return std::shared_ptr<TransactionLineVehicle>();
+    };
+    fill(1, expense, 60, u"paper"_s);
+    clickCell(1, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->memoEditor()->hasFocus(); }));
+    grid->setRow(2);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->memoEditor()->hasFocus(); }));
+
+    clickCell(2, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->amountEditor()->hasFocus(); }));
+    grid->grid()->setFocus();
+    grid->loadCtrl();
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->amountEditor()->hasFocus(); }));
+    grid->grid()->setFocus();
+    grid->voidTransaction();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->amountEditor()->hasFocus(); }));
+
+    grid->grid()->setCurrentCell(0, 0);
+    grid->grid()->setFocus();
+    grid->addLine();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->accountEditor()->hasFocus(); }));
+
+    EXPECT_EQ(searches, 0);
+    grid->grid()->setCurrentCell(0, 2);
+    grid->setRow(1);
+    EXPECT_EQ(searches, 1);
+}
+
+// Voiding three lines while row 2 is being edited with 50 in the amount
+// editor leaves every line at 0 and reloads row 1.
+TEST_F(CheckGridTest, VoidingWhileARowIsEditedLeavesEveryLineAtZero)
+{
+    fill(1, expense, 10, u"a"_s);
+    fill(2, rent, 20, u"b"_s);
+    fill(3, expense, 30, u"c"_s);
+    grid->setRow(2);
+    ASSERT_EQ(grid->check().list().Count(), 3);
+    grid->amountEditor()->setValue(50);
+    grid->voidTransaction();
+    EXPECT_EQ(grid->Row(), 1);
+    for (qint32 n = 1; n <= 3; ++n) {
+        EXPECT_DOUBLE_EQ(grid->check().list().item(n)->amount, 0) << n;
+        EXPECT_EQ(cell(n, 1), u"0"_s) << n;
+    }
+    EXPECT_EQ(grid->memoEditor()->text(), u"a"_s);
+    EXPECT_EQ(grid->getList().Count(), 3);
+    EXPECT_EQ(grid->getList().Count(), 3);
+    EXPECT_DOUBLE_EQ(grid->getList().item(2)->amount, 0);
+}
+
+} // namespace
