@@ -7,6 +7,8 @@
 #include "common/RaisedError.h"
 #include "common/fuvModRegistry.h"
 #include "common/fuvModString.h"
+#include "forms/ScannedFormImage.h"
+#include "platform/DataFolder.h"
 #include "printing/Module1Printing.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsPreviewPort.h"
@@ -14,8 +16,6 @@
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvCtlPainter.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
@@ -246,8 +246,14 @@ void CheckPage::drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& pai
 
 const QImage& CheckPage::checkPicture()
 {
-    static const QImage picture(
-        QDir(QCoreApplication::applicationDirPath()).filePath(u"Check.jpg"_s));
+    // Read once per data folder: the dealer's form images all live there.
+    static QString readFrom;
+    static QImage picture;
+    const QString folder = DataFolder::current().path();
+    if (folder != readFrom) {
+        readFrom = folder;
+        picture = ScannedFormImage::dealerImage(folder, u"Check.jpg"_s);
+    }
     return picture;
 }
 

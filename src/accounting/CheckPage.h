@@ -37,7 +37,8 @@ public:
     // limit with an ellipsis.
     static void drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& painter,
                               double widthLimit);
-    // The picture "Check.jpg" of the program folder, read once and kept.
+    // The picture "Check.jpg" of the data folder (its name in any case),
+    // read once and kept; an empty one when the folder has none.
     static const QImage& checkPicture();
 
     // Previews one check ("Print Preview - Transaction") or the checks of a

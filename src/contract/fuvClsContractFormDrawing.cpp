@@ -86,14 +86,19 @@ void fuvClsContractFormDrawing::paintFront(fuvClsPrintSurface& surface, int cont
         {"Plates", 7000, 2480},
         {"New/Used", 8450, 2480},
         {"Trade-in", 60, 2950},
-        {"Annual Percentage Rate", 700, 4050},
-        {"Finance Charge", 3300, 4050},
-        {"Amount Financed", 5100, 4050},
-        {"Total of Payments", 7100, 4050},
-        {"Total Sale Price", 9400, 4050},
+        // The disclosure captions head their box, clear of the down payment
+        // that the total sale price names on the line above its figure.
+        {"Annual Percentage Rate", 700, 3450},
+        {"Finance Charge", 3300, 3450},
+        {"Amount Financed", 5100, 3450},
+        {"Total of Payments", 7100, 3450},
+        {"Total Sale Price", 9400, 3450},
+        {"incl. down payment of", 8900, 4170},
         {"Number of Payments", 300, 5000},
         {"Amount of Payments", 1800, 5000},
         {"When Payments Are Due", 2970, 5000},
+        // The fixed five per cent is the charge on a late payment.
+        {"Late Charge", 300, 6230},
         {"Deferred Down Payment", 7000, 6400},
         {"Itemization of Amount Financed", 60, 7300},
         {"Cash Price", 600, 7460},
@@ -117,13 +122,17 @@ void fuvClsContractFormDrawing::paintFront(fuvClsPrintSurface& surface, int cont
         {"Documentary Fee", 600, 12080},
         {"Total Other Charges", 600, 13105},
         {"Amount Financed", 600, 13395},
-        {"Late Charge", 60, 14430},
+        // The fixed amount is the most the physical damage insurance may
+        // leave the buyer to pay.
+        {"Insurance Deductible Not to Exceed", 60, 14430},
     };
     for (const auto& c : captions)
         caption(surface, QString::fromLatin1(c.text), left + c.x, top + c.y);
     if (contractType == 0)
-        caption(surface, QStringLiteral("Loan Annual Percentage Rate"), left + 3800, top + 15500);
-    for (const double rule : {2400.0, 3350.0, 4000.0, 4900.0, 7250.0, 13700.0})
+        // The rate of the loan schedule (the unpaid balance plus the
+        // itemized charges), beside the contract's own APR above.
+        caption(surface, QStringLiteral("Effective Rate"), left + 4700, top + 15520);
+    for (const double rule : {2400.0, 3350.0, 4900.0, 7250.0, 13700.0})
         surface.Line(left, top + rule, left + kWidth, top + rule);
     surface.setFont(data);
 }

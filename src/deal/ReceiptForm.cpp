@@ -45,7 +45,9 @@ QList<Field> header(double locationBoxHeight)
         field("year", 960, 1851, 490, 330, "Year"),
         field("make", 1540, 1851, 1540, 330, "Make"),
         field("model", 3200, 1851, 1530, 330, "Model"),
-        field("vin", 4810, 1851, 1980, 330, "VIN"),
+        // A full VIN in the data font runs 60 twips past the data box: the
+        // outline takes it in, up to the plate box's outline.
+        framed(field("vin", 4810, 1851, 1980, 330, "VIN"), 2040),
         field("plate", 6900, 1851, 1070, 330, "Plate"),
         field("colors", 8045, 1851, 1520, 330, "Color"),
         field("features", 9650, 1851, 1735, 330, "Features"),

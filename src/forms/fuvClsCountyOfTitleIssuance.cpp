@@ -9,6 +9,7 @@
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvCtlPainter.h"
 
+#include <QDir>
 #include <QImageReader>
 
 fuvClsCountyOfTitleIssuance::fuvClsCountyOfTitleIssuance()
@@ -20,9 +21,12 @@ fuvClsCountyOfTitleIssuance::~fuvClsCountyOfTitleIssuance() = default;
 
 QString fuvClsCountyOfTitleIssuance::missingMessage()
 {
+    // The dealer's form images all live in the data folder: name it, so the
+    // dealer knows where to put the file.
     return QStringLiteral("The County of Title Issuance form cannot be printed: the file \"%1\" "
-                          "is not in the program folder.")
-        .arg(imageFile());
+                          "is not in the data folder %2.")
+        .arg(imageFile(),
+             QDir::toNativeSeparators(QDir(DataFolder::current().path()).absolutePath()));
 }
 
 void fuvClsCountyOfTitleIssuance::setPic()

@@ -25,7 +25,8 @@ struct Recipe {
     LetterOptionList option2;
     bool letterhead = false; // the heading and the date only
     // The late report prints this letter too, and fills only the vehicle's
-    // description ("<Account Number>"), not its year, make and model.
+    // description ("<Account Number>"), not its year, make, model or VIN:
+    // the letter holds no field that one of its two roads leaves blank.
     bool vehicleAsDescription = false;
 };
 
@@ -53,11 +54,11 @@ void addVehicle(LetterLayout& layout, float y, bool asDescription)
     layout.staticTexts.append({u"Vehicle:"_s, left, y});
     if (asDescription) {
         layout.fields.append({1.5f, y, u"<Account Number>"_s});
-    } else {
-        layout.fields.append({1.5f, y, u"<Year>"_s});
-        layout.fields.append({2.0f, y, u"<Make>"_s});
-        layout.fields.append({2.9f, y, u"<Model>"_s});
+        return;
     }
+    layout.fields.append({1.5f, y, u"<Year>"_s});
+    layout.fields.append({2.0f, y, u"<Make>"_s});
+    layout.fields.append({2.9f, y, u"<Model>"_s});
     layout.staticTexts.append({u"VIN:"_s, 4.5f, y});
     layout.fields.append({5.0f, y, u"<VIN>"_s});
 }

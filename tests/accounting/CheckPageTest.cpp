@@ -9,12 +9,14 @@
 #include "accounting/ui/CheckDemoFeature.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "parties/qevClsCompany.h"
+#include "platform/DataFolder.h"
 #include "printing/PdfText.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsPagedMedia.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvCtlPainter.h"
 #include "support/FakePreviewPort.h"
+#include "support/FormImageProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 // The check on check paper: the words, and what reaches the printer where.
 
@@ -244,3 +247,18 @@ TEST_F(CheckPageTest, TheDemoButtonsPreviewOneAndTwoSampleChecks)
 }
 
 } // namespace
+
+// The check picture is one of the dealer's form images: it is read from the
+// data folder, as every other one, its name matched without regard to case.
+TEST(CheckPicture, ComesFromTheDataFolder)
+{
+    const QString before = DataFolder::current().path();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DataFolder::setCurrent(folder.path());
+    FormImageProbe::placeRedImage(folder.path(), u"CHECK.JPG"_s);
+    const QImage picture = CheckPage::checkPicture();
+    DataFolder::setCurrent(before);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(FormImageProbe::isRed(picture.pixelColor(picture.width() / 2, picture.height() / 2)));
+}

@@ -244,4 +244,97 @@ TEST(PrintContract, ThePagesAreDrawnOverTheDealersImagesElseOverTheDrawnForm)
     EXPECT_TRUE(FormImageProbe::isWhite(at(sheet, 0, 10000)));
 }
 
+// A legal sheet at 200 dots an inch: 7.2 twips to the pixel.
+QImage fineLegalSheet()
+{
+    QImage sheet(1700, 2800, QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(7874);
+    sheet.setDotsPerMeterY(7874);
+    sheet.fill(Qt::white);
+    return sheet;
+}
+
+bool inked(const QImage& sheet, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < sheet.width() && y < sheet.height() &&
+           sheet.pixelColor(x, y).lightness() < 200;
+}
+
+// The twips of every spot where the data's ink lands on the form's ink.
+QList<QPointF> dataOverForm(const QImage& form, const QImage& data)
+{
+    QList<QPointF> spots;
+    for (int y = 0; y < data.height(); ++y)
+        for (int x = 0; x < data.width(); ++x)
+            if (inked(data, x, y) && inked(form, x, y))
+                spots.append(QPointF(x * 7.2, y * 7.2));
+    return spots;
+}
+
+// The program's own form holds every field of the front page in a place of
+// its own: no printed figure lands on a caption or a rule of the form.
+TEST(PrintContract, NoFigureIsPrintedOverTheDrawnFormsCaptions)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DataFolder::setCurrent(folder.path());
+    fuvModPrintContract::resetLastErrorPrinter();
+    ScriptedMessageBox boxes;
+    fuvClsContractFormDrawing form;
+    const auto contract = fixtureContract();
+    contract->vehicle()->setVin(QStringLiteral("1HGCM82633A004352"));
+    contract->AmountFinanced()->setCashDownpayment(1500);
+    contract->Figure();
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        contract->setContractType(type);
+        QImage blank = fineLegalSheet();
+        QImage data = fineLegalSheet();
+        {
+            fuvClsPrintSurface surface(&blank);
+            fuvModPrintContract::printContractPage(&surface, nullptr, false, 0, 0, 0, form,
+                                                   QStringLiteral("Office"));
+        }
+        {
+            fuvClsPrintSurface surface(&data);
+            fuvModPrintContract::printContractPage(&surface, contract.get(), false, 1, 0, 0, form,
+                                                   QStringLiteral("Office"));
+        }
+        const QList<QPointF> spots = dataOverForm(blank, data);
+        EXPECT_TRUE(spots.isEmpty()) << spots.size() << " spots, the first at x "
+                                     << (spots.isEmpty() ? 0 : spots.first().x()) << " y "
+                                     << (spots.isEmpty() ? 0 : spots.first().y());
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The five per cent is the late charge; the fixed amount stands for the
+// largest insurance deductible, and the loan rate is the effective rate of
+// the loan schedule: each caption stands on the line of its figure.
+TEST(PrintContract, TheFixedFiguresStandOnTheLinesOfTheirCaptions)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DataFolder::setCurrent(folder.path());
+    fuvModPrintContract::resetLastErrorPrinter();
+    fuvClsContractFormDrawing form;
+    const auto contract = fixtureContract();
+    contract->setContractType(0);
+    const QString pdf = printToPdf(QStringLiteral("contract-captions.pdf"), *contract, form);
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QStringList lines = PdfText::text(pdf).split(QLatin1Char('\n'));
+    const auto lineOf = [&](const QString& word) {
+        for (const QString& line : lines)
+            if (line.contains(word))
+                return line;
+        return QString();
+    };
+    EXPECT_FALSE(lineOf(QStringLiteral("$500.00")).contains(QStringLiteral("Late Charge")));
+    EXPECT_TRUE(lineOf(QStringLiteral("$500.00")).contains(QStringLiteral("Deductible")));
+    EXPECT_TRUE(PdfText::text(pdf).contains(QStringLiteral("Late Charge")));
+    EXPECT_FALSE(PdfText::text(pdf).contains(QStringLiteral("Loan Annual Percentage Rate")));
+    EXPECT_TRUE(PdfText::text(pdf).contains(QStringLiteral("Effective Rate")));
+}
+
 } // namespace PrintContractTest

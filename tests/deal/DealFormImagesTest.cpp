@@ -114,3 +114,30 @@ TEST_F(DealFormImagesTest, EachPrintoutIsDrawnOverThePlacedImageElseOverItsBlank
         QFile::remove(m_folder.filePath(file.toUpper()));
     }
 }
+
+// A full seventeen-character VIN in the data font stays inside the VIN box
+// of every drawn blank, and that box keeps clear of the plate box beside it.
+TEST(DealPaperForms, AFullVinFitsItsBoxOnEveryBlank)
+{
+    fuvCtlPainter painter;
+    painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
+    const double vinWidth = painter.TextWidth(QStringLiteral("1FTEX15H1RKA00004"));
+    const struct {
+        const char* name;
+        const DealPaperForm& form;
+    } blanks[] = {{"receipt", ReceiptForm::payment()},
+                  {"note receipt", ReceiptForm::note()},
+                  {"bill of sale", BillOfSaleForm::sheet()}};
+    for (const auto& blank : blanks) {
+        SCOPED_TRACE(blank.name);
+        const DealPaperForm::Field* vin = blank.form.find(QStringLiteral("vin"));
+        const DealPaperForm::Field* plate = blank.form.find(QStringLiteral("plate"));
+        ASSERT_NE(vin, nullptr);
+        ASSERT_NE(plate, nullptr);
+        const QRectF vinFrame = vin->frame.isEmpty() ? vin->box : vin->frame;
+        const QRectF plateFrame = plate->frame.isEmpty() ? plate->box : plate->frame;
+        EXPECT_LE(vin->box.left() + vinWidth, vinFrame.right() + 20);
+        // Each outline reaches 20 twips beyond its frame.
+        EXPECT_LE(vinFrame.right() + 20, plateFrame.left() - 20);
+    }
+}

@@ -9,6 +9,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -124,6 +125,12 @@ TEST_F(FormPrintoutsTest, TheCountyFormNeedsItsImage)
         EXPECT_EQ(boxes.shown().first().text, fuvClsCountyOfTitleIssuance::missingMessage());
         EXPECT_TRUE(
             boxes.shown().first().text.contains(QStringLiteral("County of Title Issuance.jpg")));
+        // The message names the one folder the program reads form images from.
+        EXPECT_EQ(boxes.shown().first().text,
+                  QStringLiteral("The County of Title Issuance form cannot be printed: the file "
+                                 "\"County of Title Issuance.jpg\" is not in the data folder ") +
+                      QDir::toNativeSeparators(folder.path()) +
+                      QLatin1Char('.'));
     }
     QImage form(170, 220, QImage::Format_RGB32);
     form.fill(Qt::darkGray);

@@ -253,3 +253,37 @@ TEST_F(LettersMenuTest, TheSpanishSwitchGivesSpanishCaptions)
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_EQ(boxes.shown()[0].title, u"Respuesta Requerida"_s);
 }
+
+// The blanks inside two captions stand for a line break, as the captions
+// were laid out: the button shows two lines with no gap inside a line, and
+// its caption is still the text as given.
+TEST_F(LettersMenuTest, ACaptionsRunOfBlanksBreaksItsLineInsteadOfShowingAGap)
+{
+    auto menu = menuWith(-1);
+    menu->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    const struct {
+        const char* name;
+        QString caption;
+        QString first;
+        QString second;
+    } cases[] = {
+        {"cmdOutOfTexasTitleRelease", u"Out of Texas Tax              Exemption"_s,
+         u"Out of Texas Tax"_s, u"Exemption"_s},
+        {"cmdPowerofAttorney", u"Power of Attorney               (Individual)"_s,
+         u"Power of Attorney"_s, u"(Individual)"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPushButton* button = menu->button(QString::fromLatin1(c.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), c.caption);
+        const QFontMetrics metrics(button->font());
+        // Two lines high, and narrower than the caption on one line.
+        EXPECT_GE(button->height(), 2 * metrics.height());
+        EXPECT_LT(button->sizeHint().width(), metrics.horizontalAdvance(c.caption));
+        EXPECT_GE(button->width(),
+                  std::max(metrics.horizontalAdvance(c.first), metrics.horizontalAdvance(c.second)));
+    }
+    saveWindowScreenshot(*menu, u"qevFrmLetters-captions.png"_s);
+}

@@ -125,6 +125,24 @@ TEST(LateLetters, TheShippedLetterShowsTheVehicleAndTheDateItIsGivenOnBothRoads)
     const QStringList window = values(LetterMerge::merge(layout, account));
     EXPECT_TRUE(window.contains(u"2003 Alpha Motors Road Star"_s))
         << window.join(u'|').toStdString();
-    EXPECT_TRUE(window.contains(u"1AM123"_s));
+    // The batch knows no VIN, so neither road prints a VIN line.
+    EXPECT_FALSE(window.contains(u"1AM123"_s));
+    for (const LetterText& text : layout.staticTexts)
+        EXPECT_FALSE(text.text.startsWith(u"VIN"_s));
     EXPECT_TRUE(window.contains(u"3/1/2005"_s));
+}
+
+// The late letter the program ships is printed on two roads, the late
+// report's batch and the Letters window: each of its fields is one the
+// batch fills, so both roads print the same letter for an account.
+TEST(LateLetters, TheShippedLateLetterHoldsOnlyFieldsTheBatchFills)
+{
+    const LetterMergeData::Company company{u"Best Cars"_s, u"9 Elm"_s, u"Tulsa"_s,
+                                           u"OK"_s,        u"74101"_s, u"555-0100"_s};
+    const LetterLayout layout = LetterTemplates::shipped(LateLetters::templateName());
+    ASSERT_FALSE(layout.fields.isEmpty());
+    const LetterFieldValues merged =
+        LateLetters::merge(layout, row(u"Adams, Ann"_s), &company, QDate(2005, 3, 20));
+    for (const LetterFieldValue& value : merged)
+        EXPECT_NE(value.value, u"   "_s) << value.code.toStdString();
 }

@@ -234,8 +234,10 @@ bool VehicleListFrames::eventFilter(QObject* watched, QEvent* event)
     const bool focusIn = event->type() == QEvent::FocusIn;
     if (!focusIn && event->type() != QEvent::FocusOut)
         return QWidget::eventFilter(watched, event);
-    // The list's own drop-down takes and gives back the focus: not a visit.
-    if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+    // The list's own drop-down takes and gives back the focus, and so does
+    // the window when another one comes to the front and goes: not a visit.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return QWidget::eventFilter(watched, event);
     for (QComboBox* list : {m_cboMake, m_cboModel, m_cboBody, m_cboColor}) {
         if (watched != list)

@@ -239,9 +239,11 @@ void qevFrmEditPreferences::pickListOnFocus(QComboBox* combo)
 bool qevFrmEditPreferences::eventFilter(QObject* watched, QEvent* event)
 {
     const bool focusIn = event->type() == QEvent::FocusIn;
-    // The list's own drop-down takes and gives back the focus: not a visit.
+    // The list's own drop-down takes and gives back the focus, and so does
+    // the window when another one comes to the front and goes: not a visit.
     if ((focusIn || event->type() == QEvent::FocusOut) && m_pickLists.contains(watched) &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
         auto* combo = static_cast<QComboBox*>(watched);
         if (focusIn)
             // Opened once the focus has settled, so the box keeps the keys.

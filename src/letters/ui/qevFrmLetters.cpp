@@ -12,6 +12,7 @@
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "letters/LetterTemplates.h"
+#include "letters/ui/BrokenCaptionButton.h"
 #include "letters/ui/QXVfrmBadCheckInfo.h"
 #include "letters/ui/QXVfrmLetterEditor.h"
 #include "letters/ui/QXVfrmLetterPrint.h"
@@ -169,7 +170,7 @@ void qevFrmLetters::build()
     grid->addWidget(m_vehicle, 0, 1);
     int index = 0;
     for (const Action& action : actions()) {
-        auto* button = new QPushButton(action.caption, this);
+        auto* button = new BrokenCaptionButton(action.caption, this);
         button->setObjectName(QString::fromLatin1(action.name));
         button->setAutoDefault(false);
         button->setMinimumWidth(fuvModControls::twipsToPixelsX(3600));

@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QAbstractItemView>
 #include <QTableWidget>
@@ -1164,4 +1165,69 @@ TEST_F(EditPreferences, ACloseQueuedWhileAMakeIsAddedLeavesTheHandlerItsWindow)
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
+}
+
+// A pick list opens when the administrator enters it, not when the window
+// opens or a tab is brought to the front by a click or the keyboard: an
+// open list would cover the frames below it.
+TEST_F(EditPreferences, NoPickListOpensByItselfWhenATabIsShown)
+{
+    const auto window = open();
+    auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
+    const auto openLists = [&window] {
+        QStringList open;
+        for (QComboBox* box : window->findChildren<QComboBox*>())
+            if (box->view()->isVisible())
+                open.append(box->objectName());
+        return open.join(u", "_s).toStdString();
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openLists(), "") << "at opening";
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        SCOPED_TRACE(tab);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tab).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tabs->currentIndex(), tab);
+        EXPECT_EQ(openLists(), "") << "clicked";
+    }
+    tabs->tabBar()->setFocus();
+    for (int step = 0; step < tabs->count(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(openLists(), "") << "Ctrl+Tab to " << tabs->currentIndex();
+    }
+}
+
+// Coming back to the window (after a message or another window) gives the
+// focus back to the box it left: that is no visit, and the list stays shut.
+TEST_F(EditPreferences, APickListStaysShutWhenTheWindowIsActivatedAgain)
+{
+    qint64 body = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(client.addbody(1, u"Sedan"_s, body, errors)) << errors.Display().toStdString();
+    const auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
+    for (const auto& [name, tab] : {std::pair{u"cboBody"_s, 0}, {u"cboEmployeeDisplayID"_s, 1}}) {
+        SCOPED_TRACE(name.toStdString());
+        tabs->setCurrentIndex(tab);
+        auto* list = child<QComboBox>(*window, name);
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }));
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }));
+        ASSERT_TRUE(list->hasFocus());
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list->hasFocus());
+        EXPECT_FALSE(list->view()->isVisible());
+    }
 }
