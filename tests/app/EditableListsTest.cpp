@@ -41,7 +41,7 @@ void tickOurRepairman(QWidget& window)
             box->click();
 }
 
-const EditableListWindowCase kWindows[] = {
+const EditableListWindowCase kEditableListWindows[] = {
     {u"qevFrmInsideLaborTrackingSheet"_s, {}},
     {u"qevFrmRepairBill"_s, tickOurRepairman},
     {u"qevFrmAddVehicleToInventory"_s, {}},
@@ -178,7 +178,7 @@ TEST_P(EditableListsTest, TypedTextThatNoEntryHoldsIsNeitherAddedNorRaised)
     EXPECT_TRUE(check.faults.isEmpty()) << check.faults.join(u"; ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EditableListsTest, ::testing::ValuesIn(kWindows),
+INSTANTIATE_TEST_SUITE_P(Windows, EditableListsTest, ::testing::ValuesIn(kEditableListWindows),
                          [](const ::testing::TestParamInfo<EditableListWindowCase>& info) {
                              return info.param.name.toStdString();
                          });
