@@ -96,16 +96,20 @@ protected:
             << errors.Display().toStdString();
         ASSERT_EQ(closed, QList<qint32>{earlier});
     }
-    // The note's rows are paid to the end, with no principal or interest
-    // left, and the books balance.
+    // The note's rows are paid to the end, with no principal, tax or
+    // interest left, and the books balance.
     void expectNoteClosed(qint32 stock) const
     {
-        const QVariant principal =
-            value(QStringLiteral("SELECT Principal FROM tblcustaccts WHERE stocknum = ? AND "
-                                 "Number = (SELECT MAX(Number) FROM tblcustaccts WHERE "
-                                 "stocknum = ? AND \"actual pmt date\" IS NOT NULL)"),
-                  {stock, stock});
-        EXPECT_NEAR(principal.toDouble(), 0, 0.005);
+        for (const char* column : {"Principal", "\"total tax\""}) {
+            const QVariant left = value(
+                QStringLiteral("SELECT %1 FROM tblcustaccts WHERE stocknum = ? AND "
+                               "Number = (SELECT MAX(Number) FROM tblcustaccts WHERE "
+                               "stocknum = ? AND \"actual pmt date\" IS NOT NULL)")
+                    .arg(QLatin1String(column)),
+                {stock, stock});
+            EXPECT_NEAR(left.toDouble(), 0, 0.005) << column;
+        }
+        EXPECT_NEAR(QXVmodReports::getTaxOwed(stock), 0, 0.005);
         EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(stock, QDate::currentDate()), 0);
         EXPECT_NEAR(journalSum(), 0, 0.005);
     }
@@ -221,13 +225,45 @@ TEST_F(qevClsDealTradeInClosingTest, ANoteCarryingShortInterestIsPaidOffByTheTra
 }
 
 
+// Notes paid ahead of their schedule, then traded in: the trade's payoff
+// leaves no sales tax owed and the closed account is paid off. (Cases the
+// random notes below once failed.)
+TEST_F(qevClsDealTradeInClosingTest, NotesPaidAheadOweNoTaxOnceTheTradeClosesThem)
+{
+    struct Payment {
+        double amount;
+        int daysAgo;
+    };
+    struct Case {
+        int soldDaysAgo;
+        bool withTradeIn;
+        QList<Payment> payments;
+    };
+    const QList<Case> cases{
+        {134, false, {{148.27, 78}, {114.56, 53}, {379.50, 27}}},
+        {160, true, {{475.10, 146}, {406.74, 135}, {313.00, 125}, {269.44, 95}}},
+    };
+    const QDate today = QDate::currentDate();
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index);
+        const QString vin = QStringLiteral("5XYZU3LB0DG1347") + QString::number(index++);
+        const qint32 earlier = noteSoldDaysAgo(vin, c.soldDaysAgo, c.withTradeIn);
+        for (const Payment& payment : c.payments)
+            payOn(earlier, today.addDays(-payment.daysAgo), payment.amount);
+        tradeIn(vin, earlier);
+        EXPECT_LE(taxBilled(earlier), (c.withTradeIn ? 568.75 : 625.00) + 0.005);
+        expectNoteClosed(earlier);
+        expectPaidOff(earlier);
+    }
+}
+
 // Random notes, some sold on a car taken in trade, paid on a few times with
 // any amounts (some short of the interest due, so that short interest is
 // carried) and then traded in themselves: the trade's payoff, with the
 // interest owed as of the trade, closes each note to the cent, leaves no
 // interest owed, bills no more sales tax than the sale's own and keeps the
-// books balanced. (The rows' tax column is not asked: the payoff settles the
-// tax on the principal paid, not what that column still shows.)
+// books balanced: the closed account owes nothing, sales tax included.
 TEST_F(qevClsDealTradeInClosingTest, RandomNotesArePaidOffByTheTradeToTheCent)
 {
     std::mt19937 random(20261228);
@@ -256,6 +292,7 @@ TEST_F(qevClsDealTradeInClosingTest, RandomNotesArePaidOffByTheTradeToTheCent)
         tradeIn(vin, earlier);
         EXPECT_LE(taxBilled(earlier), (withTradeIn ? 568.75 : 625.00) + 0.005);
         expectNoteClosed(earlier);
+        expectPaidOff(earlier);
         if (HasFailure())
             break;
     }
