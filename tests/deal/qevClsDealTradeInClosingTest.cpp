@@ -3,6 +3,8 @@
 #include "accounting/qevClsInvoiceList.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDeferredCharges.h"
+#include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsDealList.h"
 #include "deal/QXVmodReports.h"
 #include "deal/qevClsMiscTable.h"
@@ -64,6 +66,34 @@ protected:
                 << errors.Display().toStdString();
         else
             EXPECT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+        return stock;
+    }
+    // A note sale of the car at 0.0625 sales tax taking a car in trade at the
+    // fixture's credit of 900, with part of the down payment deferred: 10,000
+    // less the credit plus its 568.75 of tax, 5,000 on the note, 531.25 due
+    // in a deferred payment on the given day and the rest paid down.
+    qint32 noteSoldWithDeferredDown(const QString& vin, const QDate& deferredDue)
+    {
+        execute(QStringLiteral("DELETE FROM tblCarSalesTax WHERE ID = ?"), {4});
+        execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (?, ?)"),
+                {4, 0.0625});
+        const qint32 stock = stockCar(vin);
+        auto sale = saleOf(stock, 3);
+        sale->setSellDate(QDate::currentDate().addDays(-61));
+        sale->acctTable().setFirstPaymentDate(QDate::currentDate().addDays(-31));
+        sale->setSalestaxid(4);
+        sale->setSalesTaxRate(0.0625);
+        const double down = 9100 * 1.0625 - 5000 - 531.25;
+        sale->itemized().setAmount(qevClsItemizedCharges::DownPaymentCode, down);
+        sale->dealPayment().paymentType->setId(qevClsPaymentType::down);
+        sale->dealPayment().paymentList->addTendered(1, down);
+        qevClsDeferredCharges& later = sale->miscTable().deferredCharges();
+        later.setAmount(qevClsDeferredCharges::otherDeferredCode, 531.25);
+        later.setDeferredDate(deferredDue);
+        qevClsErrorMsgs errors;
+        QList<qint32> closed;
+        EXPECT_EQ(sellTakingInTrade(*sale, vin.left(16) + QStringLiteral("T"), closed, errors), 1)
+            << errors.Display().toStdString();
         return stock;
     }
     // A payment on the account on the given day.
@@ -199,6 +229,34 @@ TEST_F(qevClsDealTradeInClosingTest, AnEarlierSalesOwnTradeInKeepsItsTaxWhenItIs
         tradeIn(vin, earlier);
         EXPECT_NEAR(taxBilled(earlier), 568.75, 0.005);
         expectNoteClosed(earlier);
+        expectPaidOff(earlier);
+    }
+}
+
+// The traded car's earlier sale had taken a car in trade and deferred part
+// of its down payment: however much of the deferred payment has come in, the
+// sales tax the trade's payoff bills is the tax on the price less the credit,
+// 0.0625 x (10,000 - 900) = 568.75, and the closed account owes nothing.
+TEST_F(qevClsDealTradeInClosingTest, AnEarlierSaleWithADeferredDownPaymentKeepsItsTax)
+{
+    const QDate today = QDate::currentDate();
+    struct Case {
+        int dueInDays;       // the deferred payment's due day
+        double deferredPaid; // received on the account 20 days ago
+    };
+    int index = 0;
+    for (const Case c : {Case{-30, 0}, Case{-30, 200}, Case{-30, 531.25}, Case{-30, 700},
+                         Case{14, 0}, Case{14, 200}, Case{-10, 200}}) {
+        SCOPED_TRACE(c.deferredPaid);
+        SCOPED_TRACE(c.dueInDays);
+        const QString vin = QStringLiteral("4HGCM82633A0049") + QString::number(index++);
+        const qint32 earlier = noteSoldWithDeferredDown(vin, today.addDays(c.dueInDays));
+        if (c.deferredPaid > 0)
+            payOn(earlier, today.addDays(-20), c.deferredPaid);
+        tradeIn(vin, earlier);
+        EXPECT_NEAR(taxBilled(earlier), 568.75, 0.005);
+        expectNoteClosed(earlier);
+        EXPECT_NEAR(QXVmodReports::getTaxDDPOwed(earlier), 0, 0.005);
         expectPaidOff(earlier);
     }
 }
