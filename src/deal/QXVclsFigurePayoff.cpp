@@ -1,10 +1,10 @@
 #include "deal/QXVclsFigurePayoff.h"
 
 #include "common/fuvModMath.h"
+#include "deal/NotePayoff.h"
 #include "deal/QXVclsFigureDealStart.h"
 #include "deal/QXVclsFigureMiscRows.h"
 #include "deal/QXVclsFigureNoteRows.h"
-#include "deal/NotePayoff.h"
 #include "deal/qevClsAccountTable.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"

@@ -154,8 +154,7 @@ TEST_F(MonthBalanceFigures, AMissingLedgerColumnReachesTheCaller)
     const Figure figures[] = {QXVmodReports::getMiscBalA,    QXVmodReports::getMiscBalS,
                               QXVmodReports::getMiscBalZ,    QXVmodReports::getLateFeeBalA,
                               QXVmodReports::getLateFeeBalS, QXVmodReports::getLateFeeBalZ};
-    for (const char* column :
-         {"for id", "amount paid or charged", "date posted", "payment date"}) {
+    for (const char* column : {"for id", "amount paid or charged", "date posted", "payment date"}) {
         SCOPED_TRACE(column);
         freshDatabase();
         addDeal(Deal{});

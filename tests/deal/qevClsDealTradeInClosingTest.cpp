@@ -1,12 +1,12 @@
 #include "DealFixture.h"
-#include "common/qevClsErrorMsgs.h"
 #include "accounting/qevClsInvoiceList.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsDeferredCharges.h"
 #include "deal/qevClsItemizedCharges.h"
-#include "deal/qevClsDealList.h"
-#include "deal/QXVmodReports.h"
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
@@ -131,12 +131,12 @@ protected:
     void expectNoteClosed(qint32 stock) const
     {
         for (const char* column : {"Principal", "\"total tax\""}) {
-            const QVariant left = value(
-                QStringLiteral("SELECT %1 FROM tblcustaccts WHERE stocknum = ? AND "
-                               "Number = (SELECT MAX(Number) FROM tblcustaccts WHERE "
-                               "stocknum = ? AND \"actual pmt date\" IS NOT NULL)")
-                    .arg(QLatin1String(column)),
-                {stock, stock});
+            const QVariant left =
+                value(QStringLiteral("SELECT %1 FROM tblcustaccts WHERE stocknum = ? AND "
+                                     "Number = (SELECT MAX(Number) FROM tblcustaccts WHERE "
+                                     "stocknum = ? AND \"actual pmt date\" IS NOT NULL)")
+                          .arg(QLatin1String(column)),
+                      {stock, stock});
             EXPECT_NEAR(left.toDouble(), 0, 0.005) << column;
         }
         EXPECT_NEAR(QXVmodReports::getTaxOwed(stock), 0, 0.005);
@@ -281,7 +281,6 @@ TEST_F(qevClsDealTradeInClosingTest, ANoteCarryingShortInterestIsPaidOffByTheTra
     expectNoteClosed(earlier);
     expectPaidOff(earlier);
 }
-
 
 // Notes paid ahead of their schedule, then traded in: the trade's payoff
 // leaves no sales tax owed and the closed account is paid off. (Cases the
