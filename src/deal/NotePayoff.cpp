@@ -32,9 +32,16 @@ bool NotePayoff::paidOff(const NoteRows& notes)
     const int last = notes.lastPaid();
     if (last < 1)
         return false;
-    constexpr double cent = 0.005;
     const NoteRow& row = notes.rows()[last];
-    return std::fabs(row.principal) < cent && std::fabs(row.totalTax) < cent;
+    return leavesNothing(row.principal, row.totalTax);
+}
+
+bool NotePayoff::leavesNothing(double principal, double totalTax)
+{
+    const auto upToACent = [](double amount) {
+        return fuvModMath::roundTo(std::fabs(amount), 2) <= 0.01;
+    };
+    return upToACent(principal) && upToACent(totalTax);
 }
 
 double NotePayoff::payoff(const qevClsAccountTable& note, QDate& payoffDate, bool fullAmount,
@@ -101,11 +108,7 @@ void NotePayoff::clearRemainder(const qevClsAccountTable& note)
     TransactionScope tx;
     NoteRows notes(tx.connection(), note.stocknum());
     const int last = notes.lastPaid();
-    const auto upToACent = [](double amount) {
-        return fuvModMath::roundTo(std::fabs(amount), 2) <= 0.01;
-    };
-    if (last >= 1 && upToACent(notes.rows()[last].principal) &&
-        upToACent(notes.rows()[last].totalTax)) {
+    if (last >= 1 && leavesNothing(notes.rows()[last].principal, notes.rows()[last].totalTax)) {
         NoteRow& row = notes.rows()[last];
         row.principal = 0;
         row.totalTax = 0;

@@ -25,6 +25,12 @@ public:
 
     // True when the last payment left no principal or tax on the rows.
     static bool paidOff(const NoteRows& notes);
+    // True when a paid row's balances leave the note nothing to collect: no
+    // more than a cent of principal and a cent of tax. A payoff adds its
+    // parts each in cents while the rows split the money unrounded, so the
+    // payment that closes a note can leave up to a cent or so on either
+    // column, and principal and tax need not reach it on the same row.
+    static bool leavesNothing(double principal, double totalTax);
 
     // On a note the books show paid off, the last row paid keeps no
     // remainder below a cent of principal or tax: the rounding of the

@@ -34,12 +34,16 @@ QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnecti
         });
         columns.append(found == names.cend() ? -1 : int(found - names.cbegin()));
     }
+    // A column the ledger lacks is a fault of the database, not an empty
+    // value: naming the columns lets the database report it to the caller.
+    if (std::find(columns.cbegin(), columns.cend(), -1) != columns.cend())
+        return fromRows(connection->readRows(statement(), {stockNumber}));
     QList<QVariantList> rows;
     for (const QVariantList& values : read) {
         QVariantList row;
         row.reserve(columns.size());
         for (const int column : columns)
-            row.append(column >= 0 ? values.at(column) : QVariant());
+            row.append(values.at(column));
         rows.append(row);
     }
     return fromRows(rows);

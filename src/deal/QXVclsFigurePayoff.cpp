@@ -1,6 +1,7 @@
 #include "deal/QXVclsFigurePayoff.h"
 
 #include "common/fuvModMath.h"
+#include "deal/NotePayoff.h"
 #include "deal/QXVclsFigureDealStart.h"
 #include "deal/QXVclsFigureMiscRows.h"
 #include "deal/QXVclsFigureNoteRows.h"
@@ -11,7 +12,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
-#include <cmath>
 
 namespace QXVclsFigurePayoffLocal {
 
@@ -96,10 +96,12 @@ double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNum
             }
         owed = rows[chosen].totalTax;
         // Rows paid to the end take no more tax, whatever the opening tax
-        // was against the car sales tax rate.
-        const auto& last = rows[chosen];
-        if (last.isPaid() && last.isPayment() && std::fabs(last.totalTax) < 0.005 &&
-            std::fabs(last.principal) < 0.005)
+        // was against the car sales tax rate. What counts is the last row
+        // paid, wherever the tax column first reached 0.
+        const QXVclsFigureNoteRows::Row* unpaid = note.firstUnpaid();
+        const QXVclsFigureNoteRows::Row* last =
+            unpaid ? note.lastPaidBeforeFirstUnpaid() : &rows.last();
+        if (last && last->isPayment() && NotePayoff::leavesNothing(last->principal, last->totalTax))
             return 0;
     }
     for (const auto& row : rows) {

@@ -3,6 +3,7 @@
 #include "FiguresFixture.h"
 #include "deal/QXVmodReports.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 
 class MonthBalanceFigures : public FiguresTest {
 protected:
@@ -143,6 +144,27 @@ TEST_F(MonthBalanceFigures, MiscLedgerAndLateFees)
 
     addMiscRow(1, {.forId = 4, .amount = 80.0, .paid = QDate(2024, 3, 30)});
     EXPECT_MONEY(QXVmodReports::getMiscBalZ(1, conn, march), -20.0);
+}
+
+// A ledger column the database lacks is a failure of the database, which
+// reaches the caller: it is not read as an empty value.
+TEST_F(MonthBalanceFigures, AMissingLedgerColumnReachesTheCaller)
+{
+    using Figure = decltype(&QXVmodReports::getMiscBalA);
+    const Figure figures[] = {QXVmodReports::getMiscBalA,    QXVmodReports::getMiscBalS,
+                              QXVmodReports::getMiscBalZ,    QXVmodReports::getLateFeeBalA,
+                              QXVmodReports::getLateFeeBalS, QXVmodReports::getLateFeeBalZ};
+    for (const char* column : {"for id", "amount paid or charged", "date posted", "payment date"}) {
+        SCOPED_TRACE(column);
+        freshDatabase();
+        addDeal(Deal{});
+        addMiscRow(1, {.forId = 4, .amount = -100.0, .posted = QDate(2024, 2, 10)});
+        const auto conn = connection();
+        conn->execute(QStringLiteral("ALTER TABLE tblcustacctsmisc DROP COLUMN \"%1\"")
+                          .arg(QLatin1String(column)));
+        for (const Figure figure : figures)
+            EXPECT_THROW(figure(1, conn, QDate(2024, 3, 10)), DbException);
+    }
 }
 
 TEST_F(MonthBalanceFigures, AccountWithoutRowsGivesZeros)

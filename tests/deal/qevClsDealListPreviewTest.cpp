@@ -82,3 +82,39 @@ TEST_F(qevClsDealListPreviewTest, ThePreviewWindowPaginatesTheTableOfTheList)
     EXPECT_NE(shown, nullptr);
     EXPECT_FALSE(list.previewOpen());
 }
+
+// Every page is titled "Deal List"; a list of more than one page numbers
+// its pages at the bottom, and a list of one page does not.
+TEST_F(qevClsDealListPreviewTest, APrintoutOfThreePagesNumbersEachPage)
+{
+    struct Case {
+        int deals;
+        int pages;
+    };
+    // Some sixty rows fit on a page: 200 deals fill three.
+    for (const Case c : {Case{200, 3}, Case{0, 1}}) {
+        SCOPED_TRACE(c.deals);
+        FakePreviewPort port;
+        qevClsDealList list;
+        for (qint32 stock = 1; stock <= c.deals; ++stock) {
+            qevClsDeal deal;
+            deal.setStocknum(stock);
+            list.addDeal(deal, QString::number(stock));
+        }
+        list.printDealList();
+        ASSERT_EQ(port.windows().size(), 1);
+        const QString text = FakePreviewPort::pdfText(FakePreviewPort::paintPdf(
+            port.windows().first()->document, QStringLiteral("DealListPages.pdf")));
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext is missing";
+        QStringList pages = text.split(QLatin1Char('\f'));
+        pages.removeAll(QString());
+        ASSERT_EQ(pages.size(), c.pages);
+        for (int page = 1; page <= c.pages; ++page) {
+            SCOPED_TRACE(page);
+            EXPECT_TRUE(pages.at(page - 1).contains(QStringLiteral("Deal List")));
+            EXPECT_EQ(pages.at(page - 1).contains(QStringLiteral("Page ") + QString::number(page)),
+                      c.pages > 1);
+        }
+    }
+}

@@ -1,10 +1,12 @@
 #include "DealFixture.h"
-#include "common/qevClsErrorMsgs.h"
 #include "accounting/qevClsInvoiceList.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
-#include "deal/QXVmodReports.h"
+#include "deal/qevClsDeferredCharges.h"
+#include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
@@ -66,6 +68,34 @@ protected:
             EXPECT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
         return stock;
     }
+    // A note sale of the car at 0.0625 sales tax taking a car in trade at the
+    // fixture's credit of 900, with part of the down payment deferred: 10,000
+    // less the credit plus its 568.75 of tax, 5,000 on the note, 531.25 due
+    // in a deferred payment on the given day and the rest paid down.
+    qint32 noteSoldWithDeferredDown(const QString& vin, const QDate& deferredDue)
+    {
+        execute(QStringLiteral("DELETE FROM tblCarSalesTax WHERE ID = ?"), {4});
+        execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (?, ?)"),
+                {4, 0.0625});
+        const qint32 stock = stockCar(vin);
+        auto sale = saleOf(stock, 3);
+        sale->setSellDate(QDate::currentDate().addDays(-61));
+        sale->acctTable().setFirstPaymentDate(QDate::currentDate().addDays(-31));
+        sale->setSalestaxid(4);
+        sale->setSalesTaxRate(0.0625);
+        const double down = 9100 * 1.0625 - 5000 - 531.25;
+        sale->itemized().setAmount(qevClsItemizedCharges::DownPaymentCode, down);
+        sale->dealPayment().paymentType->setId(qevClsPaymentType::down);
+        sale->dealPayment().paymentList->addTendered(1, down);
+        qevClsDeferredCharges& later = sale->miscTable().deferredCharges();
+        later.setAmount(qevClsDeferredCharges::otherDeferredCode, 531.25);
+        later.setDeferredDate(deferredDue);
+        qevClsErrorMsgs errors;
+        QList<qint32> closed;
+        EXPECT_EQ(sellTakingInTrade(*sale, vin.left(16) + QStringLiteral("T"), closed, errors), 1)
+            << errors.Display().toStdString();
+        return stock;
+    }
     // A payment on the account on the given day.
     void payOn(qint32 stock, const QDate& day, double amount)
     {
@@ -96,16 +126,20 @@ protected:
             << errors.Display().toStdString();
         ASSERT_EQ(closed, QList<qint32>{earlier});
     }
-    // The note's rows are paid to the end, with no principal or interest
-    // left, and the books balance.
+    // The note's rows are paid to the end, with no principal, tax or
+    // interest left, and the books balance.
     void expectNoteClosed(qint32 stock) const
     {
-        const QVariant principal =
-            value(QStringLiteral("SELECT Principal FROM tblcustaccts WHERE stocknum = ? AND "
-                                 "Number = (SELECT MAX(Number) FROM tblcustaccts WHERE "
-                                 "stocknum = ? AND \"actual pmt date\" IS NOT NULL)"),
-                  {stock, stock});
-        EXPECT_NEAR(principal.toDouble(), 0, 0.005);
+        for (const char* column : {"Principal", "\"total tax\""}) {
+            const QVariant left =
+                value(QStringLiteral("SELECT %1 FROM tblcustaccts WHERE stocknum = ? AND "
+                                     "Number = (SELECT MAX(Number) FROM tblcustaccts WHERE "
+                                     "stocknum = ? AND \"actual pmt date\" IS NOT NULL)")
+                          .arg(QLatin1String(column)),
+                      {stock, stock});
+            EXPECT_NEAR(left.toDouble(), 0, 0.005) << column;
+        }
+        EXPECT_NEAR(QXVmodReports::getTaxOwed(stock), 0, 0.005);
         EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(stock, QDate::currentDate()), 0);
         EXPECT_NEAR(journalSum(), 0, 0.005);
     }
@@ -199,6 +233,34 @@ TEST_F(qevClsDealTradeInClosingTest, AnEarlierSalesOwnTradeInKeepsItsTaxWhenItIs
     }
 }
 
+// The traded car's earlier sale had taken a car in trade and deferred part
+// of its down payment: however much of the deferred payment has come in, the
+// sales tax the trade's payoff bills is the tax on the price less the credit,
+// 0.0625 x (10,000 - 900) = 568.75, and the closed account owes nothing.
+TEST_F(qevClsDealTradeInClosingTest, AnEarlierSaleWithADeferredDownPaymentKeepsItsTax)
+{
+    const QDate today = QDate::currentDate();
+    struct Case {
+        int dueInDays;       // the deferred payment's due day
+        double deferredPaid; // received on the account 20 days ago
+    };
+    int index = 0;
+    for (const Case c : {Case{-30, 0}, Case{-30, 200}, Case{-30, 531.25}, Case{-30, 700},
+                         Case{14, 0}, Case{14, 200}, Case{-10, 200}}) {
+        SCOPED_TRACE(c.deferredPaid);
+        SCOPED_TRACE(c.dueInDays);
+        const QString vin = QStringLiteral("4HGCM82633A0049") + QString::number(index++);
+        const qint32 earlier = noteSoldWithDeferredDown(vin, today.addDays(c.dueInDays));
+        if (c.deferredPaid > 0)
+            payOn(earlier, today.addDays(-20), c.deferredPaid);
+        tradeIn(vin, earlier);
+        EXPECT_NEAR(taxBilled(earlier), 568.75, 0.005);
+        expectNoteClosed(earlier);
+        EXPECT_NEAR(QXVmodReports::getTaxDDPOwed(earlier), 0, 0.005);
+        expectPaidOff(earlier);
+    }
+}
+
 // The earlier note carries short interest: its last payment, a month ago,
 // did not cover the interest then due. Taking the car in trade today pays
 // what the note owes and leaves the note closed with nothing owed.
@@ -220,14 +282,45 @@ TEST_F(qevClsDealTradeInClosingTest, ANoteCarryingShortInterestIsPaidOffByTheTra
     expectPaidOff(earlier);
 }
 
+// Notes paid ahead of their schedule, then traded in: the trade's payoff
+// leaves no sales tax owed and the closed account is paid off. (Cases the
+// random notes below once failed.)
+TEST_F(qevClsDealTradeInClosingTest, NotesPaidAheadOweNoTaxOnceTheTradeClosesThem)
+{
+    struct Payment {
+        double amount;
+        int daysAgo;
+    };
+    struct Case {
+        int soldDaysAgo;
+        bool withTradeIn;
+        QList<Payment> payments;
+    };
+    const QList<Case> cases{
+        {134, false, {{148.27, 78}, {114.56, 53}, {379.50, 27}}},
+        {160, true, {{475.10, 146}, {406.74, 135}, {313.00, 125}, {269.44, 95}}},
+    };
+    const QDate today = QDate::currentDate();
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index);
+        const QString vin = QStringLiteral("5XYZU3LB0DG1347") + QString::number(index++);
+        const qint32 earlier = noteSoldDaysAgo(vin, c.soldDaysAgo, c.withTradeIn);
+        for (const Payment& payment : c.payments)
+            payOn(earlier, today.addDays(-payment.daysAgo), payment.amount);
+        tradeIn(vin, earlier);
+        EXPECT_LE(taxBilled(earlier), (c.withTradeIn ? 568.75 : 625.00) + 0.005);
+        expectNoteClosed(earlier);
+        expectPaidOff(earlier);
+    }
+}
 
 // Random notes, some sold on a car taken in trade, paid on a few times with
 // any amounts (some short of the interest due, so that short interest is
 // carried) and then traded in themselves: the trade's payoff, with the
 // interest owed as of the trade, closes each note to the cent, leaves no
 // interest owed, bills no more sales tax than the sale's own and keeps the
-// books balanced. (The rows' tax column is not asked: the payoff settles the
-// tax on the principal paid, not what that column still shows.)
+// books balanced: the closed account owes nothing, sales tax included.
 TEST_F(qevClsDealTradeInClosingTest, RandomNotesArePaidOffByTheTradeToTheCent)
 {
     std::mt19937 random(20261228);
@@ -256,6 +349,7 @@ TEST_F(qevClsDealTradeInClosingTest, RandomNotesArePaidOffByTheTradeToTheCent)
         tradeIn(vin, earlier);
         EXPECT_LE(taxBilled(earlier), (withTradeIn ? 568.75 : 625.00) + 0.005);
         expectNoteClosed(earlier);
+        expectPaidOff(earlier);
         if (HasFailure())
             break;
     }

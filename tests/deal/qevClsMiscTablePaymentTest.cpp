@@ -446,3 +446,39 @@ TEST_F(MiscPaymentTest, TheLedgerListShowsOpenRowsAsWhatIsDue)
     EXPECT_EQ(copy.cashDealPaymentDueDate(), day(6, 10));
     EXPECT_EQ(copy.deferredCharges().DocumentaryFee(), 12);
 }
+
+// The cash deal's later payment, as the ledger's load reads it back: the
+// charges of code 22, not what is left of them, due on the day of the first.
+TEST_F(MiscLedgerTest, TheCashDealPaymentIsTheChargeOfItsRows)
+{
+    struct Case {
+        QList<MiscLedgerRow> rows;
+        double payment;
+        QDate due;
+    };
+    MiscLedgerRow paidInPart =
+        charge(1, 1, qevClsMiscTable::CashDealPaymentForId, 0, day(6, 10), 0, 0);
+    paidInPart.amount = 60;
+    paidInPart.duePayment = 60;
+    paidInPart.paymentDate = day(6, 1);
+    const QList<Case> cases{
+        {{charge(0, 0, qevClsMiscTable::CashDealPaymentForId, 150, day(6, 10), 150, 150),
+          paidInPart},
+         150,
+         day(6, 10)},
+        {{charge(0, 0, qevClsMiscTable::CashDealPaymentForId, 100, day(6, 10), 100, 100),
+          charge(1, 1, qevClsMiscTable::CashDealPaymentForId, 50, day(7, 10), 150, 150)},
+         150,
+         day(6, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payment);
+        db->connect()->execute(u"DELETE FROM tblcustacctsmisc"_s);
+        for (const MiscLedgerRow& row : c.rows)
+            addRow(row);
+        qevClsMiscTable table;
+        table.fromStock(kStock);
+        EXPECT_MONEY(table.cashDealPayment(), c.payment);
+        EXPECT_EQ(table.cashDealPaymentDueDate(), c.due);
+    }
+}

@@ -7,6 +7,7 @@
 #include "deal/qevClsDealDetailList.h"
 #include "deal/qevClsDealDetailType.h"
 #include "deal/qevClsDetailedDealList.h"
+#include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsVehicleValueMemberList.h"
 #include "support/FakeGridSink.h"
 #include "support/ProgressSteps.h"
@@ -244,4 +245,61 @@ TEST_F(qevClsVehicleValueReportDbTest, ARepairBillCountsItsLabourAndTaxOnly)
     EXPECT_EQ(lines.item(1).description(), QStringLiteral("Brakes"));
     EXPECT_EQ(lines.item(1).tDate().date(), QDate(2025, 8, 4));
     EXPECT_NEAR(lines.item(1).amount(), -136.50, 0.005);
+}
+
+// The fees of a note stay (title, license and inventory tax) are paid first
+// from the down payment and then from the deferred down payments, date by
+// date, until they are covered.
+TEST_F(qevClsVehicleValueReportDbTest, ANoteStaysFeesArePaidFromTheDownPaymentThenTheDeferredOnes)
+{
+    struct Case {
+        double titleFee, licenseFee, invTaxRate, down;
+        QList<double> deferredPaid; // one payment date each, a day apart
+        QList<std::pair<QString, double>> expected;
+    };
+    const QString fromDown = QStringLiteral("Deal fees paid from down");
+    const QString fromDdp = QStringLiteral("Deal fees paid from ddp");
+    const QList<Case> cases{
+        // 100 + 50 + 0.015 x 10,000 = 300 of fees: 100 from the down
+        // payment, then 150 and 50 from the first two deferred payments.
+        {100, 50, 0.015, 100, {150, 150, 150}, {{fromDown, 100}, {fromDdp, 150}, {fromDdp, 50}}},
+        {100, 50, 0.015, 300, {150}, {{fromDown, 300}}},
+        {0, 0, 0, 500, {150}, {{fromDown, 0}}},
+    };
+    execute(QStringLiteral("INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (?, ?)"),
+            {45, 0.015});
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index);
+        const QString vin = QStringLiteral("1FTEX4545AAA4545") + QString::number(index++);
+        auto sale = saleOf(stockCar(vin), 3);
+        if (c.invTaxRate > 0)
+            sale->setInventoryTaxID(45);
+        sale->setInvTaxRate(c.invTaxRate);
+        sale->setChargeInvTaxToCust(c.invTaxRate > 0);
+        sale->itemized().setTitleFee(c.titleFee);
+        sale->itemized().setLicenseFee(c.licenseFee);
+        sale->itemized().setDownPayment(c.down);
+        qevClsErrorMsgs errors;
+        ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+        const qint32 stock = sale->stocknum();
+        for (int i = 0; i < c.deferredPaid.size(); ++i)
+            execute(QStringLiteral("INSERT INTO tblcustacctsmisc (stocknum, Number, \"for id\", "
+                                   "\"for\", \"payment date\", \"amount paid or charged\") "
+                                   "VALUES (?, ?, 3, 'Deferred down', ?, ?)"),
+                    {stock, 100 + i, QDate::currentDate().addDays(1 + i), c.deferredPaid.at(i)});
+        qevClsVehicleValueReport report;
+        report.Vin = vin;
+        report.fill();
+        ASSERT_EQ(report.list().Count(), 1);
+        QList<std::pair<QString, double>> fees;
+        for (const auto& line : report.list().item(1).detailedDeals().item(1).details().NewEnum())
+            if (line->description().startsWith(QStringLiteral("Deal fees paid")))
+                fees.append({line->description(), line->amount()});
+        ASSERT_EQ(fees.size(), c.expected.size());
+        for (int i = 0; i < fees.size(); ++i) {
+            EXPECT_EQ(fees.at(i).first, c.expected.at(i).first) << i;
+            EXPECT_NEAR(fees.at(i).second, c.expected.at(i).second, 0.005) << i;
+        }
+    }
 }
