@@ -107,10 +107,13 @@ TEST_F(FormWindowsTest, WithoutTheCountyImageTheMissingFileIsNamed)
     EXPECT_TRUE(port.windows().isEmpty());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().text, fuvClsCountyOfTitleIssuance::missingMessage());
-    // An empty deal prints nothing and says nothing.
-    qevClsDeal none;
-    forms.printCountyOfTitleIssuance(none);
-    forms.printPrivacy(none);
-    EXPECT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(port.windows().isEmpty());
+    // A deal not yet stored is a deal all the same: the county form is asked
+    // for again, and the privacy notice is previewed.
+    qevClsDeal unsaved;
+    forms.printCountyOfTitleIssuance(unsaved);
+    forms.printPrivacy(unsaved);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown().last().text, fuvClsCountyOfTitleIssuance::missingMessage());
+    ASSERT_EQ(port.windows().size(), 1);
+    EXPECT_EQ(port.windows().first()->document.caption, QStringLiteral("Print Preview - Privacy"));
 }

@@ -156,10 +156,9 @@ void StateFormPrintouts::printTitleApp(const qevClsDeal& deal)
     printTitleApp(StateFormPrintoutsParts::borrowed(deal), info);
 }
 
-void StateFormPrintouts::printCountyOfTitleIssuance(const qevClsDeal& deal)
+void StateFormPrintouts::printCountyOfTitleIssuance(const qevClsDeal& /*deal*/)
 {
-    if (deal.stocknum() == -1)
-        return;
+    // The form is the fixed image alone: the deal is not handed to it.
     fuvClsCountyOfTitleIssuance county;
     county.printPreview();
 }
@@ -176,8 +175,6 @@ void StateFormPrintouts::printBuyersGuide(const qevClsDeal& deal)
 
 void StateFormPrintouts::printPrivacy(const qevClsDeal& deal)
 {
-    if (deal.stocknum() == -1)
-        return;
     jzpClsPrintPrivacy privacy;
     privacy.setDeal(StateFormPrintoutsParts::borrowed(deal));
     privacy.printPreview();
