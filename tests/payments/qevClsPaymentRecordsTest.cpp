@@ -303,6 +303,25 @@ TEST(qevClsPaymentRecords, TotalsRoundToCentsAndCountWhatWasTendered)
     EXPECT_NEAR(list.totalSpecialCredit(), 3, 0.005);
 }
 
+TEST(qevClsPaymentRecords, AGroupListTotalsWhatWasTakenByWayPaid)
+{
+    // One group paid 30 and 70 in cash and 50 by credit card, the other 20
+    // by money order; the check-and-money-order figure counts cash as well.
+    qevClsPaymentGroupList groups;
+    auto first = std::make_shared<qevClsPaymentGroup>();
+    first->paymentList->addPayment(oneLine(qevClsWayPaid::cash, 30, -1, nullptr), true);
+    first->paymentList->addPayment(oneLine(qevClsWayPaid::cash, 70, -1, nullptr), true);
+    first->paymentList->addPayment(oneLine(qevClsWayPaid::creditCard, 50, -1, nullptr), true);
+    groups.addGroup(first);
+    auto second = std::make_shared<qevClsPaymentGroup>();
+    second->paymentList->addPayment(oneLine(qevClsWayPaid::moneyOrder, 20, -1, nullptr), true);
+    groups.addGroup(second);
+    EXPECT_NEAR(groups.totalCash(), 100.00, 0.005);
+    EXPECT_NEAR(groups.totalCreditCard(), 50.00, 0.005);
+    EXPECT_NEAR(groups.totalCheckAndMoneyorder(), 120.00, 0.005);
+    EXPECT_NEAR(groups.total(), 170.00, 0.005);
+}
+
 TEST(qevClsPaymentRecords, AGroupKeepsItsFieldsThroughItsTextForm)
 {
     qevClsPaymentGroup group;
