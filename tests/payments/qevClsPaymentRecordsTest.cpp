@@ -303,6 +303,25 @@ TEST(qevClsPaymentRecords, TotalsRoundToCentsAndCountWhatWasTendered)
     EXPECT_NEAR(list.totalSpecialCredit(), 3, 0.005);
 }
 
+TEST(qevClsPaymentRecords, AGroupsSmallestTotalIsItsSmallestCashCheckOrMoneyOrder)
+{
+    const struct {
+        QList<std::pair<qint32, double>> payments;
+        double smallest;
+    } cases[] = {
+        {{{qevClsWayPaid::cash, 0}, {qevClsWayPaid::check, 40}, {qevClsWayPaid::moneyOrder, 25}},
+         25.00},
+        {{{qevClsWayPaid::cash, 10}, {qevClsWayPaid::check, 40}}, 10.00},
+        {{{qevClsWayPaid::creditCard, 40}}, 0},
+    };
+    for (const auto& c : cases) {
+        qevClsPaymentGroup group;
+        for (const auto& [way, amount] : c.payments)
+            group.paymentList->addPayment(oneLine(way, amount, -1, nullptr), true);
+        EXPECT_NEAR(group.smallestTotal(), c.smallest, 0.005) << c.smallest;
+    }
+}
+
 TEST(qevClsPaymentRecords, AGroupListTotalsWhatWasTakenByWayPaid)
 {
     // One group paid 30 and 70 in cash and 50 by credit card, the other 20
