@@ -341,6 +341,19 @@ TEST(qevClsPaymentRecords, AGroupListTotalsWhatWasTakenByWayPaid)
     EXPECT_NEAR(groups.total(), 170.00, 0.005);
 }
 
+TEST(qevClsPaymentRecords, AGroupListDropsTheReceiptsFromANumberOn)
+{
+    qevClsPaymentGroupList groups;
+    for (const qint32 receipt : {10, 12, 15}) {
+        auto group = std::make_shared<qevClsPaymentGroup>();
+        group->id = receipt;
+        groups.addGroup(group);
+    }
+    groups.removeAfterReciptNumber(12);
+    ASSERT_EQ(groups.Count(), 1);
+    EXPECT_EQ(groups.item(1)->id, 10);
+}
+
 TEST(qevClsPaymentRecords, AGroupKeepsItsFieldsThroughItsTextForm)
 {
     qevClsPaymentGroup group;
