@@ -15,6 +15,7 @@
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
 #include "service/SalePaymentTaker.h"
 #include "service/VoreClientFixture.h"
 #include "support/FakePreviewPort.h"
