@@ -103,6 +103,18 @@ TEST_F(DetailedAccountReportWithPostingsTest, ADateRangeSetsTheBalancesAndListsE
     EXPECT_EQ(row, 8);
 }
 
+TEST_F(DetailedAccountReportWithPostingsTest, AStartOfTheSecondOfJanuaryTakesTheBalanceOfTheFirst)
+{
+    // Postings on 1 and 2 January: the start balance of a report from
+    // 2 January is the balance as of 1 January.
+    addJournal(5, QDate(2024, 1, 1), bank, sales, 30.0);
+    addJournal(6, QDate(2024, 1, 2), bank, sales, 4.0);
+    qevClsAccountList report;
+    report.fillWithDetail(QDate(2024, 1, 2), QDate(2024, 1, 31), bank);
+    ASSERT_EQ(report.Count(), 1);
+    EXPECT_DOUBLE_EQ(report.item(1)->startBal, 1030.0);
+}
+
 // The window asks the facade, which sorts the tree once more: the balances
 // still run through everything posted before the start date.
 TEST_F(DetailedAccountReportWithPostingsTest, TheFacadesReportKeepsTheBalancesOfEarlierPostings)

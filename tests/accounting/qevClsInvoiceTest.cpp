@@ -391,4 +391,9 @@ TEST(qevClsInvoiceListTotalTest, TotalRoundsTheSumOnce)
     nine.id = 9;
     list.addInvoice(nine);
     EXPECT_EQ(list.IDsForQuery(), u"(3, 5, 9)"_s);
+    qevClsInvoiceList one;
+    qevClsInvoice four;
+    four.id = 4;
+    one.addInvoice(four);
+    EXPECT_EQ(one.IDsForQuery(), u"(4)"_s);
 }

@@ -3,6 +3,7 @@
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractFormDrawing.h"
+#include "contract/fuvClsDeferredDownpayment.h"
 #include "contract/fuvClsPaymentSchedule.h"
 #include "contract/fuvClsPerson.h"
 #include "contract/fuvClsTradeIn.h"
@@ -137,6 +138,47 @@ TEST(PrintContract, AFixtureContractPrintsItsFieldsOverTheDrawnForm)
     ASSERT_TRUE(lienholder.hasMatch());
     EXPECT_NEAR(lienholder.captured(1).toDouble() * 20, 1800 + 120, 120);
     EXPECT_NEAR(lienholder.captured(2).toDouble() * 20, 8540, 200);
+}
+
+TEST(PrintContract, MoreTradeInsNegativeEquityAndTheDeferredSplitOnTheFrontPage)
+{
+    // Three trade-ins whose payoffs exceed their credits by 500.00, and a
+    // deferred down payment of 300.00 with no deferred flag set.
+    fuvModPrintContract::resetLastErrorPrinter();
+    const auto contract = fixtureContract();
+    contract->TradeInList()->First()->setCredit(500);
+    contract->TradeInList()->First()->setPayoff(2000);
+    for (const char* vin : {"2FTRX18W1XCA00001", "2FTRX18W1XCA00002"}) {
+        auto more = QSharedPointer<fuvClsTradeIn>::create();
+        more->vehicle()->setVin(QString::fromLatin1(vin));
+        more->setCredit(500);
+        ASSERT_TRUE(contract->TradeInList()->Append(more));
+    }
+    contract->AmountFinanced()->setCashToBuyer(0);
+    contract->AmountFinanced()->DeferredDownpayment()->setOtherDeferred(300);
+    ASSERT_NEAR(contract->AmountFinanced()->NetTradeInCredit(), -500.00, 0.005);
+    fuvClsContractFormDrawing form;
+    const QString pdf = printToPdf(QStringLiteral("contract-three-trades.pdf"), *contract, form);
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString text = PdfText::text(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("(1 of 3)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\$0\\.00\\s+TT&L"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\$300\\.00\\s+Other"))));
+
+    // The trade-in debt row (right edge 9900, y 9480) shows the 500.00.
+    const QString boxes = PdfText::run(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(
+        "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>\\$500\\.00<"));
+    bool debtRow = false;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double right = m.captured(2).toDouble() * 20;
+        const double top = m.captured(1).toDouble() * 20;
+        debtRow = debtRow || (right < 9900 && right > 9900 - 300 && qAbs(top - 9480) < 200);
+    }
+    EXPECT_TRUE(debtRow) << boxes.toStdString();
 }
 
 TEST(PrintContract, AFailingFormIsReportedOncePerPrinterAndTheDataStillPrints)

@@ -73,6 +73,20 @@ protected:
     }
 };
 
+TEST_F(DealToContract, TheNotesPaymentsAYearGiveThePaymentPeriod)
+{
+    // 26 a year reopens biweekly, 24 semimonthly; 12 and 52 monthly and
+    // weekly.
+    const QList<std::pair<qint16, int>> cases{{26, 2}, {24, 1}, {12, 0}, {52, 3}};
+    for (const auto& [perYear, period] : cases) {
+        qevClsDeal deal;
+        fuvClsContractToDeal::fill(deal, *written(), currentLocation());
+        deal.acctTable().setPaymentsPerYear(perYear);
+        const auto back = fuvClsDealToContract::build(deal, {});
+        EXPECT_EQ(back->PaymentSchedule()->PaymentPeriod(), period) << perYear;
+    }
+}
+
 TEST_F(DealToContract, AStoredNoteDealComesBackAsItsContract)
 {
     db.connect()->execute(

@@ -377,6 +377,35 @@ TEST_F(NumberBox, TypingFollowsTheKeystrokeRules)
     }
 }
 
+TEST_F(NumberBox, LeadingZerosAreDroppedFromWhatIsEntered)
+{
+    const struct {
+        QString format;
+        double min;
+        double max;
+        QString pasted;
+        QString text;
+        double value;
+    } cases[] = {
+        {money, -1000, 1000, u"05"_s, u"5"_s, 5},
+        {money, -1000, 1000, u"000"_s, u"0"_s, 0},
+        {money, -1000, 1000, u"-05"_s, u"-5"_s, -5},
+        {u"$#,##0.00"_s, 0, 1000, u"$05"_s, u"$5"_s, 5},
+        {u"0.00"_s, -10, 10, u"0.5"_s, u"0.5"_s, 0.5},
+        {u"0.00"_s, -10, 10, u"-0.5"_s, u"-0.5"_s, -0.5},
+        {u"yyyy"_s, 0, 9999, u"007"_s, u"7"_s, 7},
+        {u"yyyy"_s, 0, 9999, u"000"_s, u"0"_s, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format.toStdString() + " " + c.pasted.toStdString());
+        make({c.format, c.min, c.max, 0, false, false, 3});
+        keys(u"{sel}{paste:"_s + c.pasted + u"}"_s);
+        EXPECT_EQ(box->Text(), c.text);
+        EXPECT_DOUBLE_EQ(box->value(), c.value);
+        delete box;
+    }
+}
+
 TEST_F(NumberBox, FocusSwitchesBetweenEditingAndDisplayForms)
 {
     make({u"\"$\"#,##0.00"_s, 0, 99999, 0, false, false, 1234.5});

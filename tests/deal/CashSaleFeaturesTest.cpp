@@ -5,6 +5,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
+#include "deal/ui/qevFrmBOSSaleInfo.h"
 #include "deal/ui/qevFrmDriveOut.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "platform/DbConnection.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 // Cash Deal tells a failed car check (the posting-role message the click
 // brought along counts) and goes on to the bill of sale.
@@ -137,6 +139,49 @@ TEST_F(CashSaleWindowsTest, AStoredSaleOpensWithItsDepositsTotal)
     });
     ASSERT_TRUE(CashSaleFeatures::openSale(form, {}, stored(stock), true));
     EXPECT_NEAR(shownDeposit, 249.75, 0.005);
+}
+
+// Cash Deal on a car with two deposits: answering Yes to the deposit
+// question credits both on the bill of sale.
+TEST_F(CashSaleWindowsTest, CashDealCreditsTheCarsTwoDepositsWhenAskedToo)
+{
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004352"));
+    const auto db = Module1::getDatabase();
+    for (const auto& [group, amount] : {std::pair{811, 100.00}, std::pair{812, 250.50}}) {
+        db->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, "
+                                   "payType, cust, removed) VALUES (?, ?, ?, ?, ?, ?)"),
+                    {group, QDate(2026, 3, 12), stock, 7, -1, false});
+        db->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, totalPayment) "
+                                   "VALUES (?, ?, ?)"),
+                    {group, group, amount});
+    }
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* finder) {
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    double shownDeposit = -1;
+    int depositRows = -1;
+    double totalDeposits = -1;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&](QWidget* window) {
+        shownDeposit = window->findChild<fuvCtlNumberBox*>(QStringLiteral("numDeposit"))->value();
+        depositRows =
+            window->findChild<QTableWidget*>(QStringLiteral("grdDepositHistory"))->rowCount();
+        totalDeposits = static_cast<qevFrmBOSSaleInfo*>(window)->deal()->totalDeposits();
+        window->close();
+    });
+    // Every question (the car's warning, its deposits) is answered Yes.
+    form.beginBusy();
+    qevClsErrorMsgs clicked;
+    CashSaleFeatures::cashDeal({})(form, clicked);
+    form.endBusy();
+    EXPECT_NEAR(shownDeposit, 350.50, 0.005) << takeBoxes().join(u'\n').toStdString();
+    EXPECT_EQ(depositRows, 1 + 2); // the heading row and one row a deposit
+    EXPECT_NEAR(totalDeposits, 350.50, 0.005);
 }
 
 namespace CashSaleFeaturesTesting {

@@ -1,7 +1,9 @@
 #include "DealFixture.h"
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/DealPostingRoles.h"
 #include "deal/MiscPaymentSeam.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
@@ -125,6 +127,31 @@ TEST_F(qevClsDealAmountDueTest, AFreshNoteSaleIsNotPaidOffAndAnEmptyDateBecomesT
     QDate day = EmptyDates::noDate();
     EXPECT_FALSE(deal->AccountPaidOff(day));
     EXPECT_EQ(day, QDate::currentDate());
+}
+
+TEST_F(qevClsDealAmountDueTest, AnAccountOwingLessThanHalfACentIsPaidOff)
+{
+    // What is owed counts to the cent: 0.004 is nothing, 0.01 is owed.
+    const struct {
+        const char* vin;
+        double owed;
+        bool paidOff;
+    } cases[] = {{"4HGCM82633A204352", 0.004, true}, {"5HGCM82633A204352", 0.01, false}};
+    const auto receivable = DealPostingRoles::accountOf(17);
+    ASSERT_TRUE(receivable);
+    for (const auto& c : cases) {
+        const qint32 stock = stockCar(QString::fromLatin1(c.vin));
+        qevClsErrorMsgs errors;
+        qevClsInvoice fee;
+        ASSERT_TRUE(fee.addMiscFee(c.owed, QStringLiteral("Fee"), errors))
+            << errors.Display().toStdString();
+        fee.accountTo()->id = receivable->id;
+        fee.tDate = QDate::currentDate();
+        fee.dueDate = QDate::currentDate();
+        ASSERT_TRUE(fee.addToDB(stock, errors)) << errors.Display().toStdString();
+        QDate day = QDate::currentDate();
+        EXPECT_EQ(stored(stock)->AccountPaidOff(day), c.paidOff) << c.owed;
+    }
 }
 
 TEST_F(qevClsDealAmountDueTest, ALateFeeChargedIsBookedInTheMiscLedger)

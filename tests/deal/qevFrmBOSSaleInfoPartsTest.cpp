@@ -269,6 +269,8 @@ TEST_F(BillOfSalePartsTest, SpanishCaptionsOpenOnTheFirstTabs)
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Cliente"));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("Intercambio"));
     EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(child<QTabWidget>(*window, "SSTab1")->tabText(0), QStringLiteral("Cliente 1"));
+    EXPECT_EQ(child<QTabWidget>(*window, "SSTab1")->currentIndex(), 0);
     EXPECT_EQ(child<QTabWidget>(*window, "SSTab1")->tabText(1), QStringLiteral("Cliente 2"));
     EXPECT_EQ(child<QPushButton>(*window, "comPrint")->text(), QStringLiteral("Aceptar"));
     EXPECT_EQ(child<QTableWidget>(*window, "flxTradeInList")->horizontalHeaderItem(0)->text(),

@@ -183,7 +183,7 @@ TEST_F(BillOfSaleWindowTest, TheWorkedExampleShowsItsFiguresRetailThenWholesale)
     EXPECT_TRUE(child<QWidget>(*window, "numPayment")->isHidden());
 }
 
-TEST_F(BillOfSaleWindowTest, InventoryTaxShowsInCentsAndBigTotalsAreShownWhole)
+TEST_F(BillOfSaleWindowTest, InventoryTaxShowsInCentsAndBigTotalsStopAtTheBoxesEnd)
 {
     std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
     deal->car().setChargeInvTax(true);
@@ -193,10 +193,14 @@ TEST_F(BillOfSaleWindowTest, InventoryTaxShowsInCentsAndBigTotalsAreShownWhole)
     auto window = billOfSale(deal);
     EXPECT_NEAR(shown(*window, "numINVTax"), 125.01, 0.005);
     EXPECT_NEAR(shown(*window, "numTotal"), 10126.01, 0.005); // 10001 + 125.0125
-    deal->setPrice(119995);
-    EXPECT_NEAR(shown(*window, "numTotal"), 121494.94, 0.005);
-    // The refresh never writes a figure back: the deal keeps its price.
-    EXPECT_NEAR(deal->Price(), 119995.00, 0.005);
+    // A total of 120,000.00 shows as 99,999.99, the end of the box's range;
+    // the refresh never writes a figure back, so the deal keeps its own.
+    deal->setInvTaxRate(0);
+    deal->setPrice(120000);
+    EXPECT_NEAR(deal->calcBOSTotal(), 120000.00, 0.005);
+    EXPECT_NEAR(shown(*window, "numTotal"), 99999.99, 0.005);
+    EXPECT_NEAR(deal->Price(), 120000.00, 0.005);
+    EXPECT_NEAR(deal->calcBOSTotal(), 120000.00, 0.005);
 }
 
 TEST_F(BillOfSaleWindowTest, CommitWithoutSalespersonAndSaleTypeTellsBoth)

@@ -61,6 +61,9 @@ TEST_F(ChangeStatusWindowTest, ARepossessionRestocksAndPassesTheUntouchedDatesAn
     EXPECT_FALSE(child<QGroupBox>(*form, "fmeRepo")->isHidden());
     EXPECT_FALSE(child<QGroupBox>(*form, "fmeRestockInfo")->isHidden());
     EXPECT_EQ(form->width(), qevFrmChangeStatus::wideWidth);
+    // 7140 twips with the restock frame, 3540 without, at 15 twips a pixel.
+    EXPECT_EQ(qevFrmChangeStatus::wideWidth * 15, 7140);
+    EXPECT_EQ(qevFrmChangeStatus::narrowWidth * 15, 3540);
     // A repossession always restocks.
     child<QCheckBox>(*form, "chkRestock")->click();
     EXPECT_TRUE(child<QCheckBox>(*form, "chkRestock")->isChecked());

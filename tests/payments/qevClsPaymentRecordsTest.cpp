@@ -303,6 +303,57 @@ TEST(qevClsPaymentRecords, TotalsRoundToCentsAndCountWhatWasTendered)
     EXPECT_NEAR(list.totalSpecialCredit(), 3, 0.005);
 }
 
+TEST(qevClsPaymentRecords, AGroupsSmallestTotalIsItsSmallestCashCheckOrMoneyOrder)
+{
+    const struct {
+        QList<std::pair<qint32, double>> payments;
+        double smallest;
+    } cases[] = {
+        {{{qevClsWayPaid::cash, 0}, {qevClsWayPaid::check, 40}, {qevClsWayPaid::moneyOrder, 25}},
+         25.00},
+        {{{qevClsWayPaid::cash, 10}, {qevClsWayPaid::check, 40}}, 10.00},
+        {{{qevClsWayPaid::creditCard, 40}}, 0},
+    };
+    for (const auto& c : cases) {
+        qevClsPaymentGroup group;
+        for (const auto& [way, amount] : c.payments)
+            group.paymentList->addPayment(oneLine(way, amount, -1, nullptr), true);
+        EXPECT_NEAR(group.smallestTotal(), c.smallest, 0.005) << c.smallest;
+    }
+}
+
+TEST(qevClsPaymentRecords, AGroupListTotalsWhatWasTakenByWayPaid)
+{
+    // One group paid 30 and 70 in cash and 50 by credit card, the other 20
+    // by money order; the check-and-money-order figure counts cash as well.
+    qevClsPaymentGroupList groups;
+    auto first = std::make_shared<qevClsPaymentGroup>();
+    first->paymentList->addPayment(oneLine(qevClsWayPaid::cash, 30, -1, nullptr), true);
+    first->paymentList->addPayment(oneLine(qevClsWayPaid::cash, 70, -1, nullptr), true);
+    first->paymentList->addPayment(oneLine(qevClsWayPaid::creditCard, 50, -1, nullptr), true);
+    groups.addGroup(first);
+    auto second = std::make_shared<qevClsPaymentGroup>();
+    second->paymentList->addPayment(oneLine(qevClsWayPaid::moneyOrder, 20, -1, nullptr), true);
+    groups.addGroup(second);
+    EXPECT_NEAR(groups.totalCash(), 100.00, 0.005);
+    EXPECT_NEAR(groups.totalCreditCard(), 50.00, 0.005);
+    EXPECT_NEAR(groups.totalCheckAndMoneyorder(), 120.00, 0.005);
+    EXPECT_NEAR(groups.total(), 170.00, 0.005);
+}
+
+TEST(qevClsPaymentRecords, AGroupListDropsTheReceiptsFromANumberOn)
+{
+    qevClsPaymentGroupList groups;
+    for (const qint32 receipt : {10, 12, 15}) {
+        auto group = std::make_shared<qevClsPaymentGroup>();
+        group->id = receipt;
+        groups.addGroup(group);
+    }
+    groups.removeAfterReciptNumber(12);
+    ASSERT_EQ(groups.Count(), 1);
+    EXPECT_EQ(groups.item(1)->id, 10);
+}
+
 TEST(qevClsPaymentRecords, AGroupKeepsItsFieldsThroughItsTextForm)
 {
     qevClsPaymentGroup group;

@@ -152,6 +152,10 @@ TEST(fuvFrmPrintPreview, ZoomSteps)
         step.in ? window.zoomIn() : window.zoomOut();
         EXPECT_EQ(window.zoomText(), QString::fromLatin1(step.to)) << step.from << step.in;
     }
+    // Leaving the box shows the zoom as a whole percentage: 0.755 as 76%.
+    window.zoomBox()->setEditText(QStringLiteral("75.5"));
+    window.commitZoomBox();
+    EXPECT_EQ(window.zoomText(), QStringLiteral("76%"));
     window.zoomBox()->setEditText(QStringLiteral("500"));
     window.commitZoomBox();
     EXPECT_EQ(window.zoomText(), QStringLiteral("300%"));

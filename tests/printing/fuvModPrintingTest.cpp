@@ -176,6 +176,9 @@ TEST(fuvModPrinting, FormatsCurrencyAndPercent)
     EXPECT_NEAR(surface.CurrentX(), 6000 - surface.TextWidth(QStringLiteral(" $1,234.50 ")), 1e-6);
     fuvModPrinting::printPercentAt(surface, 0.125, 6000, 20000, QStringLiteral("right"));
     EXPECT_NEAR(surface.CurrentX(), 6000 - surface.TextWidth(QStringLiteral(" 12.50% ")), 1e-6);
+    // The value is a fraction: 0.075 prints as 7.50%.
+    fuvModPrinting::printPercentAt(surface, 0.075, 6000, 20000, QStringLiteral("right"));
+    EXPECT_NEAR(surface.CurrentX(), 6000 - surface.TextWidth(QStringLiteral(" 7.50% ")), 1e-6);
 }
 
 TEST(fuvModPrinting, AnAmountThatRoundsToNothingCarriesNoSign)

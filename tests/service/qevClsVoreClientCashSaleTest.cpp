@@ -15,6 +15,7 @@
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
 #include "service/SalePaymentTaker.h"
 #include "service/VoreClientFixture.h"
 #include "support/FakePreviewPort.h"
@@ -221,6 +222,30 @@ TEST_F(VoreClientCashSaleTest, ANoteDownPaymentOneCentAboveTheDepositsIsTakenNot
     EXPECT_TRUE(taker.requests[0].withoutSpecialCredit);
     EXPECT_NEAR(taker.requests[0].amount, 0.01, 0.0001);
     EXPECT_EQ(errors.Display(), QStringLiteral("Error with down payment, please try again."));
+    EXPECT_EQ(soldDeals(), 0);
+}
+
+TEST_F(VoreClientCashSaleTest, ANoteSaleBelowItsDepositsIsRefusedNamingTheirTotal)
+{
+    auto sale = saleOf(QStringLiteral("3VWFE21C04M000002"), 1);
+    sale->setDealTypeID(3);
+    sale->setDealType(QStringLiteral("Note"));
+    sale->itemized().setAmount(qevClsItemizedCharges::DownPaymentCode, 400.00);
+    const auto connection = db.connect();
+    for (const auto& [group, amount] : {std::pair{821, 200.00}, std::pair{822, 300.00}}) {
+        connection->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, "
+                                           "stocknum, payType, cust, removed) VALUES (?, ?, ?, "
+                                           "?, ?, ?)"),
+                            {group, QDate::currentDate(), sale->stocknum(), 7, -1, false});
+        connection->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, "
+                                           "totalPayment) VALUES (?, ?, ?)"),
+                            {group, group, amount});
+    }
+    sale->setTotalDeposits(500.00);
+    EXPECT_FALSE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped));
+    EXPECT_EQ(errors.Display(),
+              QStringLiteral("Down payment must be at least 500 due to an outstanding deposit."));
+    EXPECT_TRUE(taker.requests.isEmpty());
     EXPECT_EQ(soldDeals(), 0);
 }
 

@@ -107,6 +107,34 @@ TEST_F(VoreClientContractTest, RefusedWithoutTheAdministrationRightOrAWritableWo
     EXPECT_TRUE(takeChanges().isEmpty());
 }
 
+TEST_F(VoreClientContractTest, ACarRepossessedNineDaysAgoStopsElevenDaysAgoDoesNot)
+{
+    const struct {
+        const char* vin;
+        int daysAgo;
+        bool warned;
+    } cases[] = {{"1HGCM82633A004352", 9, true}, {"1HGCM82633A004353", 11, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.daysAgo);
+        const QString vin = QString::fromLatin1(c.vin);
+        const qint64 earlier = addCar(vin);
+        markSold(earlier, 3, QDate::currentDate().addDays(-200));
+        addStatus(earlier, 7, QDate::currentDate().addDays(-c.daysAgo));
+        const qint64 again = addCar(vin);
+        boxes.clear();
+        boxes.answerNext(MessageBoxPort::Answer::No);
+        EXPECT_EQ(fuvClsCarToSell::confirmWarnings(client, qint32(again), admin), !c.warned);
+        if (c.warned) {
+            ASSERT_EQ(boxes.shown().size(), 1);
+            EXPECT_TRUE(boxes.shown().at(0).text.contains(
+                QStringLiteral("This deal was repossessed less than 10 days ago")));
+            EXPECT_EQ(boxes.shown().at(0).icon, MessageBoxPort::Icon::Critical);
+        } else {
+            EXPECT_TRUE(boxes.shown().isEmpty());
+        }
+    }
+}
+
 TEST_F(VoreClientContractTest, ACarToSellWithATitleToWatchIsTakenOnlyWhenTheUserAgrees)
 {
     const qint64 watched = addCar(QStringLiteral("1FTRX18W1XKA12345"), 1);

@@ -28,9 +28,11 @@
 
 namespace qevFrmBOSSaleInfoAmounts {
 
-// Computed figures are shown whatever their size: the boxes never cut a
-// figure to a range of their own.
-constexpr double unlimited = 999999999999.99;
+// The computed boxes show their figure within their own range, as every
+// number box does; the deal keeps the whole figure.
+constexpr double boxTop = 99999.99;
+constexpr double balanceBottom = -999999.99;
+constexpr double totalBottom = -9999999.99;
 
 QLineEdit* greyField(QWidget* parent, const char* name)
 {
@@ -82,33 +84,31 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     };
     const double typedMax = CashSaleEntry::largestTypedAmount;
     m_numPrice = amount("numPrice", "lblPRIce", QStringLiteral("Price"), 0, typedMax, true, 0);
-    m_numSalesTax = amount("numSalesTax", "lblSalesTax", QStringLiteral("SalesTax"), -unlimited,
-                           unlimited, false, 2);
+    m_numSalesTax = amount("numSalesTax", "lblSalesTax", QStringLiteral("SalesTax"), 0, boxTop,
+                           false, 2);
     ++row;
     m_numOptionalEquipandAccessories =
         amount("numOptionalEquipandAccessories", "lblOpt",
                QStringLiteral("Optional Equip and Accessories"), 0, typedMax, true, 0);
-    m_numINVTax = amount("numINVTax", "lblInuTax", QStringLiteral("INV Tax"), -unlimited, unlimited,
-                         false, 2);
+    m_numINVTax = amount("numINVTax", "lblInuTax", QStringLiteral("INV Tax"), 0, boxTop, false, 2);
     ++row;
     m_numTradeInAllowance =
-        amount("numTradeInAllowance", "lblTradeIn", QStringLiteral("Tade-In Allowance"), -unlimited,
-               unlimited, false, 0);
+        amount("numTradeInAllowance", "lblTradeIn", QStringLiteral("Tade-In Allowance"), balanceBottom,
+               boxTop, false, 0);
     m_numRecordingFee = amount("numRecordingFee", "lblRecordingFee",
                                QStringLiteral("Recording Fee"), 0, typedMax, true, 2);
     ++row;
-    m_numLessLien = amount("numLessLien", "lblLein", QStringLiteral("Less Lien"), -unlimited,
-                           unlimited, false, 0);
+    m_numLessLien = amount("numLessLien", "lblLein", QStringLiteral("Less Lien"), 0, boxTop, false, 0);
     m_numLicenseFee = amount("numLicenseFee", "lblLicenceFee", QStringLiteral("License Fee"), 0,
                              typedMax, true, 2);
     ++row;
-    m_numBalance = amount("numBalance", "lblBalance", QStringLiteral("Balance"), -unlimited,
-                          unlimited, false, 0);
+    m_numBalance = amount("numBalance", "lblBalance", QStringLiteral("Balance"), balanceBottom,
+                          boxTop, false, 0);
     m_numTitleFee =
         amount("numTitleFee", "lblTitleFee", QStringLiteral("Title Fee"), 0, typedMax, true, 2);
     ++row;
-    m_numDeposit = amount("numDeposit", "lblDeposit", QStringLiteral("Pre-paid Deposit"),
-                          -unlimited, unlimited, false, 0);
+    m_numDeposit = amount("numDeposit", "lblDeposit", QStringLiteral("Pre-paid Deposit"), 0,
+                          boxTop, false, 0);
     m_chkEtagFee = named(new QCheckBox(QStringLiteral("Etag Fee"), page), "chkEtagFee");
     m_chkEtagFee->setChecked(true);
     m_numEtagFee = named(new fuvCtlNumberBox(page), "numEtagFee");
@@ -121,9 +121,9 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     grid->addWidget(m_numEtagFee, row, 3);
     ++row;
     m_numTotal =
-        amount("numTotal", "lblTotal", QStringLiteral("Total"), -unlimited, unlimited, false, 0);
+        amount("numTotal", "lblTotal", QStringLiteral("Total"), totalBottom, boxTop, false, 0);
     m_numCashOnDelivery = amount("numCashOnDelivery", "lblCOD", QStringLiteral("Cash on Delivery"),
-                                 -unlimited, unlimited, false, 2);
+                                 totalBottom, boxTop, false, 2);
     ++row;
     // The deal's stock number travels with the figures but is never shown.
     m_numStockNumber = named(new fuvCtlNumberBox(page), "numStockNumber");
