@@ -26,10 +26,13 @@ fuvFrmTableDemo::fuvFrmTableDemo(QWidget* parent) : QWidget(parent)
     m_contextMenu = new QMenu(QStringLiteral("Context Menu"), this);
     m_contextMenu->setObjectName(QStringLiteral("mnuContextMenu"));
     QAction* print = m_contextMenu->addAction(QStringLiteral("Print"));
+    print->setObjectName(QStringLiteral("mnuContextMenuDefault"));
     m_contextMenu->setDefaultAction(print);
-    m_contextMenu->addSeparator();
+    m_contextMenu->addSeparator()->setObjectName(QStringLiteral("mnuContextMenuSeparator0"));
     QAction* copyTable = m_contextMenu->addAction(QStringLiteral("Copy Table"));
+    copyTable->setObjectName(QStringLiteral("mnuContextMenuCopyTable"));
     QAction* copySelection = m_contextMenu->addAction(QStringLiteral("Copy Selection"));
+    copySelection->setObjectName(QStringLiteral("mnuContextMenuCopySelection"));
     // Before the list is bound there is nothing to print or copy.
     connect(print, &QAction::triggered, this, [this] {
         if (m_tbl->Collection())

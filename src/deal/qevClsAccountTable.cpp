@@ -229,7 +229,7 @@ void qevClsAccountTable::FromString(const QString& tStr)
     ImportElement(fuvModXml::requiredElementFromString(tStr));
 }
 
-qint32 qevClsAccountTable::getFrequencyID(qint16 paymentsPerYear) const
+qint32 qevClsAccountTable::lookupFrequencyID(qint16 paymentsPerYear) const
 {
     const QVariant id = Module1::getDatabase()->scalar(
         u"SELECT ID FROM tblPaymentFrequency WHERE Frequency = ? ORDER BY ID"_s, {paymentsPerYear});
@@ -259,7 +259,7 @@ bool qevClsAccountTable::saveNewNote(double down, double totalDeferred, double t
 {
     // A frequency the schedule does not know would store a note that no
     // load can read back and a table without due dates.
-    const qint32 frequencyId = getFrequencyID(m_paymentsPerYear);
+    const qint32 frequencyId = lookupFrequencyID(m_paymentsPerYear);
     if (frequencyId == -1 || (m_paymentsPerYear != 12 && m_paymentsPerYear != 24 &&
                               m_paymentsPerYear != 26 && m_paymentsPerYear != 52)) {
         errors.Add(u"Payments per year must be 12, 24, 26 or 52."_s);

@@ -157,7 +157,7 @@ public:
     double sumPaymentsBetween(qint32 n) const;
     // The id of the first frequency row of that many payments a year; -1
     // when there is none.
-    qint32 getFrequencyID(qint16 paymentsPerYear) const;
+    qint32 lookupFrequencyID(qint16 paymentsPerYear) const;
 
     // Whether the note carries sales tax in its installments.
     bool chargesTaxOnPayments() const;

@@ -77,8 +77,8 @@ void qevClsDeal::PrintBillOfSale2(std::optional<double> left, std::optional<doub
                                   QObject* owner)
 {
     qevClsDealPrintouts& state = printouts();
-    if (state.billOfSalePreview && state.billOfSalePreview->isOpen()) {
-        state.billOfSalePreview->setFocus();
+    if (state.frmBoSPrintPreview && state.frmBoSPrintPreview->isOpen()) {
+        state.frmBoSPrintPreview->setFocus();
         return;
     }
     fuvClsPreviewPort::Document document;
@@ -89,8 +89,8 @@ void qevClsDeal::PrintBillOfSale2(std::optional<double> left, std::optional<doub
     document.paintPage = [this](qint16, fuvCtlPainter& painter) {
         BoSPaint(painter);
     };
-    state.billOfSalePreview = fuvClsPreviewPort::current().create(document);
-    state.billOfSalePreview->display(left, top, owner, false);
+    state.frmBoSPrintPreview = fuvClsPreviewPort::current().create(document);
+    state.frmBoSPrintPreview->display(left, top, owner, false);
 }
 
 void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const

@@ -26,7 +26,7 @@ public:
     // after it.
     static QString stockShown(const qevClsDeal& deal);
 
-    std::unique_ptr<fuvClsPreviewWindow> billOfSalePreview;
+    std::unique_ptr<fuvClsPreviewWindow> frmBoSPrintPreview;
     std::unique_ptr<fuvClsPreviewWindow> frmReceiptPrintPreview;
     std::unique_ptr<fuvClsPreviewWindow> frmNoteReceiptPrintPreview;
 

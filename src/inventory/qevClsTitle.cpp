@@ -12,6 +12,8 @@
 #include "platform/ComboSink.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/DbValue.h"
+#include "platform/LikePattern.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
@@ -198,4 +200,111 @@ void qevClsTitle::copy(const qevClsTitle& other)
     m_titleType = other.m_titleType;
     m_transaction = other.m_transaction;
     m_transactionID = other.m_transactionID;
+}
+
+namespace {
+
+// The first value of a look-up, or none when it found no row or a Null.
+QVariant firstValue(const QString& statement, const QVariantList& values)
+{
+    const QVariant value = Module1::getDatabase()->scalar(statement, values);
+    return value.isValid() && !DbValue::isNull(value) ? value : QVariant();
+}
+
+QString textOr(const QVariant& value)
+{
+    return value.isValid() ? DbValue::toText(value) : QString();
+}
+
+QDate dateOr(const QVariant& value, const QDate& empty)
+{
+    return value.isValid() ? DbValue::toDate(value) : empty;
+}
+
+// The stock number's entries whose type is listed, newest first.
+const QString kEntriesWithType = u"FROM tblTitleProgress tp "
+                                 u"JOIN tblTitleTypes tt ON tt.Title_ID = tp.Title_Type_ID "
+                                 u"WHERE tp.Stock_Number = ? ORDER BY tp.ID DESC"_s;
+
+} // namespace
+
+qint64 qevClsTitle::transactionIdOf(const QString& transaction)
+{
+    const QVariant id = firstValue(
+        u"SELECT Title_Transactions_ID FROM tblTitleTransactions "
+        u"WHERE \"transaction\" ILIKE ?"_s + LikePattern::escapeClause() +
+            u" ORDER BY Title_Transactions_ID"_s,
+        {LikePattern::fromWildcards(transaction)});
+    return id.isValid() ? DbValue::toLong(id) : -1;
+}
+
+qint16 qevClsTitle::titleIdOf(const QString& description)
+{
+    const QVariant id = firstValue(u"SELECT Title_ID FROM tblTitleTypes WHERE Description ILIKE ?"_s +
+                                       LikePattern::escapeClause() + u" ORDER BY Title_ID"_s,
+                                   {LikePattern::fromWildcards(description)});
+    return id.isValid() ? qint16(DbValue::toLong(id)) : qint16(-1);
+}
+
+QString qevClsTitle::titleDescriptionOf(qint64 titleId)
+{
+    return textOr(
+        firstValue(u"SELECT Description FROM tblTitleTypes WHERE Title_ID = ?"_s, {titleId}));
+}
+
+QString qevClsTitle::remarksOf(qint64 stockNumber)
+{
+    // The current entry's Null remarks read as none, not as an older entry's.
+    Recordset row(Module1::getDatabase(), u"SELECT tp.Remarks "_s + kEntriesWithType,
+                  {stockNumber});
+    return row.eof() || row.isNull(u"Remarks"_s) ? QString() : row.text(u"Remarks"_s);
+}
+
+QString qevClsTitle::titleTypeOf(qint64 stockNumber)
+{
+    return textOr(firstValue(u"SELECT tt.Description "_s + kEntriesWithType, {stockNumber}));
+}
+
+QString qevClsTitle::transactionOf(qint64 stockNumber)
+{
+    return textOr(firstValue(
+        u"SELECT tx.\"transaction\" FROM tblTitleProgress tp "
+        u"JOIN tblTitleTransactions tx ON tx.Title_Transactions_ID = tp.Title_Transaction_ID "
+        u"WHERE tp.Stock_Number = ? ORDER BY tp.ID DESC"_s,
+        {stockNumber}));
+}
+
+QString qevClsTitle::titleTypeRowOf(qint64 stockNumber)
+{
+    return titleTypeOf(stockNumber);
+}
+
+QDate qevClsTitle::completeDateOf(qint64 stockNumber)
+{
+    Recordset row(Module1::getDatabase(),
+                  u"SELECT Date_to_be_Completed FROM tblTitleProgress WHERE Stock_Number = ? "
+                  u"ORDER BY ID DESC"_s,
+                  {stockNumber});
+    return row.eof() || row.isNull(u"Date_to_be_Completed"_s)
+               ? EmptyDates::notSet()
+               : row.toDate(u"Date_to_be_Completed"_s);
+}
+
+QDate qevClsTitle::dateEnteredOf(qint64 stockNumber)
+{
+    Recordset row(Module1::getDatabase(),
+                  u"SELECT Date_Entered FROM tblTitleProgress WHERE Stock_Number = ? "
+                  u"ORDER BY ID DESC"_s,
+                  {stockNumber});
+    return row.eof() || row.isNull(u"Date_Entered"_s) ? EmptyDates::noDate()
+                                                     : row.toDate(u"Date_Entered"_s);
+}
+
+QDate qevClsTitle::titleInDate(qint64 stockNumber)
+{
+    // Transaction 4 is "All Paperwork For Title Present".
+    return dateOr(firstValue(u"SELECT Date_Entered FROM tblTitleProgress "
+                             u"WHERE Stock_Number = ? AND Title_Transaction_ID = 4 ORDER BY ID"_s,
+                             {stockNumber}),
+                  EmptyDates::noDate());
 }

@@ -45,6 +45,24 @@ public:
     static void fillTransactionCombo(ComboSink& combo);
     void copy(const qevClsTitle& other);
 
+    // Look-ups of the reference lists and of a stock number's title history.
+    // Each reads the database itself and gives its default when no row is
+    // found. Texts are matched as patterns in the program's wildcards.
+    static qint64 transactionIdOf(const QString& transaction);
+    static qint16 titleIdOf(const QString& description);
+    static QString titleDescriptionOf(qint64 titleId);
+    // Of the current entry (the highest id) among those whose type (or,
+    // for transactionOf, whose transaction) exists.
+    static QString remarksOf(qint64 stockNumber);
+    static QString titleTypeOf(qint64 stockNumber);
+    static QString transactionOf(qint64 stockNumber);
+    // Of the last entry.
+    static QString titleTypeRowOf(qint64 stockNumber);
+    static QDate completeDateOf(qint64 stockNumber);
+    static QDate dateEnteredOf(qint64 stockNumber);
+    // When the first entry with "All Paperwork For Title Present" was made.
+    static QDate titleInDate(qint64 stockNumber);
+
 private:
     qint64 m_transactionID = -1;
     qint64 m_titleId = -1;

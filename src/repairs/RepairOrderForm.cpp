@@ -10,6 +10,12 @@ constexpr double kThin = 10;
 constexpr double kCaptionHeight = 150;
 constexpr double kTableBottom = 11800;
 
+RepairOrderForm::Field framed(RepairOrderForm::Field field, double frameWidth)
+{
+    field.frame = QRectF(field.box.left(), field.box.top(), frameWidth, field.box.height());
+    return field;
+}
+
 QList<RepairOrderForm::Field> makeFields()
 {
     using Place = RepairOrderForm::Field::Caption;
@@ -30,7 +36,9 @@ QList<RepairOrderForm::Field> makeFields()
         f("year", 960, 1851, 490, 330, "Year"),
         f("make", 1540, 1851, 1540, 330, "Make"),
         f("model", 3200, 1851, 1530, 330, "Model"),
-        f("vin", 4810, 1851, 1980, 330, "VIN"),
+        // A full VIN in the data font runs 60 twips past the data box: the
+        // outline takes it in, up to the plate box's outline.
+        framed(f("vin", 4810, 1851, 1980, 330, "VIN"), 2040),
         f("plate", 6900, 1851, 1070, 330, "Plate"),
         f("colors", 8045, 1851, 1520, 330, "Color"),
         f("features", 9650, 1851, 1735, 330, "Features"),
@@ -95,6 +103,14 @@ QRectF RepairOrderForm::fieldBox(const QString& field)
     return {};
 }
 
+QRectF RepairOrderForm::outlineBox(const QString& field)
+{
+    for (const Field& entry : fields())
+        if (entry.field == field)
+            return (entry.frame.isEmpty() ? entry.box : entry.frame).adjusted(-20, -10, 20, 10);
+    return {};
+}
+
 void RepairOrderForm::draw(fuvCtlPainter& painter)
 {
     using RepairOrderFormLayout::caption;
@@ -115,8 +131,10 @@ void RepairOrderForm::draw(fuvCtlPainter& painter)
             continue;
         painter.TextBounds()->Move(field.box.left(), field.box.top(), field.box.width(),
                                    field.box.height());
+        const QRectF drawn = outlineBox(field.field);
         fuvClsRectangle outline;
-        outline.Move(-20, -10, field.box.width() + 40, field.box.height() + 20);
+        outline.Move(drawn.left() - field.box.left(), drawn.top() - field.box.top(), drawn.width(),
+                     drawn.height());
         painter.DrawBox(outline, kThin, fuvCtlPainter::styleSolid, kBlack);
     }
     // The parts and services table: a frame, a rule under every row and the

@@ -17,6 +17,9 @@ public:
         QString caption;
         // Where the caption sits: above the box, left of it, or under it.
         enum class Caption { Above, Left, Below } place = Caption::Above;
+        // The box the outline is drawn around when it is wider than the data
+        // box; empty for the data box itself.
+        QRectF frame = {};
     };
 
     // Top of the first parts and services row, and the row height.
@@ -25,6 +28,8 @@ public:
 
     static const QList<Field>& fields();
     static QRectF fieldBox(const QString& field);
+    // The drawn outline of a single field's box, in page twips.
+    static QRectF outlineBox(const QString& field);
     // Draws the title, boxes, captions and table lines.
     static void draw(fuvCtlPainter& painter);
 };

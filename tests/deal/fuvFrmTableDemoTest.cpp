@@ -101,3 +101,29 @@ TEST_F(TableDemoTest, TheDemoFillsTheTablePrintsItAndRepaintsAChangedDeal)
         EXPECT_TRUE(text.contains(QStringLiteral("Deal List")));
     }
 }
+
+// The context menu's items, in order, under their own names: "Print" (the
+// default item), a separator, "Copy Table" and "Copy Selection".
+TEST_F(TableDemoTest, TheContextMenuItemsCarryTheirNames)
+{
+    fuvFrmTableDemo demo;
+    const QList<QAction*> items = demo.contextMenu()->actions();
+    const struct {
+        const char* name;
+        const char* caption;
+        bool separator;
+    } expected[] = {{"mnuContextMenuDefault", "Print", false},
+                    {"mnuContextMenuSeparator0", "", true},
+                    {"mnuContextMenuCopyTable", "Copy Table", false},
+                    {"mnuContextMenuCopySelection", "Copy Selection", false}};
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(items[qsizetype(i)]->objectName(), QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(items[qsizetype(i)]->text(), QString::fromLatin1(expected[i].caption));
+        EXPECT_EQ(items[qsizetype(i)]->isSeparator(), expected[i].separator);
+        EXPECT_EQ(demo.findChild<QAction*>(QString::fromLatin1(expected[i].name)),
+                  items[qsizetype(i)]);
+    }
+    EXPECT_EQ(demo.contextMenu()->defaultAction(), items.first());
+}

@@ -262,5 +262,5 @@ TEST_F(NoteTest, FrequencyIdIsTheFirstRowOfThatManyPaymentsAYear)
     qevClsAccountTable note;
     const std::pair<qint16, qint32> cases[] = {{12, 1}, {24, 2}, {26, 3}, {52, 4}, {7, -1}};
     for (const auto& [perYear, id] : cases)
-        EXPECT_EQ(note.getFrequencyID(perYear), id) << perYear;
+        EXPECT_EQ(note.lookupFrequencyID(perYear), id) << perYear;
 }

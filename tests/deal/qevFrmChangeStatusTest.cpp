@@ -216,6 +216,43 @@ TEST_F(ChangeStatusWindowTest, PlatesTakeUpperCaseLettersAndDigitsAndAreSelected
     EXPECT_EQ(plates->text(), QStringLiteral("XYZ9AB"));
 }
 
+// The plate rule holds however the text comes: pasted or dropped text goes
+// in as if typed (lower case raised, other signs left out, seven at most),
+// Ctrl+V is a key the rule drops, and a full box takes nothing over its
+// selection.
+TEST_F(ChangeStatusWindowTest, PlatesHoldTheirRuleAgainstPasteDropAndOvertype)
+{
+    auto form = window(activeNote());
+    form->getDeal();
+    form->selectStatus(QStringLiteral("Repossessed"));
+    activate(*form);
+    auto* plates = child<QLineEdit>(*form, "mskPlates");
+    plates->setFocus();
+    QCoreApplication::processEvents();
+    for (const auto& path : TextEntryPaths::pastesWithoutCtrlV()) {
+        SCOPED_TRACE(path.name);
+        plates->setText(QStringLiteral("AB"));
+        plates->end(false);
+        path.enter(plates, QStringLiteral("c-d 1234"));
+        EXPECT_EQ(plates->text(), QStringLiteral("ABCD123"));
+
+        plates->selectAll();
+        path.enter(plates, QStringLiteral("x"));
+        EXPECT_EQ(plates->text(), QStringLiteral("ABCD123")) << "over the selection";
+    }
+    plates->clear();
+    TextEntryPaths::pasteByCtrlV(plates, QStringLiteral("XYZ"));
+    EXPECT_EQ(plates->text(), QString()) << "Ctrl+V";
+    plates->setText(QStringLiteral("ABC1234"));
+    plates->selectAll();
+    QTest::keyClicks(plates, QStringLiteral("x"));
+    EXPECT_EQ(plates->text(), QStringLiteral("ABC1234")) << "typed over the selection";
+    QTest::keyClick(plates, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(plates->text(), QStringLiteral("ABC1234")) << "Ctrl+X";
+    QTest::keyClick(plates, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ABC1234")) << "Ctrl+C";
+}
+
 // Return in the status or location box while the window's own search is still
 // under way presses the window's button only once the search is over; it never
 // starts a second search inside the first.

@@ -207,3 +207,20 @@ TEST_F(RepairOrderTest, TheDirectPrintoutShowsTheFirstTenCharactersOfTheColours)
         EXPECT_FALSE(text.contains(QStringLiteral("Silver"))) << stock;
     }
 }
+
+// A full seventeen-character VIN in the data font stays inside the VIN
+// box's drawn outline, and that outline keeps clear of the plate box's.
+TEST(RepairOrderBlank, AFullVinFitsItsBox)
+{
+    fuvCtlPainter painter;
+    painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
+    const double vinWidth = painter.TextWidth(QStringLiteral("1FTEX15H1RKA00004"));
+    const QRectF vin = RepairOrderForm::fieldBox(QStringLiteral("vin"));
+    const QRectF vinOutline = RepairOrderForm::outlineBox(QStringLiteral("vin"));
+    const QRectF plateOutline = RepairOrderForm::outlineBox(QStringLiteral("plate"));
+    // The value is still drawn where it always was.
+    EXPECT_EQ(vin, QRectF(4810, 1851, 1980, 330));
+    EXPECT_LE(vin.left() + vinWidth, vinOutline.right());
+    EXPECT_LT(vinOutline.right(), plateOutline.left());
+    EXPECT_EQ(vinOutline.top(), plateOutline.top());
+}

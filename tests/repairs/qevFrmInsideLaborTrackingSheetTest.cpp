@@ -235,3 +235,51 @@ TEST_F(LaborSheetTest, EmployeeListsOpenOnTheFocusAndCompleteWhenLeft)
         EXPECT_EQ(c.list->currentData().toInt(), m_mechanic);
     }
 }
+
+// Return in an open employee list is the list's: it takes the entry chosen
+// with the arrows (or keeps what was typed) and closes the list; no button
+// of the window is pressed.
+TEST_F(LaborSheetTest, ReturnInAnOpenEmployeeListClosesItAndPressesNoButton)
+{
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    int pressed = 0;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        QObject::connect(button, &QPushButton::clicked, window.get(), [&pressed] { ++pressed; });
+    const struct {
+        QComboBox* list;
+        const char* typed;
+        bool arrow;
+    } cases[] = {{window->cboEmployee(), "me", false},
+                 {window->cboEmployee(), "", true},
+                 {window->cboSearchEmployee(), "me", false},
+                 {window->cboSearchEmployee(), "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list->objectName().toStdString()) + " typed '" + c.typed +
+                     "'" + (c.arrow ? " arrow" : ""));
+        window->SSTab1()->setCurrentIndex(0);
+        window->txtVehicle()->setFocus();
+        QCoreApplication::processEvents();
+        c.list->setCurrentIndex(-1);
+        c.list->setEditText(QString());
+        QWidget::setTabOrder(window->txtVehicle(), c.list);
+        QTest::keyClick(window->txtVehicle(), Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.list->view()->isVisible(); }));
+        QTest::keyClicks(c.list->view(), QString::fromLatin1(c.typed));
+        if (c.arrow)
+            QTest::keyClick(c.list->view(), Qt::Key_Down);
+        const QModelIndex highlighted = c.list->view()->currentIndex();
+        QTest::keyClick(c.list->view(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.list->view()->isVisible(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pressed, 0);
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_EQ(searches, 0);
+        EXPECT_TRUE(c.list->hasFocus());
+        if (c.arrow)
+            EXPECT_EQ(c.list->currentIndex(), highlighted.row());
+        else
+            EXPECT_TRUE(c.list->currentText().startsWith(QString::fromLatin1(c.typed),
+                                                         Qt::CaseInsensitive));
+    }
+}

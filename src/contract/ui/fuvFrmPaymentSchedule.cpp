@@ -455,9 +455,11 @@ void fuvFrmPaymentSchedule::showFigured(bool figured)
     cmdNext->setEnabled(figured || m_enableFigure);
     if (figured) {
         tabSchedule->showContract(*contract());
-        tabSchedule->fillSchedules(*contract());
+        tabSchedule->fillContractSchedule(*contract());
+        tabSchedule->fillLoanSchedule(*contract());
     } else {
-        tabSchedule->clearSchedules();
+        tabSchedule->clearContractSchedule();
+        tabSchedule->clearLoanSchedule();
     }
     fraHeader->setVisible(figured);
     tabSchedule->setCurrentIndex(figured ? 1 : 0);

@@ -239,9 +239,13 @@ void fuvFrmScheduleTabs::highlightBand(int column)
     }
 }
 
-void fuvFrmScheduleTabs::clearSchedules()
+void fuvFrmScheduleTabs::clearContractSchedule()
 {
     clearSchedule(m_contract);
+}
+
+void fuvFrmScheduleTabs::clearLoanSchedule()
+{
     clearSchedule(m_loan);
 }
 
@@ -256,9 +260,13 @@ void fuvFrmScheduleTabs::clearSchedule(Schedule& schedule)
         total->setValue(0);
 }
 
-void fuvFrmScheduleTabs::fillSchedules(fuvClsContract& contract)
+void fuvFrmScheduleTabs::fillContractSchedule(fuvClsContract& contract)
 {
     fillSchedule(m_contract, contract);
+}
+
+void fuvFrmScheduleTabs::fillLoanSchedule(fuvClsContract& contract)
+{
     fillSchedule(m_loan, contract);
 }
 

@@ -24,10 +24,13 @@ public:
     void showContract(const fuvClsContract& contract);
     // Marks the contract's cell of the APR table and highlights its band.
     void showMaxApr(const fuvClsContract& contract);
-    void clearSchedules();
-    // Both schedules, payment by payment, from the boxes' payment, APR and
+    // Each schedule back to its empty rows and zero totals.
+    void clearContractSchedule();
+    void clearLoanSchedule();
+    // Each schedule, payment by payment, from its boxes' payment, APR and
     // principal.
-    void fillSchedules(fuvClsContract& contract);
+    void fillContractSchedule(fuvClsContract& contract);
+    void fillLoanSchedule(fuvClsContract& contract);
     // Prints the table of the tab shown, in the preview unless told not to.
     void printTable(bool showPreview);
     // A click in it marks the contract's cell again (the page connects it).

@@ -29,7 +29,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,6 +66,24 @@ std::optional<char16_t> stockIdKey(char16_t code, const QString& text)
     return code;
 }
 
+// Seven upper-case letters and digits, a lower-case letter raised; copy,
+// backspace and Ctrl+P always pass.
+std::optional<char16_t> plateKey(char16_t code, const QString& text)
+{
+    constexpr char16_t copy = 3;
+    constexpr char16_t backspace = 8;
+    constexpr char16_t print = 16;
+    if (code == copy || code == backspace || code == print)
+        return code;
+    if (text.size() >= plateLength)
+        return std::nullopt;
+    if (code >= u'a' && code <= u'z')
+        return char16_t(code - u'a' + u'A');
+    if ((code >= u'A' && code <= u'Z') || (code >= u'0' && code <= u'9'))
+        return code;
+    return std::nullopt;
+}
+
 // The status and location boxes take typed text; what was typed is matched
 // to an entry only when the box is left, so no completer runs while typing.
 void typedList(QComboBox* list)
@@ -84,12 +101,6 @@ int typedEntry(const QComboBox& list, const QString& text)
         return -1;
     const int equal = list.findText(text, Qt::MatchFixedString);
     return equal >= 0 ? equal : list.findText(text, Qt::MatchStartsWith);
-}
-
-bool isControlKey(QChar key)
-{
-    // Ctrl+C, backspace and Ctrl+P always reach the box.
-    return key.unicode() == 3 || key.unicode() == 8 || key.unicode() == 16;
 }
 
 QDateEdit* monthPicker(QWidget* parent, const char* name)
@@ -186,6 +197,7 @@ void qevFrmChangeStatus::build()
     KeyRuleFilter::install(m_txtStockID, stockIdKey);
     m_mskPlates = named(new QLineEdit(m_fmeRestockInfo), "mskPlates");
     m_mskPlates->setMaxLength(plateLength);
+    KeyRuleFilter::install(m_mskPlates, plateKey);
     m_mskPlates->installEventFilter(this);
     m_cboNewLocation = named(new QComboBox(m_fmeRestockInfo), "cboNewLocation");
     typedList(m_cboNewLocation);
@@ -236,8 +248,6 @@ void qevFrmChangeStatus::build()
 bool qevFrmChangeStatus::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_mskPlates) {
-        if (event->type() == QEvent::KeyPress)
-            return plateKey(*static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusIn)
             QMetaObject::invokeMethod(
                 m_mskPlates, [this] { fuvModControls::selectAllText(m_mskPlates); },
@@ -269,24 +279,6 @@ void qevFrmChangeStatus::leaveList(QComboBox* list)
     m_cboNewStatus->setCurrentIndex(entry);
     if (entry < 0)
         m_cboNewStatus->setEditText(QString());
-}
-
-bool qevFrmChangeStatus::plateKey(const QKeyEvent& key)
-{
-    using namespace qevFrmChangeStatusParts;
-    const QString typed = key.text();
-    if (typed.isEmpty() || key.key() == Qt::Key_Delete || isControlKey(typed.at(0)))
-        return false;
-    if (m_mskPlates->text().size() == plateLength)
-        return true;
-    const QChar character = typed.at(0);
-    if (character >= QLatin1Char('a') && character <= QLatin1Char('z')) {
-        m_mskPlates->insert(character.toUpper());
-        return true;
-    }
-    const bool accepted = (character >= QLatin1Char('A') && character <= QLatin1Char('Z')) ||
-                          (character >= QLatin1Char('0') && character <= QLatin1Char('9'));
-    return !accepted;
 }
 
 void qevFrmChangeStatus::setWide(bool wide)

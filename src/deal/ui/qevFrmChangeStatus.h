@@ -9,7 +9,6 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -79,9 +78,6 @@ private:
     void fillStatuses(bool cashOnly);
     void statusChosen();
     void leaveList(QComboBox* list);
-    // The plate box takes upper-case letters and digits; true when the key
-    // is handled here.
-    bool plateKey(const QKeyEvent& key);
     void restockClicked();
     qint32 selectedStatus() const;
     void setWide(bool wide);

@@ -754,7 +754,7 @@ void qevFrmSynchronizeQuickBooks::removeEntry()
     drawUpdateList(true);
 }
 
-void qevFrmSynchronizeQuickBooks::removeErrors()
+void qevFrmSynchronizeQuickBooks::removeErrorEntries()
 {
     if (withErrs) {
         for (qsizetype i = withErrs->size() - 1; i >= 0; --i) {

@@ -75,7 +75,7 @@ public:
     void addToUpdateList();
     void editEntry();
     void removeEntry();
-    void removeErrors();
+    void removeErrorEntries();
     void updateItems();
 
     QTabWidget* tabs() const { return m_tabs; }

@@ -340,7 +340,7 @@ QWidget* qevFrmSynchronizeQuickBooks::buildUpdateTab()
     connect(control<QPushButton>(u"cmdRemove"_s), &QPushButton::clicked, this,
             &qevFrmSynchronizeQuickBooks::removeEntry);
     connect(control<QPushButton>(u"cmdRemoveErrors"_s), &QPushButton::clicked, this,
-            &qevFrmSynchronizeQuickBooks::removeErrors);
+            &qevFrmSynchronizeQuickBooks::removeErrorEntries);
     connect(control<QPushButton>(u"cmdUpdate"_s), &QPushButton::clicked, this,
             &qevFrmSynchronizeQuickBooks::updateItems);
     control<QPushButton>(u"cmdRemoveErrors"_s)->setEnabled(false);

@@ -283,9 +283,10 @@ QWidget* qevFrmInsideLaborTrackingSheet::buildExisting()
           static_cast<QWidget*>(m_cmdGetEditVehicle), static_cast<QWidget*>(m_cmdGetSearchVehicle),
           static_cast<QWidget*>(m_grid)})
         watched->installEventFilter(this);
+    // Return in an open employee list is the list's; it presses no button.
     for (QComboBox* combo : {m_cboEmployee, m_cboSearchEmployee, m_cboEditEmployee}) {
         combo->installEventFilter(this);
-        OpenListTyping::install(combo);
+        OpenListTyping::install(combo, OpenListTyping::Enter::StaysInTheList);
     }
     m_dtpMinDate->installEventFilter(this);
     return frame;

@@ -1231,3 +1231,57 @@ TEST_F(EditPreferences, APickListStaysShutWhenTheWindowIsActivatedAgain)
         EXPECT_FALSE(list->view()->isVisible());
     }
 }
+
+// Return in an open pick list is the list's: it takes the entry chosen with
+// the arrows (or keeps what was typed) and closes the list; no button of
+// the window is pressed.
+TEST_F(EditPreferences, ReturnInAnOpenPickListClosesItAndPressesNoButton)
+{
+    qevClsErrorMsgs errors;
+    qint64 id = -1;
+    ASSERT_TRUE(client.addMake(1, u"Ford"_s, id, errors));
+    id = -1;
+    ASSERT_TRUE(client.addbody(1, u"Sedan"_s, id, errors));
+    const auto window = open();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
+    int pressed = 0;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        QObject::connect(button, &QPushButton::clicked, window.get(), [&pressed] { ++pressed; });
+    const struct {
+        int tab;
+        const char* list;
+        const char* typed;
+        bool arrow;
+    } cases[] = {
+        {0, "cboMake", "", true},              {0, "cboBody", "se", false},
+        {1, "cboEmployeeDisplayID", "", true}, {1, "cboEmployeeState", "t", false},
+        {2, "cboAssessorState", "", true},     {2, "cboAppraiserState", "tx", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " typed '" + c.typed + "'" + (c.arrow ? " arrow" : ""));
+        child<QPushButton>(*window, u"cmdReset"_s)->setFocus();
+        tabs->setCurrentIndex(c.tab);
+        auto* list = child<QComboBox>(*window, QString::fromLatin1(c.list));
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->view()->isVisible(); }));
+        QTest::keyClicks(list->view(), QString::fromLatin1(c.typed));
+        if (c.arrow)
+            QTest::keyClick(list->view(), Qt::Key_Down);
+        const QModelIndex highlighted = list->view()->currentIndex();
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->view()->isVisible(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pressed, 0);
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(list->hasFocus());
+        if (c.arrow)
+            EXPECT_EQ(list->currentIndex(), highlighted.row());
+        else
+            EXPECT_TRUE(list->currentText().startsWith(QString::fromLatin1(c.typed),
+                                                       Qt::CaseInsensitive));
+        boxes.clear();
+    }
+}
