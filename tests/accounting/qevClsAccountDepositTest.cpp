@@ -291,6 +291,27 @@ TEST(DepositItemListTest, ItemsAddedUnderAKeyAreFoundAndRemovedByIt)
     EXPECT_THROW(list.item(u"R7"_s), RaisedError);
 }
 
+TEST(DepositItemListTest, TheGridShowsAmountsAsPlainNumbersAndTwoEmptyRowsBelow)
+{
+    qevClsAccountDepositItemList list;
+    FakeGridSink empty;
+    EXPECT_EQ(list.addToGrid(empty), 3);
+    EXPECT_EQ(empty.rowCount(), 3) << "the headings and two empty rows";
+
+    list.Add(u"Ann"_s, 0, 0, 0, QDate(2026, 3, 2).startOfDay(), u"Cash"_s, u"JD"_s, u"01"_s, {}, 7,
+             {}, 1);
+    list.Add(u"Bob"_s, 0, 0, 50, QDate(2026, 3, 2).startOfDay(), u"Check"_s, u"JD"_s, u"01"_s, {},
+             8, {}, 2);
+    list.Add(u"Cy"_s, 12.5, 0, 0, QDate(2026, 3, 2).startOfDay(), u"Visa"_s, u"JD"_s, u"01"_s, {},
+             9, {}, 4);
+    FakeGridSink grid;
+    EXPECT_EQ(list.addToGrid(grid), 6);
+    // Columns 6 to 8: cash, check or money order, credit card.
+    EXPECT_EQ(grid.text(1, 6), u"0"_s);
+    EXPECT_EQ(grid.text(2, 7), u"50"_s);
+    EXPECT_EQ(grid.text(3, 8), u"12.5"_s);
+}
+
 TEST(DepositItemListTest, KeysStayWithTheirItemsAfterRemovalsInTheMiddle)
 {
     qevClsAccountDepositItemList list;

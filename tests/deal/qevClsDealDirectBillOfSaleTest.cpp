@@ -104,13 +104,48 @@ TEST_F(DirectBillOfSaleTest, PrintingAgainAsksTheCopiesAnewAndThePreviewPageIsRe
         EXPECT_FALSE(text.contains(QString::fromLatin1(absent))) << absent;
 }
 
+TEST_F(DirectBillOfSaleTest, TheTradeInAllowanceIsTheSumOfEveryCredit)
+{
+    auto deal = sale();
+    const auto first = newCar(QStringLiteral("TRADEVIN00000010"));
+    const auto second = newCar(QStringLiteral("TRADEVIN00000011"));
+    const struct {
+        int tradeIns;
+        const char* allowance;
+    } cases[] = {{0, "Trade-In Allowance 0.00"},
+                 {1, "Trade-In Allowance 1000.00"},
+                 {2, "Trade-In Allowance 1500.00"}};
+    for (const auto& c : cases) {
+        FakeDirectPrintPort printer(QStringLiteral("DirectBillOfSale-allowance"));
+        boxes.answerNext(MessageBox::Answer::No);
+        deal->TradeIn().Clear();
+        if (c.tradeIns > 0)
+            deal->TradeIn().Add(1000, false, true, first, 0, 0, 0, 0, -1, -1, -1);
+        if (c.tradeIns > 1)
+            deal->TradeIn().Add(500, false, true, second, 0, 0, 0, 0, -1, -1, -1);
+        deal->PrintBillOfSale(false);
+        ASSERT_EQ(printer.jobs().size(), 1);
+        const QString text = textOf(printer.jobs().first());
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.allowance))) << c.tradeIns;
+        // Only the first trade-in's details are printed.
+        EXPECT_EQ(text.contains(QStringLiteral("TRADEVIN00000010")), c.tradeIns > 0);
+        EXPECT_FALSE(text.contains(QStringLiteral("TRADEVIN00000011")));
+    }
+}
+
 TEST_F(DirectBillOfSaleTest, AnAmountTooWideForItsColumnEndsWithTheErrorMessage)
 {
-    FakeDirectPrintPort printer(QStringLiteral("DirectBillOfSale-overflow"));
     auto deal = sale();
-    deal->setPrice(1000000000);
-    deal->PrintBillOfSale(false);
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Error."));
-    EXPECT_EQ(boxes.shown().first().text, QStringLiteral("Error printing Contract: Overflow"));
+    // 13 characters or more: a thousand million, or minus a hundred million.
+    for (const double price : {1000000000.0, -100000000.0}) {
+        FakeDirectPrintPort printer(QStringLiteral("DirectBillOfSale-overflow"));
+        boxes.clear();
+        deal->setPrice(price);
+        deal->PrintBillOfSale(false);
+        ASSERT_EQ(boxes.shown().size(), 1) << price;
+        EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Error."));
+        EXPECT_EQ(boxes.shown().first().text, QStringLiteral("Error printing Contract: Overflow"));
+    }
 }

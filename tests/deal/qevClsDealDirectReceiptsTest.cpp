@@ -148,6 +148,26 @@ TEST_F(DirectReceiptsTest, TheLogHoldsThePageInItsItemOrderWithUsNumbers)
               QFileDevice::Permissions());
 }
 
+TEST_F(DirectReceiptsTest, TheAmountBehindOrAheadIsLoggedWithoutItsSign)
+{
+    const struct {
+        double amtbehindahead;
+        const char* caption;
+        const char* amount;
+    } cases[] = {{0, "LESS PREPAID OF ", " 0 "}, {-35.5, "PLUS PASTDUE OF ", " 35.5 "}};
+    for (const auto& c : cases) {
+        FakeDirectPrintPort printer(QStringLiteral("DirectNoteReceipt-ahead"));
+        printer.answerNext(QStringLiteral("1"));
+        figures.amtbehindahead = c.amtbehindahead;
+        deal->printNoteRecipt2(*payment, figures);
+        const QStringList log = logOf(stock());
+        const qsizetype caption = log.indexOf(QString::fromLatin1(c.caption));
+        ASSERT_NE(caption, -1) << log.join(u'|').toStdString();
+        ASSERT_LT(caption + 1, log.size());
+        EXPECT_EQ(log[caption + 1], QString::fromLatin1(c.amount)) << c.amtbehindahead;
+    }
+}
+
 // The log is a text of the workstation's ANSI code page: a typographic
 // apostrophe, a dash and the euro sign keep their one byte each and read back.
 TEST_F(DirectReceiptsTest, TheLogIsWrittenInTheAnsiCodePage)

@@ -415,6 +415,30 @@ TEST_F(PaymentDeskWindowsTest, ARefundIsCheckedRecordedFoundAndDeletedForTheCash
               QStringLiteral("Error.: The refund was not found; nothing was deleted."));
 }
 
+TEST_F(PaymentDeskWindowsTest, ARefundOfNothingOrOfMoreThanIsLeftIsRefused)
+{
+    storeRefund(80, QDate(2026, 3, 10));
+    qevFrmRefund window(client, navigator, cashier);
+    activate(window);
+    QTest::mouseClick(child<QPushButton>(window, "cmdAddRefund"), Qt::LeftButton);
+    navigator.madePayment = 1;
+    QTest::mouseClick(child<QPushButton>(window, "cmdGetMadePayment"), Qt::LeftButton);
+    child<qevCtrlAcctListCombo>(window, "cboAccount")->pickAcct(QStringLiteral("Bank"));
+
+    // All four amounts 0: the window's own check.
+    QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text, QStringLiteral("Refund cannot be 0"));
+
+    // 30 of the payment of 100 after a refund of 80: the facade's check.
+    child<fuvCtlNumberBox>(window, "numCash")->setValue(30);
+    boxes.clear();
+    QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("Error.: Refund cannot be for more than 20")});
+    EXPECT_EQ(refundAmounts(), QStringList{QStringLiteral("80")});
+}
+
 TEST_F(PaymentDeskWindowsTest, FromTheMainWindowGetRefundTakesTheRefundChosenInTheResultsWindow)
 {
     storeRefund(30, QDate(2026, 3, 10));

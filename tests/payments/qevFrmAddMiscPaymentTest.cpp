@@ -273,3 +273,21 @@ TEST_F(MiscChargesWindowTest, RemovingTheLastChargeKeepsTheGridShown)
     EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(grid->rowCount(), 1);
 }
+
+TEST_F(MiscChargesWindowTest, TheRemoveQuestionShowsTheAmountWithoutDigitGrouping)
+{
+    db.connect()->execute(QStringLiteral("INSERT INTO tblcustacctsmisc (stocknum, Number, ID, "
+                                         "\"for\", \"for id\", \"date posted\", \"date due\", "
+                                         "\"amount paid or charged\") VALUES (?, 1, 901, "
+                                         "'Towing', 23, ?, ?, -1234.5)"),
+                          {kMiscStock, QDate(2026, 1, 12), QDate(2026, 4, 1)});
+    qevFrmAddMiscPayment window(client, navigator, 1);
+    window.chooseAccount();
+    activate(window);
+    select(child<QTableWidget>(window, "grdMiscTable"), QStringLiteral("Towing"));
+    boxes.clear();
+    QTest::mouseClick(child<QPushButton>(window, "cmdRemoveMiscCharge"), Qt::LeftButton);
+    ASSERT_GE(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text,
+              QStringLiteral("You wish to remove the misc charge in amount $1234.50"));
+}

@@ -283,3 +283,23 @@ TEST_F(LaborSheetTest, ReturnInAnOpenEmployeeListClosesItAndPressesNoButton)
                                                          Qt::CaseInsensitive));
     }
 }
+
+TEST_F(LaborSheetTest, TheTotalIsHoursTimesRateShownToTheCentAndStoredWhole)
+{
+    const struct {
+        double hours;
+        double rate;
+        const char* shown;
+        double stored;
+    } cases[] = {{7.5, 10.00, "$75.00", 75.00}, {7.5, 10.333, "$77.50", 77.4975}};
+    for (const auto& c : cases) {
+        fillEntry(c.hours, c.rate);
+        EXPECT_EQ(window->numLabor()->textBox()->text(), QString::fromLatin1(c.shown)) << c.rate;
+        window->cmdAddLaborEntry_Click();
+        EXPECT_NEAR(DbValue::toDouble(value(QStringLiteral(
+                        "SELECT Amount FROM tblLaborLog WHERE ID = (SELECT MAX(ID) FROM "
+                        "tblLaborLog)"))),
+                    c.stored, 0.00001)
+            << c.rate;
+    }
+}

@@ -266,6 +266,7 @@ TEST_F(LocalClientPayments, TheLateLetterFollowsAFeeTheReplyCarriesBelowZero)
         QStringList letter;
     } cases[] = {
         {"-12.5", {u"12.50"_s, u"2/20/2026"_s}},
+        {"-15", {u"15.00"_s, u"2/20/2026"_s}},
         {"-0.004", {}},
         {"12.5", {}},
         {"0", {}},

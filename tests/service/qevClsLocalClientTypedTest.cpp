@@ -12,6 +12,7 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
+#include "deal/qevClsTax.h"
 #include "deal/qevClsMiscTable.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -278,6 +279,38 @@ TEST_F(LocalClientTyped, ASpreadsheetUpdateIsRefusedOnlyByFalse)
         EXPECT_EQ(employee, admin);
         EXPECT_EQ(networked->currentIDFromServer, -1);
         EXPECT_EQ(errorsHold(errors, u"The spreadsheet is open."_s), !accepted);
+    }
+}
+
+TEST_F(LocalClientTyped, FeesAreSentAsPlainNumberText)
+{
+    QStringList sent;
+    for (const qint32 command : {67, 121})
+        server->setHandler(command, qevClsMainServer::Kind::Write,
+                           [&sent](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+                               const auto texts = request.args.texts();
+                               sent = QStringList(texts.begin(), texts.end());
+                               reply.args.Add(u"True"_s);
+                           });
+    const struct {
+        double fee;
+        const char* text;
+    } titleFees[] = {{15.5, "15.5"}, {0, "0"}};
+    for (const auto& c : titleFees) {
+        sent.clear();
+        EXPECT_TRUE(networked->editTitleFee(c.fee, admin, errors));
+        EXPECT_EQ(sent, QStringList{QString::fromLatin1(c.text)}) << c.fee;
+    }
+    const struct {
+        double repoFee;
+        const char* text;
+    } repoFees[] = {{25, "25"}, {12.5, "12.5"}};
+    for (const auto& c : repoFees) {
+        qevClsTax inventory, sales, carSales;
+        sent.clear();
+        EXPECT_TRUE(networked->addFees(admin, inventory, sales, carSales, c.repoFee, errors));
+        ASSERT_EQ(sent.size(), 4) << c.repoFee;
+        EXPECT_EQ(sent.last(), QString::fromLatin1(c.text));
     }
 }
 

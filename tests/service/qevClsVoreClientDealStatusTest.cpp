@@ -65,6 +65,8 @@ TEST_F(VoreClientDealStatusTest, TheTenDayLetterShowsWhatIsOwedBesidesTheFeeAndT
               (QStringList{QStringLiteral("1084.50"), QStringLiteral("150")}));
     EXPECT_EQ(qevClsVoreClient::repoLetterOptions(10000, 150.25),
               (QStringList{QStringLiteral("9849.75"), QStringLiteral("150.25")}));
+    EXPECT_EQ(qevClsVoreClient::repoLetterOptions(1500, 250),
+              (QStringList{QStringLiteral("1250.00"), QStringLiteral("250")}));
 }
 
 TEST_F(VoreClientDealStatusTest, ARepossessionIsStoredThenItsLetterPrinted)

@@ -53,9 +53,7 @@ fuvCtlNumberBox* findAmountBox(QWidget* parent, const QString& name)
     auto* box = new fuvCtlNumberBox(parent);
     box->setObjectName(name);
     box->setDataFormat(u"\"$\"#,##0.00"_s);
-    // The same range as the boxes the amounts were entered in.
-    box->setMin(0);
-    box->setMax(99999999.99);
+    // The number box's own range, 0 to 1000, is kept.
     return box;
 }
 

@@ -235,6 +235,24 @@ TEST_F(TransactionWindowTest, TheEditorsStandOverRowOneWhenTheWindowOpens)
     EXPECT_EQ(grid.amountEditor()->x(), cellLeft(1).x() + 1);
 }
 
+TEST_F(TransactionWindowTest, TheAmountInWordsIsFilledWithStarsToSeventyFourCharacters)
+{
+    const struct {
+        double amount;
+        QString words;
+    } cases[] = {
+        {100, u"One hundred zero dollars and 00/100"_s.leftJustified(74, u'*')},
+        {-5, QString(74, u'*')},
+    };
+    for (const auto& c : cases) {
+        auto window = openWindow();
+        window->accountBox()->selectItem(bank, true, false);
+        fillRow(*window, 1, expense, c.amount);
+        window->grid()->setRow(2);
+        EXPECT_EQ(window->wordsLabel()->text(), c.words) << c.amount;
+    }
+}
+
 TEST_F(TransactionWindowTest, WritingACheckStoresItToBePrintedAndAsksNothing)
 {
     chooser.nextVendor = u"Acme Parts"_s;
@@ -629,6 +647,47 @@ TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
               u"1002"_s);
     EXPECT_EQ(value(u"SELECT Check_Number FROM tblTransactionRegister WHERE ID = 1"_s).toString(),
               u"1001"_s);
+}
+
+TEST_F(TransactionWindowTest, ThePrintSummaryCountsAndTotalsTheTickedChecks)
+{
+    const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
+    const QList<std::pair<qint32, double>> queued{{bank, 150}, {bank, 50.25}, {savings, 1234.5}};
+    for (const auto& [account, amount] : queued) {
+        qevClsTransaction stored;
+        stored.account().id = account;
+        stored.transactiondate = QDate(2026, 3, 2);
+        stored.toPrint = true;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expense;
+        stored.list().Add(amount, QString(), line, -1);
+        qevClsErrorMsgs errmsgs;
+        ASSERT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+    }
+    const struct {
+        qint32 account;
+        double untick;
+        const char* allTicked;
+        const char* afterUntick;
+    } cases[] = {
+        {bank, 150, "There are 2 Checks to print for $200.25",
+         "There are 1 Checks to print for $50.25"},
+        {savings, 1234.5, "There are 1 Checks to print for $1234.50",
+         "There are 0 Checks to print for $0.00"},
+    };
+    for (const auto& c : cases) {
+        qevFrmPrintChecks window(*checks);
+        qevClsErrorMsgs errmsgs;
+        qint32 pending = 0;
+        ASSERT_TRUE(checks->getCheckInfo(*window.checks, pending, errmsgs, c.account));
+        window.accountBox()->selectItem(c.account, true, false);
+        window.loadChecks();
+        EXPECT_EQ(window.summary()->text(), QString::fromLatin1(c.allTicked));
+        for (qint32 row = 1; row <= window.checks->Count(); ++row)
+            if (qAbs(window.checks->item(row)->total() - c.untick) < 0.005)
+                window.grid()->setChecked(row, false);
+        EXPECT_EQ(window.summary()->text(), QString::fromLatin1(c.afterUntick));
+    }
 }
 
 TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccount)

@@ -76,6 +76,20 @@ TEST_F(TransferFundsWindowTest, TransferChecksComeInOrderOneBoxPerPress)
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
 }
 
+TEST_F(TransferFundsWindowTest, EachPanelsAmountRunsFromZeroToJustBelowAHundredMillion)
+{
+    auto window = openWindow(1);
+    for (int panel = 0; panel < 3; ++panel) {
+        fuvCtlNumberBox* amount = window->amountBox(panel);
+        amount->setValue(99999999.99);
+        EXPECT_DOUBLE_EQ(amount->value(), 99999999.99) << panel;
+        amount->setValue(100000000);
+        EXPECT_DOUBLE_EQ(amount->value(), 99999999.99) << panel;
+        amount->setValue(-5);
+        EXPECT_DOUBLE_EQ(amount->value(), 0) << panel;
+    }
+}
+
 TEST_F(TransferFundsWindowTest, ATransferIsStoredUpdatedAndDeleted)
 {
     addDealership();
