@@ -53,7 +53,10 @@ fuvCtlNumberBox* findAmountBox(QWidget* parent, const QString& name)
     auto* box = new fuvCtlNumberBox(parent);
     box->setObjectName(name);
     box->setDataFormat(u"\"$\"#,##0.00"_s);
-    // The number box's own range, 0 to 1000, is kept.
+    // The same range as the boxes the amounts were entered in: capped at
+    // 1000, a check or deposit over a thousand dollars could not be found.
+    box->setMin(0);
+    box->setMax(99999999.99);
     return box;
 }
 

@@ -114,20 +114,17 @@ TEST_F(FindAccountingWindowTest, NothingFoundSaysSoForEachKind)
     }
 }
 
-TEST_F(FindAccountingWindowTest, FiltersTickThemselvesAndAmountsStopAtAThousand)
+TEST_F(FindAccountingWindowTest, FiltersTickThemselvesAndAmountsReachTheEntryRange)
 {
     auto window = openWindow(2);
     EXPECT_FALSE(window->chkUseAmount()->isChecked());
-    window->numAmtLT()->setValue(500);
-    EXPECT_DOUBLE_EQ(window->numAmtLT()->value(), 500);
+    window->numAmtLT()->setValue(5000);
+    EXPECT_DOUBLE_EQ(window->numAmtLT()->value(), 5000);
     EXPECT_TRUE(window->chkUseAmount()->isChecked());
     window->numAmtLT()->setValue(0);
     EXPECT_TRUE(window->chkUseAmount()->isChecked());
-    // Both amount boxes keep the number box's own range, 0 to 1000.
-    for (fuvCtlNumberBox* box : {window->numAmtGT(), window->numAmtLT()}) {
-        box->setValue(5000);
-        EXPECT_DOUBLE_EQ(box->value(), 1000) << box->objectName().toStdString();
-    }
+    window->numAmtLT()->setValue(99999999.99);
+    EXPECT_DOUBLE_EQ(window->numAmtLT()->value(), 99999999.99);
     window->dtpDateGT()->setDate(QDate(2024, 1, 1));
     EXPECT_TRUE(window->chkUseDate()->isChecked());
 
@@ -170,7 +167,7 @@ TEST_F(FindAccountingWindowTest, ThePayeeKindChangedByTheArrowKeysDropsThePayee)
 TEST_F(FindAccountingWindowTest, OneMatchOpensAtOnceSeveralAreListed)
 {
     storeFee(25, u"Service charge"_s, QDate(2024, 5, 2));
-    storeFee(500, u"Wire fee"_s, QDate(2024, 5, 3));
+    storeFee(5000, u"Wire fee"_s, QDate(2024, 5, 3));
     auto window = openWindow(2);
     window->txtDescription()->setFocus();
     QTest::keyClicks(window->txtDescription(), u"ser"_s);
@@ -185,10 +182,10 @@ TEST_F(FindAccountingWindowTest, OneMatchOpensAtOnceSeveralAreListed)
     EXPECT_EQ(seen, (QStringList{u"Edit Fee"_s, u"Service charge"_s}));
     EXPECT_TRUE(choosers.asked.isEmpty());
 
-    // An amount of 500 to 500 finds the one fee of 500.
+    // 5,000 is searched as 5,000.
     window->txtDescription()->clear();
-    window->numAmtGT()->setValue(500);
-    window->numAmtLT()->setValue(500);
+    window->numAmtGT()->setValue(5000);
+    window->numAmtLT()->setValue(5000);
     seen.clear();
     whenModal([&](QWidget* modal) {
         auto* shown = qobject_cast<qevFrmTransferFunds*>(modal);
