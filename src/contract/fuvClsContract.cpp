@@ -13,8 +13,8 @@
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
 #include "platform/MessageBox.h"
+#include "platform/PendingEvents.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -614,7 +614,7 @@ void fuvClsContract::stepProgress(fuvClsProgressIndicator* progress)
     if (progress)
         m_progress = progress;
     // Windows stay responsive while the solver works.
-    QCoreApplication::processEvents();
+    PendingEvents::run();
     if (!m_progress)
         return;
     const int value = m_progress->value();
