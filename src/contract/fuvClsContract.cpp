@@ -613,7 +613,8 @@ void fuvClsContract::stepProgress(fuvClsProgressIndicator* progress)
 {
     if (progress)
         m_progress = progress;
-    // Windows stay responsive while the solver works.
+    // Windows go on showing themselves while the solver works; the clerk's
+    // keys and clicks wait until it is done.
     PendingEvents::run();
     if (!m_progress)
         return;
