@@ -13,8 +13,8 @@
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
 #include "platform/MessageBox.h"
+#include "platform/PendingEvents.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -613,8 +613,9 @@ void fuvClsContract::stepProgress(fuvClsProgressIndicator* progress)
 {
     if (progress)
         m_progress = progress;
-    // Windows stay responsive while the solver works.
-    QCoreApplication::processEvents();
+    // Windows go on showing themselves while the solver works; the clerk's
+    // keys and clicks wait until it is done.
+    PendingEvents::run();
     if (!m_progress)
         return;
     const int value = m_progress->value();

@@ -10,13 +10,13 @@
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
+#include "platform/PendingEvents.h"
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 #include "service/ServerCertificate.h"
 #include "service/qevClsReplyReader.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QSettings>
@@ -204,7 +204,7 @@ bool qevClsLocalClient::pumpUntil(const std::function<bool()>& done, const QDead
         const qint64 untilDeadline = deadline.remainingTime();
         const qint64 untilTick = nextTick.remainingTime();
         timer.start(int(untilDeadline < 0 ? untilTick : qMin(untilDeadline, untilTick)));
-        loop.exec();
+        PendingEvents::exec(loop);
         if (nextTick.hasExpired()) {
             if (eachSecond)
                 eachSecond();
@@ -217,7 +217,7 @@ bool qevClsLocalClient::pumpUntil(const std::function<bool()>& done, const QDead
 void qevClsLocalClient::pause()
 {
     if (m_settings.pauseMs <= 0) {
-        QCoreApplication::processEvents();
+        PendingEvents::run();
         return;
     }
     pumpUntil([] { return false; }, QDeadlineTimer(m_settings.pauseMs));
@@ -239,7 +239,7 @@ bool qevClsLocalClient::writeFrame(const QString& message)
 bool qevClsLocalClient::lostConnection(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
 {
     m_socket->abort();
-    QCoreApplication::processEvents();
+    PendingEvents::run();
     hideProgress(prgProgress);
     errmsgs.Add(kConnectionLost);
     return false;
@@ -257,7 +257,7 @@ bool qevClsLocalClient::sendData(const QString& message, qint32 expectedReply,
     m_inFlight = true;
     const auto done = qScopeGuard([this] { m_inFlight = false; });
     showProgress(prgProgress, int(timeOutTime));
-    QCoreApplication::processEvents();
+    PendingEvents::run();
     if (!connected() || m_socket->peerName() != address || m_socket->peerPort() != port) {
         if (!connectToServer(address, port)) {
             errmsgs.Add(kUnableToConnect);
@@ -374,7 +374,7 @@ bool qevClsLocalClient::connectToServer(const QString& address, qint32 port)
         }
         pause();
     }
-    QCoreApplication::processEvents();
+    PendingEvents::run();
     return connected();
 }
 
@@ -424,7 +424,7 @@ bool qevClsLocalClient::isConnected(qint32 provider)
     const bool reached = connectToServer(address, port);
     m_socket->disconnectFromHost();
     m_socket->abort();
-    QCoreApplication::processEvents();
+    PendingEvents::run();
     return reached;
 }
 

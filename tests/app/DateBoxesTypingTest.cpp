@@ -135,7 +135,7 @@ TEST_P(DateBoxesTypingTest, EveryDateBoxTakesATypedDateAndTabLeavesIt)
     }
 }
 
-const WindowCase kWindows[] = {
+const WindowCase kDateBoxWindows[] = {
     {"AddCar",
      [](qevClsVoreClient& client) -> std::unique_ptr<QWidget> {
          return std::make_unique<qevFrmAddVehicleToInventory>(client,
@@ -210,7 +210,7 @@ const WindowCase kWindows[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, DateBoxesTypingTest, ::testing::ValuesIn(kWindows),
+INSTANTIATE_TEST_SUITE_P(Windows, DateBoxesTypingTest, ::testing::ValuesIn(kDateBoxWindows),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                              return std::string(info.param.name);
                          });

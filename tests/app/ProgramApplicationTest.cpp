@@ -3,6 +3,7 @@
 #include "app/ui/ProgramApplication.h"
 
 #include "common/RaisedError.h"
+#include "common/ui/modMainForm.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <QDialog>
@@ -74,4 +75,36 @@ TEST(ProgramApplicationTest, AFailureOutOfAHandlerIsToldAndTheWindowStaysOpen)
         QTest::keyClicks(window.typed, u"!"_s);
         EXPECT_EQ(window.typed->text(), u"Kept!"_s);
     }
+}
+
+TEST(ProgramApplicationTest, AFailureAfterTheWindowWasMarkedBusyLeavesItNoLongerBusy)
+{
+    ScriptedMessageBox boxes;
+    FailingWindow* window = nullptr;
+    FailingWindow failing([&window] {
+        modMainForm::beginBusy(window);
+        throw RaisedError(RaisedError::InvalidArgument, u"Invalid procedure call or argument"_s);
+    });
+    window = &failing;
+    modMainForm::installBusyCloseGuard(window);
+    window->show();
+    EXPECT_NONFATAL_FAILURE(QTest::mouseClick(window->button, Qt::LeftButton),
+                            "A failure escaped an event handler");
+    boxes.take();
+    EXPECT_FALSE(modMainForm::isBusy(window));
+    EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(window->close());
+}
+
+TEST(ProgramApplicationTest, AFailureInAWindowAlreadyBusyLeavesItsMarkToTheHandlerUnderWay)
+{
+    ScriptedMessageBox boxes;
+    FailingWindow window([] { throw std::out_of_range("position 7 is past the end"); });
+    window.show();
+    modMainForm::beginBusy(&window);
+    EXPECT_NONFATAL_FAILURE(QTest::mouseClick(window.button, Qt::LeftButton),
+                            "A failure escaped an event handler");
+    boxes.take();
+    EXPECT_TRUE(modMainForm::isBusy(&window));
+    modMainForm::endBusy(&window);
 }

@@ -2,6 +2,7 @@
 
 #include "PickerWindowsFixture.h"
 #include "common/LanguageSwitch.h"
+#include "common/RaisedError.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
@@ -13,6 +14,7 @@
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 
 class FindVehicleWindowTest : public PickerWindowsTest {
 protected:
@@ -211,6 +214,21 @@ TEST_F(FindVehicleWindowTest, AFailedSearchShowsTheFacadeMessagesNotTheEmptyResu
     EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|The database cannot be reached.")});
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->disabled);
+}
+
+TEST_F(FindVehicleWindowTest, ASearchThatFailsOutrightLeavesTheWindowNoLongerBusy)
+{
+    search->answer = [](qevClsErrorMsgs&) -> std::shared_ptr<qevClsDealList> {
+        throw RaisedError(RaisedError::InvalidArgument, QStringLiteral("The search broke off."));
+    };
+    window->allowSoldVehiclesOnly();
+    EXPECT_NONFATAL_FAILURE(clickSearch(), "A failure escaped an event handler");
+    shownBoxes();
+    EXPECT_FALSE(window->disabled);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The clerk can leave the window.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(FindVehicleWindowTest, TheDebtLabelsShowForTheTradeInSearchOnly)

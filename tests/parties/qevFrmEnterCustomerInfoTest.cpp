@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -80,6 +81,20 @@ TEST_F(EnterCustomerInfoTest, ACompleteSsnChoosesItsCustomerAndADeletedDigitClea
     EXPECT_TRUE(box(u"txtBuyerFirstName"_s)->text().isEmpty());
     EXPECT_TRUE(box(u"txtBuyerCity"_s)->text().isEmpty());
     EXPECT_FALSE(window->filledFromSelection());
+}
+
+TEST_F(EnterCustomerInfoTest, AQueuedCloseDoesNotRunInsideTheFillFromAFoundSsn)
+{
+    addCustomer(u"Ann"_s, u"Smith"_s, u"123-45-6789"_s, {}, u"Austin"_s);
+    window->show();
+    typeSSN(u"12345678"_s);
+    // A close the clerk asked for just before the last digit: the fill that
+    // digit starts lets events run, and the window must not go under it.
+    QCoreApplication::postEvent(window.get(), new QCloseEvent);
+    QTest::keyClicks(box(u"mskBuyerSSN"_s), u"9"_s);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(box(u"txtBuyerFirstName"_s)->text(), u"Ann"_s);
+    EXPECT_TRUE(window->filledFromSelection());
 }
 
 TEST_F(EnterCustomerInfoTest, BecomingTheActiveWindowAgainPutsTheFocusInTheCompanyName)

@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -64,6 +65,19 @@ protected:
 };
 
 } // namespace
+
+TEST_F(EnterOtherNameTest, AQueuedCloseDoesNotRunInsideTheFillFromAMatchingCompany)
+{
+    addOther(5, u"Pat"_s, u"Lee"_s, u"Lee Hauling"_s);
+    window->show();
+    // A close asked for just before the company was typed: the fill the
+    // match starts lets events run, and the window must not go under it.
+    QCoreApplication::postEvent(window.get(), new QCloseEvent);
+    box(u"txtCustomerCompanyName"_s)->setText(u"Le"_s);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(box(u"txtBuyerFirstName"_s)->text(), u"Pat"_s);
+    EXPECT_TRUE(window->filledFromSelection());
+}
 
 TEST_F(EnterOtherNameTest, ACompanyMatchingOneOtherNameFillsTheWindowAndStopsLookingUp)
 {

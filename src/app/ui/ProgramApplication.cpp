@@ -1,11 +1,14 @@
 #include "app/ui/ProgramApplication.h"
 
 #include "common/RaisedError.h"
+#include "common/ui/modMainForm.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 
 #include <QEvent>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -45,9 +48,17 @@ QString ProgramApplication::messageFor(const std::exception_ptr& failure)
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event)
 {
+    // A busy mark the failed handler set on its window is its own: nothing
+    // clears it once the handler is gone. One that was there before belongs
+    // to a handler still under way, which clears it itself.
+    const QPointer<QWidget> window =
+        receiver->isWidgetType() ? static_cast<QWidget*>(receiver)->window() : nullptr;
+    const bool wasBusy = window && modMainForm::isBusy(window);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
+        if (window && !wasBusy)
+            modMainForm::clearBusy(window);
         report(receiver, event, std::current_exception());
         return false;
     }

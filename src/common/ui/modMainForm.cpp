@@ -256,6 +256,13 @@ bool isBusy(const QWidget* window)
     return window->property(kBusyProperty).toBool();
 }
 
+void clearBusy(QWidget* window)
+{
+    window->unsetCursor();
+    restoreOwnCursors(window);
+    window->setProperty(kBusyProperty, false);
+}
+
 void letPendingEventsRun(QWidget* window)
 {
     // The window is not busy here: clicks and keys wait until the handler is

@@ -21,6 +21,9 @@ namespace modMainForm {
 void beginBusy(QWidget* window);
 void endBusy(QWidget* window);
 bool isBusy(const QWidget* window);
+// Clears the busy state at once, events left alone: for a handler that can no
+// longer end it itself.
+void clearBusy(QWidget* window);
 // Lets pending events run in the middle of a handler of the window the way the
 // busy helpers do: the window is neither closed nor deleted under the handler.
 void letPendingEventsRun(QWidget* window);

@@ -1,6 +1,7 @@
 #include "contract/ui/fuvFrmPaymentSchedule.h"
 
 #include "common/fuvModMath.h"
+#include "common/ui/modMainForm.h"
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsFigureLoop.h"
@@ -614,7 +615,7 @@ void fuvFrmPaymentSchedule::clickNext()
     if (!cmdNext->isEnabled() || !contract())
         return;
     cmdNext->setFocus();
-    QApplication::processEvents();
+    modMainForm::letPendingEventsRun(this);
     if (contract()->PaymentSchedule()->ContractDate() > QDate::currentDate()) {
         MessageBox::show(QStringLiteral("Contract date cannot be in the future."),
                          MessageBox::programTitle());

@@ -2,6 +2,7 @@
 
 #include "common/fuvModDebug.h"
 #include "common/fuvModMath.h"
+#include "common/ui/modMainForm.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractFormDrawing.h"
 #include "contract/fuvClsPreviewLayout.h"
@@ -47,9 +48,9 @@ QFrame* headedFrame(QWidget* parent, const QString& name, const QString& heading
 }
 
 // The pause the page takes to let the window show what it has just drawn.
-void letWindowRepaint()
+void letWindowRepaint(QWidget* window)
 {
-    QApplication::processEvents();
+    modMainForm::letPendingEventsRun(window);
     QThread::msleep(1);
 }
 
@@ -428,7 +429,7 @@ void fuvFrmPrintContract::drawPreview()
     if (!isVisible() || !m_painted)
         return;
     picPreview->redraw({});
-    fuvFrmPrintContractParts::letWindowRepaint();
+    fuvFrmPrintContractParts::letWindowRepaint(this);
     if (!contract())
         return;
     const bool back = optContractBack->isChecked();
@@ -447,7 +448,7 @@ bool fuvFrmPrintContract::loadImageOnce()
         setPageEnabled(false);
         const QString instructions = lblInstructions->text();
         lblInstructions->setText(QStringLiteral("Please wait while contract image is loaded..."));
-        fuvFrmPrintContractParts::letWindowRepaint();
+        fuvFrmPrintContractParts::letWindowRepaint(this);
         lblInstructions->setText(instructions);
         setPageEnabled(true);
         m_imageLoaded = true;

@@ -1,6 +1,7 @@
 #include "contract/ui/fuvFrmRoundingTest.h"
 
 #include "common/fuvModMath.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModNumberText.h"
 
@@ -33,8 +34,8 @@ fuvFrmRoundingTest::fuvFrmRoundingTest(QWidget* parent) : QWidget(parent)
     form->addRow(Command1);
     connect(numDouble, &fuvCtlNumberBox::Change, this, [this] { showTexts(); });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        sweep([](int ms) {
-            QApplication::processEvents();
+        sweep([this](int ms) {
+            modMainForm::letPendingEventsRun(this);
             QThread::msleep(ms);
         });
     });

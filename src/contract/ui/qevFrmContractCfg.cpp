@@ -443,7 +443,7 @@ void qevFrmContractCfg::clickPrintSample()
         return;
     }
     setSettingsEnabled(false);
-    QApplication::processEvents();
+    modMainForm::letPendingEventsRun(this);
     QThread::msleep(1);
     setSettingsEnabled(true);
     cmdPrintSample->setFocus();

@@ -591,7 +591,14 @@ void qevFrmQueriesFindVehicle::search()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     qevClsErrorMsgs errors;
     ProgressBarSink progress(m_prgProgress);
-    std::shared_ptr<qevClsDealList> deals = m_search.getDealList(errors, arguments, &progress);
+    std::shared_ptr<qevClsDealList> deals;
+    try {
+        deals = m_search.getDealList(errors, arguments, &progress);
+    } catch (...) {
+        // A search that breaks off ends the busy state as any other way out.
+        endBusy();
+        throw;
+    }
     if (errors.Count() > 0 || !deals) {
         // A failed search is not an empty one: the reasons are shown.
         endBusy();

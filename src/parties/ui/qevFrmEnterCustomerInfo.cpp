@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -225,7 +224,7 @@ void qevFrmEnterCustomerInfo::fillBoxes(const qevClsPerson& customer, bool withC
 void qevFrmEnterCustomerInfo::fillFrom(const qevClsPerson& customer)
 {
     fillBoxes(customer, true, true);
-    QCoreApplication::processEvents();
+    modMainForm::letPendingEventsRun(this);
     m_filledFromSelection = true;
 }
 

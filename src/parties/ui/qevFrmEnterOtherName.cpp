@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -144,7 +143,7 @@ void qevFrmEnterOtherName::fromOther()
     m_cboBuyerState->setEditText(m_other->address()->State());
     PartyBoxes::fill(m_mskFax, m_other->Fax()->Number());
     PartyBoxes::fill(m_mskPhone, m_other->Phone()->Number());
-    QCoreApplication::processEvents();
+    modMainForm::letPendingEventsRun(this);
     m_filledFromSelection = true;
 }
 

@@ -1,6 +1,7 @@
 #include "printing/ui/fuvFrmPrintPreview.h"
 
 #include "common/fuvModDebug.h"
+#include "common/ui/modMainForm.h"
 #include "controls/EditablePickList.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlDialogButtons.h"
@@ -619,7 +620,7 @@ void fuvFrmPrintPreview::printWithDialog()
     setEnabled(true);
     if (confirmed) {
         m_canvas->update(fuvModPrinting::printerPaperSize(), fuvModPrinting::printerOrientation());
-        QApplication::processEvents();
+        modMainForm::letPendingEventsRun(this);
         qint16 lastPage = static_cast<qint16>(last);
         PrintDocument(static_cast<qint16>(first), lastPage);
     }

@@ -15,7 +15,6 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QLabel>
@@ -180,7 +179,7 @@ void QXVfrmVehicleInventoryTax::Calculate()
         drawPreview();
         // Every calculation shows the page one step smaller.
         stepZoom(-0.1);
-        QCoreApplication::processEvents();
+        modMainForm::letPendingEventsRun(this);
         m_print->setEnabled(true);
     } else {
         // The new statement stays the current one; the buttons and the page
