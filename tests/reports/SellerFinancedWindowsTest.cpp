@@ -53,7 +53,6 @@ protected:
     }
     void TearDown() override
     {
-        QXVfrmSFTR::setTodayOfNewWindows(QDate());
         fuvModPrinting::setPrintDialogHook({});
         fuvClsProgramPrinter::instance().printer().setOutputFileName(QString());
         fuvClsProgramPrinter::instance().resetPaper();
@@ -193,9 +192,6 @@ TEST_F(SellerFinancedWindows, FromTheMenuTheCountyRowAndTheReturnLines)
             proposedTitle = dialog->lblTitle()->text();
             saveWindowScreenshot(*dialog, u"QXVfrmSFTRDialog.png"_s);
             dialog->dtpSFTR()->setDate(QDate(2024, 3, 23));
-            // The report may be built as soon as it shows, before anything
-            // here could reach it.
-            QXVfrmSFTR::setTodayOfNewWindows(QDate(2024, 4, 19));
             WindowTesting::whenModal("QXVfrmSFTR", [&](QWidget* report) {
                 QPointer<QXVfrmSFTR> window = static_cast<QXVfrmSFTR*>(report);
                 whenBuilt(window, [&, window] {

@@ -97,21 +97,12 @@ QString cell(const QTableWidget* grid, int row, int column)
     return item ? item->text() : QString();
 }
 
-// The day new windows are given; invalid for the current date.
-QDate& todayOfNewWindows()
-{
-    static QDate day;
-    return day;
-}
-
 } // namespace QXVfrmSFTRLayout
 
 QXVfrmSFTR::QXVfrmSFTR(qevClsVoreClient& client, qint32 user, QWidget* parent)
     : ReportWindow(client, user, parent)
 {
     using namespace QXVfrmSFTRLayout;
-    if (todayOfNewWindows().isValid())
-        m_today = todayOfNewWindows();
     setObjectName(QStringLiteral("QXVfrmSFTR"));
     setWindowTitle(QStringLiteral("Seller Finance Tax Report"));
     flxSFTR()->setObjectName(QStringLiteral("flxSFTR"));
@@ -145,11 +136,6 @@ QLabel* QXVfrmSFTR::lineValue(int line) const
 QLabel* QXVfrmSFTR::lineCaption(int line) const
 {
     return line >= 2 && line <= 10 ? m_captions[line - 2] : nullptr;
-}
-
-void QXVfrmSFTR::setTodayOfNewWindows(const QDate& today)
-{
-    QXVfrmSFTRLayout::todayOfNewWindows() = today;
 }
 
 QDate QXVfrmSFTR::today() const

@@ -26,9 +26,6 @@ public:
     void setStartDate(const QDate& value) { m_startDate = value; }
     // The day the on-time discount is judged by; today unless set.
     void setToday(const QDate& today) { m_today = today; }
-    // The day windows made from now on judge by, before anything can show
-    // them; an invalid date (the default) leaves them on the current date.
-    static void setTodayOfNewWindows(const QDate& today);
 
     QTableWidget* flxSFTR() const { return MSFlexGrid1(); }
     QPushButton* cmbPrint() const { return m_print; }
