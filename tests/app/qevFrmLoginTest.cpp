@@ -169,6 +169,33 @@ TEST_F(LoginTest, AUserIdTypedWhileTheListIsOpenIsKept)
     EXPECT_EQ(loggedIn.at(0).at(0).value<LoginOutcome>().numUserID, sales);
 }
 
+// The user box has the focus as the window shows, and entering it opens the
+// list: a user who starts typing at once types into the box, and Tab, the
+// password and Return log on, the list closed on the way.
+TEST_F(LoginTest, AtTheStartTheKeyboardLogsOnThroughTheOpenUserList)
+{
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    login.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    QComboBox* users = userBox(login);
+    ASSERT_TRUE(QTest::qWaitFor([users] { return users->view()->isVisible(); }))
+        << "the box has the focus at the start, and entering it opens the list";
+    EXPECT_TRUE(users->currentText().isEmpty());
+
+    keyboard(login, QStringLiteral("sales"));
+    EXPECT_EQ(users->currentText(), QStringLiteral("sales"));
+    keyboard(login, Qt::Key_Tab);
+    EXPECT_FALSE(users->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), passwordBox(login));
+    keyboard(login, QStringLiteral("sales-pw"));
+    keyboard(login, Qt::Key_Return);
+    ASSERT_EQ(loggedIn.count(), 1) << shownBoxes().join(u'\n').toStdString();
+    EXPECT_EQ(loggedIn.at(0).at(0).value<LoginOutcome>().numUserID, sales);
+    EXPECT_TRUE(shownBoxes().isEmpty());
+}
+
 // Enter after typing in the open list logs in with the text as typed, as
 // Enter in the box does: a mere beginning of a user id is refused.
 TEST_F(LoginTest, EnterAfterTypingInTheOpenListLogsInWithTheTypedId)
