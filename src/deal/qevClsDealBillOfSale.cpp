@@ -1,3 +1,4 @@
+#include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "deal/BillOfSaleForm.h"
@@ -192,8 +193,11 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
     painter.FlushText();
     painter.setAlignment(kLeft);
     painter.setSpacing(0.87);
+    // A sale that names no due date (the empty date values) leaves the box
+    // blank rather than print a date of 1899 or 1900 on the buyer's paper.
+    const QDate due = miscTable().cashDealPaymentDueDate();
     put(painter, QStringLiteral("dueDate"),
-        ValueText::fromDate(miscTable().cashDealPaymentDueDate()));
+        due > EmptyDates::noDate() ? ValueText::fromDate(due) : QString());
 
     // A white strip under the label, so the label reads on any background.
     painter.TextBounds()->Move(500, 3806, 4200, 1200);
