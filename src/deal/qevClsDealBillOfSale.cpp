@@ -1,7 +1,9 @@
+#include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "deal/BillOfSaleForm.h"
 #include "deal/DealPaperForm.h"
+#include "deal/OneLineFit.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealPrintouts.h"
@@ -33,12 +35,24 @@ const QString& crlf()
 // A box meant for one line is never lower than the line the font measures:
 // the form's one-line boxes are 225 twips, while the monospaced face that
 // stands in for Courier New measures a twip or two more.
-void put(fuvCtlPainter& painter, const QString& field, QString text)
+void moveTo(fuvCtlPainter& painter, const QString& field)
 {
     const QRectF box = BillOfSaleForm::sheet().box(field);
     const double height = qMax(box.height(), painter.TextHeight(QStringLiteral("Q")));
     painter.TextBounds()->Move(box.left(), box.top(), box.width(), height);
+}
+
+void put(fuvCtlPainter& painter, const QString& field, QString text)
+{
+    moveTo(painter, field);
     painter.DrawText(text);
+}
+
+// A one-line value that must stay inside its box, however wide its letters.
+void fit(fuvCtlPainter& painter, const QString& field, const QString& text)
+{
+    moveTo(painter, field);
+    OneLineFit::draw(painter, text);
 }
 
 // One line per amount, each in the currency form.
@@ -97,6 +111,7 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
 {
     using qevClsDealBillOfSale::amounts;
     using qevClsDealBillOfSale::crlf;
+    using qevClsDealBillOfSale::fit;
     using qevClsDealBillOfSale::put;
     constexpr int kLeft = 0;
     constexpr int kRight = 1;
@@ -134,7 +149,7 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
     put(painter, QStringLiteral("year"), QString::number(vehicle.Year()));
     put(painter, QStringLiteral("make"), vehicle.Make());
     put(painter, QStringLiteral("model"), vehicle.Model());
-    put(painter, QStringLiteral("vin"), vehicle.Vin());
+    fit(painter, QStringLiteral("vin"), vehicle.Vin());
     put(painter, QStringLiteral("plate"), vehicle.LicensePlateNumber());
     vehicle.color().fromVin(vehicle.Vin());
     vehicle.color().loadColors();
@@ -150,7 +165,7 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
         put(painter, QStringLiteral("tradeYear"), QString::number(traded.Year()));
         put(painter, QStringLiteral("tradeMake"), traded.Make());
         put(painter, QStringLiteral("tradeModel"), traded.Model());
-        put(painter, QStringLiteral("tradeVin"), traded.Vin());
+        fit(painter, QStringLiteral("tradeVin"), traded.Vin());
         put(painter, QStringLiteral("tradePlate"), traded.LicensePlateNumber());
     }
 
@@ -178,8 +193,11 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
     painter.FlushText();
     painter.setAlignment(kLeft);
     painter.setSpacing(0.87);
+    // A sale that names no due date (the empty date values) leaves the box
+    // blank rather than print a date of 1899 or 1900 on the buyer's paper.
+    const QDate due = miscTable().cashDealPaymentDueDate();
     put(painter, QStringLiteral("dueDate"),
-        ValueText::fromDate(miscTable().cashDealPaymentDueDate()));
+        due > EmptyDates::noDate() ? ValueText::fromDate(due) : QString());
 
     // A white strip under the label, so the label reads on any background.
     painter.TextBounds()->Move(500, 3806, 4200, 1200);

@@ -102,6 +102,27 @@ void TitleApplicationForm::setExemptionFrom(const qevClsDeal& deal)
                                          : TitleApplicationFormParts::sellerFinanced;
 }
 
+void TitleApplicationForm::readStoredOdometer(const qevClsDeal& deal)
+{
+    m_storedOdometerStock = -1;
+    m_storedOdometer = 0;
+    const qevClsCar& car = deal.car();
+    if (car.Mileage() != 0 || car.stocknum() <= 0)
+        return;
+    qevClsCar stored;
+    stored.fromStock(car.stocknum());
+    m_storedOdometerStock = car.stocknum();
+    m_storedOdometer = stored.Mileage();
+}
+
+qint64 TitleApplicationForm::odometerOf(const qevClsDeal& deal) const
+{
+    const qevClsCar& car = deal.car();
+    if (car.Mileage() == 0 && car.stocknum() > 0 && car.stocknum() == m_storedOdometerStock)
+        return m_storedOdometer;
+    return car.Mileage();
+}
+
 bool TitleApplicationForm::exempt(const qevClsDeal& deal) const
 {
     return deal.DealType() != u"Retail" &&
@@ -167,8 +188,8 @@ void TitleApplicationForm::drawVehicle(ScannedFormPainter& painter, const qevCls
     painter.drawText(1060, 240, car.Model());
     if (OdoExempt)
         painter.drawText(360, 315, QStringLiteral("Exempt"));
-    else if (car.Mileage() != 0)
-        painter.drawText(360, 315, QString::number(car.Mileage()));
+    else if (const qint64 odometer = odometerOf(deal); odometer != 0)
+        painter.drawText(360, 315, QString::number(odometer));
     painter.drawText(1060, 315, emptyWeight);
     painter.drawText(1260, 315, CarryingCap);
     painter.drawText(100, 315, car.LicensePlateNumber());

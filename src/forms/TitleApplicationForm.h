@@ -41,6 +41,11 @@ public:
     // The exemption the deal itself gives; set when the deal is set, so a
     // reason chosen in the information window stays.
     void setExemptionFrom(const qevClsDeal& deal);
+    // The odometer reading of a stored car that the deal in hand does not
+    // carry (the deal the contract wizard hands over leaves the stored car's
+    // mileage where it is): read from the stored car when the form is opened
+    // for the deal, and drawn for that car only.
+    void readStoredOdometer(const qevClsDeal& deal);
 
     // Taxable: the price less the trade-in credit and the fair market value
     // deduction, never below 0. No tax for a seller-financed deal that is
@@ -90,6 +95,9 @@ private:
     void drawTradeIn(ScannedFormPainter& painter, const qevClsDeal& deal) const;
     void drawMoney(ScannedFormPainter& painter, const qevClsDeal& deal, const Tax& tax) const;
     bool exempt(const qevClsDeal& deal) const;
+    qint64 odometerOf(const qevClsDeal& deal) const;
 
     mutable std::unique_ptr<qevClsDealer> m_dealer;
+    qint64 m_storedOdometerStock = -1;
+    qint64 m_storedOdometer = 0;
 };

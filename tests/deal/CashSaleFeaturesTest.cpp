@@ -15,8 +15,11 @@
 #include "support/WindowTesting.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 
 // Cash Deal tells a failed car check (the posting-role message the click
@@ -311,4 +314,53 @@ TEST_F(CashSaleWindowsTest, CashDealAsksAboutTheCarWhileTheMainWindowIsIdle)
     EXPECT_EQ(watch.seen, (QStringList{QStringLiteral("Data Access Error (busy)"),
                                        QStringLiteral("Confirmation Required. (idle)"),
                                        QStringLiteral("Confirmation Required. (busy)")}));
+}
+
+// Calculate Payoff shows the chosen car's description whole and from its
+// start, not scrolled to its end.
+TEST_F(CashSaleWindowsTest, CalculatePayoffShowsTheCarsDescriptionFromItsStart)
+{
+    const qint32 stock = stockCar(QStringLiteral("1FTRX18L1XKB12345"));
+    execute(QStringLiteral("UPDATE tblDeal SET Old_System_ID = ? WHERE Stock_Number = ?"),
+            {QStringLiteral("LOT-4417"), stock});
+    auto sale = saleOf(stock, 3);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* finder) {
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* results) {
+        QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    });
+    QString shown;
+    int cursor = -1;
+    int needed = 0;
+    int room = 0;
+    WindowTesting::whenModal("qevFrmPayoff", [&](QWidget* window) {
+        auto* box = child<QLineEdit>(*window, "txtDescription");
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        cursor = box->cursorPosition();
+        needed = box->fontMetrics().horizontalAdvance(shown);
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        room = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width();
+        saveWindowScreenshot(*window, QStringLiteral("PayoffWindow.png"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    qevClsErrorMsgs clicked;
+    CashSaleFeatures::calculatePayoff()(form, clicked);
+
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("LOT-4417 "))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("12345"))) << shown.toStdString();
+    EXPECT_EQ(cursor, 0);
+    EXPECT_LE(needed, room) << shown.toStdString();
 }

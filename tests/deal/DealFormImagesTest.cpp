@@ -19,8 +19,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 // The deal's printouts drawn over the dealer's own form image when the
 // program folder holds it, over the program's blank when it does not.
@@ -139,5 +143,92 @@ TEST(DealPaperForms, AFullVinFitsItsBoxOnEveryBlank)
         EXPECT_LE(vin->box.left() + vinWidth, vinFrame.right() + 20);
         // Each outline reaches 20 twips beyond its frame.
         EXPECT_LE(vinFrame.right() + 20, plateFrame.left() - 20);
+    }
+}
+
+namespace {
+
+// The left and right edges, in twips, of the first word of the PDF that
+// reads as the text; none when the word is not there.
+std::optional<std::pair<double, double>> wordEdges(const QString& pdf, const QString& text)
+{
+    const QString page = PdfText::run(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<"));
+    for (auto match = word.globalMatch(page); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured(3) == text)
+            return std::make_pair(found.captured(1).toDouble() * 20,
+                                  found.captured(2).toDouble() * 20);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// A seventeen-character VIN as it is drawn, on the preview and in the PDF,
+// ends inside its box with room to spare before the box's outline, on every
+// blank that has one. VINs of the widest letters included.
+TEST_F(DealFormImagesTest, AFullVinIsDrawnInsideItsBoxWithAMargin)
+{
+    struct Blank {
+        const char* name;
+        std::function<void(DealFormImagesTest&, qevClsDeal&)> open;
+        std::function<void(qevClsDeal&, fuvCtlPainter&)> paint;
+        const DealPaperForm& (*form)();
+    };
+    const Blank blanks[] = {
+        {"receipt",
+         [](DealFormImagesTest& t, qevClsDeal& d) {
+             ASSERT_TRUE(d.printRecipt(QStringLiteral("Deposit"), false, *t.group(), t.errors));
+         },
+         [](qevClsDeal& d, fuvCtlPainter& p) { d.ReceiptPaint(p); }, &ReceiptForm::payment},
+        {"note receipt",
+         [](DealFormImagesTest& t, qevClsDeal& d) {
+             ASSERT_TRUE(d.printNoteRecipt(*t.group(), NoteReceiptFigures(), t.errors));
+         },
+         [](qevClsDeal& d, fuvCtlPainter& p) { d.NoteReceiptPaint(p); }, &ReceiptForm::note},
+        {"bill of sale", [](DealFormImagesTest&, qevClsDeal&) {},
+         [](qevClsDeal& d, fuvCtlPainter& p) { d.BoSPaint(p); }, &BillOfSaleForm::sheet},
+    };
+    // The outline stands 20 twips outside its frame; the text keeps at
+    // least 60 twips (a millimetre) from it.
+    constexpr double margin = 60;
+    for (const char* vin : {"1FTRX18L1XKB12345", "WMWMW5C5XBWM41935"}) {
+        const QString text = QString::fromLatin1(vin);
+        const auto sold = saleOf(stockCar(text), 3);
+        for (const Blank& blank : blanks) {
+            SCOPED_TRACE(std::string(vin) + " on the " + blank.name);
+            const DealPaperForm::Field* field = blank.form().find(QStringLiteral("vin"));
+            ASSERT_NE(field, nullptr);
+            const QRectF frame = field->frame.isEmpty() ? field->box : field->frame;
+            const double outlineRight = frame.right() + 20;
+
+            auto shown = std::make_unique<qevClsDeal>();
+            shown->copy(*sold);
+            blank.open(*this, *shown);
+            const FormImageProbe::Sheet sheet =
+                FormImageProbe::paint([&](fuvCtlPainter& p) { blank.paint(*shown, p); });
+            EXPECT_TRUE(sheet.inkIn(QRectF(field->box.left(), field->box.top() + 45,
+                                           field->box.width() / 2, 120)));
+            EXPECT_FALSE(sheet.inkIn(QRectF(outlineRight - margin, field->box.top() + 45,
+                                            margin - 15, 120)));
+            sheet.image.save(QDir(PdfText::outputFolder())
+                                 .filePath(QStringLiteral("vin-%1-%2.png")
+                                               .arg(text, QString::fromLatin1(blank.name))));
+
+            if (!PdfText::available())
+                continue;
+            fuvClsPreviewPort::Document document;
+            document.paintPage = [&](qint16, fuvCtlPainter& p) { blank.paint(*shown, p); };
+            const QString pdf = FakePreviewPort::paintPdf(
+                document,
+                QStringLiteral("vin-%1-%2.pdf").arg(text, QString::fromLatin1(blank.name)));
+            const auto edges = wordEdges(pdf, text);
+            ASSERT_TRUE(edges.has_value());
+            // The PDF's page has its own margins: the drawn width is what counts.
+            EXPECT_LE(edges->second - edges->first, outlineRight - margin - field->box.left());
+        }
     }
 }

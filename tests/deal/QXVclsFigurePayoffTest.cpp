@@ -245,3 +245,18 @@ TEST_F(PayoffFigures, CarPrincipalPaidOnADay)
     EXPECT_MONEY(QXVmodReports::getCarPrincPaidOn(1, c, QDate(2024, 3, 16)), 0.0);
     EXPECT_MONEY(QXVmodReports::getCarPrincPaidOn(1, c, QDate(2024, 2, 15)), 0.0);
 }
+
+// The note's rate column missing from the database is a failure of the
+// database, which reaches the caller of every figure that reads the rate:
+// it is not read as a rate of 0. (The saved queries read the column, so it
+// is renamed away rather than dropped.)
+TEST_F(PayoffFigures, AMissingRateColumnReachesTheCaller)
+{
+    addPaidOnce(12.0, 1000.0);
+    connection()->execute(QStringLiteral(
+        "ALTER TABLE tblNote RENAME COLUMN Annual_Percentage_Rate_of_Interest_Plus_Tax TO Apr2"));
+    EXPECT_THROW(QXVmodReports::getInterestOwed(1, QDate(2024, 5, 1)), DbException);
+    EXPECT_THROW(
+        QXVmodReports::getPayoffByVin(QStringLiteral("VIN00000000000001"), QDate(2024, 5, 1)),
+        DbException);
+}

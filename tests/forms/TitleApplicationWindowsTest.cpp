@@ -1,16 +1,23 @@
 #include "FormDeals.h"
 #include "FormWindowsFixture.h"
+#include "RecordingPainter.h"
+#include "contract/fuvClsCarToSell.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractToDeal.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDealer.h"
 #include "platform/DbConnection.h"
 #include "deal/qevClsDeal.h"
 #include "forms/TitleApplicationForm.h"
 #include "forms/ui/QXVfrmTitleAppPrint.h"
+#include "forms/ui/StateFormPrintouts.h"
 #include "forms/ui/qevFrmTitleInfo.h"
 #include "inventory/qevClsCar.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 #include "printing/PdfText.h"
+#include "support/StoredSale.h"
+#include "support/WindowTesting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -274,4 +281,45 @@ TEST_F(FormWindowsTest, ThePreviewIsDraggedAndTheWindowKeepsItsLeastSize)
     EXPECT_GE(window.width(), window.minimumWidth());
     EXPECT_GE(window.height(), window.minimumHeight());
     EXPECT_EQ(window.frame()->width(), window.width() + 8 - 58);
+}
+
+// The note deal the contract wizard hands over carries no mileage of its own
+// (the stored car keeps it, and the sale does not rewrite it): its title
+// application still prints the car's odometer reading as stored.
+TEST_F(FormWindowsTest, TheWizardsNoteDealPrintsTheStoredOdometerReading)
+{
+    const auto connection = db.connect();
+    StoredSale stored(*connection);
+    const qint32 stock = stored.addCar(QStringLiteral("1FTRX18L1XKB12345"));
+    connection->execute(QStringLiteral("UPDATE tblDeal SET Mileage = 85000 WHERE Stock_Number = ?"),
+                        {stock});
+    qevClsCar car;
+    car.fromStock(stock);
+    ASSERT_EQ(car.Mileage(), 85000);
+    fuvClsContract contract;
+    contract.setVehicle(fuvClsCarToSell::vehicleFromCar(car));
+    auto deal = std::make_shared<qevClsDeal>();
+    fuvClsContractToDeal::fill(*deal, contract, QStringLiteral("01"));
+    ASSERT_EQ(deal->car().stocknum(), stock);
+
+    QString path;
+    QString drawnAtOdometer;
+    WindowTesting::whenModal("QXVfrmTitleAppPrint", [&](QWidget* shown) {
+        auto* window = static_cast<QXVfrmTitleAppPrint*>(shown);
+        RecordingPainter page;
+        window->form().draw(page, *window->deal(), 0, {});
+        drawnAtOdometer = page.at(360, 315);
+        path = printNextToPdf(QStringLiteral("forms-title-application-odometer.pdf"));
+        EXPECT_TRUE(window->print(0));
+        screenshot(*window, QStringLiteral("forms-title-application-odometer.png"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    StateFormPrintouts printouts({});
+    printouts.printTitleApp(*deal);
+
+    EXPECT_EQ(drawnAtOdometer, QStringLiteral("85000"));
+    const QString text = pdfText(path);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("85000"))) << text.toStdString();
 }

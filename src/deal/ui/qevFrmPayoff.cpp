@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 qevFrmPayoff::qevFrmPayoff(PayoffSource& source, qint32 user, qint32 stockNumber, QWidget* parent)
     : QDialog(parent), m_source(source), m_user(user), m_stockNumber(stockNumber)
@@ -93,6 +95,18 @@ void qevFrmPayoff::SetSpanish()
 void qevFrmPayoff::setDescription(const QString& description)
 {
     m_txtDescription->setText(description);
+    // The box is as wide as the car's description (up to about half a
+    // screen) and shows it from its start: a read-only box left with the
+    // cursor at its end would show only the end of a longer one.
+    QStyleOptionFrame frame;
+    frame.initFrom(m_txtDescription);
+    const int chrome = m_txtDescription->width() -
+                       m_txtDescription->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &frame, m_txtDescription)
+                           .width();
+    const int wanted = m_txtDescription->fontMetrics().horizontalAdvance(description) + chrome + 12;
+    m_txtDescription->setMinimumWidth(qMin(qMax(m_txtDescription->minimumWidth(), wanted), 640));
+    m_txtDescription->setCursorPosition(0);
 }
 
 bool qevFrmPayoff::releaseLock()

@@ -42,6 +42,7 @@ void QXVfrmTitleAppPrint::openFor(std::shared_ptr<const qevClsDeal> deal)
 {
     setDeal(std::move(deal));
     m_form.loadDealer(*m_deal);
+    m_form.readStoredOdometer(*m_deal);
     m_form.LienHolderName.clear();
     m_form.LienHolderAddress.clear();
     m_form.LienHolderCityStZip.clear();
