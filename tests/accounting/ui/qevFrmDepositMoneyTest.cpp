@@ -406,6 +406,40 @@ TEST_F(DepositMoneyWindowTest, ShortCashCannotBeBookedToTheDepositsOwnAccount)
     EXPECT_TRUE(mark->isEnabled());
 }
 
+// Each caption of the surplus account box stands whole beside it.
+TEST_F(DepositMoneyWindowTest, TheSurplusCaptionStandsWhole)
+{
+    payment(1, 100);
+    payment(4, 1000);
+    struct Case {
+        bool cards;
+        const char16_t* typed; // into "Other", or the actual card amount
+        const char16_t* caption;
+    };
+    for (const Case c : {Case{false, u"90", u"Account extra cash to be deposited to."},
+                         Case{false, u"110", u"Account extra cash is coming from."},
+                         Case{true, u"970", u"Credit Card Fee Expense Account"}}) {
+        const QString caption = QString::fromUtf16(c.caption);
+        SCOPED_TRACE(caption.toStdString());
+        qevFrmDepositMoney window(*services);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        load(window, u"01"_s, c.cards);
+        showTab(window, u"Deposit"_s);
+        auto* box = window.numberBox(c.cards ? u"numActualCredit"_s : u"numOtherMoney"_s);
+        box->textBox()->setFocus();
+        box->textBox()->selectAll();
+        QTest::keyClicks(box->textBox(), QString::fromUtf16(c.typed));
+        QTest::keyClick(box->textBox(), Qt::Key_Tab);
+        auto* label = window.findChild<QLabel*>(u"lblSurplus"_s);
+        ASSERT_EQ(label->text(), caption);
+        ASSERT_TRUE(label->isVisible());
+        QApplication::processEvents();
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(caption));
+        WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-surplus-%1.png"_s.arg(c.typed));
+    }
+}
+
 TEST_F(DepositMoneyWindowTest, TheLoadedPaymentsShowTheirTextsWhole)
 {
     payment(1, 7609.69);
