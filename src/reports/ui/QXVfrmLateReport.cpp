@@ -22,6 +22,7 @@
 
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,6 +43,9 @@ constexpr int kFrameHeight = 405;
 constexpr int kDaysColumn = 3;
 // The width (twips) of the columns that only the letters read.
 constexpr int kNarrowColumn = 2;
+// The least room (twips) between a control and the window's right or lower
+// edge: what the placement leaves right of "Create Report".
+constexpr int kEdgeMargin = 75;
 // Everything on a late letter stands this far (twips) below its template
 // place, clear of the letterhead paper's own heading.
 constexpr float kLetterOffset = 1008;
@@ -53,7 +57,7 @@ struct Heading {
 };
 
 // Columns 6 to 13 carry the letter's address and due figures and stay
-// narrow, without a heading.
+// out of sight, without a heading.
 constexpr Heading kHeadings[] = {
     {0, u"Customer Name", u"Nombre de Cliente"},
     {1, u"Stock ID", u"No. de Almacenaje"},
@@ -83,6 +87,43 @@ fuvCtlNumberBox* numberBox(QWidget* parent, const QString& name, const QString& 
     if (!format.isEmpty())
         box->setDataFormat(format);
     return box;
+}
+
+// While it lives, the letter's hidden columns are the grid's own again, at
+// their narrow width: a copy takes their cells as it takes every other
+// column's. Nothing is painted meanwhile.
+class LetterColumnsInSight {
+public:
+    LetterColumnsInSight(QTableWidget& grid, bool (*isLetterColumn)(int))
+        : m_grid(grid), m_isLetterColumn(isLetterColumn)
+    {
+        showLetterColumns(true);
+    }
+    ~LetterColumnsInSight() { showLetterColumns(false); }
+    LetterColumnsInSight(const LetterColumnsInSight&) = delete;
+    LetterColumnsInSight& operator=(const LetterColumnsInSight&) = delete;
+
+private:
+    void showLetterColumns(bool shown)
+    {
+        for (int column = 0; column < m_grid.columnCount(); ++column)
+            if (m_isLetterColumn(column))
+                m_grid.setColumnHidden(column, !shown);
+    }
+
+    QTableWidget& m_grid;
+    bool (*m_isLetterColumn)(int);
+};
+
+// The copy key (Ctrl+C), as the grid's copy takes it.
+bool isCopyKey(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    return key.key() == Qt::Key_C && held.testFlag(Qt::ControlModifier) &&
+           !held.testFlag(Qt::AltModifier);
 }
 
 // A threshold typed with a fraction: halves go to the even neighbour.
@@ -139,6 +180,11 @@ void QXVfrmLateReport::build()
     grid->setRowCount(1);
     // The letter's columns are narrower than a header section usually goes.
     grid->horizontalHeader()->setMinimumSectionSize(1);
+    // Narrower than a pixel they would still draw their lines, a grey strip
+    // between "Amount Behind" and "Payoff Today": they are hidden instead,
+    // and keep their cells for the letters.
+    for (int column = 0; column < kColumns; ++column)
+        grid->setColumnHidden(column, isLetterColumn(column));
     m_amountLabel =
         named<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("Minimum Amount Behind"));
     m_sinceLabel = named<QLabel>(this, QStringLiteral("Label4"),
@@ -352,6 +398,15 @@ void QXVfrmLateReport::paintLetter()
                                QXVfrmLateReportLayout::kLetterOffset);
 }
 
+bool QXVfrmLateReport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!QXVfrmLateReportLayout::isCopyKey(*event))
+        return ReportWindow::eventFilter(watched, event);
+    // The letter's columns are copied with the rest, hidden as they are.
+    const QXVfrmLateReportLayout::LetterColumnsInSight inSight(*MSFlexGrid1(), &isLetterColumn);
+    return ReportWindow::eventFilter(watched, event);
+}
+
 void QXVfrmLateReport::placeControls(int width, int height)
 {
     using namespace QXVfrmLateReportLayout;
@@ -365,11 +420,13 @@ void QXVfrmLateReport::placeControls(int width, int height)
     const auto top = [](QWidget* control, int twips) {
         control->move(control->x(), twipsToPixelsY(twips));
     };
-    // A button widened for its text keeps inside the window.
+    // The buttons share one left edge; widened for their texts, they keep
+    // their margin inside the window.
+    const int widest = std::max({m_create->width(), m_print->width(), m_printLetters->width()});
+    const int buttonsLeft = std::min(twipsToPixelsX(w - 1695),
+                                     twipsToPixelsX(width - kEdgeMargin) - widest);
     for (QPushButton* button : {m_create, m_print, m_printLetters})
-        button->move(
-            std::min(twipsToPixelsX(w - 1695), twipsToPixelsX(width) - button->width() - 2),
-            button->y());
+        button->move(buttonsLeft, button->y());
     for (QWidget* control : std::initializer_list<QWidget*>{m_create, m_amountLabel, m_sinceLabel,
                                                             m_minAmount, m_minSincePayment})
         top(control, h - 1860);
@@ -377,7 +434,10 @@ void QXVfrmLateReport::placeControls(int width, int height)
     for (QWidget* control : std::initializer_list<QWidget*>{m_printLetters, m_daysLabel,
                                                             m_dateLabel, m_picker, m_minDaysLate})
         top(control, h - 1140);
-    top(prgProgress(), h - 645);
+    // The bar stands whole above the window's lower edge.
+    prgProgress()->move(prgProgress()->x(),
+                        std::min(twipsToPixelsY(h - 645), twipsToPixelsY(height - kEdgeMargin) -
+                                                              prgProgress()->height()));
     prgProgress()->resize(twipsToPixelsX(std::max(0, w - 600)), prgProgress()->height());
     for (int column = 0; column < kColumns; ++column)
         grid->setColumnWidth(column, shownWidth(column, gridWidth));
@@ -389,7 +449,7 @@ bool QXVfrmLateReport::isLetterColumn(int column)
 }
 
 // A column's width (pixels) in a grid the given twips wide: the letter's
-// columns stay narrow; the shown ones share the grid's width, each at least
+// columns (hidden) keep the narrow width; the shown ones share the grid's width, each at least
 // as wide as its widest text.
 int QXVfrmLateReport::shownWidth(int column, int gridWidth) const
 {
@@ -414,7 +474,8 @@ int QXVfrmLateReport::widthForColumns(int most) const
         const int gridWidth = width - 600;
         int needed = extra;
         for (int column = 0; column < grid->columnCount(); ++column)
-            needed += shownWidth(column, gridWidth);
+            if (!isLetterColumn(column))
+                needed += shownWidth(column, gridWidth);
         if (fuvModControls::twipsToPixelsX(gridWidth) >= needed)
             return width;
     }

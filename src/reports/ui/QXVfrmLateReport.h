@@ -48,6 +48,7 @@ public:
 
 protected:
     void placeControls(int width, int height) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -55,7 +56,7 @@ private:
     void setSpanish();
     void sortByDaysBehind();
     void paintLetter();
-    // Columns 6 to 13: the letter's address and due figures, kept narrow.
+    // Columns 6 to 13: the letter's address and due figures, kept out of sight.
     static bool isLetterColumn(int column);
     int shownWidth(int column, int gridWidth) const;
     int widthForColumns(int most) const;
