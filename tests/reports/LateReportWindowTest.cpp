@@ -417,29 +417,46 @@ TEST_F(LateReportWindow, NoStripStandsBetweenAmountBehindAndPayoffToday)
     saveWindowScreenshot(window, u"QXVfrmLateReport-no-strip.png"_s);
 }
 
-// At its opening size and larger, the buttons keep a margin from the
-// window's right edge and share one left edge, and the progress bar stands
-// whole above the window's lower edge.
+// At its smallest size, its opening size and larger, in English and in
+// Spanish, the buttons show their captions whole, keep a margin from the
+// window's right edge, share one left edge and cover no other control, and
+// the progress bar stands whole above the window's lower edge.
 TEST_F(LateReportWindow, TheButtonsAndTheProgressBarKeepInsideTheWindow)
 {
-    QXVfrmLateReport window(client, 1);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const int right = fuvModControls::twipsToPixelsX(75);
-    const int below = fuvModControls::twipsToPixelsY(75);
-    for (const QSize& size : {window.size(), window.size() + QSize(300, 200)}) {
-        window.resize(size);
-        QApplication::processEvents();
-        SCOPED_TRACE(window.width());
-        for (QPushButton* button :
-             {window.Command1(), window.cmdPrint(), window.cmdPrintLetters()}) {
-            EXPECT_LE(button->geometry().right() + 1 + right, window.width())
-                << button->objectName().toStdString();
-            EXPECT_EQ(button->x(), window.Command1()->x()) << button->objectName().toStdString();
+    for (const bool spanish : {false, true}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        LanguageSwitch::setSpanish(spanish);
+        QXVfrmLateReport window(client, 1);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const int right = fuvModControls::twipsToPixelsX(75);
+        const int below = fuvModControls::twipsToPixelsY(75);
+        const QSize opening = window.size();
+        for (const QSize& size : {QSize(1, 1), opening, opening + QSize(300, 200)}) {
+            window.resize(size);
+            QApplication::processEvents();
+            SCOPED_TRACE(window.width());
+            const QList<QPushButton*> buttons{window.Command1(), window.cmdPrint(),
+                                              window.cmdPrintLetters()};
+            for (QPushButton* button : buttons) {
+                const std::string name = button->objectName().toStdString();
+                EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+                EXPECT_LE(button->geometry().right() + 1 + right, window.width()) << name;
+                EXPECT_EQ(button->x(), window.Command1()->x()) << name;
+                for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (!other->isVisible() || buttons.contains(other))
+                        continue;
+                    EXPECT_FALSE(button->geometry().intersects(other->geometry()))
+                        << name << " over " << other->objectName().toStdString();
+                }
+            }
+            const QRect bar = window.prgProgress()->geometry();
+            EXPECT_LE(bar.bottom() + 1 + below, window.height());
+            EXPECT_GT(bar.top(), window.cmdPrintLetters()->geometry().bottom());
         }
-        const QRect bar = window.prgProgress()->geometry();
-        EXPECT_LE(bar.bottom() + 1 + below, window.height());
-        EXPECT_GT(bar.top(), window.cmdPrintLetters()->geometry().bottom());
+        window.resize(1, 1);
+        QApplication::processEvents();
+        saveWindowScreenshot(window, spanish ? u"QXVfrmLateReport-edges-es.png"_s
+                                             : u"QXVfrmLateReport-edges.png"_s);
     }
-    saveWindowScreenshot(window, u"QXVfrmLateReport-edges.png"_s);
 }

@@ -40,6 +40,12 @@ constexpr int kMinHeight = 8580;
 // The sizable window's border and title bar, which the placement rules count in.
 constexpr int kFrameWidth = 165;
 constexpr int kFrameHeight = 405;
+// The placement rules end the progress bar 15 twips below the inside of a
+// window with that frame: the controls kept to the lower edge stand this
+// much (twips) higher, so that the bar keeps a margin there.
+constexpr int kLowerEdgeRoom = 90;
+// The room (twips) between the threshold boxes and the buttons.
+constexpr int kButtonGap = 105;
 constexpr int kDaysColumn = 3;
 // The width (twips) of the columns that only the letters read.
 constexpr int kNarrowColumn = 2;
@@ -153,8 +159,7 @@ QXVfrmLateReport::QXVfrmLateReport(qevClsVoreClient& client, qint32 user, QWidge
     connect(m_print, &QPushButton::clicked, this, &QXVfrmLateReport::PrintList);
     connect(m_printLetters, &QPushButton::clicked, this, &QXVfrmLateReport::PrintLetters);
     connect(m_preview, &fuvCtlPrintPreview::Paint, this, &QXVfrmLateReport::paintLetter);
-    setMinimumSize(fuvModControls::twipsToPixelsX(kMinWidth - kFrameWidth),
-                   fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
+    setMinimumSize(smallestWidth(), fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
     // The window opens wide enough for the headings, within the screen.
     const QScreen* shown = screen();
     const int most =
@@ -231,9 +236,8 @@ void QXVfrmLateReport::build()
     placeAt(m_preview, 6000, 0, 375, 255);
     // The design widths come from another font: a box or button is never
     // narrower than its own text needs.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_picker, m_create, m_print, m_printLetters})
-        control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+    m_picker->resize(std::max(m_picker->width(), m_picker->sizeHint().width()), m_picker->height());
+    fitButtonsToTexts();
     placeAt(grid, 240, 240, 0, 0);
     placeAt(prgProgress(), 240, 0, 0, 255);
     setTabOrder(m_minAmount, m_minSincePayment);
@@ -268,6 +272,31 @@ void QXVfrmLateReport::setSpanish()
     m_print->setText(QStringLiteral("Imprimir Reporte"));
     m_printLetters->setText(QStringLiteral("Imprimir Carta de Refraso"));
     m_printLetters->resize(m_printLetters->width(), fuvModControls::twipsToPixelsY(450));
+    fitButtonsToTexts();
+}
+
+void QXVfrmLateReport::fitButtonsToTexts()
+{
+    for (QPushButton* button : {m_create, m_print, m_printLetters})
+        button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+}
+
+int QXVfrmLateReport::widestButton() const
+{
+    return std::max({m_create->width(), m_print->width(), m_printLetters->width()});
+}
+
+// The window is never so narrow that the buttons, widened for their texts,
+// would cover the threshold boxes or the date.
+int QXVfrmLateReport::smallestWidth() const
+{
+    using namespace QXVfrmLateReportLayout;
+    using fuvModControls::twipsToPixelsX;
+    const int boxesEnd =
+        std::max(m_minSincePayment->geometry().right(), m_picker->geometry().right()) + 1;
+    return std::max(twipsToPixelsX(kMinWidth - kFrameWidth),
+                    boxesEnd + twipsToPixelsX(kButtonGap) + widestButton() +
+                        twipsToPixelsX(kEdgeMargin));
 }
 
 void QXVfrmLateReport::CreateReport()
@@ -413,7 +442,7 @@ void QXVfrmLateReport::placeControls(int width, int height)
     using fuvModControls::twipsToPixelsX;
     using fuvModControls::twipsToPixelsY;
     const int w = width + kFrameWidth;
-    const int h = height + kFrameHeight;
+    const int h = height + kFrameHeight - kLowerEdgeRoom;
     QTableWidget* grid = MSFlexGrid1();
     const int gridWidth = std::max(0, w - 600);
     grid->resize(twipsToPixelsX(gridWidth), twipsToPixelsY(std::max(0, h - 2205)));
@@ -422,9 +451,8 @@ void QXVfrmLateReport::placeControls(int width, int height)
     };
     // The buttons share one left edge; widened for their texts, they keep
     // their margin inside the window.
-    const int widest = std::max({m_create->width(), m_print->width(), m_printLetters->width()});
     const int buttonsLeft = std::min(twipsToPixelsX(w - 1695),
-                                     twipsToPixelsX(width - kEdgeMargin) - widest);
+                                     twipsToPixelsX(width - kEdgeMargin) - widestButton());
     for (QPushButton* button : {m_create, m_print, m_printLetters})
         button->move(buttonsLeft, button->y());
     for (QWidget* control : std::initializer_list<QWidget*>{m_create, m_amountLabel, m_sinceLabel,
@@ -434,10 +462,7 @@ void QXVfrmLateReport::placeControls(int width, int height)
     for (QWidget* control : std::initializer_list<QWidget*>{m_printLetters, m_daysLabel,
                                                             m_dateLabel, m_picker, m_minDaysLate})
         top(control, h - 1140);
-    // The bar stands whole above the window's lower edge.
-    prgProgress()->move(prgProgress()->x(),
-                        std::min(twipsToPixelsY(h - 645), twipsToPixelsY(height - kEdgeMargin) -
-                                                              prgProgress()->height()));
+    top(prgProgress(), h - 645);
     prgProgress()->resize(twipsToPixelsX(std::max(0, w - 600)), prgProgress()->height());
     for (int column = 0; column < kColumns; ++column)
         grid->setColumnWidth(column, shownWidth(column, gridWidth));

@@ -55,6 +55,9 @@ private:
     void writeHeadings();
     void setSpanish();
     void sortByDaysBehind();
+    void fitButtonsToTexts();
+    int widestButton() const;
+    int smallestWidth() const;
     void paintLetter();
     // Columns 6 to 13: the letter's address and due figures, kept out of sight.
     static bool isLetterColumn(int column);
