@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "reports/ui/QXVfrmLateReport.h"
 #include "reports/ui/qevFrmReports.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -253,8 +255,8 @@ TEST_F(LateReportWindow, CtrlCCopiesTheNarrowAddressAndDueColumns)
     ASSERT_EQ(grid->rowCount(), 2);
     const QString street = cell(grid, 1, 7);
     ASSERT_FALSE(street.isEmpty());
-    // The letter's columns stay all but closed, yet they are there.
-    EXPECT_GT(grid->columnWidth(7), 0);
+    // The letter's columns are out of sight, yet they are there.
+    EXPECT_EQ(grid->columnCount(), 16);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualItemRect(grid->item(1, 0)).center());
     QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
@@ -388,4 +390,73 @@ TEST_F(LateReportWindow, APrintedListOfSeveralPagesHasTheHeadingsOnEachPage)
     // Every account once, none lost at a page break.
     EXPECT_EQ(names.size(), 45);
     EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+// The columns only the letters read take no room on the screen: "Payoff
+// Today" stands right after "Amount Behind", with no strip between them,
+// while the letters' cells keep their texts.
+TEST_F(LateReportWindow, NoStripStandsBetweenAmountBehindAndPayoffToday)
+{
+    addLateAccount(1, 40, u"Forty"_s);
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Command1()->setFocus();
+    QTest::keyClick(window.Command1(), Qt::Key_Space);
+    QTableWidget* grid = window.MSFlexGrid1();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->columnViewportPosition(14),
+              grid->columnViewportPosition(5) + grid->columnWidth(5));
+    EXPECT_FALSE(cell(grid, 1, 7).isEmpty());
+    EXPECT_FALSE(cell(grid, 1, 11).isEmpty());
+    // The keyboard steps from "Amount Behind" straight to "Payoff Today".
+    grid->setFocus();
+    grid->setCurrentCell(1, 5);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->currentColumn(), 14);
+    saveWindowScreenshot(window, u"QXVfrmLateReport-no-strip.png"_s);
+}
+
+// At its smallest size, its opening size and larger, in English and in
+// Spanish, the buttons show their captions whole, keep a margin from the
+// window's right edge, share one left edge and cover no other control, and
+// the progress bar stands whole above the window's lower edge.
+TEST_F(LateReportWindow, TheButtonsAndTheProgressBarKeepInsideTheWindow)
+{
+    for (const bool spanish : {false, true}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        LanguageSwitch::setSpanish(spanish);
+        QXVfrmLateReport window(client, 1);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const int right = fuvModControls::twipsToPixelsX(75);
+        const int below = fuvModControls::twipsToPixelsY(75);
+        const QSize opening = window.size();
+        for (const QSize& size : {QSize(1, 1), opening, opening + QSize(300, 200)}) {
+            window.resize(size);
+            QApplication::processEvents();
+            SCOPED_TRACE(window.width());
+            const QList<QPushButton*> buttons{window.Command1(), window.cmdPrint(),
+                                              window.cmdPrintLetters()};
+            for (QPushButton* button : buttons) {
+                const std::string name = button->objectName().toStdString();
+                EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+                EXPECT_LE(button->geometry().right() + 1 + right, window.width()) << name;
+                EXPECT_EQ(button->x(), window.Command1()->x()) << name;
+                for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (!other->isVisible() || buttons.contains(other))
+                        continue;
+                    EXPECT_FALSE(button->geometry().intersects(other->geometry()))
+                        << name << " over " << other->objectName().toStdString();
+                }
+            }
+            const QRect bar = window.prgProgress()->geometry();
+            EXPECT_LE(bar.bottom() + 1 + below, window.height());
+            EXPECT_GT(bar.top(), window.cmdPrintLetters()->geometry().bottom());
+        }
+        window.resize(1, 1);
+        QApplication::processEvents();
+        saveWindowScreenshot(window, spanish ? u"QXVfrmLateReport-edges-es.png"_s
+                                             : u"QXVfrmLateReport-edges.png"_s);
+    }
 }

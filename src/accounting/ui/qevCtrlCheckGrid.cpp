@@ -179,6 +179,9 @@ void qevCtrlCheckGrid::cellClicked(int row)
     const QStringList shown = again ? cellTexts(row) : QStringList();
     if (again)
         loadFromCells(row, shown);
+    else
+        // The row left is committed with the account its Account cell names.
+        takeAccountNamed(cellTexts(before).value(0));
     const int selected = m_rows.select(row);
     refreshCells(true);
     // A row left shows its amount with two decimals.
@@ -227,13 +230,7 @@ void qevCtrlCheckGrid::loadFromCells(int row, const QStringList& cells)
         return column < cells.size() ? cells.at(column) : QString();
     };
     CheckSplitRows::Editing& editing = m_rows.editing();
-    if (text(0).isEmpty()) {
-        editing.account = std::make_shared<qevClsAccount>();
-    } else if (const auto named = m_account->acct(text(0))) {
-        // A name the picker cannot find leaves its choice as it was.
-        editing.account = std::make_shared<qevClsAccount>();
-        editing.account->copy(*named);
-    }
+    takeAccountNamed(text(0));
     editing.amount = text(1).toDouble();
     const bool lineHasDeal = !text(2).isEmpty() && row <= m_rows.lineCount();
     editing.deal =
@@ -241,6 +238,18 @@ void qevCtrlCheckGrid::loadFromCells(int row, const QStringList& cells)
             ? std::make_shared<TransactionLineVehicle>(*m_rows.check().list().item(row)->deal)
             : std::make_shared<TransactionLineVehicle>();
     editing.memo = text(3);
+}
+
+void qevCtrlCheckGrid::takeAccountNamed(const QString& fullName)
+{
+    CheckSplitRows::Editing& editing = m_rows.editing();
+    if (fullName.isEmpty()) {
+        editing.account = std::make_shared<qevClsAccount>();
+    } else if (const auto named = m_account->acct(fullName)) {
+        // A name the picker cannot find leaves the account as it was.
+        editing.account = std::make_shared<qevClsAccount>();
+        editing.account->copy(*named);
+    }
 }
 
 void qevCtrlCheckGrid::showEditors()
@@ -299,7 +308,12 @@ void qevCtrlCheckGrid::setCheckTotal(double total)
 {
     readEditors();
     m_rows.setCheckTotal(total);
+    // The new row has no line yet: its cells keep what they showed.
+    const int row = m_rows.editRow();
+    const QStringList shown = row > m_rows.lineCount() ? cellTexts(row) : QStringList();
     refreshCells(true);
+    for (int column = 0; column < shown.size(); ++column)
+        m_grid->setItem(row - 1, column, new QTableWidgetItem(shown.at(column)));
     if (m_rows.editRow() > m_rows.lineCount() || m_rows.editRow() == m_rows.lineCount()) {
         m_updating = true;
         m_amount->setValue(m_rows.editing().amount);
@@ -328,11 +342,14 @@ void qevCtrlCheckGrid::fromTransaction()
 {
     m_rows.select(1);
     refreshCells(false);
-    selectRow(1);
     showEditors();
+    // Without lines the grid and its editors are only emptied: no row is
+    // selected and the editors stay where they stood.
+    if (m_rows.lineCount() == 0)
+        return;
+    selectRow(1);
     placeEditors();
-    if (m_rows.lineCount() > 0)
-        focusColumn(m_column);
+    focusColumn(m_column);
     emit RowSelected();
 }
 

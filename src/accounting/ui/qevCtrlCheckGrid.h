@@ -74,6 +74,9 @@ private:
     void selectRow(int row);
     QStringList cellTexts(int row) const;
     void loadFromCells(int row, const QStringList& cells);
+    // The edited row's account: the one of that full name, none for an
+    // empty name.
+    void takeAccountNamed(const QString& fullName);
     void showEditors();
     void readEditors();
     // Rewrites the cells from the lines; with keepAmountTexts an amount

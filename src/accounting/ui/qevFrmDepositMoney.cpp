@@ -704,8 +704,8 @@ void qevFrmDepositMoney::markAsDeposited()
     if (modMainForm::isBusy(this))
         return;
     // An appended deposit is always stored as the union of its two sides.
-    if (m_showTogether->isEnabled())
-        showTogether();
+    if (m_showTogether->isEnabled() && !showTogether())
+        return;
     auto& deposit = *accountDeposit;
     qevClsErrorMsgs problems;
     if (deposit.reciepts().Count() == 0 && deposit.cashedChecks().Count() == 0)

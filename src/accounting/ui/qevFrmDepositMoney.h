@@ -75,7 +75,9 @@ public:
     // closing after one update or removal, Load switched off.
     void openForSavedDeposit(std::shared_ptr<qevClsAccountDeposit> deposit);
     void chooseExistingDeposit();
-    void showTogether();
+    // The payments to append and the saved deposit joined; false, with the
+    // failure shown and the window unchanged, when they cannot be joined.
+    bool showTogether();
     void switchView();
     void removeThisDeposit();
     void selectCustomer();

@@ -9,6 +9,7 @@
 #include "accounting/ui/DepositServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevFrmDepositMoney.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
@@ -196,9 +197,21 @@ void qevFrmDepositMoney::chooseExistingDeposit()
         m_showTogether->setEnabled(true);
         m_switchView->setEnabled(true);
         paymentsToAppend = accountDeposit;
+        const QString loadedFrom = paymentsToAppend->location;
         paymentsToAppend->location = existingDeposit->location;
         paymentsToAppend->DepositNumber = existingDeposit->DepositNumber;
-        showTogether();
+        if (!showTogether()) {
+            // The loaded payments stay a deposit of their own, not one to be
+            // stored under the saved deposit's number.
+            paymentsToAppend->location = loadedFrom;
+            paymentsToAppend->DepositNumber = -1;
+            paymentsToAppend = std::make_shared<qevClsAccountDeposit>();
+            existingDeposit = std::make_shared<qevClsAccountDeposit>();
+            m_showTogether->setEnabled(false);
+            m_switchView->setEnabled(false);
+            modMainForm::endBusy(this);
+            return;
+        }
         m_existingText->setText(QString::number(existingDeposit->DepositNumber) + u' ' +
                                 ValueText::fromDate(existingDeposit->DepositDate) + u' ' +
                                 existingDeposit->location);
@@ -206,20 +219,27 @@ void qevFrmDepositMoney::chooseExistingDeposit()
     modMainForm::endBusy(this);
 }
 
-void qevFrmDepositMoney::showTogether()
+bool qevFrmDepositMoney::showTogether()
 {
     using namespace qevFrmDepositMoneySavedParts;
+    auto together = std::make_shared<qevClsAccountDeposit>();
+    try {
+        for (const auto* side : {paymentsToAppend.get(), existingDeposit.get()})
+            for (const auto& payment : side->reciepts())
+                together->reciepts().AddItem(*payment);
+        // A check on both sides (banked from another desk since the payments
+        // were loaded) cannot be listed twice.
+        for (const auto* side : {paymentsToAppend.get(), existingDeposit.get()})
+            for (const auto& check : side->cashedChecks())
+                together->cashedChecks().addCashedCheck(*check);
+    } catch (const RaisedError& failure) {
+        MessageBox::error(u"An Error Has Occured: "_s + failure.description());
+        return false;
+    }
     showRemoveFrame(false);
     numberBox(u"numRecieptNum"_s)->setValue(0);
     findChild<QLineEdit*>(u"txtRecieptDate"_s)->clear();
     m_selectedIndex = -1;
-    auto together = std::make_shared<qevClsAccountDeposit>();
-    for (const auto* side : {paymentsToAppend.get(), existingDeposit.get()})
-        for (const auto& payment : side->reciepts())
-            together->reciepts().AddItem(*payment);
-    for (const auto* side : {paymentsToAppend.get(), existingDeposit.get()})
-        for (const auto& check : side->cashedChecks())
-            together->cashedChecks().addCashedCheck(*check);
     together->location = existingDeposit->location;
     together->DepositNumber = existingDeposit->DepositNumber;
     together->DepositDate = existingDeposit->DepositDate;
@@ -242,6 +262,7 @@ void qevFrmDepositMoney::showTogether()
     // The union is a copy: its entries are trimmed on either side instead.
     m_removeFrame->setEnabled(false);
     recomputeTally();
+    return true;
 }
 
 void qevFrmDepositMoney::switchView()

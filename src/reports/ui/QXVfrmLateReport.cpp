@@ -22,6 +22,7 @@
 
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,9 +40,18 @@ constexpr int kMinHeight = 8580;
 // The sizable window's border and title bar, which the placement rules count in.
 constexpr int kFrameWidth = 165;
 constexpr int kFrameHeight = 405;
+// The placement rules end the progress bar 15 twips below the inside of a
+// window with that frame: the controls kept to the lower edge stand this
+// much (twips) higher, so that the bar keeps a margin there.
+constexpr int kLowerEdgeRoom = 90;
+// The room (twips) between the threshold boxes and the buttons.
+constexpr int kButtonGap = 105;
 constexpr int kDaysColumn = 3;
 // The width (twips) of the columns that only the letters read.
 constexpr int kNarrowColumn = 2;
+// The least room (twips) between a control and the window's right or lower
+// edge: what the placement leaves right of "Create Report".
+constexpr int kEdgeMargin = 75;
 // Everything on a late letter stands this far (twips) below its template
 // place, clear of the letterhead paper's own heading.
 constexpr float kLetterOffset = 1008;
@@ -53,7 +63,7 @@ struct Heading {
 };
 
 // Columns 6 to 13 carry the letter's address and due figures and stay
-// narrow, without a heading.
+// out of sight, without a heading.
 constexpr Heading kHeadings[] = {
     {0, u"Customer Name", u"Nombre de Cliente"},
     {1, u"Stock ID", u"No. de Almacenaje"},
@@ -85,6 +95,43 @@ fuvCtlNumberBox* numberBox(QWidget* parent, const QString& name, const QString& 
     return box;
 }
 
+// While it lives, the letter's hidden columns are the grid's own again, at
+// their narrow width: a copy takes their cells as it takes every other
+// column's. Nothing is painted meanwhile.
+class LetterColumnsInSight {
+public:
+    LetterColumnsInSight(QTableWidget& grid, bool (*isLetterColumn)(int))
+        : m_grid(grid), m_isLetterColumn(isLetterColumn)
+    {
+        showLetterColumns(true);
+    }
+    ~LetterColumnsInSight() { showLetterColumns(false); }
+    LetterColumnsInSight(const LetterColumnsInSight&) = delete;
+    LetterColumnsInSight& operator=(const LetterColumnsInSight&) = delete;
+
+private:
+    void showLetterColumns(bool shown)
+    {
+        for (int column = 0; column < m_grid.columnCount(); ++column)
+            if (m_isLetterColumn(column))
+                m_grid.setColumnHidden(column, !shown);
+    }
+
+    QTableWidget& m_grid;
+    bool (*m_isLetterColumn)(int);
+};
+
+// The copy key (Ctrl+C), as the grid's copy takes it.
+bool isCopyKey(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    return key.key() == Qt::Key_C && held.testFlag(Qt::ControlModifier) &&
+           !held.testFlag(Qt::AltModifier);
+}
+
 // A threshold typed with a fraction: halves go to the even neighbour.
 qint32 wholeDays(double value)
 {
@@ -112,8 +159,7 @@ QXVfrmLateReport::QXVfrmLateReport(qevClsVoreClient& client, qint32 user, QWidge
     connect(m_print, &QPushButton::clicked, this, &QXVfrmLateReport::PrintList);
     connect(m_printLetters, &QPushButton::clicked, this, &QXVfrmLateReport::PrintLetters);
     connect(m_preview, &fuvCtlPrintPreview::Paint, this, &QXVfrmLateReport::paintLetter);
-    setMinimumSize(fuvModControls::twipsToPixelsX(kMinWidth - kFrameWidth),
-                   fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
+    setMinimumSize(smallestWidth(), fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
     // The window opens wide enough for the headings, within the screen.
     const QScreen* shown = screen();
     const int most =
@@ -139,6 +185,11 @@ void QXVfrmLateReport::build()
     grid->setRowCount(1);
     // The letter's columns are narrower than a header section usually goes.
     grid->horizontalHeader()->setMinimumSectionSize(1);
+    // Narrower than a pixel they would still draw their lines, a grey strip
+    // between "Amount Behind" and "Payoff Today": they are hidden instead,
+    // and keep their cells for the letters.
+    for (int column = 0; column < kColumns; ++column)
+        grid->setColumnHidden(column, isLetterColumn(column));
     m_amountLabel =
         named<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("Minimum Amount Behind"));
     m_sinceLabel = named<QLabel>(this, QStringLiteral("Label4"),
@@ -185,9 +236,8 @@ void QXVfrmLateReport::build()
     placeAt(m_preview, 6000, 0, 375, 255);
     // The design widths come from another font: a box or button is never
     // narrower than its own text needs.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_picker, m_create, m_print, m_printLetters})
-        control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+    m_picker->resize(std::max(m_picker->width(), m_picker->sizeHint().width()), m_picker->height());
+    fitButtonsToTexts();
     placeAt(grid, 240, 240, 0, 0);
     placeAt(prgProgress(), 240, 0, 0, 255);
     setTabOrder(m_minAmount, m_minSincePayment);
@@ -222,6 +272,31 @@ void QXVfrmLateReport::setSpanish()
     m_print->setText(QStringLiteral("Imprimir Reporte"));
     m_printLetters->setText(QStringLiteral("Imprimir Carta de Refraso"));
     m_printLetters->resize(m_printLetters->width(), fuvModControls::twipsToPixelsY(450));
+    fitButtonsToTexts();
+}
+
+void QXVfrmLateReport::fitButtonsToTexts()
+{
+    for (QPushButton* button : {m_create, m_print, m_printLetters})
+        button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+}
+
+int QXVfrmLateReport::widestButton() const
+{
+    return std::max({m_create->width(), m_print->width(), m_printLetters->width()});
+}
+
+// The window is never so narrow that the buttons, widened for their texts,
+// would cover the threshold boxes or the date.
+int QXVfrmLateReport::smallestWidth() const
+{
+    using namespace QXVfrmLateReportLayout;
+    using fuvModControls::twipsToPixelsX;
+    const int boxesEnd =
+        std::max(m_minSincePayment->geometry().right(), m_picker->geometry().right()) + 1;
+    return std::max(twipsToPixelsX(kMinWidth - kFrameWidth),
+                    boxesEnd + twipsToPixelsX(kButtonGap) + widestButton() +
+                        twipsToPixelsX(kEdgeMargin));
 }
 
 void QXVfrmLateReport::CreateReport()
@@ -352,24 +427,34 @@ void QXVfrmLateReport::paintLetter()
                                QXVfrmLateReportLayout::kLetterOffset);
 }
 
+bool QXVfrmLateReport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!QXVfrmLateReportLayout::isCopyKey(*event))
+        return ReportWindow::eventFilter(watched, event);
+    // The letter's columns are copied with the rest, hidden as they are.
+    const QXVfrmLateReportLayout::LetterColumnsInSight inSight(*MSFlexGrid1(), &isLetterColumn);
+    return ReportWindow::eventFilter(watched, event);
+}
+
 void QXVfrmLateReport::placeControls(int width, int height)
 {
     using namespace QXVfrmLateReportLayout;
     using fuvModControls::twipsToPixelsX;
     using fuvModControls::twipsToPixelsY;
     const int w = width + kFrameWidth;
-    const int h = height + kFrameHeight;
+    const int h = height + kFrameHeight - kLowerEdgeRoom;
     QTableWidget* grid = MSFlexGrid1();
     const int gridWidth = std::max(0, w - 600);
     grid->resize(twipsToPixelsX(gridWidth), twipsToPixelsY(std::max(0, h - 2205)));
     const auto top = [](QWidget* control, int twips) {
         control->move(control->x(), twipsToPixelsY(twips));
     };
-    // A button widened for its text keeps inside the window.
+    // The buttons share one left edge; widened for their texts, they keep
+    // their margin inside the window.
+    const int buttonsLeft = std::min(twipsToPixelsX(w - 1695),
+                                     twipsToPixelsX(width - kEdgeMargin) - widestButton());
     for (QPushButton* button : {m_create, m_print, m_printLetters})
-        button->move(
-            std::min(twipsToPixelsX(w - 1695), twipsToPixelsX(width) - button->width() - 2),
-            button->y());
+        button->move(buttonsLeft, button->y());
     for (QWidget* control : std::initializer_list<QWidget*>{m_create, m_amountLabel, m_sinceLabel,
                                                             m_minAmount, m_minSincePayment})
         top(control, h - 1860);
@@ -389,7 +474,7 @@ bool QXVfrmLateReport::isLetterColumn(int column)
 }
 
 // A column's width (pixels) in a grid the given twips wide: the letter's
-// columns stay narrow; the shown ones share the grid's width, each at least
+// columns (hidden) keep the narrow width; the shown ones share the grid's width, each at least
 // as wide as its widest text.
 int QXVfrmLateReport::shownWidth(int column, int gridWidth) const
 {
@@ -414,7 +499,8 @@ int QXVfrmLateReport::widthForColumns(int most) const
         const int gridWidth = width - 600;
         int needed = extra;
         for (int column = 0; column < grid->columnCount(); ++column)
-            needed += shownWidth(column, gridWidth);
+            if (!isLetterColumn(column))
+                needed += shownWidth(column, gridWidth);
         if (fuvModControls::twipsToPixelsX(gridWidth) >= needed)
             return width;
     }

@@ -48,14 +48,18 @@ public:
 
 protected:
     void placeControls(int width, int height) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void writeHeadings();
     void setSpanish();
     void sortByDaysBehind();
+    void fitButtonsToTexts();
+    int widestButton() const;
+    int smallestWidth() const;
     void paintLetter();
-    // Columns 6 to 13: the letter's address and due figures, kept narrow.
+    // Columns 6 to 13: the letter's address and due figures, kept out of sight.
     static bool isLetterColumn(int column);
     int shownWidth(int column, int gridWidth) const;
     int widthForColumns(int most) const;

@@ -186,4 +186,85 @@ TEST_F(CheckGridTest, VoidingWhileARowIsEditedLeavesEveryLineAtZero)
     EXPECT_DOUBLE_EQ(grid->getList().item(2)->amount, 0);
 }
 
+// Leaving a row makes its line of the account its Account cell names, also
+// when the picker holds no choice any more.
+TEST_F(CheckGridTest, LeavingARowTakesTheAccountItsCellNames)
+{
+    fill(1, expense, 60, u"paper"_s);
+    ASSERT_EQ(cell(1, 0), u"Office Supplies"_s);
+    grid->accountEditor()->setListIndex(-1);
+    ASSERT_EQ(cell(1, 0), u"Office Supplies"_s);
+    clickCell(2, 0);
+    ASSERT_EQ(grid->check().list().Count(), 1);
+    EXPECT_EQ(grid->check().list().item(1)->account->id, expense);
+    EXPECT_EQ(cell(1, 0), u"Office Supplies"_s);
+    EXPECT_DOUBLE_EQ(grid->check().list().item(1)->amount, 60);
+}
+
+// A total given while the new row is entered offers the remainder there and
+// leaves the account picked for that row in its Account cell; leaving the
+// row makes the line of both.
+TEST_F(CheckGridTest, ATotalGivenOnTheNewRowKeepsItsAccountCell)
+{
+    struct Case {
+        bool firstLine; // a line of 60 stands before the new row
+        int newRow;
+        double offered;
+    };
+    for (const Case c : {Case{false, 1, 100}, Case{true, 2, 40}}) {
+        SCOPED_TRACE(c.newRow);
+        grid->Clear();
+        grid->setRow(1);
+        if (c.firstLine) {
+            fill(1, expense, 60, u"paper"_s);
+            clickCell(2, 0);
+        }
+        ASSERT_EQ(grid->Row(), c.newRow);
+        QTest::keyClicks(grid->accountEditor()->textBox(), u"Rent"_s);
+        ASSERT_EQ(cell(c.newRow, 0), u"Rent"_s);
+        grid->setCheckTotal(100);
+        EXPECT_EQ(cell(c.newRow, 0), u"Rent"_s);
+        EXPECT_EQ(cell(c.newRow, 1), QString::number(c.offered, 'f', 2));
+        EXPECT_DOUBLE_EQ(grid->amountEditor()->value(), c.offered);
+        EXPECT_EQ(grid->check().list().Count(), c.newRow - 1);
+        clickCell(c.newRow + 1, 0);
+        ASSERT_EQ(grid->check().list().Count(), c.newRow);
+        EXPECT_EQ(grid->check().list().item(c.newRow)->account->id, rent);
+        EXPECT_DOUBLE_EQ(grid->check().list().item(c.newRow)->amount, c.offered);
+        EXPECT_EQ(cell(c.newRow, 0), u"Rent"_s);
+    }
+}
+
+// A transaction without lines empties the grid and its editors, leaves the
+// editors where they stood and selects no row to the host.
+TEST_F(CheckGridTest, ATransactionWithoutLinesSelectsNoRow)
+{
+    fill(1, expense, 60, u"paper"_s);
+    fill(2, rent, 40, u"rent"_s);
+    clickCell(3, 3);
+    ASSERT_EQ(grid->check().list().Count(), 2);
+    QList<QPoint> places;
+    for (QWidget* editor : std::initializer_list<QWidget*>{
+             grid->accountEditor(), grid->amountEditor(), grid->dealEditor(), grid->memoEditor()})
+        places.append(editor->pos());
+    int selected = 0;
+    QObject::connect(grid.get(), &qevCtrlCheckGrid::RowSelected, [&selected] { ++selected; });
+    grid->setCheck(std::make_shared<qevClsTransaction>());
+    grid->fromTransaction();
+    EXPECT_EQ(selected, 0);
+    QList<QPoint> after;
+    for (QWidget* editor : std::initializer_list<QWidget*>{
+             grid->accountEditor(), grid->amountEditor(), grid->dealEditor(), grid->memoEditor()})
+        after.append(editor->pos());
+    EXPECT_EQ(after, places);
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(cell(row, column), QString()) << row << "," << column;
+    EXPECT_EQ(grid->accountEditor()->ListIndex(), -1);
+    EXPECT_DOUBLE_EQ(grid->amountEditor()->value(), 0);
+    EXPECT_EQ(grid->memoEditor()->text(), QString());
+    EXPECT_EQ(grid->dealEditor()->text(), QString());
+    EXPECT_EQ(grid->getList().Count(), 0);
+}
+
 } // namespace

@@ -406,6 +406,40 @@ TEST_F(DepositMoneyWindowTest, ShortCashCannotBeBookedToTheDepositsOwnAccount)
     EXPECT_TRUE(mark->isEnabled());
 }
 
+// Each caption of the surplus account box stands whole beside it.
+TEST_F(DepositMoneyWindowTest, TheSurplusCaptionStandsWhole)
+{
+    payment(1, 100);
+    payment(4, 1000);
+    struct Case {
+        bool cards;
+        const char16_t* typed; // into "Other", or the actual card amount
+        const char16_t* caption;
+    };
+    for (const Case c : {Case{false, u"90", u"Account extra cash to be deposited to."},
+                         Case{false, u"110", u"Account extra cash is coming from."},
+                         Case{true, u"970", u"Credit Card Fee Expense Account"}}) {
+        const QString caption = QString::fromUtf16(c.caption);
+        SCOPED_TRACE(caption.toStdString());
+        qevFrmDepositMoney window(*services);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        load(window, u"01"_s, c.cards);
+        showTab(window, u"Deposit"_s);
+        auto* box = window.numberBox(c.cards ? u"numActualCredit"_s : u"numOtherMoney"_s);
+        box->textBox()->setFocus();
+        box->textBox()->selectAll();
+        QTest::keyClicks(box->textBox(), QString::fromUtf16(c.typed));
+        QTest::keyClick(box->textBox(), Qt::Key_Tab);
+        auto* label = window.findChild<QLabel*>(u"lblSurplus"_s);
+        ASSERT_EQ(label->text(), caption);
+        ASSERT_TRUE(label->isVisible());
+        QApplication::processEvents();
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(caption));
+        WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-surplus-%1.png"_s.arg(c.typed));
+    }
+}
+
 TEST_F(DepositMoneyWindowTest, TheLoadedPaymentsShowTheirTextsWhole)
 {
     payment(1, 7609.69);
@@ -667,6 +701,53 @@ TEST_F(DepositMoneyWindowTest, UndepositedPaymentsAreAppendedToASavedDeposit)
     click(window, u"cmdAddToExistingDeposit"_s);
     EXPECT_EQ(boxes.take(), QStringList{u"|You have an existing bank deposit loaded.\nPlease load "
                                         u"undposited payments to use this option."_s});
+}
+
+// Another desk banked the loaded payment and cashed check meanwhile, into
+// the deposit now chosen to append to: the check stands on both sides and
+// the two cannot be joined. The user is told, nothing is appended, the
+// loaded payments stay as they were and the window stays usable.
+TEST_F(DepositMoneyWindowTest, AppendingToADepositThatHoldsTheLoadedCheckIsRefused)
+{
+    payment(1, 100);
+    cashedCheck(50, cashSurplus);
+    choosers->rowToChoose = 1;
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    window.show();
+    load(window, u"01"_s);
+    ASSERT_EQ(window.accountDeposit->cashedChecks().Count(), 1);
+    const auto loaded = window.accountDeposit;
+    const qint32 banked = saveDeposit(false, 100);
+    ASSERT_EQ(count(u"tblCashedChecks"_s, u"depositid = "_s + QString::number(banked)), 1);
+
+    auto* choose = window.findChild<QPushButton*>(u"cmdAddToExistingDeposit"_s);
+    showTab(window, u"Deposit"_s);
+    choose->setFocus();
+    QTest::keyClick(choose, Qt::Key_Space);
+    const QStringList shown = boxes.take();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.first().startsWith(u"Error.|An Error Has Occured: "_s))
+        << shown.first().toStdString();
+    EXPECT_FALSE(modMainForm::isBusy(&window));
+    EXPECT_EQ(window.accountDeposit, loaded);
+    EXPECT_EQ(window.accountDeposit->DepositNumber, -1);
+    EXPECT_EQ(window.accountDeposit->location, u"01"_s);
+    EXPECT_EQ(window.existingDeposit->DepositNumber, -1);
+    EXPECT_FALSE(window.findChild<QPushButton*>(u"cmdShowTogether"_s)->isEnabled());
+    EXPECT_FALSE(window.findChild<QPushButton*>(u"cmdSwitchView"_s)->isEnabled());
+    EXPECT_TRUE(window.findChild<QLineEdit*>(u"txtExistingDeposit"_s)->text().isEmpty());
+
+    // Marking the loaded payments as deposited does not rewrite the banked
+    // deposit under its number.
+    window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->selectItem(bank, true, false);
+    window.numberBox(u"numOtherMoney"_s)->setValue(window.accountDeposit->totalCash());
+    boxes.answerNext(ScriptedMessageBox::Answer::No);
+    click(window, u"cmdUpdateDeposit"_s);
+    const QStringList asked = boxes.take();
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(asked.last().startsWith(u"Confirmation Required.|NEW deposit to be made with "_s))
+        << asked.last().toStdString();
+    EXPECT_EQ(count(u"tblDeposit"_s), 1);
 }
 
 TEST_F(DepositMoneyWindowTest, OpenedForOneSavedDepositClosesAfterItsRemoval)
