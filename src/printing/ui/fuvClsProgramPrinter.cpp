@@ -1,15 +1,20 @@
 #include "printing/ui/fuvClsProgramPrinter.h"
 
 #include "printing/fuvModPrinting.h"
+#include "printing/ui/SystemPrinters.h"
 #include "printing/ui/fuvModPrintingUi.h"
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 fuvClsProgramPrinter::fuvClsProgramPrinter()
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    // The printer asks the print service for its default printer as it is
+    // made and falls back to a PDF file only when the service names none:
+    // the session need not ask again.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        SystemPrinters::noteNoDefault();
     m_printer->setFullPage(true);
     resetPaper();
 }
@@ -87,12 +92,12 @@ bool fuvClsProgramPrinter::chooseFor(const QString& documentName)
 
 QString fuvClsProgramPrinter::systemDefaultPrinter()
 {
-    return QPrinterInfo::defaultPrinterName();
+    return SystemPrinters::defaultName();
 }
 
 void fuvClsProgramPrinter::followSystemDefault()
 {
-    const QString system = QPrinterInfo::defaultPrinterName();
+    const QString system = SystemPrinters::defaultName();
     if (system.isEmpty())
         return;
     if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
