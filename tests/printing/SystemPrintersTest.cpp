@@ -2,6 +2,7 @@
 #include "printing/ui/SystemPrinters.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 
+#include <QPrinter>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -51,5 +52,25 @@ TEST(SystemPrinters, FollowingTheSystemDefaultWithoutOneAsksOnce)
     for (int time = 0; time < 3; ++time)
         program.followSystemDefault();
     EXPECT_EQ(program.printer().printerName(), before);
+    EXPECT_LE(service.asked, 1);
+}
+
+// A job sent to a PDF file ends with the file forgotten; on a machine whose
+// print service names no printer the printer stays on PDF files, and going
+// back to "the printer" asks nothing more than the session's one question.
+TEST(SystemPrinters, AFileJobEndsOnPdfFilesWhenThereIsNoPrinter)
+{
+    fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
+    CountingPrintService service({}, QString());
+    QPrinter& printer = program.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    for (int job = 0; job < 3; ++job) {
+        printer.setOutputFileName(QStringLiteral("/tmp/receipt.pdf"));
+        program.beginJob(QStringLiteral("Receipt"));
+        program.endJob();
+        EXPECT_TRUE(printer.outputFileName().isEmpty());
+        EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+        EXPECT_TRUE(printer.docName().isEmpty());
+    }
     EXPECT_LE(service.asked, 1);
 }

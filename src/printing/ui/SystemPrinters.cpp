@@ -47,8 +47,9 @@ QString SystemPrinters::defaultName()
     return *kept.defaultName;
 }
 
-void SystemPrinters::noteNoDefault()
+void SystemPrinters::noteNoPrinter()
 {
+    session().names = QStringList();
     session().defaultName = QString();
 }
 

@@ -22,9 +22,9 @@ public:
     static QStringList names();
     // The default printer's device name; empty when there is none.
     static QString defaultName();
-    // Known without asking: the print service named no default printer (the
+    // Known without asking: the print service names no printer to use (the
     // program's printer found none when it was made).
-    static void noteNoDefault();
+    static void noteNoPrinter();
 
     // Another print service (tests); an empty lookup puts back the system's.
     // What was kept is forgotten either way.

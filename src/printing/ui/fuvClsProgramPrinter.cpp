@@ -5,16 +5,17 @@
 #include "printing/ui/fuvModPrintingUi.h"
 
 #include <QPageLayout>
+#include <QPrintEngine>
 #include <QPrinter>
 
 fuvClsProgramPrinter::fuvClsProgramPrinter()
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    // The printer asks the print service for its default printer as it is
-    // made and falls back to a PDF file only when the service names none:
-    // the session need not ask again.
+    // The printer asks the print service for its default and its other
+    // printers as it is made, and falls back to a PDF file only when none
+    // can be used: the session need not ask again.
     if (m_printer->outputFormat() == QPrinter::PdfFormat)
-        SystemPrinters::noteNoDefault();
+        SystemPrinters::noteNoPrinter();
     m_printer->setFullPage(true);
     resetPaper();
 }
@@ -121,6 +122,13 @@ void fuvClsProgramPrinter::beginJob(const QString& documentName)
 void fuvClsProgramPrinter::endJob()
 {
     m_printer->setDocName(QString());
-    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+    if (m_printer->outputFormat() != QPrinter::PdfFormat)
+        return;
+    // Forgetting the file name through the printer also sends it back to the
+    // system's printers, which asks the print service again; with no printer
+    // to go back to, only the file is forgotten.
+    if (SystemPrinters::names().isEmpty())
+        m_printer->printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, QString());
+    else
         m_printer->setOutputFileName(QString());
 }
