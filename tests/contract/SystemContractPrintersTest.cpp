@@ -6,6 +6,7 @@
 #include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "contract/ui/fuvCtlContractPreview.h"
 #include "contract/ui/fuvFrmPrintContract.h"
+#include "printing/CountingPrintService.h"
 #include "printing/PdfText.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
@@ -94,4 +95,22 @@ TEST(SystemContractPrinters, WithoutAnyPrinterThePrintPageWritesTheContractToACh
     const QString info = PdfText::run(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QStringLiteral("612 x 1008 pts"))) << info.toStdString();
     EXPECT_TRUE(PdfText::text(path).contains(QStringLiteral("C555")));
+}
+
+// The contract windows' printer lists are the session's answer from the
+// print service: asked once, however often the windows look.
+TEST(SystemContractPrinters, ThePrinterListsAskThePrintServiceOnce)
+{
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    CountingPrintService service({QStringLiteral("Laser"), QStringLiteral("Dot Matrix")},
+                                 QStringLiteral("Laser"));
+    fuvClsSystemContractPrinters& printers = fuvClsSystemContractPrinters::instance();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_TRUE(printer.printerName().isEmpty());
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_EQ(printers.installed(),
+                  (QStringList{QStringLiteral("Laser"), QStringLiteral("Dot Matrix")}));
+        EXPECT_EQ(printers.current(), QStringLiteral("Laser"));
+    }
+    EXPECT_EQ(service.asked, 2);
 }

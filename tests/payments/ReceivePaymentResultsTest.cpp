@@ -100,6 +100,23 @@ protected:
         return cut;
     }
 
+    // The headings of the grid's first row that its visible area cuts or
+    // leaves out at the right: the grid is as wide as its columns.
+    static QStringList headingsOutside(QTableWidget& grid)
+    {
+        grid.ensurePolished();
+        const int shown = grid.viewport()->width();
+        QStringList outside;
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QTableWidgetItem* heading = grid.item(0, column);
+            if (grid.isColumnHidden(column) || !heading)
+                continue;
+            if (grid.columnViewportPosition(column) + grid.columnWidth(column) > shown)
+                outside.append(heading->text());
+        }
+        return outside;
+    }
+
     ScriptedMessageBox boxes;
     FakeDeskNavigator navigator;
     std::unique_ptr<qevClsVoreClient> client;
@@ -184,4 +201,37 @@ TEST_F(ReceivePaymentResultsTest, TheMiscGridsShowTheirHeadingsWhole)
     ASSERT_GT(after->rowCount(), 1);
     EXPECT_TRUE(cutTexts(*after).isEmpty()) << cutTexts(*after).join(u" | "_s).toStdString();
     saveWindowScreenshot(paying, u"receive-payment-results-misc.png"_s);
+}
+
+// The misc grids before and after the payment are as wide as their columns:
+// no heading ("Date Posted" among them) is cut at the grid's right edge,
+// with misc charges due and without.
+TEST_F(ReceivePaymentResultsTest, TheMiscGridsShowEveryHeadingWithinTheirWidth)
+{
+    const qint32 plain = soldNote(u"1FTRW08L43KA12374"_s);
+    const qint32 charged = soldNote(u"1FTRW08L43KA12375"_s);
+    qevClsMiscRecords rows;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(client->addMiscCharge(1, charged, u"Detail"_s, 500,
+                                      QDate::currentDate().addDays(45), rows, errors))
+        << errors.Display().toStdString();
+    for (const qint32 stock : {plain, charged}) {
+        qevFrmMakePayment window(*client, navigator, 1);
+        ASSERT_TRUE(window.prepareNote(DeskWindowHelpers::buyerOf(stock), stock));
+        DeskWindowHelpers::activate(window);
+        auto* before = DeskWindowHelpers::child<QTableWidget>(window, "grdMiscDue");
+        EXPECT_TRUE(headingsOutside(*before).isEmpty())
+            << stock << ": " << headingsOutside(*before).join(u" | "_s).toStdString();
+        window.reject();
+
+        qevFrmMakePayment paying(*client, navigator, 1);
+        takePayment(paying, stock);
+        ASSERT_EQ(paying.visibleFrame(), 3);
+        auto* after = DeskWindowHelpers::child<QTableWidget>(paying, "grdMiscAfterPayment");
+        ASSERT_EQ(after->item(0, 3)->text(), u"Date Posted"_s);
+        EXPECT_TRUE(headingsOutside(*after).isEmpty())
+            << stock << ": " << headingsOutside(*after).join(u" | "_s).toStdString();
+        saveWindowScreenshot(paying, u"receive-payment-results-%1.png"_s.arg(
+                                         stock == plain ? u"plain"_s : u"charged"_s));
+    }
 }

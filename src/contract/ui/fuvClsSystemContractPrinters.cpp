@@ -1,12 +1,12 @@
 #include "contract/ui/fuvClsSystemContractPrinters.h"
 
 #include "printing/fuvClsPrintSurface.h"
+#include "printing/ui/SystemPrinters.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 fuvClsSystemContractPrinters& fuvClsSystemContractPrinters::instance()
 {
@@ -21,13 +21,13 @@ QPrinter& fuvClsSystemContractPrinters::printer()
 
 QStringList fuvClsSystemContractPrinters::installed() const
 {
-    return QPrinterInfo::availablePrinterNames();
+    return SystemPrinters::names();
 }
 
 QString fuvClsSystemContractPrinters::current() const
 {
     const QString name = printer().printerName();
-    return name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
+    return name.isEmpty() ? SystemPrinters::defaultName() : name;
 }
 
 fuvClsContractPrinters::Answer fuvClsSystemContractPrinters::makeCurrent(const QString& deviceName)
@@ -51,7 +51,7 @@ fuvClsContractPrinters::Answer fuvClsSystemContractPrinters::setPaper(const QSiz
 
 void fuvClsSystemContractPrinters::followSystemDefault()
 {
-    const QString system = QPrinterInfo::defaultPrinterName();
+    const QString system = SystemPrinters::defaultName();
     if (printer().outputFormat() == QPrinter::NativeFormat && !system.isEmpty() &&
         printer().printerName() != system)
         printer().setPrinterName(system);

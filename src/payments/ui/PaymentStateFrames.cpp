@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +31,20 @@ QTableWidget* grid(const char* name, QWidget* parent)
     auto* table = DeskControls::readOnlyGrid(name, parent);
     table->setMinimumHeight(90);
     return table;
+}
+
+// A misc grid is as wide as its columns (after they were widened to their
+// texts): its right edge cuts no heading, and the window grows to hold it.
+// Room is kept for the vertical scroll bar of a long list.
+void showEveryColumn(QTableWidget* grid)
+{
+    GridColumnFit::widenToTexts(grid);
+    int width = 2 * grid->frameWidth();
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (!grid->isColumnHidden(column))
+            width += grid->columnWidth(column);
+    width += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    grid->setMinimumWidth(width);
 }
 
 QWidget* cover(const char* name, const char* labelName, const QString& text, QWidget* parent)
@@ -243,7 +258,7 @@ void PaymentStateFrames::showDue(const NoteDueFigures& figures, double contractP
     m_txtTotaldue->setText(NoteDueFigures::plainMoney(figures.totalDue()));
     TableWidgetGridSink misc(m_grdMiscDue);
     miscDue.addToGrid(misc);
-    GridColumnFit::widenToTexts(m_grdMiscDue);
+    PaymentStateFramesParts::showEveryColumn(m_grdMiscDue);
     m_fmeMiscCoverBeforePayment->setVisible(miscDue.Count() == 0);
     if (figures.noteAmountDue() != 0) {
         m_txtNoteDueDate->setText(m_txtDateDue->text());
@@ -276,7 +291,7 @@ void PaymentStateFrames::showResults(const PaymentResultFigures& figures, const 
     m_txtbehindorahead->setText(amount(figures.behindAheadShown()));
     TableWidgetGridSink misc(m_grdMiscAfterPayment);
     miscAfter.addToGrid(misc);
-    GridColumnFit::widenToTexts(m_grdMiscAfterPayment);
+    PaymentStateFramesParts::showEveryColumn(m_grdMiscAfterPayment);
     m_fmeResultsMiscCover->setVisible(miscAfter.Count() == 0);
 }
 

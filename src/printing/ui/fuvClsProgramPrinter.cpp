@@ -1,15 +1,21 @@
 #include "printing/ui/fuvClsProgramPrinter.h"
 
 #include "printing/fuvModPrinting.h"
+#include "printing/ui/SystemPrinters.h"
 #include "printing/ui/fuvModPrintingUi.h"
 
 #include <QPageLayout>
+#include <QPrintEngine>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 fuvClsProgramPrinter::fuvClsProgramPrinter()
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    // The printer asks the print service for its default and its other
+    // printers as it is made, and falls back to a PDF file only when none
+    // can be used: the session need not ask again.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        SystemPrinters::noteNoPrinter();
     m_printer->setFullPage(true);
     resetPaper();
 }
@@ -87,12 +93,12 @@ bool fuvClsProgramPrinter::chooseFor(const QString& documentName)
 
 QString fuvClsProgramPrinter::systemDefaultPrinter()
 {
-    return QPrinterInfo::defaultPrinterName();
+    return SystemPrinters::defaultName();
 }
 
 void fuvClsProgramPrinter::followSystemDefault()
 {
-    const QString system = QPrinterInfo::defaultPrinterName();
+    const QString system = SystemPrinters::defaultName();
     if (system.isEmpty())
         return;
     if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
@@ -116,6 +122,13 @@ void fuvClsProgramPrinter::beginJob(const QString& documentName)
 void fuvClsProgramPrinter::endJob()
 {
     m_printer->setDocName(QString());
-    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+    if (m_printer->outputFormat() != QPrinter::PdfFormat)
+        return;
+    // Forgetting the file name through the printer also sends it back to the
+    // system's printers, which asks the print service again; with no printer
+    // to go back to, only the file is forgotten.
+    if (SystemPrinters::names().isEmpty())
+        m_printer->printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, QString());
+    else
         m_printer->setOutputFileName(QString());
 }

@@ -5,6 +5,7 @@
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvModPrinting.h"
 #include "printing/ui/PrintFileName.h"
+#include "printing/ui/SystemPrinters.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 
 #include <QDateTime>
@@ -103,7 +104,11 @@ fuvClsRectangle inThousandths(const fuvClsRectangle& edges, int scale)
 // starts a job with; false (and the printer untouched) when there is none.
 bool takeDefaultPrinter(QPrinter& printer)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    // The device itself is asked for only when the session knows a default.
+    const QString name = SystemPrinters::defaultName();
+    if (name.isEmpty())
+        return false;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull())
         return false;
     printer.setOutputFormat(QPrinter::NativeFormat);
