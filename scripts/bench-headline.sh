@@ -52,6 +52,7 @@ sqlite_figures=(
     "queries_bench|sqlite/generalThreeTerms/50000deals|ms|<= 500|-|A general query of three terms, 50,000 deals"
     "bill_of_sale_preview_bench|BillOfSalePreview|ms|<= 1000|-|The bill of sale's print preview opened, painted and closed"
     "deal_bench|NoteReceiptToPdf|ms|<= 1000|-|A note receipt painted into a PDF"
+    "first_payment_bench|FirstPaymentToPrintDialog|ms|<= 1000|-|The first payment after start: its confirmation to the print dialog of its receipt (no printer)"
     "accountsui_bench|BM_AccountsWindowOpens|ms|<= 1000|-|The Accounts window opening on 2,000 accounts"
     "accountsui_bench|BM_DetailViewOf50000Lines|ms|<= 3000|-|An account's detail view of 50,000 register lines"
     "accountsui_bench|BM_TypeAheadKeystroke|ms|<= 100|-|One keystroke in the account picker, 2,000 accounts"
