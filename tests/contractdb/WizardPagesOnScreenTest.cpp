@@ -9,6 +9,7 @@
 #include "contract/fuvClsPerson.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "service/LoginOutcome.h"
@@ -25,9 +26,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -115,11 +119,11 @@ protected:
 };
 
 // The room an item view leaves its text within a cell: a text wider than
-// its column less these margins is cut with an ellipsis.
+// its column less the grid line and the text margins is cut with an ellipsis.
 int cellTextRoom(const QTableWidget& grid, int column)
 {
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    return grid.columnWidth(column) - 2 * margin;
+    return grid.columnWidth(column) - (grid.showGrid() ? 1 : 0) - 2 * margin;
 }
 
 // How far apart two colours are, 0 (alike) to 765.
@@ -156,6 +160,62 @@ TEST_F(WizardPagesOnScreen, IncludeOnTitleIsOfferedReadablyOnBuyerTwosBand)
     QTest::keyClick(include, Qt::Key_Space);
     EXPECT_TRUE(include->isChecked());
     EXPECT_TRUE(contract()->Buyer2()->IncludeOnTitle());
+}
+
+// Every cell of a schedule shows its text whole: no date, day count or
+// figure is cut to an ellipsis.
+void expectWholeCells(const QTableWidget& grid)
+{
+    const QFontMetricsF metrics(grid.font());
+    int filled = 0;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (const QTableWidgetItem* cell = grid.item(row, column)) {
+                ++filled;
+                EXPECT_LE(metrics.horizontalAdvance(cell->text()), cellTextRoom(grid, column))
+                    << grid.objectName().toStdString() << " row " << row << " column " << column
+                    << ": " << cell->text().toStdString();
+            }
+    EXPECT_GT(filled, 0) << grid.objectName().toStdString();
+}
+
+TEST_F(WizardPagesOnScreen, TheSchedulesShowTheirDatesAndFiguresWhole)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::PaymentSchedulePage);
+    ASSERT_NE(page, nullptr);
+    // Number Of Payments, 24 typed, then Figure from the keyboard.
+    auto* count = page->findChild<QRadioButton*>(QStringLiteral("optNumberOfPayments"));
+    ASSERT_NE(count, nullptr);
+    QTest::mouseClick(count, Qt::LeftButton);
+    auto* payments = page->findChild<fuvCtlNumberBox*>(QStringLiteral("numNumberOfPayments"));
+    ASSERT_NE(payments, nullptr);
+    payments->textBox()->setFocus();
+    payments->textBox()->selectAll();
+    QTest::keyClicks(payments->textBox(), QStringLiteral("24"));
+    QTest::keyClick(payments->textBox(), Qt::Key_Tab);
+    auto* figure = page->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->text(), QStringLiteral("&Figure"));
+    figure->setFocus();
+    QTest::keyClick(figure, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contract()->Figured(); }, 60000));
+    EXPECT_EQ(contract()->PaymentSchedule()->NumberOfPayments(), 24);
+
+    // Dated today, the payments run through months and days of two digits.
+    const QDate last = contract()->PaymentSchedule()->paymentDate(24);
+    auto* contractGrid = page->findChild<QTableWidget*>(QStringLiteral("flxContractSchedule"));
+    ASSERT_NE(contractGrid, nullptr);
+    ASSERT_NE(contractGrid->item(23, 1), nullptr);
+    EXPECT_EQ(contractGrid->item(23, 1)->text(), last.toString(QStringLiteral("M/d/yyyy")));
+    expectWholeCells(*contractGrid);
+    EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-contract-schedule.png")));
+    auto* loanGrid = page->findChild<QTableWidget*>(QStringLiteral("flxLoanSchedule"));
+    ASSERT_NE(loanGrid, nullptr);
+    expectWholeCells(*loanGrid);
+    auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("tabSchedule"));
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(2);
+    EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-loan-schedule.png")));
 }
 
 } // namespace WizardPagesOnScreenTest
