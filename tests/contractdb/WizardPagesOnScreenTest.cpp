@@ -28,7 +28,9 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -56,7 +58,8 @@ protected:
     std::unique_ptr<SalePaymentTaker> payments = PaymentDeskWindows::salePayments(client);
     fuvClsMainFormWizardHost::Services services{{payments.get(), nullptr}, &papers};
     std::unique_ptr<qevFrmMainForm> form;
-    fuvClsMainFormWizardHost* host = nullptr;
+    // The host deletes itself once the wizard has closed.
+    QPointer<fuvClsMainFormWizardHost> host;
 
     void SetUp() override
     {
@@ -80,7 +83,7 @@ protected:
         QTest::mouseClick(noteDeal, Qt::LeftButton);
         boxes.clear(); // what the print page found of the contract printer
         host = form->findChild<fuvClsMainFormWizardHost*>();
-        ASSERT_NE(host, nullptr);
+        ASSERT_FALSE(host.isNull());
         const qint32 stock =
             StoredSale(*db.connect()).addCar(QStringLiteral("1FTRX18W1XKA12345"));
         CompleteContract::fill(*contract(), stock, QStringLiteral("1FTRX18W1XKA12345"), 0);
@@ -216,6 +219,49 @@ TEST_F(WizardPagesOnScreen, TheSchedulesShowTheirDatesAndFiguresWhole)
     ASSERT_NE(tabs, nullptr);
     tabs->setCurrentIndex(2);
     EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-loan-schedule.png")));
+}
+
+// The last page's instruction line sends the clerk to Finish, the button
+// that ends the wizard (captioned Close): Return there is that button, not
+// Back.
+TEST_F(WizardPagesOnScreen, ReturnOnTheLastPageIsItsFinishButtonNotBack)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::PrintContractPage);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(host->wizard()->Submitted());
+    boxes.clear();
+    auto* instructions = page->findChild<QLabel*>(QStringLiteral("lblInstructions"));
+    ASSERT_NE(instructions, nullptr);
+    EXPECT_TRUE(instructions->text().contains(QStringLiteral("Click Finish")));
+    auto* finish = page->findChild<QPushButton*>(QStringLiteral("cmdFinish"));
+    auto* back = page->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    ASSERT_NE(finish, nullptr);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(finish->text(), QStringLiteral("&Close"));
+    EXPECT_TRUE(finish->isDefault());
+    EXPECT_FALSE(back->isDefault());
+
+    // Return in an option: nothing printed yet, so Finish asks first; No
+    // keeps the wizard on its last page.
+    auto* front = page->findChild<QRadioButton*>(QStringLiteral("optContractFront"));
+    ASSERT_NE(front, nullptr);
+    front->setFocus();
+    boxes.answerNext(Answer::No);
+    QTest::keyClick(front, Qt::Key_Return);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Close Without Printing?"));
+    EXPECT_EQ(host->wizard()->pageShown(), fuvClsContractWizDb::PrintContractPage);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(finish->isDefault());
+    EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-last-page.png")));
+
+    // Yes ends the wizard, back to the main window.
+    boxes.answerNext(Answer::Yes);
+    QTest::keyClick(front, Qt::Key_Return);
+    const QPointer<QWidget> closing(page);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.isNull(); }, 60000));
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace WizardPagesOnScreenTest
