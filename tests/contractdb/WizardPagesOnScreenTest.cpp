@@ -264,4 +264,22 @@ TEST_F(WizardPagesOnScreen, ReturnOnTheLastPageIsItsFinishButtonNotBack)
     EXPECT_TRUE(form->isVisible());
 }
 
+// The summary lists the deferred down payment with its due date whatever its
+// amount: a contract without one reads $0.00 on that line.
+TEST_F(WizardPagesOnScreen, TheSummaryListsTheDeferredDownPaymentEvenWhenItIsNone)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::ContractSummaryPage);
+    ASSERT_NE(page, nullptr);
+    const QDate due = contract()->PaymentSchedule()->DeferredDate();
+    auto* date = page->findChild<QLabel*>(QStringLiteral("lblDeferredDate"));
+    auto* amount = page->findChild<QLabel*>(QStringLiteral("numDeferredDownpayment"));
+    ASSERT_NE(date, nullptr);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(date->text(), due.toString(QStringLiteral("M/d/yyyy")));
+    EXPECT_EQ(amount->text(), QStringLiteral("$0.00"));
+    EXPECT_TRUE(date->isVisible());
+    EXPECT_TRUE(amount->isVisible());
+    EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-summary.png")));
+}
+
 } // namespace WizardPagesOnScreenTest
