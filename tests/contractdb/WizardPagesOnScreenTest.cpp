@@ -22,6 +22,7 @@
 #include "support/TestDatabase.h"
 #include "support/WindowTesting.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -280,6 +281,56 @@ TEST_F(WizardPagesOnScreen, TheSummaryListsTheDeferredDownPaymentEvenWhenItIsNon
     EXPECT_TRUE(date->isVisible());
     EXPECT_TRUE(amount->isVisible());
     EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-summary.png")));
+}
+
+// Away from a push button (which answers Return while it has the focus),
+// the pages up to the payment schedule answer Return with their Next
+// button, never with the Edit Contract button they keep hidden: Return in
+// the payment schedule's number box figures the contract. (The summary's
+// Submit stores the deal and is left to a deliberate press.)
+TEST_F(WizardPagesOnScreen, ReturnOnThePagesUpToTheScheduleIsTheirNextButton)
+{
+    for (const auto shown :
+         {fuvClsContractWizDb::SalespersonPage, fuvClsContractWizDb::SelectBuyerPage,
+          fuvClsContractWizDb::SelectVehiclePage, fuvClsContractWizDb::EnterTradeInPage,
+          fuvClsContractWizDb::AmountFinancedPage, fuvClsContractWizDb::PaymentSchedulePage}) {
+        QWidget* page = pageAt(shown);
+        ASSERT_NE(page, nullptr) << shown;
+        auto* next = page->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        ASSERT_NE(next, nullptr) << shown;
+        QWidget* input = nullptr;
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (!input && !qobject_cast<QAbstractButton*>(child) && child->isVisible() &&
+                child->isEnabled() && (child->focusPolicy() & Qt::TabFocus))
+                input = child;
+        if (input)
+            input->setFocus();
+        else if (QWidget* focused = page->focusWidget())
+            focused->clearFocus(); // a page with nothing to type into
+        QApplication::processEvents();
+        EXPECT_TRUE(next->isDefault()) << shown;
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (button != next) {
+                EXPECT_FALSE(button->isDefault())
+                    << shown << " " << button->objectName().toStdString();
+            }
+        }
+        if (shown == fuvClsContractWizDb::PaymentSchedulePage) {
+            auto* count = page->findChild<QRadioButton*>(QStringLiteral("optNumberOfPayments"));
+            ASSERT_NE(count, nullptr);
+            QTest::mouseClick(count, Qt::LeftButton);
+            auto* payments =
+                page->findChild<fuvCtlNumberBox*>(QStringLiteral("numNumberOfPayments"));
+            ASSERT_NE(payments, nullptr);
+            payments->textBox()->setFocus();
+            payments->textBox()->selectAll();
+            QTest::keyClicks(payments->textBox(), QStringLiteral("30"));
+            ASSERT_FALSE(contract()->Figured());
+            QTest::keyClick(payments->textBox(), Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return contract()->Figured(); }, 60000));
+            EXPECT_EQ(contract()->PaymentSchedule()->NumberOfPayments(), 30);
+        }
+    }
 }
 
 } // namespace WizardPagesOnScreenTest
