@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QStyle>
 #include <QTableWidget>
@@ -331,6 +333,31 @@ TEST_F(WizardPagesOnScreen, ReturnOnThePagesUpToTheScheduleIsTheirNextButton)
             EXPECT_EQ(contract()->PaymentSchedule()->NumberOfPayments(), 30);
         }
     }
+}
+
+// Search on the buyers page opens Select Customer on its own, empty: the
+// number typed on the page is not handed to it, and closing it without a
+// choice leaves the buyer as typed.
+TEST_F(WizardPagesOnScreen, SearchOpensSelectCustomerEmptyAndAClosedSearchKeepsTheBuyer)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::SelectBuyerPage);
+    ASSERT_NE(page, nullptr);
+    auto* search = page->findChild<QPushButton*>(QStringLiteral("cmdBuyer1Search"));
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->isVisible());
+    auto seen = std::make_shared<QStringList>();
+    WindowTesting::whenModal("qevFrmEnterCustomerInfo", [seen](QWidget* chooser) {
+        *seen << chooser->windowTitle();
+        auto* ssn = chooser->findChild<QLineEdit*>(QStringLiteral("mskBuyerSSN"));
+        *seen << (ssn ? ssn->text().remove(QRegularExpression(QStringLiteral("[^0-9]")))
+                      : QStringLiteral("<no SSN box>"));
+        static_cast<QDialog*>(chooser)->reject();
+    });
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Space);
+    EXPECT_EQ(*seen, (QStringList{QStringLiteral("Select Customer"), QString()}));
+    EXPECT_EQ(contract()->Buyer1()->SSN(), QStringLiteral("555-11-2222"));
+    EXPECT_EQ(contract()->Buyer1()->FirstName(), QStringLiteral("Ana"));
 }
 
 } // namespace WizardPagesOnScreenTest
