@@ -365,3 +365,31 @@ TEST_F(PaymentSchedulePage, TheKeysCannotMoveTheSelectionAwayFromTheContractsCel
         EXPECT_EQ(table->currentColumn(), column) << key;
     }
 }
+
+// The limit offered for a number of payments is the add-on estimate on the
+// amount financed (8,050.00 x 15 % / 12 + 8,050.00 / 24 = 436.0417, shown to
+// the cent); the figured payment comes from the finance charge over the
+// contract's own days (a leap day among them), so it may stand some cents
+// above it. A limit allows its whole dollars and 99 cents: figuring by that
+// limit keeps the 24 payments.
+TEST_F(PaymentSchedulePage, AFiguredPaymentAboveTheAddOnLimitStaysWithinItsDollar)
+{
+    const ContractTerms terms = {"leapDay",          7900, 0,  0, 150, 2015,
+                                 QDate(2023, 12, 28), 0,    24, 0, 0,   0};
+    contract = makeContract(terms);
+    page.setContract(contract);
+    child<QRadioButton>("optNumberOfPayments")->click();
+    typeInto("numNumberOfPayments", QStringLiteral("24"));
+    auto* limit = child<fuvCtlNumberBox>("numPaymentAmountLimit");
+    EXPECT_EQ(limit->Text(), QStringLiteral("$436.04"));
+
+    child<QRadioButton>("optPaymentAmountLimit")->click();
+    auto* next = child<QPushButton>("cmdNext");
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Space);
+    ASSERT_TRUE(contract->Figured());
+    EXPECT_EQ(contract->PaymentSchedule()->NumberOfPayments(), 24);
+    EXPECT_EQ(limit->Text(), QStringLiteral("$436.04"));
+    EXPECT_GT(contract->ContractPayment(), 436.04);
+    EXPECT_LE(contract->ContractPayment(), 436.99);
+}

@@ -62,6 +62,8 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* headerRow = new QHBoxLayout;
+    // The band runs on under its check boxes without a gap.
+    headerRow->setSpacing(0);
     m_header = fuvModWizardPageLook::sectionHeader(this, QStringLiteral("lblBuyer") + n,
                                                    QStringLiteral(" Customer ") + n);
     headerRow->addWidget(m_header, 1);

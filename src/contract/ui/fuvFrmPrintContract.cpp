@@ -176,6 +176,9 @@ fuvFrmPrintContract::fuvFrmPrintContract(fuvClsContractPrinters& printers, QWidg
     cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
     for (QPushButton* button : {cmdBack, cmdPrint, cmdFinish})
         navigation->addWidget(button);
+    // The instruction line sends the clerk to Finish to end the wizard: that
+    // button, not Back, answers Return, as Next does on the pages before.
+    cmdFinish->setDefault(true);
     layout->addWidget(fraNavigation);
     setBackButton(cmdBack);
     resize(900, 640);

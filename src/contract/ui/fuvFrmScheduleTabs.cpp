@@ -12,15 +12,48 @@
 #include "printing/fuvCtlPainter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace fuvFrmScheduleTabsParts {
+
+// The designed widths of a schedule's columns in twips, at 15 twips a pixel.
+void layoutScheduleColumns(QTableWidget& grid)
+{
+    const int widths[] = {360, 945, 450, 960, 960};
+    for (int column = 0; column < 5; ++column)
+        grid.setColumnWidth(column, widths[column] / 15 + 8);
+}
+
+// Widens a column whose texts do not fit its designed width (a date of two
+// digit month and day, a balance in the ten thousands), so that no cell is
+// cut to an ellipsis; a column is never made narrower than designed.
+void fitColumnsToTexts(QTableWidget& grid)
+{
+    const QFontMetricsF metrics(grid.font());
+    // An item view leaves this margin on either side of a cell's text, and
+    // the grid line takes a pixel; a text is measured to its fraction of a
+    // pixel, as the view measures it when it decides to cut it.
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int gridLine = grid.showGrid() ? 1 : 0;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        qreal widest = 0;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (const QTableWidgetItem* cell = grid.item(row, column))
+                widest = qMax(widest, metrics.horizontalAdvance(cell->text()));
+        const int needed = int(std::ceil(widest)) + 2 * margin + gridLine;
+        if (needed > grid.columnWidth(column))
+            grid.setColumnWidth(column, needed);
+    }
+}
 
 fuvCtlNumberBox* shownBox(QWidget* parent, const QString& name, const QString& format)
 {
@@ -167,10 +200,7 @@ QWidget* fuvFrmScheduleTabs::buildScheduleTab(Schedule& schedule)
     schedule.grid->verticalHeader()->setVisible(false);
     schedule.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     schedule.grid->verticalHeader()->setDefaultSectionSize(22);
-    // The designed widths in twips, at 15 twips a pixel.
-    const int widths[] = {360, 945, 450, 960, 960};
-    for (int column = 0; column < 5; ++column)
-        schedule.grid->setColumnWidth(column, widths[column] / 15 + 8);
+    fuvFrmScheduleTabsParts::layoutScheduleColumns(*schedule.grid);
     box->addWidget(schedule.grid, 1);
 
     auto* totals = new QHBoxLayout;
@@ -255,6 +285,7 @@ void fuvFrmScheduleTabs::clearSchedule(Schedule& schedule)
     schedule.grid->clearContents();
     schedule.grid->setRowCount(schedule.designedRows > 0 ? schedule.designedRows
                                                          : designedScheduleRows);
+    fuvFrmScheduleTabsParts::layoutScheduleColumns(*schedule.grid);
     for (fuvCtlNumberBox* total :
          {schedule.totalDays, schedule.totalInterest, schedule.endingBalance})
         total->setValue(0);
@@ -299,6 +330,7 @@ void fuvFrmScheduleTabs::fillSchedule(Schedule& schedule, fuvClsContract& contra
         setCell(grid, n - 1, 3, us.toString(interest, 'f', 2));
         setCell(grid, n - 1, 4, us.toString(balance, 'f', 2));
     }
+    fuvFrmScheduleTabsParts::fitColumnsToTexts(*grid);
     grid->setUpdatesEnabled(true);
     schedule.totalDays->setValue(totalDays);
     schedule.totalInterest->setValue(schedule.loan ? contract.LoanInterest()

@@ -22,6 +22,10 @@ fuvFrmWizardNavigation::fuvFrmWizardNavigation(QWidget* page, const QString& nex
       cmdClose(wizardNavigationButton(page, QStringLiteral("&Close"), "cmdClose"))
 {
     cmdEditContract->setVisible(false);
+    // Return away from a button moves on, as on the other pages; without a
+    // default the page would take the first button of its focus chain, the
+    // hidden Edit Contract among them.
+    cmdNext->setDefault(true);
     row->addWidget(cmdEditContract);
     row->addStretch(1);
     for (QPushButton* button : {cmdBack, cmdNext, cmdClose})

@@ -45,6 +45,10 @@ QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& nam
 void showTitleBarColours(QWidget* control)
 {
     control->setAutoFillBackground(true);
+    // A button (the check boxes on a band) fills with its button colour and
+    // would show the band's light caption on grey: it takes the band's roles.
+    control->setBackgroundRole(QPalette::Window);
+    control->setForegroundRole(QPalette::WindowText);
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::WindowText,

@@ -1,0 +1,363 @@
+#include "CompleteContract.h"
+#include "RecordingNoteDealPrintouts.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/fuvClsDataPair.h"
+#include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractWizDb.h"
+#include "contract/fuvClsPaymentSchedule.h"
+#include "contract/fuvClsPerson.h"
+#include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvClsMainFormWizardHost.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
+#include "service/LoginOutcome.h"
+#include "service/SalePaymentTaker.h"
+#include "service/qevClsVoreClient.h"
+#include "payments/ui/PaymentDeskWindows.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/StoredSale.h"
+#include "support/TemporaryRegistry.h"
+#include "support/TestDatabase.h"
+#include "support/WindowTesting.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+#include <gtest/gtest.h>
+
+// The wizard's pages as a clerk sees them after Note Deal on a new
+// database: what they show is whole and readable, and the keys do what the
+// pages say.
+namespace WizardPagesOnScreenTest {
+
+using Answer = MessageBoxPort::Answer;
+
+class WizardPagesOnScreen : public ::testing::Test {
+protected:
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    TemporaryRegistry registry;
+    DataFolder previous = DataFolder::current();
+    qevClsVoreClient client;
+    RecordingNoteDealPrintouts papers;
+    std::unique_ptr<SalePaymentTaker> payments = PaymentDeskWindows::salePayments(client);
+    fuvClsMainFormWizardHost::Services services{{payments.get(), nullptr}, &papers};
+    std::unique_ptr<qevFrmMainForm> form;
+    // The host deletes itself once the wizard has closed.
+    QPointer<fuvClsMainFormWizardHost> host;
+
+    void SetUp() override
+    {
+        DataFolder::setCurrent(db.folder());
+        const auto c = db.connect();
+        c->execute(QStringLiteral("UPDATE tblInitialValues SET contractPrinter = ''"));
+        // Note Deal checks that every posting role has its account.
+        for (int role = 1; role <= 24; ++role)
+            c->execute(
+                QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
+                {role, QStringLiteral("Account %1").arg(role), role});
+        LoginOutcome login;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(client.logIn(1, QString(), login, errors)) << errors.Display().toStdString();
+        MainFormFeatures features;
+        features.add(QStringLiteral("cmdNoteDeal"), fuvClsMainFormWizardHost::noteDeal(services));
+        form = std::make_unique<qevFrmMainForm>(client, login, features);
+        form->show();
+        auto* noteDeal = form->findChild<QPushButton*>(QStringLiteral("cmdNoteDeal"));
+        ASSERT_NE(noteDeal, nullptr);
+        QTest::mouseClick(noteDeal, Qt::LeftButton);
+        boxes.clear(); // what the print page found of the contract printer
+        host = form->findChild<fuvClsMainFormWizardHost*>();
+        ASSERT_FALSE(host.isNull());
+        const qint32 stock =
+            StoredSale(*db.connect()).addCar(QStringLiteral("1FTRX18W1XKA12345"));
+        CompleteContract::fill(*contract(), stock, QStringLiteral("1FTRX18W1XKA12345"), 0);
+        // A car with its make, so the vehicle page does not search the stock.
+        contract()->vehicle()->Make()->pair(1, QStringLiteral("Ford"));
+    }
+    void TearDown() override
+    {
+        if (host && host->wizard()->Active()) {
+            boxes.answerNext(Answer::No);
+            host->wizard()->Finish();
+            QApplication::processEvents();
+        }
+        form.reset();
+        DataFolder::setCurrent(previous.path());
+    }
+    QSharedPointer<fuvClsContract> contract() const { return host->wizard()->Contract(); }
+    // Moves the wizard on to the page and gives the page shown.
+    QWidget* pageAt(fuvClsContractWizDb::Page page)
+    {
+        fuvClsContractWizDb& wizard = *host->wizard();
+        while (wizard.pageShown() < page)
+            wizard.ShowNext();
+        EXPECT_EQ(wizard.pageShown(), page);
+        QWidget* shown = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == QStringLiteral("Contract Wizard"))
+                shown = window;
+        EXPECT_NE(shown, nullptr);
+        if (shown) {
+            shown->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        }
+        return shown;
+    }
+};
+
+// The room an item view leaves its text within a cell: a text wider than
+// its column less the grid line and the text margins is cut with an ellipsis.
+int cellTextRoom(const QTableWidget& grid, int column)
+{
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    return grid.columnWidth(column) - (grid.showGrid() ? 1 : 0) - 2 * margin;
+}
+
+// How far apart two colours are, 0 (alike) to 765.
+int colourDistance(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+TEST_F(WizardPagesOnScreen, IncludeOnTitleIsOfferedReadablyOnBuyerTwosBand)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::SelectBuyerPage);
+    ASSERT_NE(page, nullptr);
+    auto* include = page->findChild<QCheckBox*>(QStringLiteral("chkBuyer2IncludeOnTitle"));
+    ASSERT_NE(include, nullptr);
+    EXPECT_TRUE(include->isEnabled());
+    EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-buyers-band.png")));
+
+    // Drawn on the band's colour, with its caption in the band's text colour.
+    const QImage drawn = include->grab().toImage();
+    const QColor band = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor text = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+    EXPECT_LT(colourDistance(drawn.pixelColor(drawn.width() - 2, drawn.height() / 2), band), 30);
+    EXPECT_LT(colourDistance(drawn.pixelColor(drawn.width() - 2, 1), band), 30);
+    int captionPixels = 0;
+    for (int x = drawn.width() / 2; x < drawn.width(); ++x)
+        for (int y = 0; y < drawn.height(); ++y)
+            if (colourDistance(drawn.pixelColor(x, y), text) < 60)
+                ++captionPixels;
+    EXPECT_GT(captionPixels, 10);
+
+    // The space bar ticks it for buyer 2.
+    include->setFocus();
+    QTest::keyClick(include, Qt::Key_Space);
+    EXPECT_TRUE(include->isChecked());
+    EXPECT_TRUE(contract()->Buyer2()->IncludeOnTitle());
+}
+
+// Every cell of a schedule shows its text whole: no date, day count or
+// figure is cut to an ellipsis.
+void expectWholeCells(const QTableWidget& grid)
+{
+    const QFontMetricsF metrics(grid.font());
+    int filled = 0;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (const QTableWidgetItem* cell = grid.item(row, column)) {
+                ++filled;
+                EXPECT_LE(metrics.horizontalAdvance(cell->text()), cellTextRoom(grid, column))
+                    << grid.objectName().toStdString() << " row " << row << " column " << column
+                    << ": " << cell->text().toStdString();
+            }
+    EXPECT_GT(filled, 0) << grid.objectName().toStdString();
+}
+
+TEST_F(WizardPagesOnScreen, TheSchedulesShowTheirDatesAndFiguresWhole)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::PaymentSchedulePage);
+    ASSERT_NE(page, nullptr);
+    // Number Of Payments, 24 typed, then Figure from the keyboard.
+    auto* count = page->findChild<QRadioButton*>(QStringLiteral("optNumberOfPayments"));
+    ASSERT_NE(count, nullptr);
+    QTest::mouseClick(count, Qt::LeftButton);
+    auto* payments = page->findChild<fuvCtlNumberBox*>(QStringLiteral("numNumberOfPayments"));
+    ASSERT_NE(payments, nullptr);
+    payments->textBox()->setFocus();
+    payments->textBox()->selectAll();
+    QTest::keyClicks(payments->textBox(), QStringLiteral("24"));
+    QTest::keyClick(payments->textBox(), Qt::Key_Tab);
+    auto* figure = page->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->text(), QStringLiteral("&Figure"));
+    figure->setFocus();
+    QTest::keyClick(figure, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contract()->Figured(); }, 60000));
+    EXPECT_EQ(contract()->PaymentSchedule()->NumberOfPayments(), 24);
+
+    // Dated today, the payments run through months and days of two digits.
+    const QDate last = contract()->PaymentSchedule()->paymentDate(24);
+    auto* contractGrid = page->findChild<QTableWidget*>(QStringLiteral("flxContractSchedule"));
+    ASSERT_NE(contractGrid, nullptr);
+    ASSERT_NE(contractGrid->item(23, 1), nullptr);
+    EXPECT_EQ(contractGrid->item(23, 1)->text(), last.toString(QStringLiteral("M/d/yyyy")));
+    expectWholeCells(*contractGrid);
+    EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-contract-schedule.png")));
+    auto* loanGrid = page->findChild<QTableWidget*>(QStringLiteral("flxLoanSchedule"));
+    ASSERT_NE(loanGrid, nullptr);
+    expectWholeCells(*loanGrid);
+    auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("tabSchedule"));
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(2);
+    EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-loan-schedule.png")));
+}
+
+// The last page's instruction line sends the clerk to Finish, the button
+// that ends the wizard (captioned Close): Return there is that button, not
+// Back.
+TEST_F(WizardPagesOnScreen, ReturnOnTheLastPageIsItsFinishButtonNotBack)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::PrintContractPage);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(host->wizard()->Submitted());
+    boxes.clear();
+    auto* instructions = page->findChild<QLabel*>(QStringLiteral("lblInstructions"));
+    ASSERT_NE(instructions, nullptr);
+    EXPECT_TRUE(instructions->text().contains(QStringLiteral("Click Finish")));
+    auto* finish = page->findChild<QPushButton*>(QStringLiteral("cmdFinish"));
+    auto* back = page->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    ASSERT_NE(finish, nullptr);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(finish->text(), QStringLiteral("&Close"));
+    EXPECT_TRUE(finish->isDefault());
+    EXPECT_FALSE(back->isDefault());
+
+    // Return in an option: nothing printed yet, so Finish asks first; No
+    // keeps the wizard on its last page.
+    auto* front = page->findChild<QRadioButton*>(QStringLiteral("optContractFront"));
+    ASSERT_NE(front, nullptr);
+    front->setFocus();
+    boxes.answerNext(Answer::No);
+    QTest::keyClick(front, Qt::Key_Return);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Close Without Printing?"));
+    EXPECT_EQ(host->wizard()->pageShown(), fuvClsContractWizDb::PrintContractPage);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(finish->isDefault());
+    EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-last-page.png")));
+
+    // Yes ends the wizard, back to the main window.
+    boxes.answerNext(Answer::Yes);
+    QTest::keyClick(front, Qt::Key_Return);
+    const QPointer<QWidget> closing(page);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.isNull(); }, 60000));
+    EXPECT_TRUE(form->isVisible());
+}
+
+// The summary lists the deferred down payment with its due date whatever its
+// amount: a contract without one reads $0.00 on that line.
+TEST_F(WizardPagesOnScreen, TheSummaryListsTheDeferredDownPaymentEvenWhenItIsNone)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::ContractSummaryPage);
+    ASSERT_NE(page, nullptr);
+    const QDate due = contract()->PaymentSchedule()->DeferredDate();
+    auto* date = page->findChild<QLabel*>(QStringLiteral("lblDeferredDate"));
+    auto* amount = page->findChild<QLabel*>(QStringLiteral("numDeferredDownpayment"));
+    ASSERT_NE(date, nullptr);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(date->text(), due.toString(QStringLiteral("M/d/yyyy")));
+    EXPECT_EQ(amount->text(), QStringLiteral("$0.00"));
+    EXPECT_TRUE(date->isVisible());
+    EXPECT_TRUE(amount->isVisible());
+    EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-summary.png")));
+}
+
+// Away from a push button (which answers Return while it has the focus),
+// the pages up to the payment schedule answer Return with their Next
+// button, never with the Edit Contract button they keep hidden: Return in
+// the payment schedule's number box figures the contract. (The summary's
+// Submit stores the deal and is left to a deliberate press.)
+TEST_F(WizardPagesOnScreen, ReturnOnThePagesUpToTheScheduleIsTheirNextButton)
+{
+    for (const auto shown :
+         {fuvClsContractWizDb::SalespersonPage, fuvClsContractWizDb::SelectBuyerPage,
+          fuvClsContractWizDb::SelectVehiclePage, fuvClsContractWizDb::EnterTradeInPage,
+          fuvClsContractWizDb::AmountFinancedPage, fuvClsContractWizDb::PaymentSchedulePage}) {
+        QWidget* page = pageAt(shown);
+        ASSERT_NE(page, nullptr) << shown;
+        auto* next = page->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        ASSERT_NE(next, nullptr) << shown;
+        QWidget* input = nullptr;
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (!input && !qobject_cast<QAbstractButton*>(child) && child->isVisible() &&
+                child->isEnabled() && (child->focusPolicy() & Qt::TabFocus))
+                input = child;
+        if (input)
+            input->setFocus();
+        else if (QWidget* focused = page->focusWidget())
+            focused->clearFocus(); // a page with nothing to type into
+        QApplication::processEvents();
+        EXPECT_TRUE(next->isDefault()) << shown;
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (button != next) {
+                EXPECT_FALSE(button->isDefault())
+                    << shown << " " << button->objectName().toStdString();
+            }
+        }
+        if (shown == fuvClsContractWizDb::PaymentSchedulePage) {
+            auto* count = page->findChild<QRadioButton*>(QStringLiteral("optNumberOfPayments"));
+            ASSERT_NE(count, nullptr);
+            QTest::mouseClick(count, Qt::LeftButton);
+            auto* payments =
+                page->findChild<fuvCtlNumberBox*>(QStringLiteral("numNumberOfPayments"));
+            ASSERT_NE(payments, nullptr);
+            payments->textBox()->setFocus();
+            payments->textBox()->selectAll();
+            QTest::keyClicks(payments->textBox(), QStringLiteral("30"));
+            ASSERT_FALSE(contract()->Figured());
+            QTest::keyClick(payments->textBox(), Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return contract()->Figured(); }, 60000));
+            EXPECT_EQ(contract()->PaymentSchedule()->NumberOfPayments(), 30);
+        }
+    }
+}
+
+// Search on the buyers page opens Select Customer on its own, empty: the
+// number typed on the page is not handed to it, and closing it without a
+// choice leaves the buyer as typed.
+TEST_F(WizardPagesOnScreen, SearchOpensSelectCustomerEmptyAndAClosedSearchKeepsTheBuyer)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::SelectBuyerPage);
+    ASSERT_NE(page, nullptr);
+    auto* search = page->findChild<QPushButton*>(QStringLiteral("cmdBuyer1Search"));
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->isVisible());
+    auto seen = std::make_shared<QStringList>();
+    WindowTesting::whenModal("qevFrmEnterCustomerInfo", [seen](QWidget* chooser) {
+        *seen << chooser->windowTitle();
+        auto* ssn = chooser->findChild<QLineEdit*>(QStringLiteral("mskBuyerSSN"));
+        *seen << (ssn ? ssn->text().remove(QRegularExpression(QStringLiteral("[^0-9]")))
+                      : QStringLiteral("<no SSN box>"));
+        static_cast<QDialog*>(chooser)->reject();
+    });
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Space);
+    EXPECT_EQ(*seen, (QStringList{QStringLiteral("Select Customer"), QString()}));
+    EXPECT_EQ(contract()->Buyer1()->SSN(), QStringLiteral("555-11-2222"));
+    EXPECT_EQ(contract()->Buyer1()->FirstName(), QStringLiteral("Ana"));
+}
+
+} // namespace WizardPagesOnScreenTest
