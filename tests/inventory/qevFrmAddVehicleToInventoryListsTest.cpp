@@ -217,3 +217,77 @@ TEST_F(AddVehicleWindowTest, ReturnInAnOpenPickListClosesItAndPressesNoButton)
         EXPECT_EQ(storedCars(), 0);
     }
 }
+
+// Entered by Tab, a check list opens by itself; Escape closes it and leaves
+// the clerk on it, and Tab goes on to the next box, the window staying open
+// with what was typed.
+TEST_F(AddVehicleWindowTest, EscapeClosesACheckListOpenedByTabAndTabGoesOn)
+{
+    typeVin(QStringLiteral("1HGCM82633A004352"));
+    auto* stock = box<QLineEdit>("txtStockID");
+    auto* colors = box<fuvCtlCheckList>("lstColor");
+    auto* features = box<fuvCtlCheckList>("lstFeatures");
+    stock->setFocus();
+    QTest::keyClick(stock, Qt::Key_Tab);
+    ASSERT_TRUE(eventually([&] { return colors->ShowList() && colors->listBox()->hasFocus(); }));
+    QTest::keyClick(colors->listBox(), Qt::Key_Space);
+    QTest::keyClick(colors->listBox(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
+    EXPECT_TRUE(colors->hasFocus());
+    EXPECT_TRUE(colors->Selected(0));
+    EXPECT_TRUE(window->isVisible());
+    saveWindowScreenshot(*window, QStringLiteral("add-car-colors-closed-by-escape.png"));
+
+    QTest::keyClick(colors, Qt::Key_Tab);
+    ASSERT_TRUE(eventually([&] { return features->ShowList(); }));
+    EXPECT_FALSE(colors->ShowList());
+    QTest::keyClick(features->listBox(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !features->ShowList(); }));
+    QTest::keyClick(features, Qt::Key_Tab);
+    auto* title = box<QComboBox>("cboTitleType");
+    ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
+    QTest::keyClick(title->view(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shown("mskVin"), QStringLiteral("1HGCM82633A004352"));
+}
+
+// A check list opened by Tab is as tall as eight rows; where it shows no
+// row the title type and title remarks under it take the mouse at once.
+TEST_F(AddVehicleWindowTest, TheBoxesUnderAnOpenCheckListTakeClicksWhereItShowsNoRow)
+{
+    auto* colors = box<fuvCtlCheckList>("lstColor");
+    auto* remarks = box<QLineEdit>("txtTitleRemarks");
+    auto* title = box<QComboBox>("cboTitleType");
+    const auto inWindow = [&](QWidget* widget, const QPoint& at) {
+        return widget->mapTo(window.get(), at);
+    };
+    for (const bool toRemarks : {false, true}) {
+        SCOPED_TRACE(toRemarks ? "title remarks" : "title type");
+        box<QLineEdit>("txtStockID")->setFocus();
+        QTest::keyClick(box<QLineEdit>("txtStockID"), Qt::Key_Tab);
+        ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
+        QWidget* target = toRemarks ? static_cast<QWidget*>(remarks) : title;
+        // The arrow's lower end: the three colours' rows reach over its top.
+        const QPoint at = inWindow(target, toRemarks ? remarks->rect().center()
+                                                     : QPoint(comboArrow(title).x(), title->height() - 4));
+        const QRect rows(colors->mapTo(window.get(), QPoint(0, 0)),
+                         QSize(colors->width(),
+                               colors->box()->height() + colors->listBox()->parentWidget()->height()));
+        // Under the dropped control, below the rows it shows.
+        ASSERT_TRUE(colors->geometry().translated(colors->parentWidget()->mapTo(window.get(), QPoint()))
+                        .contains(at));
+        ASSERT_FALSE(rows.contains(at));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
+        if (toRemarks) {
+            ASSERT_TRUE(eventually([&] { return remarks->hasFocus(); }));
+            QTest::keyClicks(remarks, QStringLiteral("clean"));
+            EXPECT_EQ(remarks->text(), QStringLiteral("clean"));
+        } else {
+            ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
+            QTest::keyClick(title->view(), Qt::Key_Escape);
+            ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+        }
+    }
+}
