@@ -22,6 +22,7 @@
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeature.h"
 #include "inventory/qevClsVehicleFeatures.h"
+#include "inventory/ui/NewEntryWatch.h"
 #include "inventory/ui/PickListCompletion.h"
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsCompany.h"
@@ -132,6 +133,7 @@ qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& clien
         list->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
     load();
+    watchForTheNextCar();
     // A make or buyer counts as chosen whenever the selection changes: by
     // mouse, keys, the completion on leaving the box or the window's own
     // clearing.
@@ -639,6 +641,7 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
         name->setText(qevFrmAddVehicleToInventoryTexts::noCompany());
     } else {
         name->setText(source.companyName);
+        m_nextCar->noteChange();
     }
     if (auction) {
         setEnabled(true);
@@ -708,18 +711,42 @@ void qevFrmAddVehicleToInventory::commit()
             qevModMessages::addedMessage(LanguageSwitch::isSpanish() ? QStringLiteral("vehículo")
                                                                      : QStringLiteral("Car")),
             LanguageSwitch::isSpanish() ? QStringLiteral("¡Exito!") : QStringLiteral("Success!"));
-        m_cmdOK->setDefault(false);
-        m_cmdExit->setDefault(true);
+        makeDefault(m_cmdExit);
         m_cmdExit->setText(QStringLiteral("Exit"));
         // The car is stored either way; a companion that cannot start is no
         // reason to trouble the clerk.
         QString reason;
         m_companion.start(m_car->stocknum(), reason);
-        clearForm();
+        {
+            const NewEntryWatch::Quiet emptying(*m_nextCar);
+            clearForm();
+        }
+        m_nextCar->arm();
     } else {
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
     }
     modMainForm::endBusy(this);
+}
+
+// Enter on the emptied window closes it; on a car being typed it must not
+// throw that car away, so the first thing entered for the next car gives
+// Enter back to OK.
+void qevFrmAddVehicleToInventory::watchForTheNextCar()
+{
+    m_nextCar = new NewEntryWatch(this);
+    for (QWidget* entry : std::initializer_list<QWidget*>{
+             m_mskVin, m_numVehicleYear, m_cboMake, m_cboModel, m_cboBody, m_mskPlates,
+             m_numMileage, m_dtpPlateExpiration, m_dtpInspectionExpiration, m_txtStockID,
+             m_lstColor, m_lstFeatures, m_cboTitleType, m_txtTitleRemarks, m_cboBuyer,
+             m_cboSalesLocation, m_dtpBuyDate, m_numBuyAmount, m_numACV})
+        m_nextCar->watch(entry);
+    connect(m_nextCar, &NewEntryWatch::entryBegun, this, [this] { makeDefault(m_cmdOK); });
+}
+
+void qevFrmAddVehicleToInventory::makeDefault(QPushButton* button)
+{
+    for (QPushButton* other : {m_cmdOK, m_cmdExit})
+        other->setDefault(other == button);
 }
 
 void qevFrmAddVehicleToInventory::clearForm()

@@ -18,6 +18,7 @@ class QListWidget;
 class QPushButton;
 class fuvCtlCheckList;
 class fuvCtlNumberBox;
+class NewEntryWatch;
 class qevClsCar;
 class qevClsErrorMsgs;
 class qevClsCompany;
@@ -83,6 +84,8 @@ private:
     void chooseSource(bool auction);
     void commit();
     void clearForm();
+    void watchForTheNextCar();
+    void makeDefault(QPushButton* button);
 
     qevClsVoreClient& m_client;
     CompanionProgram m_companion;
@@ -129,4 +132,7 @@ private:
 
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdExit = nullptr;
+    // Armed once a car is stored: Exit is the default button while the
+    // emptied window waits for the next car, OK again once it is begun.
+    NewEntryWatch* m_nextCar = nullptr;
 };
