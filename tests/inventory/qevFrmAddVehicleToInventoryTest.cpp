@@ -5,6 +5,7 @@
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/LanguageSwitch.h"
+#include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -316,8 +317,8 @@ TEST_F(AddVehicleWindowTest, AChooserClosedWithoutAChoiceLeavesNoCompany)
     EXPECT_EQ(window->tCar().auctionSourceId(), 0);
 }
 
-// A model the make's list does not hold yet is kept as typed and added with
-// the car, paired with the make; a second car of it finds it listed.
+// A model the make's list does not hold is no model: the box is emptied,
+// nothing is added to the models and OK refuses the car.
 TEST_F(AddVehicleWindowTest, AModelNotListedEmptiesTheBoxAndAddsNoModel)
 {
     typeVin(QStringLiteral("1HGCM82633A004352"));
@@ -492,4 +493,39 @@ TEST_F(AddVehicleWindowTest, EverySelectionOfMakeOrBuyerActsAsAClick)
     EXPECT_EQ(model->count(), 0);
     buyers->setCurrentIndex(-1);
     EXPECT_EQ(window->tCar().boughtById(), -1);
+}
+
+// The window takes a model's name as the make's list holds it, hyphens and
+// other marks included: typed in any case, it is stored as listed.
+TEST_F(AddVehicleWindowTest, AListedModelIsStoredAsTheListSpellsIt)
+{
+    const QStringList names{QStringLiteral("F-150"), QStringLiteral("C/K 1500"),
+                            QStringLiteral("Grand Cherokee")};
+    for (const QString& name : names) {
+        qevClsErrorMsgs errors;
+        qevClsCar pair;
+        pair.setMake(QStringLiteral("Alpha Motors"));
+        pair.setMakeid(makeAlpha);
+        pair.setModel(name);
+        ASSERT_TRUE(pair.addModeltodb(errors)) << errors.Display().toStdString();
+        pair.setMakemodelid(-1);
+        ASSERT_TRUE(pair.addMakeModelCombo(errors)) << errors.Display().toStdString();
+    }
+    int car = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        typeVin(QStringLiteral("1HGCM82633A00435%1").arg(++car));
+        fillRest();
+        activate(*window);
+        auto* model = box<QComboBox>("cboModel");
+        model->setEditText(QString());
+        typeAndLeave(model, name.toLower());
+        EXPECT_EQ(model->currentText(), name);
+        boxes.clear();
+        QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+        ASSERT_EQ(shownBoxes(), QStringList{QStringLiteral("Success!|Car Added.")});
+        qevClsCar stored;
+        stored.fromStock(value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
+        EXPECT_EQ(stored.Model(), name);
+    }
 }
