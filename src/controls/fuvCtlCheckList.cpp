@@ -117,6 +117,11 @@ int fuvCtlCheckList::boxHeight() const
     return checkListPy(m_borderStyle == 1 ? 315 : 255);
 }
 
+int fuvCtlCheckList::droppedHeight() const
+{
+    return boxHeight() + checkListPy(ListTwips);
+}
+
 // --- Properties -----------------------------------------------------------------
 
 void fuvCtlCheckList::setAlignment(int alignment)
@@ -395,7 +400,7 @@ void fuvCtlCheckList::layoutList()
     const int h = boxHeight();
     const bool open = m_showList;
     m_picCheckList->setVisible(open);
-    const int wanted = open ? h + checkListPy(ListTwips) : h;
+    const int wanted = open ? droppedHeight() : h;
     if (open)
         raise(); // the dropped list lies over the controls below
     if (height() != wanted)

@@ -2,6 +2,7 @@
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 

@@ -1,5 +1,8 @@
 #include "AddVehicleWindowFixture.h"
+#include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlCheckList.h"
+#include "inventory/qevClsColor.h"
+#include "inventory/qevClsVehicleFeature.h"
 #include "support/WindowScreenshot.h"
 
 #include <QComboBox>
@@ -289,5 +292,39 @@ TEST_F(AddVehicleWindowTest, TheBoxesUnderAnOpenCheckListTakeClicksWhereItShowsN
             QTest::keyClick(title->view(), Qt::Key_Escape);
             ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
         }
+    }
+}
+
+// Dropped with eight rows of colours or features, a check list lies whole
+// inside the vehicle frame: no row hides under the frame's edge.
+TEST_F(AddVehicleWindowTest, AnOpenCheckListOfEightRowsLiesWholeInsideTheVehicleFrame)
+{
+    qevClsErrorMsgs errors;
+    for (int i = 1; i <= 8; ++i) {
+        qevClsColor colour(QStringLiteral("Colour %1").arg(i), -1);
+        ASSERT_TRUE(colour.addToDB(errors)) << errors.Display().toStdString();
+        qevClsVehicleFeature feature(QStringLiteral("Feature %1").arg(i), -1);
+        ASSERT_TRUE(feature.addToDB(errors)) << errors.Display().toStdString();
+    }
+    window = std::make_unique<qevFrmAddVehicleToInventory>(
+        *client, CompanionProgram(companionPath,
+                                  [](const QString&, const QStringList&, QString&) { return true; }));
+    activate(*window);
+    auto* frame = box<QGroupBox>("fmeVehicleDescription");
+    for (const char* name : {"lstColor", "lstFeatures"}) {
+        SCOPED_TRACE(name);
+        auto* list = box<fuvCtlCheckList>(name);
+        ASSERT_GE(list->ListCount(), 8);
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(eventually([&] { return list->ShowList() && list->listBox()->isVisible(); }));
+        QWidget* rows = list->listBox()->parentWidget();
+        const QRect shown(rows->mapTo(frame, QPoint(0, 0)), rows->size());
+        EXPECT_TRUE(frame->contentsRect().contains(shown))
+            << "rows down to " << shown.bottom() << ", frame down to "
+            << frame->contentsRect().bottom();
+        saveWindowScreenshot(*window, QStringLiteral("add-car-%1-eight-rows.png")
+                                          .arg(QString::fromLatin1(name)));
+        QTest::keyClick(list->listBox(), Qt::Key_Escape);
+        ASSERT_TRUE(eventually([&] { return !list->ShowList(); }));
     }
 }

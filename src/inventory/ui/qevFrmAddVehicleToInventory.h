@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -53,6 +54,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
@@ -66,6 +68,7 @@ private:
     void buildVinFrame(QWidget* parent);
     void buildSourceFrame(QWidget* parent);
     void buildPurchaseFrame(QWidget* parent);
+    void leaveRoomForTheOpenLists();
     void load();
     void SetSpanish();
 
