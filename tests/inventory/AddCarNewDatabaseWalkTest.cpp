@@ -205,7 +205,8 @@ TEST_F(AddCarNewDatabaseWalkTest, TwoCarsByKeyboardWithARefusalBetween)
     EXPECT_EQ(storedCars(), 1);
     boxes.clear();
 
-    // Back to the colours, a tick, and Return stores the car.
+    // Back to the colours (in name order, Beige first), the second one
+    // ticked, and Return stores the car.
     box<QLineEdit>("txtStockID")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     auto* colors = box<fuvCtlCheckList>("lstColor");
@@ -222,7 +223,7 @@ TEST_F(AddCarNewDatabaseWalkTest, TwoCarsByKeyboardWithARefusalBetween)
         const char* vin;
         const char* stockId;
         const char* colour;
-    } cars[] = {{"1FTRW08L93KD12345", "T-1", "Black"}, {"1FTRW08L93KD12346", "T-2", "White"}};
+    } cars[] = {{"1FTRW08L93KD12345", "T-1", "Beige"}, {"1FTRW08L93KD12346", "T-2", "Black"}};
     for (const auto& car : cars) {
         SCOPED_TRACE(car.vin);
         qevClsCar stored;
@@ -242,6 +243,7 @@ TEST_F(AddCarNewDatabaseWalkTest, TwoCarsByKeyboardWithARefusalBetween)
         EXPECT_EQ(qRound64(stored.BuyAmount() * 100), 650000);
         EXPECT_EQ(qRound64(stored.acv() * 100), 620000);
         ASSERT_EQ(stored.color().Count(), 1);
+        EXPECT_NE(stored.color().item(QString::fromLatin1(car.colour)), nullptr);
     }
     press(Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
