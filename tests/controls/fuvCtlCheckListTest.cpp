@@ -295,7 +295,8 @@ TEST_F(CheckList, AClickBelowTheShownRowsReachesTheBoxUnderTheList)
     list->setFocus();
     list->setShowList(true);
     const QRect dropped = list->geometry();
-    const int rowsEnd = list->y() + list->box()->height() + list->listBox()->parentWidget()->height();
+    const int rowsEnd =
+        list->y() + list->box()->height() + list->listBox()->parentWidget()->height();
     ASSERT_LT(rowsEnd + 20, dropped.bottom());
     auto* under = new QLineEdit(win.window.get());
     under->setGeometry(dropped.left() + 10, rowsEnd + 4, 100, 14);

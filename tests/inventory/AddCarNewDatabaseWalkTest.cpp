@@ -134,7 +134,8 @@ protected:
         press(Qt::Key_Tab); // the features, none on a new database
         press(Qt::Key_Escape);
         press(Qt::Key_Tab);
-        ASSERT_TRUE(eventually([&] { return box<QComboBox>("cboTitleType")->view()->isVisible(); }));
+        ASSERT_TRUE(
+            eventually([&] { return box<QComboBox>("cboTitleType")->view()->isVisible(); }));
         typeThenTab(QStringLiteral("clear"));
         typeThenTab(QStringLiteral("bought at the lane"));
 

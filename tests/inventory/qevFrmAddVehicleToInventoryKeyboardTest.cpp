@@ -38,7 +38,8 @@ protected:
         typeAndLeave(box<QComboBox>("cboBuyer"), QStringLiteral("clerk"));
         typeAndLeave(box<QComboBox>("cboSalesLocation"), QStringLiteral("01"));
         auto* bought = box<QDateEdit>("dtpBuyDate");
-        typeAndLeave(bought, bought->locale().toString(QDate(2026, 12, 18), bought->displayFormat()));
+        typeAndLeave(bought,
+                     bought->locale().toString(QDate(2026, 12, 18), bought->displayFormat()));
         typeAndLeave(box<fuvCtlNumberBox>("numBuyAmount")->textBox(), QStringLiteral("4250.75"));
         chooseTheDealer();
     }
@@ -170,8 +171,8 @@ TEST_F(AddCarByKeyboardTest, TheFirstThingEnteredForTheNextCarMakesOKTheDefaultA
          [this] {
              auto* bought = box<QDateEdit>("dtpBuyDate");
              bought->setFocus();
-             QTest::keyClicks(bought, bought->locale().toString(QDate(2026, 12, 20),
-                                                                bought->displayFormat()));
+             QTest::keyClicks(
+                 bought, bought->locale().toString(QDate(2026, 12, 20), bought->displayFormat()));
          }},
         {"a typed cost",
          [this] {
@@ -185,8 +186,8 @@ TEST_F(AddCarByKeyboardTest, TheFirstThingEnteredForTheNextCarMakesOKTheDefaultA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         window = std::make_unique<qevFrmAddVehicleToInventory>(
-            *client, CompanionProgram(companionPath,
-                                      [](const QString&, const QStringList&, QString&) { return true; }));
+            *client, CompanionProgram(companionPath, [](const QString&, const QStringList&,
+                                                        QString&) { return true; }));
         window->setNumUser(buyer);
         activate(*window);
         typeVin(QStringLiteral("1HGCM82633A00435%1").arg(++vin).right(17));

@@ -272,13 +272,15 @@ TEST_F(AddVehicleWindowTest, TheBoxesUnderAnOpenCheckListTakeClicksWhereItShowsN
         ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
         QWidget* target = toRemarks ? static_cast<QWidget*>(remarks) : title;
         // The arrow's lower end: the three colours' rows reach over its top.
-        const QPoint at = inWindow(target, toRemarks ? remarks->rect().center()
-                                                     : QPoint(comboArrow(title).x(), title->height() - 4));
+        const QPoint at =
+            inWindow(target, toRemarks ? remarks->rect().center()
+                                       : QPoint(comboArrow(title).x(), title->height() - 4));
         const QRect rows(colors->mapTo(window.get(), QPoint(0, 0)),
-                         QSize(colors->width(),
-                               colors->box()->height() + colors->listBox()->parentWidget()->height()));
+                         QSize(colors->width(), colors->box()->height() +
+                                                    colors->listBox()->parentWidget()->height()));
         // Under the dropped control, below the rows it shows.
-        ASSERT_TRUE(colors->geometry().translated(colors->parentWidget()->mapTo(window.get(), QPoint()))
+        ASSERT_TRUE(colors->geometry()
+                        .translated(colors->parentWidget()->mapTo(window.get(), QPoint()))
                         .contains(at));
         ASSERT_FALSE(rows.contains(at));
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
@@ -307,8 +309,9 @@ TEST_F(AddVehicleWindowTest, AnOpenCheckListOfEightRowsLiesWholeInsideTheVehicle
         ASSERT_TRUE(feature.addToDB(errors)) << errors.Display().toStdString();
     }
     window = std::make_unique<qevFrmAddVehicleToInventory>(
-        *client, CompanionProgram(companionPath,
-                                  [](const QString&, const QStringList&, QString&) { return true; }));
+        *client, CompanionProgram(companionPath, [](const QString&, const QStringList&, QString&) {
+            return true;
+        }));
     activate(*window);
     auto* frame = box<QGroupBox>("fmeVehicleDescription");
     for (const char* name : {"lstColor", "lstFeatures"}) {
@@ -322,8 +325,8 @@ TEST_F(AddVehicleWindowTest, AnOpenCheckListOfEightRowsLiesWholeInsideTheVehicle
         EXPECT_TRUE(frame->contentsRect().contains(shown))
             << "rows down to " << shown.bottom() << ", frame down to "
             << frame->contentsRect().bottom();
-        saveWindowScreenshot(*window, QStringLiteral("add-car-%1-eight-rows.png")
-                                          .arg(QString::fromLatin1(name)));
+        saveWindowScreenshot(
+            *window, QStringLiteral("add-car-%1-eight-rows.png").arg(QString::fromLatin1(name)));
         QTest::keyClick(list->listBox(), Qt::Key_Escape);
         ASSERT_TRUE(eventually([&] { return !list->ShowList(); }));
     }

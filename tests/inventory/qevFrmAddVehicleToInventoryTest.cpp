@@ -525,7 +525,8 @@ TEST_F(AddVehicleWindowTest, AListedModelIsStoredAsTheListSpellsIt)
         QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
         ASSERT_EQ(shownBoxes(), QStringList{QStringLiteral("Success!|Car Added.")});
         qevClsCar stored;
-        stored.fromStock(value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
+        stored.fromStock(
+            value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
         EXPECT_EQ(stored.Model(), name);
     }
 }

@@ -1,4 +1,5 @@
-#include "inventory/ui/qevFrmAddVehicleToInventory.h"
+// The add-car window's frames, their boxes and captions, in English and
+// Spanish, and the room its dropped check lists need.
 
 #include "controls/EditablePickList.h"
 #include "controls/fuvCtlCheckList.h"
@@ -6,6 +7,7 @@
 #include "controls/fuvModControls.h"
 #include "inventory/VinRules.h"
 #include "inventory/ui/WidgetNames.h"
+#include "inventory/ui/qevFrmAddVehicleToInventory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,8 +22,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-
-// The window's frames, their boxes and captions, in English and Spanish.
 
 namespace qevFrmAddVehicleToInventoryTexts {
 
