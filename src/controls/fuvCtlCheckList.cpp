@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -87,6 +89,7 @@ fuvCtlCheckList::fuvCtlCheckList(QWidget* parent)
     m_lstCheckList->setObjectName(u"lstCheckList"_s);
     m_lstCheckList->setUniformItemSizes(true);
     connect(m_lstCheckList, &QListWidget::itemChanged, this, &fuvCtlCheckList::onItemChanged);
+    m_lstCheckList->installEventFilter(this);
 
     setFocusPolicy(Qt::StrongFocus);
     connect(qApp, &QApplication::focusChanged, this, &fuvCtlCheckList::focusMoved);
@@ -112,6 +115,11 @@ QWidget* fuvCtlCheckList::box() const
 int fuvCtlCheckList::boxHeight() const
 {
     return checkListPy(m_borderStyle == 1 ? 315 : 255);
+}
+
+int fuvCtlCheckList::droppedHeight() const
+{
+    return boxHeight() + checkListPy(ListTwips);
 }
 
 // --- Properties -----------------------------------------------------------------
@@ -392,7 +400,7 @@ void fuvCtlCheckList::layoutList()
     const int h = boxHeight();
     const bool open = m_showList;
     m_picCheckList->setVisible(open);
-    const int wanted = open ? h + checkListPy(ListTwips) : h;
+    const int wanted = open ? droppedHeight() : h;
     if (open)
         raise(); // the dropped list lies over the controls below
     if (height() != wanted)
@@ -405,6 +413,13 @@ void fuvCtlCheckList::layoutList()
     m_lstCheckList->setGeometry(checkListPx(-30), checkListPy(-30), width() + checkListPx(30),
                                 checkListPy(rows * RowTwips + 60));
     m_picCheckList->setGeometry(0, h, width(), checkListPy(rows * RowTwips + 30));
+    // Dropped, the control is eight rows tall whatever the number of items;
+    // below the rows it shows it must not take the clicks meant for the
+    // boxes it lies over.
+    if (open)
+        setMask(QRegion(m_picBorder->geometry()) + QRegion(m_picCheckList->geometry()));
+    else
+        clearMask();
 }
 
 void fuvCtlCheckList::resizeEvent(QResizeEvent* event)
@@ -437,6 +452,13 @@ void fuvCtlCheckList::watchClicksOutside(bool watch)
 
 bool fuvCtlCheckList::eventFilter(QObject* watched, QEvent* event)
 {
+    // Escape closes the open list as it closes any dropped list, and goes no
+    // further: the window would take it as Cancel.
+    if (watched == m_lstCheckList && m_showList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        setShowList(false);
+        return true;
+    }
     if (m_showList && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         auto* target = static_cast<QWidget*>(watched);
         if (target != this && !isAncestorOf(target))

@@ -62,6 +62,8 @@ public:
     QToolButton* dropDownButton() const { return m_scrDropDown; }
     QListWidget* listBox() const { return m_lstCheckList; }
     bool hasFocusColors() const { return m_hasFocus && !m_showList; }
+    // The control's height while its list is dropped, whatever it holds.
+    int droppedHeight() const;
 
 signals:
     void Change();

@@ -5,10 +5,12 @@
 #include "common/RaisedError.h"
 #include "controls/fuvModControls.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
-#include <functional>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -240,4 +242,71 @@ TEST_F(CheckList, APositionOutsideTheListIsAnError)
     }
     list->AddItem(u"Gold"_s, 6);
     EXPECT_EQ(list->list(6), u"Gold"_s) << "the position after the last adds at the end";
+}
+
+namespace {
+
+// Counts the Escape presses that reach a widget, itself or passed on to it.
+class EscapeCounter : public QObject {
+public:
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            ++seen;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// Escape closes the open list as it closes any dropped list; the focus
+// stays on the control, and the key goes no further (a window would take
+// it as Cancel).
+TEST_F(CheckList, EscapeClosesTheOpenListAndKeepsTheFocus)
+{
+    EscapeCounter window;
+    win.window->installEventFilter(&window);
+    list->setFocus();
+    list->setShowList(true);
+    ASSERT_TRUE(list->listBox()->hasFocus());
+    QTest::keyClick(list->listBox(), Qt::Key_Space);
+    QTest::keyClick(list->listBox(), Qt::Key_Escape);
+    EXPECT_FALSE(list->ShowList());
+    EXPECT_FALSE(list->listBox()->isVisible());
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(window.seen, 0);
+    // The tick made before Escape stays.
+    EXPECT_EQ(list->Text(), u"Black"_s);
+    // Opened again by its arrow, Escape closes it again.
+    QTest::mouseClick(list->dropDownButton(), Qt::LeftButton);
+    ASSERT_TRUE(list->ShowList());
+    QTest::keyClick(list->listBox(), Qt::Key_Escape);
+    EXPECT_FALSE(list->ShowList());
+}
+
+// The dropped control is as tall as eight rows whatever the number of
+// items; where it shows no row, a click reaches the box that lies under it.
+TEST_F(CheckList, AClickBelowTheShownRowsReachesTheBoxUnderTheList)
+{
+    list->setFocus();
+    list->setShowList(true);
+    const QRect dropped = list->geometry();
+    const int rowsEnd =
+        list->y() + list->box()->height() + list->listBox()->parentWidget()->height();
+    ASSERT_LT(rowsEnd + 20, dropped.bottom());
+    auto* under = new QLineEdit(win.window.get());
+    under->setGeometry(dropped.left() + 10, rowsEnd + 4, 100, 14);
+    under->show();
+    list->raise();
+    ASSERT_TRUE(dropped.contains(under->geometry().center()));
+    // Clicked on the window at that place, as the mouse does.
+    QTest::mouseClick(win.window->windowHandle(), Qt::LeftButton, {}, under->geometry().center());
+    EXPECT_TRUE(under->hasFocus());
+    EXPECT_FALSE(list->ShowList());
+    QTest::keyClicks(under, u"x"_s);
+    EXPECT_EQ(under->text(), u"x"_s);
 }

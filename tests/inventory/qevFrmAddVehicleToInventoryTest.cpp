@@ -1,10 +1,11 @@
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 
-#include "InventoryWindowsFixture.h"
+#include "AddVehicleWindowFixture.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/LanguageSwitch.h"
+#include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -15,112 +16,14 @@
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionViewItem>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
-
-namespace {
-
-// Lets the events run until the condition holds; false when it never does.
-// (QTRY_VERIFY would only return from the test, unseen by gtest.)
-template <typename Condition>
-bool eventually(Condition condition)
-{
-    return QTest::qWaitFor([&] { return bool(condition()); });
-}
-
-struct Launch {
-    QString program;
-    QStringList arguments;
-};
-
-} // namespace
-
-class AddVehicleWindowTest : public InventoryWindowsTest {
-protected:
-    void SetUp() override
-    {
-        InventoryWindowsTest::SetUp();
-        window = std::make_unique<qevFrmAddVehicleToInventory>(
-            *client,
-            CompanionProgram(companionPath, [this](const QString& program,
-                                                   const QStringList& arguments, QString&) {
-                launches.append({program, arguments});
-                return launcherWorks;
-            }));
-        window->setNumUser(buyer);
-        activate(*window);
-    }
-
-    template <typename Widget>
-    Widget* box(const char* name) const
-    {
-        return child<Widget>(*window, name);
-    }
-
-    void typeVin(const QString& keys)
-    {
-        auto* vin = box<QLineEdit>("mskVin");
-        vin->setFocus();
-        QTest::keyClicks(vin, keys);
-    }
-
-    QString shown(const char* name) const
-    {
-        if (auto* line = window->findChild<QLineEdit*>(QString::fromLatin1(name)))
-            return line->text();
-        return box<QLabel>(name)->text();
-    }
-
-    // Everything but the VIN, typed and picked as a clerk would.
-    void fillRest(bool withBuyDate = true)
-    {
-        typeAndLeave(box<QComboBox>("cboMake"), QStringLiteral("alpha motors"));
-        typeAndLeave(box<QComboBox>("cboModel"), QStringLiteral("road"));
-        typeAndLeave(box<QComboBox>("cboBody"), QStringLiteral("sed"));
-        typeAndLeave(box<fuvCtlNumberBox>("numMileage")->textBox(), QStringLiteral("84210"));
-        typeAndLeave(box<QLineEdit>("txtStockID"), QStringLiteral("A-17"));
-        box<fuvCtlCheckList>("lstColor")->setSelected(0, true);
-        box<fuvCtlCheckList>("lstFeatures")->setSelected(1, true);
-        typeAndLeave(box<QComboBox>("cboTitleType"), QStringLiteral("clear"));
-        typeAndLeave(box<QComboBox>("cboBuyer"), QStringLiteral("clerk"));
-        typeAndLeave(box<QComboBox>("cboSalesLocation"), QStringLiteral("01"));
-        if (withBuyDate)
-            box<QDateEdit>("dtpBuyDate")->setDate(QDate(2026, 3, 10));
-        typeAndLeave(box<fuvCtlNumberBox>("numBuyAmount")->textBox(), QStringLiteral("4250.75"));
-        typeAndLeave(box<fuvCtlNumberBox>("numACV")->textBox(), QStringLiteral("3900"));
-        WindowTesting::whenModal("qevFrmChooseCompany", [](QWidget* chooser) {
-            // Only the dealer is listed; Enter on the grid presses OK.
-            EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Choose Dealer"));
-            auto* grid = chooser->findChild<QTableWidget*>(QStringLiteral("DBGrid1"));
-            ASSERT_NE(grid, nullptr);
-            ASSERT_EQ(grid->rowCount(), 1);
-            grid->setFocus();
-            QTest::keyClick(grid, Qt::Key_Return);
-        });
-        QTest::mouseClick(box<QPushButton>("cmdFindDealerSource"), Qt::LeftButton);
-    }
-
-    qint64 storedCars() const { return count(QStringLiteral("tblCar")); }
-
-    const QString companionPath = QStringLiteral("/opt/trevalin/companion/sticker");
-    bool launcherWorks = true;
-    QList<Launch> launches;
-    std::unique_ptr<qevFrmAddVehicleToInventory> window;
-};
 
 TEST_F(AddVehicleWindowTest, TypingAVinShowsMakeYearAndVerdict)
 {
@@ -414,8 +317,8 @@ TEST_F(AddVehicleWindowTest, AChooserClosedWithoutAChoiceLeavesNoCompany)
     EXPECT_EQ(window->tCar().auctionSourceId(), 0);
 }
 
-// A model the make's list does not hold yet is kept as typed and added with
-// the car, paired with the make; a second car of it finds it listed.
+// A model the make's list does not hold is no model: the box is emptied,
+// nothing is added to the models and OK refuses the car.
 TEST_F(AddVehicleWindowTest, AModelNotListedEmptiesTheBoxAndAddsNoModel)
 {
     typeVin(QStringLiteral("1HGCM82633A004352"));
@@ -573,139 +476,6 @@ TEST_F(AddVehicleWindowTest, TheMakeOfThePrefixComesFromThePrefixDatabase)
     DataFolder::setCurrent(QString());
 }
 
-namespace {
-
-QPoint comboArrow(QComboBox* combo)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.editable = combo->isEditable();
-    return combo->style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo)
-        .center();
-}
-
-} // namespace
-
-// The title type opens its list by its arrow and by the keys that open a
-// drop-down, as every pick list of the window does.
-TEST_F(AddVehicleWindowTest, TheTitleTypeListOpensByItsArrowAndByTheKeyboard)
-{
-    auto* title = box<QComboBox>("cboTitleType");
-    ASSERT_GT(title->count(), 0);
-    title->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
-    QTest::keyClick(title->view(), Qt::Key_Escape);
-    ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
-    const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } keys[] = {{Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, Qt::NoModifier}};
-    for (const auto& press : keys) {
-        SCOPED_TRACE(press.key);
-        QTest::keyClick(title, press.key, press.modifiers);
-        ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
-        QTest::keyClick(title->view(), Qt::Key_Escape);
-        ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
-    }
-    // The arrow, entered from another box as a clerk would with the mouse.
-    box<QLineEdit>("txtStockID")->setFocus();
-    QTest::mouseClick(title, Qt::LeftButton, {}, comboArrow(title));
-    ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
-    saveWindowScreenshot(*window, QStringLiteral("add-car-title-type-open.png"));
-    QTest::keyClick(title->view(), Qt::Key_Escape);
-    ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
-}
-
-// A colour ticked in the open check list and the list closed by a click
-// elsewhere leave the title type's list opening as on a fresh window.
-TEST_F(AddVehicleWindowTest, TheTitleTypeListOpensAfterAColourIsTickedAndTheListClickedAway)
-{
-    auto* colors = box<fuvCtlCheckList>("lstColor");
-    ASSERT_GT(colors->ListCount(), 0);
-    auto* title = box<QComboBox>("cboTitleType");
-    ASSERT_GT(title->count(), 0);
-    const bool byMouse[] = {false, true};
-    for (const bool mouse : byMouse) {
-        SCOPED_TRACE(mouse ? "ticked by the mouse" : "ticked by the keyboard");
-        QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
-        ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
-        QListWidget* list = colors->listBox();
-        ASSERT_TRUE(eventually([&] { return list->hasFocus(); }));
-        const int row = mouse ? 1 : 0;
-        const bool before = colors->Selected(row);
-        if (mouse) {
-            QStyleOptionViewItem option;
-            option.initFrom(list);
-            option.rect = list->visualItemRect(list->item(row));
-            option.features = QStyleOptionViewItem::HasCheckIndicator;
-            const QRect check =
-                list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, check.center());
-        } else {
-            QTest::keyClick(list, Qt::Key_Space);
-        }
-        ASSERT_NE(colors->Selected(row), before);
-        QTest::mouseClick(box<QLabel>("lblMake"), Qt::LeftButton);
-        ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
-
-        title->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
-        QTest::keyClick(title->view(), Qt::Key_Escape);
-        ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
-        const struct {
-            Qt::Key key;
-            Qt::KeyboardModifiers modifiers;
-        } keys[] = {{Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, Qt::NoModifier}};
-        for (const auto& press : keys) {
-            SCOPED_TRACE(press.key);
-            QTest::keyClick(title, press.key, press.modifiers);
-            ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
-            QTest::keyClick(title->view(), Qt::Key_Escape);
-            ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
-        }
-        box<QLineEdit>("txtStockID")->setFocus();
-        QTest::mouseClick(title, Qt::LeftButton, {}, comboArrow(title));
-        ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
-        QTest::keyClick(title->view(), Qt::Key_Escape);
-        ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
-    }
-}
-
-// An open check list lies over the boxes below it; a click anywhere else in
-// the window closes it, and a click on another box's arrow still reaches
-// that box.
-TEST_F(AddVehicleWindowTest, AClickOutsideAnOpenCheckListClosesIt)
-{
-    auto* colors = box<fuvCtlCheckList>("lstColor");
-    QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
-    ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
-    saveWindowScreenshot(*window, QStringLiteral("add-car-colors-open.png"));
-    // A caption takes no focus: the click alone closes the list.
-    auto* caption = box<QLabel>("lblMake");
-    QTest::mouseClick(caption, Qt::LeftButton);
-    ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
-    EXPECT_FALSE(colors->listBox()->isVisible());
-
-    // Open again, a click on another pick list's arrow closes it and
-    // reaches that box.
-    QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
-    ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
-    auto* make = box<QComboBox>("cboMake");
-    QTest::mouseClick(make, Qt::LeftButton, {}, comboArrow(make));
-    ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
-    ASSERT_TRUE(eventually([&] { return make->view()->isVisible(); }));
-    QTest::keyClick(make->view(), Qt::Key_Escape);
-    ASSERT_TRUE(eventually([&] { return !make->view()->isVisible(); }));
-
-    // And a click on the window's own background closes it too.
-    QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
-    ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
-    auto* frame = box<QGroupBox>("fmeVehicleDescription");
-    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() - 3, frame->height() - 3));
-    ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
-}
-
 // A make or buyer selected in any way, also by the window's own code, acts
 // as a click: the make's models are listed, the buyer is taken; a cleared
 // selection leaves no models and no buyer.
@@ -725,85 +495,38 @@ TEST_F(AddVehicleWindowTest, EverySelectionOfMakeOrBuyerActsAsAClick)
     EXPECT_EQ(window->tCar().boughtById(), -1);
 }
 
-// The colour list closed by a click outside it leaves the boxes it lay over
-// as they were: the feature list below it stays closed, the title type
-// opens by its arrow and the title remarks take the focus at the first
-// click.
-TEST_F(AddVehicleWindowTest, TheBoxesUnderTheColoursTakeTheFirstClickOnceTheListIsClickedAway)
+// The window takes a model's name as the make's list holds it, hyphens and
+// other marks included: typed in any case, it is stored as listed.
+TEST_F(AddVehicleWindowTest, AListedModelIsStoredAsTheListSpellsIt)
 {
-    auto* colors = box<fuvCtlCheckList>("lstColor");
-    auto* features = box<fuvCtlCheckList>("lstFeatures");
-    auto* title = box<QComboBox>("cboTitleType");
-    auto* remarks = box<QLineEdit>("txtTitleRemarks");
-    const struct {
-        const char* away;
-        bool caption;
-    } cases[] = {{"a caption", true}, {"the window's background", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.away);
-        box<QLineEdit>("txtStockID")->setFocus();
-        QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
-        ASSERT_TRUE(eventually([&] { return colors->listBox()->hasFocus(); }));
-        QTest::keyClick(colors->listBox(), Qt::Key_Space);
-        if (c.caption) {
-            QTest::mouseClick(box<QLabel>("lblMake"), Qt::LeftButton);
-        } else {
-            auto* frame = box<QGroupBox>("fmeVehicleDescription");
-            QTest::mouseClick(frame, Qt::LeftButton, {},
-                              QPoint(frame->width() - 3, frame->height() - 3));
-        }
-        ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(features->ShowList());
-
-        QTest::mouseClick(title, Qt::LeftButton, {}, comboArrow(title));
-        ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
-        QTest::keyClick(title->view(), Qt::Key_Escape);
-        ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
-        QTest::mouseClick(remarks, Qt::LeftButton);
-        EXPECT_TRUE(eventually([&] { return remarks->hasFocus(); }));
-        QTest::keyClicks(remarks, QStringLiteral("x"));
-        EXPECT_EQ(remarks->text().right(1), QStringLiteral("x"));
+    const QStringList names{QStringLiteral("F-150"), QStringLiteral("C/K 1500"),
+                            QStringLiteral("Grand Cherokee")};
+    for (const QString& name : names) {
+        qevClsErrorMsgs errors;
+        qevClsCar pair;
+        pair.setMake(QStringLiteral("Alpha Motors"));
+        pair.setMakeid(makeAlpha);
+        pair.setModel(name);
+        ASSERT_TRUE(pair.addModeltodb(errors)) << errors.Display().toStdString();
+        pair.setMakemodelid(-1);
+        ASSERT_TRUE(pair.addMakeModelCombo(errors)) << errors.Display().toStdString();
     }
-}
-
-// Return in an open pick list is the list's: it takes the entry chosen with
-// the arrows (or keeps what was typed) and closes the list; OK, the
-// window's default button, is not pressed.
-TEST_F(AddVehicleWindowTest, ReturnInAnOpenPickListClosesItAndPressesNoButton)
-{
-    const struct {
-        const char* list;
-        const char* typed;
-        bool arrow;
-    } cases[] = {
-        {"cboMake", "alp", false},     {"cboMake", "", true},      {"cboBody", "", false},
-        {"cboTitleType", "cl", false}, {"cboTitleType", "", true}, {"cboSalesLocation", "", false},
-        {"cboBuyer", "", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.list) + " typed '" + c.typed + "'" + (c.arrow ? " arrow" : ""));
+    int car = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        typeVin(QStringLiteral("1HGCM82633A00435%1").arg(++car));
+        fillRest();
+        activate(*window);
+        auto* model = box<QComboBox>("cboModel");
+        model->setEditText(QString());
+        typeAndLeave(model, name.toLower());
+        EXPECT_EQ(model->currentText(), name);
         boxes.clear();
-        auto* list = box<QComboBox>(c.list);
-        box<QLineEdit>("txtStockID")->setFocus();
-        list->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(eventually([&] { return list->view()->isVisible(); }));
-        QTest::keyClicks(list->view(), QString::fromLatin1(c.typed));
-        if (c.arrow)
-            QTest::keyClick(list->view(), Qt::Key_Down);
-        const QModelIndex highlighted = list->view()->currentIndex();
-        QTest::keyClick(list->view(), Qt::Key_Return);
-        ASSERT_TRUE(eventually([&] { return !list->view()->isVisible(); }));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(boxes.shown().isEmpty()) << "OK was pressed";
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(list->hasFocus());
-        if (c.arrow)
-            EXPECT_EQ(list->currentIndex(), highlighted.row());
-        else
-            EXPECT_TRUE(
-                list->currentText().startsWith(QString::fromLatin1(c.typed), Qt::CaseInsensitive));
-        EXPECT_EQ(storedCars(), 0);
+        QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+        ASSERT_EQ(shownBoxes(), QStringList{QStringLiteral("Success!|Car Added.")});
+        qevClsCar stored;
+        stored.fromStock(
+            value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
+        EXPECT_EQ(stored.Model(), name);
     }
 }

@@ -12,12 +12,14 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class fuvCtlCheckList;
 class fuvCtlNumberBox;
+class NewEntryWatch;
 class qevClsCar;
 class qevClsErrorMsgs;
 class qevClsCompany;
@@ -52,6 +54,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
@@ -65,6 +68,7 @@ private:
     void buildVinFrame(QWidget* parent);
     void buildSourceFrame(QWidget* parent);
     void buildPurchaseFrame(QWidget* parent);
+    void leaveRoomForTheOpenLists();
     void load();
     void SetSpanish();
 
@@ -83,6 +87,8 @@ private:
     void chooseSource(bool auction);
     void commit();
     void clearForm();
+    void watchForTheNextCar();
+    void makeDefault(QPushButton* button);
 
     qevClsVoreClient& m_client;
     CompanionProgram m_companion;
@@ -129,4 +135,7 @@ private:
 
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdExit = nullptr;
+    // Armed once a car is stored: Exit is the default button while the
+    // emptied window waits for the next car, OK again once it is begun.
+    NewEntryWatch* m_nextCar = nullptr;
 };
