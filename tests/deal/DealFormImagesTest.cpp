@@ -48,6 +48,16 @@ public:
         made->paymentList->addTendered(qevClsWayPaid::cash, 100);
         return made;
     }
+    // One payment in cash, as a payer named on the desk makes it.
+    static std::unique_ptr<qevClsPaymentGroup> paidInCash(double amount)
+    {
+        auto made = std::make_unique<qevClsPaymentGroup>();
+        made->cust.set(customer(QStringLiteral("Garcia"), QStringLiteral("123-45-6789")));
+        made->paymentDate = QDate(2026, 12, 28);
+        made->payerDisplay = QStringLiteral("Ana Garcia");
+        made->paymentList->addTendered(qevClsWayPaid::cash, amount);
+        return made;
+    }
 
     QTemporaryDir m_folder;
     FakePreviewPort previews;
@@ -231,4 +241,125 @@ TEST_F(DealFormImagesTest, AFullVinIsDrawnInsideItsBoxWithAMargin)
             EXPECT_LE(edges->second - edges->first, outlineRight - margin - field->box.left());
         }
     }
+}
+
+namespace {
+
+// The right edge, in twips of the page interior, of the rightmost word of
+// the PDF, placed by the VIN, whose first letter stands at its box's left.
+std::optional<double> rightmostInk(const QString& pdf, const QString& vin, double vinLeft)
+{
+    const auto vinEdges = wordEdges(pdf, vin);
+    if (!vinEdges)
+        return std::nullopt;
+    const QString page = PdfText::run(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral("<word [^>]*xMax=\"([0-9.]+)\""));
+    double right = 0;
+    for (auto match = word.globalMatch(page); match.hasNext();)
+        right = qMax(right, match.next().captured(1).toDouble() * 20);
+    return right - (vinEdges->first - vinLeft);
+}
+
+} // namespace
+
+// The amounts a receipt right-aligns to its box's right edge keep clear of
+// the outline drawn round the box, on the preview and in the PDF.
+TEST_F(DealFormImagesTest, RightAlignedAmountsKeepAMarginFromTheOutline)
+{
+    struct Box {
+        const char* receipt;
+        const char* field;
+    };
+    const Box boxes[] = {{"receipt", "amounts"},
+                         {"note receipt", "amounts"},
+                         {"note receipt", "handedOver"},
+                         {"note receipt", "position"}};
+    const auto group = paidInCash(1486.48);
+    const auto paintReceipt = [&](const QString& receipt, qevClsDeal& shown,
+                                  fuvCtlPainter& painter) {
+        if (receipt == QStringLiteral("receipt"))
+            shown.ReceiptPaint(painter);
+        else
+            shown.NoteReceiptPaint(painter);
+    };
+    constexpr double margin = 60;
+    for (const Box& box : boxes) {
+        const QString receipt = QString::fromLatin1(box.receipt);
+        SCOPED_TRACE(std::string(box.field) + " of the " + box.receipt);
+        const DealPaperForm& form =
+            receipt == QStringLiteral("receipt") ? ReceiptForm::payment() : ReceiptForm::note();
+        const DealPaperForm::Field* field = form.find(QString::fromLatin1(box.field));
+        ASSERT_NE(field, nullptr);
+        const QRectF frame = field->frame.isEmpty() ? field->box : field->frame;
+        const double outlineRight = frame.right() + 20;
+
+        auto shown = std::make_unique<qevClsDeal>();
+        shown->copy(*deal);
+        if (receipt == QStringLiteral("receipt"))
+            ASSERT_TRUE(shown->printRecipt(QStringLiteral("Cash deal Payment"), false, *group,
+                                           errors));
+        else
+            ASSERT_TRUE(shown->printNoteRecipt(*group, NoteReceiptFigures(), errors));
+        const FormImageProbe::Sheet sheet =
+            FormImageProbe::paint([&](fuvCtlPainter& p) { paintReceipt(receipt, *shown, p); });
+        EXPECT_TRUE(sheet.inkIn(QRectF(field->box.right() - 600, field->box.top() + 20, 560, 150)));
+        // Clear of the outlines' top and bottom lines (the tendered amounts'
+        // box and the account position's touch).
+        EXPECT_FALSE(sheet.inkIn(QRectF(outlineRight - margin, frame.top() + 40, margin - 15,
+                                        frame.height() - 80)));
+        sheet.image.save(QDir(PdfText::outputFolder())
+                             .filePath(QStringLiteral("amounts-%1.png").arg(receipt)));
+
+        if (!PdfText::available())
+            continue;
+        fuvClsPreviewPort::Document document;
+        document.paintPage = [&](qint16, fuvCtlPainter& p) { paintReceipt(receipt, *shown, p); };
+        const QString pdf =
+            FakePreviewPort::paintPdf(document, QStringLiteral("amounts-%1.pdf").arg(receipt));
+        const auto right = rightmostInk(pdf, shown->car().Vin(),
+                                        form.box(QStringLiteral("vin")).left());
+        ASSERT_TRUE(right.has_value());
+        EXPECT_LE(*right, outlineRight - margin);
+    }
+}
+
+// A long amount in words on the note receipt prints clear of its caption
+// "Amount in words": nothing the receipt draws over the dealer's own form
+// lands where the drawn blank puts that caption.
+TEST_F(DealFormImagesTest, TheAmountInWordsPrintsClearOfItsCaption)
+{
+    const DealPaperForm::Field* amounts = ReceiptForm::note().find(QStringLiteral("amounts"));
+    ASSERT_NE(amounts, nullptr);
+    const int line = int(amounts->lineCaptions.indexOf(QStringLiteral("Amount in words")));
+    ASSERT_GE(line, 0);
+    fuvCtlPainter measure;
+    measure.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
+    const double step = measure.TextHeight(QStringLiteral("Q")) * amounts->lineSpacing;
+    measure.SetFont(QStringLiteral("Arial"), 6, false, false, false, false);
+    const double captionWidth = measure.TextWidth(QStringLiteral("Amount in words"));
+    ASSERT_EQ(amounts->lineCaptionAlignment, 0);
+    const QRectF caption(amounts->lineCaptionLeft, amounts->box.top() + line * step + 30,
+                         captionWidth, 190);
+
+    const auto group = paidInCash(1486.48);
+    const auto paintNote = [&](const char* name) {
+        auto shown = std::make_unique<qevClsDeal>();
+        shown->copy(*deal);
+        EXPECT_TRUE(shown->printNoteRecipt(*group, NoteReceiptFigures(), errors));
+        FormImageProbe::Sheet sheet =
+            FormImageProbe::paint([&](fuvCtlPainter& p) { shown->NoteReceiptPaint(p); });
+        sheet.image.save(QDir(PdfText::outputFolder()).filePath(QString::fromLatin1(name)));
+        return sheet;
+    };
+    // On the drawn blank the words are there, on their line, right of the caption.
+    const FormImageProbe::Sheet blank = paintNote("note-receipt-words.png");
+    EXPECT_TRUE(blank.inkIn(QRectF(amounts->box.right() - 1500, caption.top(), 1400, 150)));
+    EXPECT_TRUE(blank.inkIn(caption));
+    // Over a form image (no captions drawn) no ink falls in the caption's place.
+    FormImageProbe::placeRedImage(m_folder.path(), QStringLiteral("Note Receipt.jpg"));
+    const FormImageProbe::Sheet over = paintNote("note-receipt-words-over-image.png");
+    EXPECT_TRUE(over.inkIn(QRectF(amounts->box.right() - 1500, caption.top(), 1400, 150)));
+    EXPECT_FALSE(over.inkIn(caption));
+    QFile::remove(m_folder.filePath(QStringLiteral("Note Receipt.jpg")));
 }
