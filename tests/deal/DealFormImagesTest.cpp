@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -246,49 +247,85 @@ TEST_F(DealFormImagesTest, AFullVinIsDrawnInsideItsBoxWithAMargin)
 namespace {
 
 // The right edge, in twips of the page interior, of the rightmost word of
-// the PDF, placed by the VIN, whose first letter stands at its box's left.
-std::optional<double> rightmostInk(const QString& pdf, const QString& vin, double vinLeft)
+// the PDF that starts inside the box and whose middle lies within it; the page is placed by the VIN, whose first letter stands at its
+// box's left and whose line starts at its box's top.
+std::optional<double> rightmostInk(const QString& pdf, const QRectF& box, const QString& vin,
+                                   const QRectF& vinBox)
 {
-    const auto vinEdges = wordEdges(pdf, vin);
-    if (!vinEdges)
-        return std::nullopt;
     const QString page = PdfText::run(QStringLiteral("pdftotext"),
                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(QStringLiteral("<word [^>]*xMax=\"([0-9.]+)\""));
-    double right = 0;
-    for (auto match = word.globalMatch(page); match.hasNext();)
-        right = qMax(right, match.next().captured(1).toDouble() * 20);
-    return right - (vinEdges->first - vinLeft);
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+        "([^<]*)<"));
+    struct Word {
+        double left, top, right, bottom;
+        QString text;
+    };
+    QList<Word> words;
+    for (auto match = word.globalMatch(page); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        words.append({found.captured(1).toDouble() * 20, found.captured(2).toDouble() * 20,
+                      found.captured(3).toDouble() * 20, found.captured(4).toDouble() * 20,
+                      found.captured(5)});
+    }
+    const auto placed = std::find_if(words.cbegin(), words.cend(),
+                                     [&vin](const Word& each) { return each.text == vin; });
+    if (placed == words.cend())
+        return std::nullopt;
+    const double dx = placed->left - vinBox.left();
+    const double dy = placed->top - vinBox.top();
+    std::optional<double> right;
+    for (const Word& each : words) {
+        const double middle = (each.top + each.bottom) / 2 - dy;
+        const double left = each.left - dx;
+        if (left >= box.left() && left < box.right() && middle > box.top() &&
+            middle < box.bottom())
+            right = qMax(right.value_or(0), each.right - dx);
+    }
+    return right;
 }
 
 } // namespace
 
-// The amounts a receipt right-aligns to its box's right edge keep clear of
-// the outline drawn round the box, on the preview and in the PDF.
+// The amounts a printout right-aligns to its box's right edge keep clear of
+// the outline drawn round the box, on the preview and in the PDF; so does
+// the left end of a figure as wide as its column.
 TEST_F(DealFormImagesTest, RightAlignedAmountsKeepAMarginFromTheOutline)
 {
     struct Box {
-        const char* receipt;
+        const char* printout;
         const char* field;
+        std::function<void(DealFormImagesTest&, qevClsDeal&)> open;
+        std::function<void(qevClsDeal&, fuvCtlPainter&)> paint;
+        const DealPaperForm& (*form)();
+        // A column whose widest figure ("$10,000.00") fills it from edge to edge.
+        bool filled = false;
     };
-    const Box boxes[] = {{"receipt", "amounts"},
-                         {"note receipt", "amounts"},
-                         {"note receipt", "handedOver"},
-                         {"note receipt", "position"}};
     const auto group = paidInCash(1486.48);
-    const auto paintReceipt = [&](const QString& receipt, qevClsDeal& shown,
-                                  fuvCtlPainter& painter) {
-        if (receipt == QStringLiteral("receipt"))
-            shown.ReceiptPaint(painter);
-        else
-            shown.NoteReceiptPaint(painter);
+    const auto receipt = [&group](DealFormImagesTest& t, qevClsDeal& d) {
+        ASSERT_TRUE(d.printRecipt(QStringLiteral("Cash deal Payment"), false, *group, t.errors));
+    };
+    const auto noteReceipt = [&group](DealFormImagesTest& t, qevClsDeal& d) {
+        ASSERT_TRUE(d.printNoteRecipt(*group, NoteReceiptFigures(), t.errors));
+    };
+    const auto receiptPaint = [](qevClsDeal& d, fuvCtlPainter& p) { d.ReceiptPaint(p); };
+    const auto notePaint = [](qevClsDeal& d, fuvCtlPainter& p) { d.NoteReceiptPaint(p); };
+    const auto billOfSale = [](DealFormImagesTest&, qevClsDeal&) {};
+    const auto billPaint = [](qevClsDeal& d, fuvCtlPainter& p) { d.BoSPaint(p); };
+    const Box boxes[] = {
+        {"receipt", "amounts", receipt, receiptPaint, &ReceiptForm::payment},
+        {"note receipt", "amounts", noteReceipt, notePaint, &ReceiptForm::note},
+        {"note receipt", "handedOver", noteReceipt, notePaint, &ReceiptForm::note},
+        {"note receipt", "position", noteReceipt, notePaint, &ReceiptForm::note},
+        {"bill of sale", "columnA", billOfSale, billPaint, &BillOfSaleForm::sheet, true},
+        {"bill of sale", "columnB", billOfSale, billPaint, &BillOfSaleForm::sheet},
+        {"bill of sale", "columnC", billOfSale, billPaint, &BillOfSaleForm::sheet, true},
     };
     constexpr double margin = 60;
     for (const Box& box : boxes) {
-        const QString receipt = QString::fromLatin1(box.receipt);
-        SCOPED_TRACE(std::string(box.field) + " of the " + box.receipt);
-        const DealPaperForm& form =
-            receipt == QStringLiteral("receipt") ? ReceiptForm::payment() : ReceiptForm::note();
+        SCOPED_TRACE(std::string(box.field) + " of the " + box.printout);
+        const QString name = QString::fromLatin1(box.printout);
+        const DealPaperForm& form = box.form();
         const DealPaperForm::Field* field = form.find(QString::fromLatin1(box.field));
         ASSERT_NE(field, nullptr);
         const QRectF frame = field->frame.isEmpty() ? field->box : field->frame;
@@ -296,30 +333,34 @@ TEST_F(DealFormImagesTest, RightAlignedAmountsKeepAMarginFromTheOutline)
 
         auto shown = std::make_unique<qevClsDeal>();
         shown->copy(*deal);
-        if (receipt == QStringLiteral("receipt"))
-            ASSERT_TRUE(shown->printRecipt(QStringLiteral("Cash deal Payment"), false, *group,
-                                           errors));
-        else
-            ASSERT_TRUE(shown->printNoteRecipt(*group, NoteReceiptFigures(), errors));
+        box.open(*this, *shown);
         const FormImageProbe::Sheet sheet =
-            FormImageProbe::paint([&](fuvCtlPainter& p) { paintReceipt(receipt, *shown, p); });
+            FormImageProbe::paint([&](fuvCtlPainter& p) { box.paint(*shown, p); });
         EXPECT_TRUE(sheet.inkIn(QRectF(field->box.right() - 600, field->box.top() + 20, 560, 150)));
-        // Clear of the outlines' top and bottom lines (the tendered amounts'
-        // box and the account position's touch).
+        // Clear of the outlines' top and bottom lines (boxes one above the
+        // other touch).
         EXPECT_FALSE(sheet.inkIn(QRectF(outlineRight - margin, frame.top() + 40, margin - 15,
                                         frame.height() - 80)));
+        const double outlineLeft = frame.left() - 20;
+        if (box.filled) {
+            EXPECT_FALSE(sheet.inkIn(QRectF(outlineLeft + 30, frame.top() + 40, margin - 30,
+                                            frame.height() - 80)));
+        }
         sheet.image.save(QDir(PdfText::outputFolder())
-                             .filePath(QStringLiteral("amounts-%1.png").arg(receipt)));
+                             .filePath(QStringLiteral("amounts-%1.png").arg(name)));
 
         if (!PdfText::available())
             continue;
         fuvClsPreviewPort::Document document;
-        document.paintPage = [&](qint16, fuvCtlPainter& p) { paintReceipt(receipt, *shown, p); };
+        document.paintPage = [&](qint16, fuvCtlPainter& p) { box.paint(*shown, p); };
         const QString pdf =
-            FakePreviewPort::paintPdf(document, QStringLiteral("amounts-%1.pdf").arg(receipt));
-        const auto right = rightmostInk(pdf, shown->car().Vin(),
-                                        form.box(QStringLiteral("vin")).left());
+            FakePreviewPort::paintPdf(document, QStringLiteral("amounts-%1.pdf").arg(name));
+        const auto right =
+            rightmostInk(pdf, QRectF(field->box.left(), frame.top(), field->box.width(),
+                                     frame.height()),
+                         shown->car().Vin(), form.box(QStringLiteral("vin")));
         ASSERT_TRUE(right.has_value());
+        EXPECT_GT(*right, field->box.right() - 200);
         EXPECT_LE(*right, outlineRight - margin);
     }
 }
