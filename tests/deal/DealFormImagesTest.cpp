@@ -6,6 +6,7 @@
 #include "deal/jzpClsAttorney.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealPrintouts.h"
+#include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
@@ -19,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
