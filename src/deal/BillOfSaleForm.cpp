@@ -27,6 +27,10 @@ Field column(const char* name, double left, double top, double width, double hei
              int alignment)
 {
     Field entry = field(name, left, top, width, height, "");
+    // The widest figure ("$10,000.00") fills the column: the outline stands
+    // a little outside it on both sides, so no figure touches a line.
+    constexpr double kInnerMargin = 45;
+    entry.frame = entry.box.adjusted(-kInnerMargin, 0, kInnerMargin, 0);
     entry.lineCaptions = captions;
     entry.lineCaptionLeft = captionLeft;
     entry.lineCaptionRight = captionRight;
@@ -86,7 +90,7 @@ DealPaperForm make()
     // The fee column ends where the totals column begins.
     for (Field& entry : fields)
         if (entry.field == QStringLiteral("columnB"))
-            entry.frame = QRectF(entry.box.left(), entry.box.top(), entry.box.width(), 1330);
+            entry.frame.setHeight(1330);
     return DealPaperForm(QStringLiteral("Bill of Sale"), QRectF(3600, 1300, 4300, 330),
                          std::move(fields));
 }

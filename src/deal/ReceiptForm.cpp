@@ -55,6 +55,16 @@ QList<Field> header(double locationBoxHeight)
     };
 }
 
+// A box whose amounts stand right-aligned on its right edge: its outline
+// reaches past that edge as far as the vehicle line's last box, so the last
+// figure keeps clear of the line and the outlines end in one column.
+Field rightAligned(Field entry)
+{
+    constexpr double kInnerMargin = 45;
+    entry.frame = entry.box.adjusted(0, 0, kInnerMargin, 0);
+    return entry;
+}
+
 QStringList amountCaptions()
 {
     return {QStringLiteral("Amount received"), QStringLiteral("Amount in words"),
@@ -71,7 +81,8 @@ DealPaperForm makePayment()
     QList<Field> fields = header(225);
     QStringList captions = amountCaptions();
     captions << QStringLiteral("For");
-    fields << lines(field("amounts", 412, 2240, 10928, 3480, ""), captions, 412, 3400, 0.825, 0);
+    fields << rightAligned(
+        lines(field("amounts", 412, 2240, 10928, 3480, ""), captions, 412, 3400, 0.825, 0));
     fields << mailing();
     Field mark = field("nonRefund", 4320, 3355.2, 2880, 720, "");
     mark.outlined = false;
@@ -85,18 +96,21 @@ DealPaperForm makeNote()
     QList<Field> fields = header(400);
     QStringList captions = amountCaptions();
     captions << QStringLiteral("Paid on misc");
-    fields << lines(field("amounts", 412, 2240, 10928, 3480, ""), captions, 3600, 7000, 0.825, 0);
+    // The captions stand at the block's left, as on the payment receipt: a
+    // long amount in words, right-aligned, reaches far to the left.
+    fields << rightAligned(
+        lines(field("amounts", 412, 2240, 10928, 3480, ""), captions, 412, 3400, 0.825, 0));
     Field misc = field("miscPaid", 412, 3376, 3000, 2385, "");
     misc.outlined = false;
     fields << misc;
     fields << field("waysPaid", 412, 6081, 3000, 1100, "Paid by");
-    fields << field("handedOver", 8615, 6081, 2725, 1100, "Amount tendered");
-    fields << lines(field("position", 8615, 7170, 2725, 2300, ""),
+    fields << rightAligned(field("handedOver", 8615, 6081, 2725, 1100, "Amount tendered"));
+    fields << rightAligned(lines(field("position", 8615, 7170, 2725, 2300, ""),
                     {QStringLiteral("Balance"), QStringLiteral("Total due"),
                      QStringLiteral("Next payment"), QStringLiteral("Past due"),
                      QStringLiteral("Misc due"), QStringLiteral("Prepaid"),
                      QStringLiteral("Next due date")},
-                    5600, 8450, 0.825, 1);
+                    5600, 8450, 0.825, 1));
     fields << mailing();
     return DealPaperForm(QStringLiteral("Note Receipt"), QRectF(4200, 1330, 3100, 330),
                          std::move(fields));

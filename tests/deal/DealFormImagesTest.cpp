@@ -6,6 +6,7 @@
 #include "deal/jzpClsAttorney.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealPrintouts.h"
+#include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
@@ -19,8 +20,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +50,16 @@ public:
         made->cust.set(customer(QStringLiteral("Rivera"), QStringLiteral("123-45-6789")));
         made->paymentDate = QDate(2024, 3, 15);
         made->paymentList->addTendered(qevClsWayPaid::cash, 100);
+        return made;
+    }
+    // One payment in cash, as a payer named on the desk makes it.
+    static std::unique_ptr<qevClsPaymentGroup> paidInCash(double amount)
+    {
+        auto made = std::make_unique<qevClsPaymentGroup>();
+        made->cust.set(customer(QStringLiteral("Garcia"), QStringLiteral("123-45-6789")));
+        made->paymentDate = QDate(2026, 12, 28);
+        made->payerDisplay = QStringLiteral("Ana Garcia");
+        made->paymentList->addTendered(qevClsWayPaid::cash, amount);
         return made;
     }
 
@@ -231,4 +245,165 @@ TEST_F(DealFormImagesTest, AFullVinIsDrawnInsideItsBoxWithAMargin)
             EXPECT_LE(edges->second - edges->first, outlineRight - margin - field->box.left());
         }
     }
+}
+
+namespace {
+
+// The right edge, in twips of the page interior, of the rightmost word of
+// the PDF that starts inside the box and whose middle lies within it; the page is placed by the VIN, whose first letter stands at its
+// box's left and whose line starts at its box's top.
+std::optional<double> rightmostInk(const QString& pdf, const QRectF& box, const QString& vin,
+                                   const QRectF& vinBox)
+{
+    const QString page = PdfText::run(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+        "([^<]*)<"));
+    struct Word {
+        double left, top, right, bottom;
+        QString text;
+    };
+    QList<Word> words;
+    for (auto match = word.globalMatch(page); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        words.append({found.captured(1).toDouble() * 20, found.captured(2).toDouble() * 20,
+                      found.captured(3).toDouble() * 20, found.captured(4).toDouble() * 20,
+                      found.captured(5)});
+    }
+    const auto placed = std::find_if(words.cbegin(), words.cend(),
+                                     [&vin](const Word& each) { return each.text == vin; });
+    if (placed == words.cend())
+        return std::nullopt;
+    const double dx = placed->left - vinBox.left();
+    const double dy = placed->top - vinBox.top();
+    std::optional<double> right;
+    for (const Word& each : words) {
+        const double middle = (each.top + each.bottom) / 2 - dy;
+        const double left = each.left - dx;
+        if (left >= box.left() && left < box.right() && middle > box.top() &&
+            middle < box.bottom())
+            right = qMax(right.value_or(0), each.right - dx);
+    }
+    return right;
+}
+
+} // namespace
+
+// The amounts a printout right-aligns to its box's right edge keep clear of
+// the outline drawn round the box, on the preview and in the PDF; so does
+// the left end of a figure as wide as its column.
+TEST_F(DealFormImagesTest, RightAlignedAmountsKeepAMarginFromTheOutline)
+{
+    struct Box {
+        const char* printout;
+        const char* field;
+        std::function<void(DealFormImagesTest&, qevClsDeal&)> open;
+        std::function<void(qevClsDeal&, fuvCtlPainter&)> paint;
+        const DealPaperForm& (*form)();
+        // A column whose widest figure ("$10,000.00") fills it from edge to edge.
+        bool filled = false;
+    };
+    const auto group = paidInCash(1486.48);
+    const auto receipt = [&group](DealFormImagesTest& t, qevClsDeal& d) {
+        ASSERT_TRUE(d.printRecipt(QStringLiteral("Cash deal Payment"), false, *group, t.errors));
+    };
+    const auto noteReceipt = [&group](DealFormImagesTest& t, qevClsDeal& d) {
+        ASSERT_TRUE(d.printNoteRecipt(*group, NoteReceiptFigures(), t.errors));
+    };
+    const auto receiptPaint = [](qevClsDeal& d, fuvCtlPainter& p) { d.ReceiptPaint(p); };
+    const auto notePaint = [](qevClsDeal& d, fuvCtlPainter& p) { d.NoteReceiptPaint(p); };
+    const auto billOfSale = [](DealFormImagesTest&, qevClsDeal&) {};
+    const auto billPaint = [](qevClsDeal& d, fuvCtlPainter& p) { d.BoSPaint(p); };
+    const Box boxes[] = {
+        {"receipt", "amounts", receipt, receiptPaint, &ReceiptForm::payment},
+        {"note receipt", "amounts", noteReceipt, notePaint, &ReceiptForm::note},
+        {"note receipt", "handedOver", noteReceipt, notePaint, &ReceiptForm::note},
+        {"note receipt", "position", noteReceipt, notePaint, &ReceiptForm::note},
+        {"bill of sale", "columnA", billOfSale, billPaint, &BillOfSaleForm::sheet, true},
+        {"bill of sale", "columnB", billOfSale, billPaint, &BillOfSaleForm::sheet},
+        {"bill of sale", "columnC", billOfSale, billPaint, &BillOfSaleForm::sheet, true},
+    };
+    constexpr double margin = 60;
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(std::string(box.field) + " of the " + box.printout);
+        const QString name = QString::fromLatin1(box.printout);
+        const DealPaperForm& form = box.form();
+        const DealPaperForm::Field* field = form.find(QString::fromLatin1(box.field));
+        ASSERT_NE(field, nullptr);
+        const QRectF frame = field->frame.isEmpty() ? field->box : field->frame;
+        const double outlineRight = frame.right() + 20;
+
+        auto shown = std::make_unique<qevClsDeal>();
+        shown->copy(*deal);
+        box.open(*this, *shown);
+        const FormImageProbe::Sheet sheet =
+            FormImageProbe::paint([&](fuvCtlPainter& p) { box.paint(*shown, p); });
+        EXPECT_TRUE(sheet.inkIn(QRectF(field->box.right() - 600, field->box.top() + 20, 560, 150)));
+        // Clear of the outlines' top and bottom lines (boxes one above the
+        // other touch).
+        EXPECT_FALSE(sheet.inkIn(QRectF(outlineRight - margin, frame.top() + 40, margin - 15,
+                                        frame.height() - 80)));
+        const double outlineLeft = frame.left() - 20;
+        if (box.filled) {
+            EXPECT_FALSE(sheet.inkIn(QRectF(outlineLeft + 30, frame.top() + 40, margin - 30,
+                                            frame.height() - 80)));
+        }
+        sheet.image.save(QDir(PdfText::outputFolder())
+                             .filePath(QStringLiteral("amounts-%1.png").arg(name)));
+
+        if (!PdfText::available())
+            continue;
+        fuvClsPreviewPort::Document document;
+        document.paintPage = [&](qint16, fuvCtlPainter& p) { box.paint(*shown, p); };
+        const QString pdf =
+            FakePreviewPort::paintPdf(document, QStringLiteral("amounts-%1.pdf").arg(name));
+        const auto right =
+            rightmostInk(pdf, QRectF(field->box.left(), frame.top(), field->box.width(),
+                                     frame.height()),
+                         shown->car().Vin(), form.box(QStringLiteral("vin")));
+        ASSERT_TRUE(right.has_value());
+        EXPECT_GT(*right, field->box.right() - 200);
+        EXPECT_LE(*right, outlineRight - margin);
+    }
+}
+
+// A long amount in words on the note receipt prints clear of its caption
+// "Amount in words": nothing the receipt draws over the dealer's own form
+// lands where the drawn blank puts that caption.
+TEST_F(DealFormImagesTest, TheAmountInWordsPrintsClearOfItsCaption)
+{
+    const DealPaperForm::Field* amounts = ReceiptForm::note().find(QStringLiteral("amounts"));
+    ASSERT_NE(amounts, nullptr);
+    const int line = int(amounts->lineCaptions.indexOf(QStringLiteral("Amount in words")));
+    ASSERT_GE(line, 0);
+    fuvCtlPainter measure;
+    measure.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
+    const double step = measure.TextHeight(QStringLiteral("Q")) * amounts->lineSpacing;
+    measure.SetFont(QStringLiteral("Arial"), 6, false, false, false, false);
+    const double captionWidth = measure.TextWidth(QStringLiteral("Amount in words"));
+    ASSERT_EQ(amounts->lineCaptionAlignment, 0);
+    const QRectF caption(amounts->lineCaptionLeft, amounts->box.top() + line * step + 30,
+                         captionWidth, 190);
+
+    const auto group = paidInCash(1486.48);
+    const auto paintNote = [&](const char* name) {
+        auto shown = std::make_unique<qevClsDeal>();
+        shown->copy(*deal);
+        EXPECT_TRUE(shown->printNoteRecipt(*group, NoteReceiptFigures(), errors));
+        FormImageProbe::Sheet sheet =
+            FormImageProbe::paint([&](fuvCtlPainter& p) { shown->NoteReceiptPaint(p); });
+        sheet.image.save(QDir(PdfText::outputFolder()).filePath(QString::fromLatin1(name)));
+        return sheet;
+    };
+    // On the drawn blank the words are there, on their line, right of the caption.
+    const FormImageProbe::Sheet blank = paintNote("note-receipt-words.png");
+    EXPECT_TRUE(blank.inkIn(QRectF(amounts->box.right() - 1500, caption.top(), 1400, 150)));
+    EXPECT_TRUE(blank.inkIn(caption));
+    // Over a form image (no captions drawn) no ink falls in the caption's place.
+    FormImageProbe::placeRedImage(m_folder.path(), QStringLiteral("Note Receipt.jpg"));
+    const FormImageProbe::Sheet over = paintNote("note-receipt-words-over-image.png");
+    EXPECT_TRUE(over.inkIn(QRectF(amounts->box.right() - 1500, caption.top(), 1400, 150)));
+    EXPECT_FALSE(over.inkIn(caption));
+    QFile::remove(m_folder.filePath(QStringLiteral("Note Receipt.jpg")));
 }

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
+#include <QSize>
 #include <QTest>
 
 // The buyers guide window and its warranty input.
@@ -188,4 +190,39 @@ TEST_F(FormWindowsTest, EnterOutsideTheEntryBoxesLeavesTheWarrantyInputOpen)
     QTest::keyClick(ok, Qt::Key_Return);
     EXPECT_FALSE(input.isVisible());
     EXPECT_TRUE(warranty.Limited);
+}
+
+// Print and Print Back stand apart by the same gap as Edit Info and the
+// Spanish option on that row, at the opening size and after a resize; the
+// window has no Close button, Escape closes it.
+TEST_F(FormWindowsTest, TheGuidesPrintButtonsStandApartAndEscapeClosesTheWindow)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBuyersGuidePrint window(warranty, BuyersGuideWindowsTesting::currentLocation);
+    ASSERT_TRUE(window.load());
+    window.setDeal(FormDeals::sale(10000, QStringLiteral("Retail")));
+    showActive(window);
+    auto* editInfo = window.findChild<QPushButton*>(QStringLiteral("cmbEditInfo"));
+    auto* spanish = window.findChild<QRadioButton*>(QStringLiteral("SpanishBuyer"));
+    ASSERT_NE(editInfo, nullptr);
+    ASSERT_NE(spanish, nullptr);
+    const int rowGap = spanish->x() - (editInfo->x() + editInfo->width());
+    ASSERT_GT(rowGap, 0);
+    for (const QSize size : {window.size(), window.size() + QSize(300, 120)}) {
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        const QRect print = window.printButton()->geometry();
+        const QRect back = window.printBackButton()->geometry();
+        EXPECT_EQ(print.top(), back.top());
+        EXPECT_EQ(back.left() - (print.left() + print.width()), rowGap)
+            << size.width() << " x " << size.height();
+    }
+    screenshot(window, QStringLiteral("forms-buyers-guide-buttons.png"));
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        EXPECT_NE(button->text(), QStringLiteral("Close"));
+        EXPECT_NE(button->text(), QStringLiteral("Exit"));
+    }
+    window.printButton()->setFocus();
+    QTest::keyClick(window.printButton(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
