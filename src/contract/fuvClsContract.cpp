@@ -505,7 +505,9 @@ bool fuvClsContract::runPasses(const Limits& limits)
 bool fuvClsContract::lowerPaymentByCent()
 {
     stepProgress(nullptr);
-    const double lowered = m_contractPayment - 0.01;
+    // Kept at a whole cent: a cent taken off again and again would leave the
+    // payment the note stores with the dust of every subtraction.
+    const double lowered = fuvModMath::roundTo(m_contractPayment - 0.01, 2);
     // An amount so large that a cent is below the precision of the payment
     // would never come down.
     if (lowered == m_contractPayment)

@@ -72,8 +72,10 @@ bool NoteScheduleBuilder::build(const qevClsAccountTable& note, double down, dou
     if (totalTax < 0)
         totalTax = 0;
     const double principal = note.AmountFinanced() - totalTax;
-    const double intTaxCar = n * note.paymentPT();
-    const double financeCharge = intTaxCar - (principal + totalTax);
+    // Both are sums of cents (the payments, and the payments less what was
+    // financed): stored at the cent, not with the dust of the arithmetic.
+    const double intTaxCar = fuvModMath::roundTo(n * note.paymentPT(), 2);
+    const double financeCharge = fuvModMath::roundTo(intTaxCar - (principal + totalTax), 2);
 
     if (principal == 0) {
         errors.Add(u"Principal cannot be 0 "_s);

@@ -1,10 +1,12 @@
 #include "ContractFixture.h"
 #include "common/fuvModFinance.h"
+#include "common/fuvModMath.h"
 #include "contract/fuvClsDeferredDownpayment.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <QDomElement>
 #include <cmath>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,5 +101,53 @@ TEST_P(FinanceSolverTest, XmlExportAndImportReproduceTheFigures)
 
 INSTANTIATE_TEST_SUITE_P(Targets, FinanceSolverTest, ::testing::ValuesIn(solverCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// The payment is a sum of money the customer pays and the note stores: the
+// solver's steps of a cent must leave it at a whole cent, not a cent plus the
+// rounding dust of each step (479.5100000000036 stored as the payment).
+TEST(FinanceSolverCents, TheFiguredPaymentIsAWholeNumberOfCents)
+{
+    ScriptedMessageBox boxes;
+    std::mt19937 random(20261228);
+    std::uniform_int_distribution<int> dollars(3000, 25000);
+    std::uniform_int_distribution<int> downs(0, 2500);
+    std::uniform_int_distribution<int> counts(6, 60);
+    std::uniform_int_distribution<int> periods(0, 3);
+    std::uniform_int_distribution<int> targets(0, 2);
+    std::uniform_int_distribution<int> days(0, 700);
+    for (int i = 0; i < 200; ++i) {
+        const double price = dollars(random) + 0.95;
+        const int period = periods(random);
+        const int payments = period == 0 ? counts(random) : 2 * counts(random);
+        const int target = targets(random);
+        const double value = target == 0 ? 0 : 0.05 + 0.01 * (days(random) % 20);
+        const ContractTerms terms{"random", price, double(downs(random)), 0.0625, 150, 2016,
+                                  QDate(2024, 1, 1).addDays(days(random)), period, payments,
+                                  0, target, value};
+        const auto contract = makeContract(terms);
+        if (!contract->Figure())
+            continue;
+        const double payment = contract->ContractPayment();
+        EXPECT_EQ(payment, fuvModMath::roundTo(payment, 2))
+            << "case " << i << ": price " << price << ", down " << terms.downPayment
+            << ", period " << period << ", " << payments << " payments, target " << target
+            << " " << value << ", contract date "
+            << terms.contractDate.toString(Qt::ISODate).toStdString() << ": payment "
+            << QString::number(payment, 'g', 17).toStdString();
+    }
+}
+
+
+// The first random case that kept the dust of its cents (125.75999999999979).
+TEST(FinanceSolverCents, ABiweeklyNoteOf102PaymentsPaysAWholeCent)
+{
+    ScriptedMessageBox boxes;
+    const ContractTerms terms{"biweekly102", 9169.95, 1570, 0.0625, 150, 2016,
+                              QDate(2024, 5, 4), 2, 102, 0, 0, 0};
+    const auto contract = makeContract(terms);
+    ASSERT_TRUE(contract->Figure());
+    EXPECT_EQ(contract->ContractPayment(), 125.76);
+}
 
 } // namespace

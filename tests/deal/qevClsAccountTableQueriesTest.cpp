@@ -1,5 +1,6 @@
 #include "NoteFixture.h"
 #include "common/EmptyDates.h"
+#include "common/fuvModMath.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -160,4 +161,35 @@ TEST_F(NoteTest, AmountBehindOrAheadWithTheLastInstallmentPaidComparesEveryPayme
     QDate early(2024, 1, 15);
     EXPECT_CENTS(note->getAmountBehindAhead(early, true), 4600.00 - 3 * 1800.00);
     EXPECT_CENTS(note->getAmountBehindAhead(early, false), 4600.00);
+}
+
+// The opening row's finance charge is the whole payments less what was
+// financed: money in cents, stored without the dust of the subtraction
+// (2388.5500000000848 shown as the note's finance charge).
+TEST_F(NoteTest, TheOpeningRowStoresItsTotalsInWholeCents)
+{
+    const struct {
+        double financed;
+        double payment;
+        qint16 count;
+    } notes[] = {{9119.69, 479.51, 24}, {9000.00, 125.76, 102}, {7000.11, 394.23, 24}};
+    qint32 stock = 301;
+    for (const auto& terms : notes) {
+        NoteTerms note;
+        note.stock = stock++;
+        note.amountFinanced = terms.financed;
+        note.payment = terms.payment;
+        note.paymentPT = terms.payment;
+        note.count = terms.count;
+        note.salesTax = 0;
+        addNote(note);
+        const NoteRow opening = row(note.stock, 0);
+        EXPECT_EQ(opening.intTaxCar, fuvModMath::roundTo(opening.intTaxCar, 2))
+            << QString::number(opening.intTaxCar, 'g', 17).toStdString();
+        EXPECT_EQ(opening.financeChargeRemaining,
+                  fuvModMath::roundTo(opening.financeChargeRemaining, 2))
+            << QString::number(opening.financeChargeRemaining, 'g', 17).toStdString();
+        EXPECT_CENTS(opening.financeChargeRemaining,
+                     terms.count * terms.payment - terms.financed);
+    }
 }
