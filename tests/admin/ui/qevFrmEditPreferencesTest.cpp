@@ -1285,3 +1285,74 @@ TEST_F(EditPreferences, ReturnInAnOpenPickListClosesItAndPressesNoButton)
         boxes.clear();
     }
 }
+
+namespace {
+
+// A mouse click as a window system delivers it to a busy program: the
+// button comes up while the press is still being handled (the release waits
+// in the queue and is taken by whatever lets events run meanwhile).
+void clickWithTheReleaseQueued(QWidget* button)
+{
+    const QPoint at = button->rect().center();
+    QCoreApplication::postEvent(
+        button, new QMouseEvent(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTest::mousePress(button, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The make box is left by the click on "Add Make Model Combination":
+// leaving it completes the typed make, which reads that make's models. The
+// click itself is not lost on the way: it asks at once, or says what is
+// missing.
+TEST_F(EditPreferences, TheFirstClickOnAddMakeModelCombinationActsAfterAMakeWasTyped)
+{
+    qevClsErrorMsgs errors;
+    qint64 id = -1;
+    ASSERT_TRUE(client.addMake(1, u"Ford"_s, id, errors)) << errors.Display().toStdString();
+    id = -1;
+    ASSERT_TRUE(client.addModel(1, u"Ranger"_s, id, errors)) << errors.Display().toStdString();
+    const auto window = open();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* makes = child<QComboBox>(*window, u"cboMake"_s);
+    auto* models = child<QComboBox>(*window, u"cboModel"_s);
+    auto* combine = child<QPushButton>(*window, u"cmdAddMakeModel"_s);
+    // Such a click from a box whose leaving runs nothing is a click.
+    type(*window, u"txtMakeModel"_s, QString());
+    clickWithTheReleaseQueued(child<QPushButton>(*window, u"cmdAddMake"_s));
+    EXPECT_EQ(shown(), QStringList{u"Error.|Please enter a make"_s});
+    const struct {
+        const char* name;
+        const char* model;
+        QStringList asked;
+    } cases[] = {
+        {"no model", nullptr, {u"Error.|Choose both a make and Model"_s}},
+        {"a model picked",
+         "Ranger",
+         {u"Confirmation Required.|You wish to add make, Model combo [Ford, Ranger], Correct?"_s,
+          u"Success!|Make, Model Combo Added."_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makes->setCurrentIndex(-1);
+        makes->setEditText(QString());
+        models->setCurrentIndex(-1);
+        models->setEditText(QString());
+        if (c.model)
+            choose(*window, u"cboModel"_s, QString::fromLatin1(c.model));
+        QTest::mouseClick(makes->lineEdit(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (makes->view()->isVisible())
+            QTest::keyClick(makes->view(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !makes->view()->isVisible(); }));
+        ASSERT_TRUE(makes->hasFocus());
+        QTest::keyClicks(makes->lineEdit(), u"Ford"_s);
+        boxes.clear();
+        clickWithTheReleaseQueued(combine);
+        EXPECT_EQ(shown(), c.asked) << "by a click";
+        EXPECT_FALSE(combine->isDown());
+    }
+}
