@@ -1356,3 +1356,82 @@ TEST_F(EditPreferences, TheFirstClickOnAddMakeModelCombinationActsAfterAMakeWasT
         EXPECT_FALSE(combine->isDown());
     }
 }
+
+namespace {
+
+// Where the keys go: the open list of a pick list while it is open, else
+// the box with the focus.
+QWidget* keyTarget()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        if (auto* view = popup->findChild<QAbstractItemView*>())
+            return view;
+    return QApplication::focusWidget();
+}
+
+} // namespace
+
+// Tab goes through the boxes of a frame from top to bottom as they stand on
+// screen, so that a dealer who types a field, Tab, the next field ... puts
+// each entry into the box beside its caption.
+TEST_F(EditPreferences, TabGoesThroughTheEmployeeBoxesInTheOrderTheyStand)
+{
+    const auto window = open();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QStringList nameFrame{u"txtEmployeeFirstName"_s, u"txtEmployeeLastName"_s,
+                                u"txtEmployeeStreet"_s,    u"txtEmployeeCity"_s,
+                                u"cboEmployeeState"_s,     u"mskEmployeeZip"_s};
+    const QStringList numbersFrame{u"mskEmployeeSSN"_s, u"mskEmployeeDL"_s, u"calDateOfBirth"_s,
+                                   u"dtpDateHired"_s, u"dtpDateFired"_s};
+    const auto topDown = [&window](QStringList names) {
+        std::stable_sort(names.begin(), names.end(), [&window](const QString& a, const QString& b) {
+            const auto top = [&window](const QString& name) {
+                QWidget* box = window->findChild<QWidget*>(name);
+                return box->mapTo(window.get(), QPoint(0, 0)).y();
+            };
+            return top(a) < top(b);
+        });
+        return names;
+    };
+    const QStringList onScreen = topDown(nameFrame) + topDown(numbersFrame);
+
+    QTest::mouseClick(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s), Qt::LeftButton);
+    QStringList tabbed;
+    for (int step = 0; step < onScreen.size(); ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        while (focus && !onScreen.contains(focus->objectName()))
+            focus = focus->parentWidget();
+        tabbed.append(focus ? focus->objectName() : u"?"_s);
+        QTest::keyClick(keyTarget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(tabbed.join(u", "_s).toStdString(), onScreen.join(u", "_s).toStdString());
+
+    // Typed by the captions, each entry lands in its own box. (The last Tab
+    // entered the phone kind, whose list opened; a click elsewhere closes
+    // it first.)
+    if (QApplication::activePopupWidget())
+        QTest::keyClick(keyTarget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    const QHash<QString, QString> typed{{u"mskEmployeeSSN"_s, u"123456789"_s},
+                                        {u"mskEmployeeDL"_s, u"TX1234567"_s},
+                                        {u"calDateOfBirth"_s, u"03/15/1990"_s},
+                                        {u"dtpDateHired"_s, u"01/05/2026"_s},
+                                        {u"dtpDateFired"_s, u"02/01/2026"_s}};
+    QTest::mouseClick(child<QLineEdit>(*window, u"mskEmployeeSSN"_s), Qt::LeftButton);
+    child<QLineEdit>(*window, u"mskEmployeeSSN"_s)->home(false);
+    for (const QString& box : topDown(numbersFrame)) {
+        QTest::keyClicks(keyTarget(), typed.value(box));
+        QTest::keyClick(keyTarget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(child<QLineEdit>(*window, u"mskEmployeeSSN"_s)->text(), u"123-45-6789"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"mskEmployeeDL"_s)->text(), u"TX1234567"_s);
+    EXPECT_EQ(child<QDateEdit>(*window, u"calDateOfBirth"_s)->date(), QDate(1990, 3, 15));
+    EXPECT_EQ(child<QDateEdit>(*window, u"dtpDateHired"_s)->date(), QDate(2026, 1, 5));
+    EXPECT_EQ(child<QDateEdit>(*window, u"dtpDateFired"_s)->date(), QDate(2026, 2, 1));
+    saveWindowScreenshot(*window, u"edit-preferences-employee-typed.png"_s);
+}
