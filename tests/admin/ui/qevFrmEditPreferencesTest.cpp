@@ -1396,7 +1396,9 @@ TEST_F(EditPreferences, TabGoesThroughTheEmployeeBoxesInTheOrderTheyStand)
         });
         return names;
     };
-    const QStringList onScreen = topDown(nameFrame) + topDown(numbersFrame);
+    // The phone kind's list drops open as it is entered; Tab goes on from it.
+    const QStringList onScreen = topDown(nameFrame) + topDown(numbersFrame) +
+                                 QStringList{u"cboPhone"_s, u"mskEmployeeHomePhone"_s};
 
     QTest::mouseClick(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s), Qt::LeftButton);
     QStringList tabbed;
@@ -1410,9 +1412,8 @@ TEST_F(EditPreferences, TabGoesThroughTheEmployeeBoxesInTheOrderTheyStand)
     }
     EXPECT_EQ(tabbed.join(u", "_s).toStdString(), onScreen.join(u", "_s).toStdString());
 
-    // Typed by the captions, each entry lands in its own box. (The last Tab
-    // entered the phone kind, whose list opened; a click elsewhere closes
-    // it first.)
+    // Typed by the captions, each entry lands in its own box. (A list the
+    // last Tab dropped open is closed first, as a click elsewhere does.)
     if (QApplication::activePopupWidget())
         QTest::keyClick(keyTarget(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
