@@ -1,5 +1,7 @@
 #include "controls/OpenListTyping.h"
 
+#include "controls/OpenListTab.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -103,17 +105,7 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
 
 void OpenListTyping::closeList()
 {
-    // The open list is the active window. On some window systems nothing
-    // gives the box's window the keyboard back once it closes, and the focus
-    // changes of that window (leaving the box among them) would wait until
-    // something did: it is made active again while the list is still open,
-    // so that the box gets the focus back as from its own list.
-    QWidget* window = m_box->window();
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-    }
-    m_box->hidePopup();
+    OpenListTab::closeList(m_box);
 }
 
 void OpenListTyping::passToBox(const QKeyEvent& key, QObject* receiver)

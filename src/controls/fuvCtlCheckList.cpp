@@ -81,7 +81,10 @@ fuvCtlCheckList::fuvCtlCheckList(QWidget* parent)
     m_scrDropDown->setObjectName(u"scrDropDown"_s);
     m_scrDropDown->setArrowType(Qt::DownArrow);
     m_scrDropDown->setFocusPolicy(Qt::NoFocus);
-    connect(m_scrDropDown, &QToolButton::clicked, this, [this] { setShowList(!m_showList); });
+    // The arrow acts as the button goes down, as a scroll arrow does: a
+    // window that opens the list as the control is entered may have opened
+    // it before the button comes up.
+    connect(m_scrDropDown, &QToolButton::pressed, this, [this] { setShowList(!m_showList); });
 
     m_picCheckList = new QFrame(this);
     m_picCheckList->setObjectName(u"picCheckList"_s);
@@ -229,6 +232,9 @@ void fuvCtlCheckList::setShowList(bool show)
     if (!show && window()->focusWidget() == m_lstCheckList)
         setFocus(Qt::PopupFocusReason);
     m_showList = show;
+    // While the list is open a click on the arrow leaves the focus in the
+    // list: moved to the control, it would count as entering it anew.
+    setFocusPolicy(show ? Qt::TabFocus : Qt::StrongFocus);
     watchClicksOutside(show);
     layoutList();
     if (show && m_lstCheckList->isEnabled())

@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -41,12 +44,16 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QLineEdit::focusInEvent(event);
-        if (m_owner)
+        if (m_owner) {
+            m_owner->update(); // the frame shows the focus
             m_owner->textBoxFocusIn();
+        }
     }
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
+        if (m_owner)
+            m_owner->update();
         // Switching to another window or opening a menu keeps the box editing.
         if (m_owner && event->reason() != Qt::ActiveWindowFocusReason &&
             event->reason() != Qt::PopupFocusReason)
@@ -91,7 +98,7 @@ fuvCtlNumberBox::fuvCtlNumberBox(QWidget* parent)
 
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_txtText);
-    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
     m_txtText->setAutoFillBackground(true);
     setAlignment(0);
     applyFrame();
@@ -719,6 +726,9 @@ void fuvCtlNumberBox::spin(int steps)
 
 // --- Look -----------------------------------------------------------------------------
 
+// The three-dimensional border is the one the style gives a text box, so a
+// number box looks like the text boxes beside it: a sunken panel of its own
+// would lose its light lower and right edges against a light window.
 void fuvCtlNumberBox::applyFrame()
 {
     if (m_borderStyle == 0) {
@@ -727,17 +737,46 @@ void fuvCtlNumberBox::applyFrame()
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
     } else {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
+        // Its width is the style's frame width, as a text box's is.
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     }
+    // The text box's panel paints its own inside and leaves its corners to
+    // the window; the other borders surround a filled surface.
+    setAutoFillBackground(!drawsTextBoxFrame());
+    update();
+}
+
+bool fuvCtlNumberBox::drawsTextBoxFrame() const
+{
+    return frameShape() == QFrame::StyledPanel;
+}
+
+void fuvCtlNumberBox::paintEvent(QPaintEvent* event)
+{
+    if (!drawsTextBoxFrame()) {
+        QFrame::paintEvent(event);
+        return;
+    }
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.lineWidth = frameWidth();
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (hasFocus())
+        option.state |= QStyle::State_HasFocus;
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 }
 
 void fuvCtlNumberBox::applyColors()
 {
     const QColor back = fuvModControls::colorOf(isEnabled() ? m_backColor : m_disabledBackColor);
+    // The surface is painted in the base colour, as a text box is; the
+    // window colour, from which the style draws the frame, stays the host's.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::Disabled, QPalette::Window, back);
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Disabled, QPalette::Base, back);
     setPalette(palette);
     fuvModControls::setBackColorIf(m_txtText, isEnabled(), m_backColor, m_disabledBackColor);
 }
@@ -753,6 +792,9 @@ void fuvCtlNumberBox::layoutParts()
     const int height = 2 * QFontMetrics(font()).height();
     m_txtText->setGeometry(inner.left() + left, inner.top() + fuvModControls::twipsToPixelsY(15),
                            qMax(width, 0), height);
+    // The text box is taller than the inner area; what lies beyond it is
+    // cut off, as the surface's border is no part of its inside.
+    m_txtText->setMask(m_txtText->geometry().intersected(inner).translated(-m_txtText->pos()));
     if (m_showSpinner) {
         m_spnSpin->setGeometry(inner.left() + inner.width() - spinWidth, inner.top(), spinWidth,
                                inner.height());

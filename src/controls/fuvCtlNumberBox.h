@@ -101,6 +101,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     class LineEdit;
@@ -109,6 +110,8 @@ private:
     void redisplay();
     void applyColors();
     void applyFrame();
+    // Whether the border is drawn as the style draws a text box's.
+    bool drawsTextBoxFrame() const;
     void layoutParts();
     void processTextChange();
     bool handleKeyDown(int keyCode);

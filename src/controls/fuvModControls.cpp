@@ -1,6 +1,7 @@
 #include "controls/fuvModControls.h"
 
 #include "common/PropertyBag.h"
+#include "controls/OpenListTab.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterPainter.h"
@@ -462,8 +463,11 @@ void selectComboText(QComboBox* combo, const QString& text)
 
 void dropDownCombo(QComboBox* combo)
 {
-    if (combo->isEnabled() && !combo->view()->isVisible())
+    if (combo->isEnabled() && !combo->view()->isVisible()) {
+        // Dropped open as the box is entered, the list must not keep Tab.
+        OpenListTab::install(combo);
         combo->showPopup();
+    }
 }
 
 void comboTypeAhead(QComboBox* combo, int& keyAscii)

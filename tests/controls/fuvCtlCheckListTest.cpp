@@ -5,6 +5,7 @@
 #include "common/RaisedError.h"
 #include "controls/fuvModControls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -261,6 +262,29 @@ protected:
     }
 };
 
+// Opens the list once the control has the focus, as a window that opens its
+// check lists on entry does.
+class OpenOnEntry final : public QObject {
+public:
+    explicit OpenOnEntry(fuvCtlCheckList* list) : QObject(list), m_list(list)
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_list && event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(
+                m_list, [list = m_list] { list->setShowList(true); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    fuvCtlCheckList* m_list;
+};
+
 } // namespace
 
 // Escape closes the open list as it closes any dropped list; the focus
@@ -309,4 +333,30 @@ TEST_F(CheckList, AClickBelowTheShownRowsReachesTheBoxUnderTheList)
     EXPECT_FALSE(list->ShowList());
     QTest::keyClicks(under, u"x"_s);
     EXPECT_EQ(under->text(), u"x"_s);
+}
+
+// The arrow acts as the button goes down, as a scroll arrow does: the first
+// click on it from another box opens the list, also in a window that opens
+// the list as the control is entered, whenever that opening runs before the
+// button comes up.
+TEST_F(CheckList, TheFirstClickOnTheArrowFromAnotherBoxOpensTheList)
+{
+    new OpenOnEntry(list);
+    for (const bool openingRunsBeforeTheRelease : {true, false}) {
+        SCOPED_TRACE(openingRunsBeforeTheRelease ? "the opening runs first" : "the release first");
+        list->setShowList(false);
+        QTest::mouseClick(win.other, Qt::LeftButton);
+        ASSERT_TRUE(win.other->hasFocus());
+        QTest::mousePress(list->dropDownButton(), Qt::LeftButton);
+        if (openingRunsBeforeTheRelease)
+            QCoreApplication::processEvents();
+        QTest::mouseRelease(list->dropDownButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list->ShowList());
+        EXPECT_TRUE(list->listBox()->isVisible());
+        // A click on the arrow of the open list closes it.
+        QTest::mouseClick(list->dropDownButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->ShowList());
+    }
 }

@@ -3,9 +3,12 @@
 #include "ControlTestWindow.h"
 #include "common/PropertyBag.h"
 #include "controls/fuvModNumberText.h"
+#include "support/WindowScreenshot.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -759,6 +762,71 @@ TEST_F(NumberBox, ClickIsRaisedOncePerLeftClickAndNotForTheRightButton)
             if (on == box)
                 expected.removeAll(u"DblClick"_s);
             EXPECT_EQ(raised, expected);
+        }
+    }
+}
+
+namespace {
+
+// The pixels of the outer ring of a picture, as many deep as the frame is
+// wide, side by side (top, bottom, left, right).
+struct Ring {
+    QList<QRgb> top, bottom, left, right;
+};
+
+Ring ringOf(const QImage& picture, int depth)
+{
+    Ring ring;
+    const int w = picture.width();
+    const int h = picture.height();
+    for (int d = 0; d < depth; ++d) {
+        for (int x = 0; x < w; ++x) {
+            ring.top.append(picture.pixel(x, d));
+            ring.bottom.append(picture.pixel(x, h - 1 - d));
+        }
+        for (int y = 0; y < h; ++y) {
+            ring.left.append(picture.pixel(d, y));
+            ring.right.append(picture.pixel(w - 1 - d, y));
+        }
+    }
+    return ring;
+}
+
+} // namespace
+
+// A number box stands among text boxes: its frame is drawn whole, on all
+// four sides, as a text box of the same size draws its own, and nothing
+// inside it paints over it.
+TEST(fuvCtlNumberBoxLook, TheFrameIsDrawnWholeAsATextBoxDrawsIts)
+{
+    ControlTestWindow win;
+    auto* box = new fuvCtlNumberBox(win.window.get());
+    box->setGeometry(10, 10, 160, 24);
+    box->setDataFormat(u"#,##0.00"_s);
+    box->setMax(999999);
+    box->setValue(1234.5);
+    auto* text = new QLineEdit(u"1,234.50"_s, win.window.get());
+    text->setGeometry(10, 44, 160, 24);
+    auto* slim = new fuvCtlNumberBox(win.window.get());
+    slim->setGeometry(10, 78, 160, 24);
+    slim->setSlim(true);
+    slim->setShowSpinner(true);
+    win.show();
+    win.other->setFocus();
+    QCoreApplication::processEvents();
+    saveWindowScreenshot(*win.window, u"fuvCtlNumberBox-beside-a-text-box.png"_s);
+
+    const int depth = text->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, text);
+    ASSERT_GT(depth, 0);
+    const Ring expected = ringOf(text->grab().toImage(), depth);
+    for (fuvCtlNumberBox* number : {box, slim}) {
+        SCOPED_TRACE(number == box ? "plain" : "slim with a spinner");
+        const Ring drawn = ringOf(number->grab().toImage(), depth);
+        EXPECT_EQ(drawn.top, expected.top);
+        EXPECT_EQ(drawn.bottom, expected.bottom);
+        EXPECT_EQ(drawn.left, expected.left);
+        if (number == box) {
+            EXPECT_EQ(drawn.right, expected.right);
         }
     }
 }

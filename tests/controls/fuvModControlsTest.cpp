@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,49 @@ TEST(fuvModControls, DropDownOnlyOpensAnEnabledClosedList)
     mc::dropDownCombo(combo);
     EXPECT_TRUE(combo->view()->isVisible());
     combo->hidePopup();
+}
+
+// A list dropped open as its box is entered does not hold the keyboard:
+// Tab and Shift+Tab close it and go on to the next or the previous box, so
+// a row typed at speed keeps what follows the list.
+TEST(fuvModControls, TabInADroppedListClosesItAndMovesOn)
+{
+    const struct {
+        const char* name;
+        bool editable;
+        Qt::KeyboardModifiers modifiers;
+        const char* reached;
+    } cases[] = {
+        {"a list to choose from, Tab", false, Qt::NoModifier, "after"},
+        {"a list to choose from, Shift+Tab", false, Qt::ShiftModifier, "before"},
+        {"a typed list, Tab", true, Qt::NoModifier, "after"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ControlTestWindow win;
+        auto* before = new QLineEdit(win.window.get());
+        before->setObjectName(u"before"_s);
+        auto* combo = new QComboBox(win.window.get());
+        combo->setEditable(c.editable);
+        combo->addItems({u"AK"_s, u"AL"_s, u"TX"_s});
+        auto* after = new QLineEdit(win.window.get());
+        after->setObjectName(u"after"_s);
+        QWidget::setTabOrder(before, combo);
+        QWidget::setTabOrder(combo, after);
+        mc::installDropDownOnFocus(combo);
+        win.show();
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }));
+        // The keys go to the open list, as they do on screen.
+        QTest::keyClick(combo->view(), Qt::Key_Tab, c.modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.reached);
+        QTest::keyClicks(QApplication::focusWidget(), u"78705"_s);
+        EXPECT_EQ(win.window->findChild<QLineEdit*>(QString::fromLatin1(c.reached))->text(),
+                  u"78705"_s);
+    }
 }
 
 TEST(fuvModControls, KeypadLettersBecomeDigits)

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -196,9 +197,25 @@ void VehicleListFrames::makeChosen()
 {
     if (m_loading || m_cboMake->currentIndex() < 0)
         return;
+    if (m_leavingList) {
+        // Leaving the box is part of the focus change that a mouse press
+        // makes: events let run here would hand the button its release
+        // before its press, and the click would be lost. The refill lets
+        // nothing run, so nothing can find the window idle meanwhile.
+        readLinkedModels();
+        return;
+    }
     QWidget* window = busyWindow();
     const bool wasBusy = modMainForm::isBusy(window);
     modMainForm::beginBusy(window);
+    readLinkedModels();
+    // Inside a handler the window stays busy until the handler is done.
+    if (!wasBusy)
+        modMainForm::endBusy(window);
+}
+
+void VehicleListFrames::readLinkedModels()
+{
     m_cboTestModel->clear();
     try {
         const auto models = fuvModDatabase::getModelList(m_cboMake->currentText());
@@ -208,9 +225,6 @@ void VehicleListFrames::makeChosen()
         MessageBox::error(failure.description());
     }
     m_cboTestModel->setCurrentIndex(-1);
-    // Inside a handler the window stays busy until the handler is done.
-    if (!wasBusy)
-        modMainForm::endBusy(window);
 }
 
 bool VehicleListFrames::isListed(QComboBox* list, const QString& text)
@@ -246,9 +260,11 @@ bool VehicleListFrames::eventFilter(QObject* watched, QEvent* event)
             // Opened once the focus has settled, so the box keeps the keys.
             QMetaObject::invokeMethod(
                 list, [list] { fuvModControls::dropDownCombo(list); }, Qt::QueuedConnection);
-        else if (list->count() > 0)
+        else if (list->count() > 0) {
             // Leaving completes the text to the entry it names or begins.
+            const QScopedValueRollback leaving(m_leavingList, true);
             PickListCompletion::complete(list, false);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

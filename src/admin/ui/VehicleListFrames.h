@@ -44,6 +44,8 @@ private:
     static bool isListed(QComboBox* list, const QString& text);
     static qint64 chosenId(const QComboBox* list);
     void makeChosen();
+    // Fills the hidden list with the models linked with the chosen make.
+    void readLinkedModels();
 
     void addMake();
     void addModel();
@@ -71,6 +73,8 @@ private:
     qint32 m_user;
     std::function<void()> m_reload;
     bool m_loading = false;
+    // Set while a box left by the focus completes its text.
+    bool m_leavingList = false;
 
     QGroupBox* m_fmeMakeModel = nullptr;
     QGroupBox* m_fmebody = nullptr;

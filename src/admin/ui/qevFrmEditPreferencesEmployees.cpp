@@ -194,9 +194,11 @@ void qevFrmEditPreferences::buildEmployeesTab(QWidget* tab)
         const char* spanish;
         QWidget* box;
     } numberRows[] = {
+        // Top to bottom in the order the boxes were made, which is the
+        // order Tab goes through them.
         {"Label80", "Social Security Number *", "No. de Seguro Social*", mskEmployeeSSN},
-        {"lblDateOfBirth0", "Date of Birth", "Fecha de Nacimiento", calDateOfBirth},
         {"lblBuyerDL0", "Drivers License", "Licencia de Conducir", mskEmployeeDL},
+        {"lblDateOfBirth0", "Date of Birth", "Fecha de Nacimiento", calDateOfBirth},
         {"lblDateHired", "Date Hired", "Fecha de Contratacion", dtpDateHired},
         {"lblDateReleased", "Date Released", "Fecha a liberar", dtpDateFired},
     };

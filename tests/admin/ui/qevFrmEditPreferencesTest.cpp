@@ -1285,3 +1285,154 @@ TEST_F(EditPreferences, ReturnInAnOpenPickListClosesItAndPressesNoButton)
         boxes.clear();
     }
 }
+
+namespace {
+
+// A mouse click as a window system delivers it to a busy program: the
+// button comes up while the press is still being handled (the release waits
+// in the queue and is taken by whatever lets events run meanwhile).
+void clickWithTheReleaseQueued(QWidget* button)
+{
+    const QPoint at = button->rect().center();
+    QCoreApplication::postEvent(
+        button, new QMouseEvent(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTest::mousePress(button, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The make box is left by the click on "Add Make Model Combination":
+// leaving it completes the typed make, which reads that make's models. The
+// click itself is not lost on the way: it asks at once, or says what is
+// missing.
+TEST_F(EditPreferences, TheFirstClickOnAddMakeModelCombinationActsAfterAMakeWasTyped)
+{
+    qevClsErrorMsgs errors;
+    qint64 id = -1;
+    ASSERT_TRUE(client.addMake(1, u"Ford"_s, id, errors)) << errors.Display().toStdString();
+    id = -1;
+    ASSERT_TRUE(client.addModel(1, u"Ranger"_s, id, errors)) << errors.Display().toStdString();
+    const auto window = open();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* makes = child<QComboBox>(*window, u"cboMake"_s);
+    auto* models = child<QComboBox>(*window, u"cboModel"_s);
+    auto* combine = child<QPushButton>(*window, u"cmdAddMakeModel"_s);
+    // Such a click from a box whose leaving runs nothing is a click.
+    type(*window, u"txtMakeModel"_s, QString());
+    clickWithTheReleaseQueued(child<QPushButton>(*window, u"cmdAddMake"_s));
+    EXPECT_EQ(shown(), QStringList{u"Error.|Please enter a make"_s});
+    const struct {
+        const char* name;
+        const char* model;
+        QStringList asked;
+    } cases[] = {
+        {"no model", nullptr, {u"Error.|Choose both a make and Model"_s}},
+        {"a model picked",
+         "Ranger",
+         {u"Confirmation Required.|You wish to add make, Model combo [Ford, Ranger], Correct?"_s,
+          u"Success!|Make, Model Combo Added."_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makes->setCurrentIndex(-1);
+        makes->setEditText(QString());
+        models->setCurrentIndex(-1);
+        models->setEditText(QString());
+        if (c.model)
+            choose(*window, u"cboModel"_s, QString::fromLatin1(c.model));
+        QTest::mouseClick(makes->lineEdit(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (makes->view()->isVisible())
+            QTest::keyClick(makes->view(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !makes->view()->isVisible(); }));
+        ASSERT_TRUE(makes->hasFocus());
+        QTest::keyClicks(makes->lineEdit(), u"Ford"_s);
+        boxes.clear();
+        clickWithTheReleaseQueued(combine);
+        EXPECT_EQ(shown(), c.asked) << "by a click";
+        EXPECT_FALSE(combine->isDown());
+    }
+}
+
+namespace {
+
+// Where the keys go: the open list of a pick list while it is open, else
+// the box with the focus.
+QWidget* keyTarget()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        if (auto* view = popup->findChild<QAbstractItemView*>())
+            return view;
+    return QApplication::focusWidget();
+}
+
+} // namespace
+
+// Tab goes through the boxes of a frame from top to bottom as they stand on
+// screen, so that a dealer who types a field, Tab, the next field ... puts
+// each entry into the box beside its caption.
+TEST_F(EditPreferences, TabGoesThroughTheEmployeeBoxesInTheOrderTheyStand)
+{
+    const auto window = open();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QStringList nameFrame{u"txtEmployeeFirstName"_s, u"txtEmployeeLastName"_s,
+                                u"txtEmployeeStreet"_s,    u"txtEmployeeCity"_s,
+                                u"cboEmployeeState"_s,     u"mskEmployeeZip"_s};
+    const QStringList numbersFrame{u"mskEmployeeSSN"_s, u"mskEmployeeDL"_s, u"calDateOfBirth"_s,
+                                   u"dtpDateHired"_s, u"dtpDateFired"_s};
+    const auto topDown = [&window](QStringList names) {
+        std::stable_sort(names.begin(), names.end(), [&window](const QString& a, const QString& b) {
+            const auto top = [&window](const QString& name) {
+                QWidget* box = window->findChild<QWidget*>(name);
+                return box->mapTo(window.get(), QPoint(0, 0)).y();
+            };
+            return top(a) < top(b);
+        });
+        return names;
+    };
+    // The phone kind's list drops open as it is entered; Tab goes on from it.
+    const QStringList onScreen = topDown(nameFrame) + topDown(numbersFrame) +
+                                 QStringList{u"cboPhone"_s, u"mskEmployeeHomePhone"_s};
+
+    QTest::mouseClick(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s), Qt::LeftButton);
+    QStringList tabbed;
+    for (int step = 0; step < onScreen.size(); ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        while (focus && !onScreen.contains(focus->objectName()))
+            focus = focus->parentWidget();
+        tabbed.append(focus ? focus->objectName() : u"?"_s);
+        QTest::keyClick(keyTarget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(tabbed.join(u", "_s).toStdString(), onScreen.join(u", "_s).toStdString());
+
+    // Typed by the captions, each entry lands in its own box. (A list the
+    // last Tab dropped open is closed first, as a click elsewhere does.)
+    if (QApplication::activePopupWidget())
+        QTest::keyClick(keyTarget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    const QHash<QString, QString> typed{{u"mskEmployeeSSN"_s, u"123456789"_s},
+                                        {u"mskEmployeeDL"_s, u"TX1234567"_s},
+                                        {u"calDateOfBirth"_s, u"03/15/1990"_s},
+                                        {u"dtpDateHired"_s, u"01/05/2026"_s},
+                                        {u"dtpDateFired"_s, u"02/01/2026"_s}};
+    QTest::mouseClick(child<QLineEdit>(*window, u"mskEmployeeSSN"_s), Qt::LeftButton);
+    child<QLineEdit>(*window, u"mskEmployeeSSN"_s)->home(false);
+    for (const QString& box : topDown(numbersFrame)) {
+        QTest::keyClicks(keyTarget(), typed.value(box));
+        QTest::keyClick(keyTarget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(child<QLineEdit>(*window, u"mskEmployeeSSN"_s)->text(), u"123-45-6789"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"mskEmployeeDL"_s)->text(), u"TX1234567"_s);
+    EXPECT_EQ(child<QDateEdit>(*window, u"calDateOfBirth"_s)->date(), QDate(1990, 3, 15));
+    EXPECT_EQ(child<QDateEdit>(*window, u"dtpDateHired"_s)->date(), QDate(2026, 1, 5));
+    EXPECT_EQ(child<QDateEdit>(*window, u"dtpDateFired"_s)->date(), QDate(2026, 2, 1));
+    saveWindowScreenshot(*window, u"edit-preferences-employee-typed.png"_s);
+}
