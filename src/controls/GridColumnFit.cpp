@@ -27,21 +27,24 @@ namespace GridColumnFit {
 
 void widenToTexts(QTableWidget* grid)
 {
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (!grid->isColumnHidden(column))
+            widenToTexts(grid, column);
+}
+
+void widenToTexts(QTableWidget* grid, int column)
+{
     // The cell's own padding and the grid line beside it.
     const int padding =
         2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 8;
     const QFontMetrics gridFont(grid->font());
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        if (grid->isColumnHidden(column))
-            continue;
-        int needed = 0;
-        if (!grid->horizontalHeader()->isHidden())
-            needed = grid->horizontalHeader()->sectionSizeHint(column);
-        for (int row = 0; row < grid->rowCount(); ++row)
-            needed = qMax(needed, textWidth(gridFont, grid->item(row, column)) + padding);
-        if (grid->columnWidth(column) < needed)
-            grid->setColumnWidth(column, needed);
-    }
+    int needed = 0;
+    if (!grid->horizontalHeader()->isHidden())
+        needed = grid->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        needed = qMax(needed, textWidth(gridFont, grid->item(row, column)) + padding);
+    if (grid->columnWidth(column) < needed)
+        grid->setColumnWidth(column, needed);
 }
 
 } // namespace GridColumnFit

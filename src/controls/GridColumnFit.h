@@ -10,5 +10,8 @@ class QTableWidget;
 namespace GridColumnFit {
 
 void widenToTexts(QTableWidget* grid);
+// The one column only, for a grid that keeps columns of width 0 as hidden
+// holders of ids.
+void widenToTexts(QTableWidget* grid, int column);
 
 } // namespace GridColumnFit

@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -215,6 +216,28 @@ TEST_F(AccountSummaryWindow, CommentsAreAddedEditedAndRemoved)
                            "Monday], Correct?"_s,
                            u"Success!|Comment Edited."_s}));
     EXPECT_TRUE(storedComments().isEmpty());
+}
+
+// A comment's date stands whole in its column (12/28/2026 was cut to
+// "12/28/2...").
+TEST_F(AccountSummaryWindow, TheCommentsDateColumnShowsItsDatesWhole)
+{
+    addAccountWithPayment();
+    const auto shown = window();
+    shown->SSTab1()->setCurrentIndex(1);
+    shown->show();
+    shown->txtComment()->setText(u"Called, promised Friday"_s);
+    QTest::mouseClick(shown->cmdAddComment(), Qt::LeftButton);
+    EXPECT_EQ(boxes.take(), (QStringList{u"Success!|Comment Added."_s}));
+    connection()->execute(u"UPDATE tblComments SET \"date\" = ?"_s, {QDate(2026, 12, 28)});
+    QTest::mouseClick(shown->cmdLoadComments(), Qt::LeftButton);
+    QTableWidget* comments = shown->grdComments();
+    ASSERT_EQ(comments->rowCount(), 2);
+    const QString date = cell(comments, 1, 1);
+    ASSERT_TRUE(date.startsWith(u"12/28/2026"_s)) << date.toStdString();
+    const int needed = comments->fontMetrics().horizontalAdvance(date) +
+                       2 * comments->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    EXPECT_GE(comments->columnWidth(1), needed);
 }
 
 TEST_F(AccountSummaryWindow, ANewCommentStopsAt200CharactersTypedOrPasted)

@@ -6,6 +6,7 @@
 #include "common/qevModMessages.h"
 #include "common/ui/GridCopyAnchor.h"
 #include "common/ui/modMainForm.h"
+#include "controls/GridColumnFit.h"
 #include "controls/KeyRuleFilter.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -478,6 +479,9 @@ void fill(QTableWidget* grid, const List& list, const QString& heading, Parts pa
         sink.setText(n, 1, ValueText::fromDateTime(date));
         sink.setText(n, 2, text);
     }
+    // The designed width holds a short date; a date with a four-digit year
+    // in the window's font needs more, and a date cut short misleads.
+    GridColumnFit::widenToTexts(grid, 1);
     const QBrush shade = grid->palette().button();
     for (int column = 0; column < 3; ++column)
         if (QTableWidgetItem* cell = grid->item(0, column))
