@@ -1,6 +1,7 @@
 #include "controls/fuvModControls.h"
 
 #include "common/PropertyBag.h"
+#include "controls/OpenListTyping.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterPainter.h"
@@ -462,8 +463,11 @@ void selectComboText(QComboBox* combo, const QString& text)
 
 void dropDownCombo(QComboBox* combo)
 {
-    if (combo->isEnabled() && !combo->view()->isVisible())
-        combo->showPopup();
+    if (!combo->isEnabled() || combo->view()->isVisible())
+        return;
+    // A list dropped as the box is entered must not keep the keys typed on.
+    OpenListTyping::installUnlessThere(combo);
+    combo->showPopup();
 }
 
 void comboTypeAhead(QComboBox* combo, int& keyAscii)
