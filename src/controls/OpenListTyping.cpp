@@ -104,8 +104,10 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
             return true;
         }
         closeList();
+        // Given to the box, as with its list closed: the box hands it to its
+        // text once, and what the text leaves goes on to the window.
         if (m_enter == Enter::ReachesTheBox)
-            passToBox(key, m_box->lineEdit());
+            passToBox(key, m_box);
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
