@@ -501,12 +501,16 @@ TEST_F(WizardPagesOnScreen, TabLeavesADroppedListAndTheTypingGoesOn)
             pressAtSpeed(*page, row.arrow);
         pressAtSpeed(*page, Qt::Key_Tab);
         EXPECT_FALSE(box->view()->isVisible());
-        EXPECT_EQ(boxText(box), QString::fromLatin1(row.kept));
+        EXPECT_EQ(boxText(box), QString::fromUtf8(row.kept));
         ASSERT_TRUE(focusIsIn(after)) << focusName() << " instead of "
                                        << after->objectName().toStdString();
         typeAtSpeed(*page, QString::fromLatin1(row.nextTyped));
         EXPECT_TRUE(boxText(after).contains(QString::fromLatin1(row.nextTyped)))
             << boxText(after).toStdString();
+
+        if (row.newCustomer == 1)
+            EXPECT_TRUE(WindowTesting::saveScreenshot(
+                *page, QStringLiteral("wizard-row-typed-through-the-state-list.png")));
 
         // Shift+Tab goes back through the box, out of its dropped list again
         // (the licence fee drops only while no fee is chosen).
@@ -517,7 +521,7 @@ TEST_F(WizardPagesOnScreen, TabLeavesADroppedListAndTheTypingGoesOn)
         pressAtSpeed(*page, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_FALSE(box->view()->isVisible());
         EXPECT_TRUE(focusIsIn(before)) << focusName();
-        EXPECT_EQ(boxText(box), QString::fromLatin1(row.kept));
+        EXPECT_EQ(boxText(box), QString::fromUtf8(row.kept));
     }
 }
 
@@ -544,6 +548,45 @@ TEST_F(WizardPagesOnScreen, EscapeClosesADroppedListAndKeepsTheBox)
     pressAtSpeed(*page, Qt::Key_Tab);
     EXPECT_FALSE(state->view()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), tabbedAfter(state));
+}
+
+// A new customer's whole row typed at full speed with Tab between the boxes,
+// through the state list that drops on the way: every box keeps its part.
+TEST_F(WizardPagesOnScreen, ANewCustomersRowTypedAtSpeedLandsInEveryBox)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::SelectBuyerPage);
+    ASSERT_NE(page, nullptr);
+    auto* ssn = page->findChild<QLineEdit*>(QStringLiteral("mskBuyer1SSN"));
+    ASSERT_NE(ssn, nullptr);
+    ssn->setFocus();
+    ssn->selectAll();
+    QApplication::processEvents();
+    const QStringList row{QStringLiteral("345678901"), QStringLiteral("D2345678"),
+                          QStringLiteral("02141980"),  QStringLiteral("Ana"),
+                          QStringLiteral("Garcia"),    QStringLiteral("12 Pine Rd"),
+                          QStringLiteral("Austin"),    QString(),
+                          QStringLiteral("78705"),     QStringLiteral("5125550144")};
+    for (const QString& part : row) {
+        typeAtSpeed(*page, part);
+        pressAtSpeed(*page, Qt::Key_Tab);
+    }
+    auto* state = page->findChild<QComboBox*>(QStringLiteral("cboBuyer1State"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->view()->isVisible());
+    const QSharedPointer<fuvClsPerson> buyer = contract()->Buyer1();
+    EXPECT_EQ(buyer->SSN(), QStringLiteral("345-67-8901"));
+    EXPECT_EQ(buyer->DriverLicense(), QStringLiteral("D2345678"));
+    EXPECT_EQ(buyer->DateOfBirth(), QDate(1980, 2, 14));
+    EXPECT_EQ(buyer->FirstName(), QStringLiteral("Ana"));
+    EXPECT_EQ(buyer->LastName(), QStringLiteral("Garcia"));
+    EXPECT_EQ(buyer->address()->Street(), QStringLiteral("12 Pine Rd"));
+    EXPECT_EQ(buyer->address()->City(), QStringLiteral("Austin"));
+    EXPECT_EQ(buyer->address()->State(), QStringLiteral("TX"));
+    EXPECT_EQ(buyer->address()->ZipCode(), QStringLiteral("78705"));
+    EXPECT_EQ(buyer->HomePhone()->Number(), QStringLiteral("(512) 555-0144"));
+    auto* workPhone = page->findChild<QLineEdit*>(QStringLiteral("mskBuyer1WorkPhone"));
+    ASSERT_NE(workPhone, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), workPhone) << focusName();
 }
 
 } // namespace WizardPagesOnScreenTest
