@@ -508,16 +508,18 @@ TEST_F(WizardPagesOnScreen, TabLeavesADroppedListAndTheTypingGoesOn)
         EXPECT_TRUE(boxText(after).contains(QString::fromLatin1(row.nextTyped)))
             << boxText(after).toStdString();
 
-        if (row.newCustomer == 1)
+        if (row.newCustomer == 1) {
             EXPECT_TRUE(WindowTesting::saveScreenshot(
                 *page, QStringLiteral("wizard-row-typed-through-the-state-list.png")));
+        }
 
         // Shift+Tab goes back through the box, out of its dropped list again
         // (the licence fee drops only while no fee is chosen).
         pressAtSpeed(*page, Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_TRUE(focusIsIn(box)) << focusName();
-        if (std::string(row.box) != "cboLicenseFee")
+        if (std::string(row.box) != "cboLicenseFee") {
             ASSERT_TRUE(QTest::qWaitFor([box] { return box->view()->isVisible(); }));
+        }
         pressAtSpeed(*page, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_FALSE(box->view()->isVisible());
         EXPECT_TRUE(focusIsIn(before)) << focusName();
