@@ -1,7 +1,5 @@
 #include "controls/OpenListTyping.h"
 
-#include "controls/OpenListTab.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +9,24 @@
 
 void OpenListTyping::install(QComboBox* box, Enter enter)
 {
-    new OpenListTyping(box, enter);
+    if (OpenListTyping* there = on(box))
+        there->m_enter = enter;
+    else
+        new OpenListTyping(box, enter);
+}
+
+void OpenListTyping::installUnlessThere(QComboBox* box)
+{
+    if (!on(box))
+        new OpenListTyping(box, Enter::ReachesTheBox);
+}
+
+OpenListTyping* OpenListTyping::on(const QComboBox* box)
+{
+    for (QObject* child : box->children())
+        if (auto* typing = dynamic_cast<OpenListTyping*>(child))
+            return typing;
+    return nullptr;
 }
 
 OpenListTyping::OpenListTyping(QComboBox* box, Enter enter)
@@ -27,10 +42,16 @@ bool OpenListTyping::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show)
         m_arrowChosen = false;
     const bool override = event->type() == QEvent::ShortcutOverride;
-    if ((!override && event->type() != QEvent::KeyPress) || !m_box->lineEdit() ||
-        !m_box->view()->isVisible())
+    if ((!override && event->type() != QEvent::KeyPress) || !m_box->view()->isVisible())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (override && key->key() == Qt::Key_Escape) {
+        // Escape is the open list's: it closes the list, not the window.
+        key->accept();
+        return true;
+    }
+    if (!m_box->lineEdit())
+        return !override && keyInOpenChoice(*key);
     if (override && isEnter(*key)) {
         // The open list would take Enter here already, before the key
         // press, and then pass the press on to the box: Enter is decided
@@ -59,7 +80,6 @@ void OpenListTyping::takeHighlightedEntry()
 
 bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
 {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     switch (key.key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -71,11 +91,11 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
         return false;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        // The box takes the focus back before Tab moves it on, so that
-        // leaving the box runs what leaving it always runs.
         closeList();
-        m_box->setFocus(Qt::PopupFocusReason);
-        passToBox(key, m_box);
+        leaveBy(key);
+        return true;
+    case Qt::Key_Escape:
+        stayInTheBox();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -84,8 +104,10 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
             return true;
         }
         closeList();
+        // Given to the box, as with its list closed: the box hands it to its
+        // text once, and what the text leaves goes on to the window.
         if (m_enter == Enter::ReachesTheBox)
-            passToBox(key, m_box->lineEdit());
+            passToBox(key, m_box);
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -94,18 +116,78 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
     default:
         break;
     }
-    const QString text = key.text();
-    if (text.isEmpty() || !text.at(0).isPrint() ||
-        (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
+    if (!isTyping(key))
         return false;
     m_arrowChosen = false;
     passToBox(key, m_box->lineEdit());
     return true;
 }
 
+bool OpenListTyping::keyInOpenChoice(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        m_arrowChosen = true;
+        return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (m_arrowChosen)
+            takeHighlightedEntry();
+        else
+            closeList();
+        leaveBy(key);
+        return true;
+    case Qt::Key_Escape:
+        stayInTheBox();
+        return true;
+    default:
+        // The list looks the typed letters up itself.
+        if (isTyping(key))
+            m_arrowChosen = true;
+        return false;
+    }
+}
+
+bool OpenListTyping::isTyping(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+}
+
+void OpenListTyping::leaveBy(const QKeyEvent& tab)
+{
+    // The box takes the focus back before Tab moves it on, so that leaving
+    // the box runs what leaving it always runs.
+    m_box->setFocus(Qt::PopupFocusReason);
+    passToBox(tab, m_box);
+}
+
+void OpenListTyping::stayInTheBox()
+{
+    closeList();
+    m_box->setFocus(Qt::PopupFocusReason);
+}
+
 void OpenListTyping::closeList()
 {
-    OpenListTab::closeList(m_box);
+    // The open list is the active window. On some window systems nothing
+    // gives the box's window the keyboard back once it closes, and the focus
+    // changes of that window (leaving the box among them) would wait until
+    // something did: it is made active again while the list is still open,
+    // so that the box gets the focus back as from its own list.
+    QWidget* window = m_box->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
+    m_box->hidePopup();
 }
 
 void OpenListTyping::passToBox(const QKeyEvent& key, QObject* receiver)

@@ -1,7 +1,7 @@
 #include "controls/fuvModControls.h"
 
 #include "common/PropertyBag.h"
-#include "controls/OpenListTab.h"
+#include "controls/OpenListTyping.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterPainter.h"
@@ -463,11 +463,11 @@ void selectComboText(QComboBox* combo, const QString& text)
 
 void dropDownCombo(QComboBox* combo)
 {
-    if (combo->isEnabled() && !combo->view()->isVisible()) {
-        // Dropped open as the box is entered, the list must not keep Tab.
-        OpenListTab::install(combo);
-        combo->showPopup();
-    }
+    if (!combo->isEnabled() || combo->view()->isVisible())
+        return;
+    // A list dropped as the box is entered must not keep the keys typed on.
+    OpenListTyping::installUnlessThere(combo);
+    combo->showPopup();
 }
 
 void comboTypeAhead(QComboBox* combo, int& keyAscii)

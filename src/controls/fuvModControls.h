@@ -68,6 +68,8 @@ bool isMaskComplete(const QLineEdit* box);
 // --- Combo boxes --------------------------------------------------------------
 int findComboText(const QComboBox* combo, const QString& text);
 void selectComboText(QComboBox* combo, const QString& text);
+// Opens the list of an enabled box whose list is not open. The open list lets
+// the keyboard go on (OpenListTyping, unless the box has its own already).
 void dropDownCombo(QComboBox* combo);
 // Type-ahead for an editable combo box; always consumes the key (keyAscii 0).
 // A keyAscii of 0 re-completes the current text.

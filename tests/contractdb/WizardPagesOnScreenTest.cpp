@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QImage>
@@ -40,6 +41,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -358,6 +360,235 @@ TEST_F(WizardPagesOnScreen, SearchOpensSelectCustomerEmptyAndAClosedSearchKeepsT
     EXPECT_EQ(*seen, (QStringList{QStringLiteral("Select Customer"), QString()}));
     EXPECT_EQ(contract()->Buyer1()->SSN(), QStringLiteral("555-11-2222"));
     EXPECT_EQ(contract()->Buyer1()->FirstName(), QStringLiteral("Ana"));
+}
+
+// The keyboard of a dealer typing at full speed: each key goes to the window
+// that has the keyboard, an open list's while it is open, as the window
+// system gives it, and what the key set going runs before the next key.
+QWindow* keyboardWindow(QWidget& window)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup->windowHandle() : window.windowHandle();
+}
+
+void typeAtSpeed(QWidget& window, const QString& typed)
+{
+    for (const QChar character : typed) {
+        QTest::keyClick(keyboardWindow(window), character.toLatin1());
+        QApplication::processEvents();
+    }
+}
+
+void pressAtSpeed(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(keyboardWindow(window), key, modifiers);
+    QApplication::processEvents();
+}
+
+std::string focusName()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->metaObject()->className() + std::string(" ") +
+                         focused->objectName().toStdString()
+                   : std::string("no focus");
+}
+
+// The focus is in the box, or in its open list.
+bool focusIsIn(const QWidget* box)
+{
+    for (const QWidget* in = QApplication::focusWidget(); in; in = in->parentWidget())
+        if (in == box)
+            return true;
+    return false;
+}
+
+bool takesTab(const QWidget* widget)
+{
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// The boxes Tab and Shift+Tab go to from the box.
+QWidget* tabbedAfter(QWidget* box)
+{
+    QWidget* next = box->nextInFocusChain();
+    while (next != box && (!takesTab(next) || box->isAncestorOf(next)))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+QWidget* tabbedBefore(QWidget* box)
+{
+    QWidget* previous = box->previousInFocusChain();
+    while (previous != box && (!takesTab(previous) || box->isAncestorOf(previous)))
+        previous = previous->previousInFocusChain();
+    return previous;
+}
+
+QString boxText(const QWidget* box)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(box))
+        return edit->displayText();
+    if (const auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText();
+    return QStringLiteral("<not a text box: %1>").arg(QLatin1String(box->metaObject()->className()));
+}
+
+// A buyer's particulars open for entry as a new customer's number is typed.
+void typeNewCustomerNumber(QWidget& page, int buyer, const QString& digits)
+{
+    auto* ssn = page.findChild<QLineEdit*>(QStringLiteral("mskBuyer%1SSN").arg(buyer));
+    ASSERT_NE(ssn, nullptr);
+    ssn->setFocus();
+    ssn->selectAll();
+    QTest::keyClicks(ssn, digits);
+    QApplication::processEvents();
+}
+
+struct OpenListRow {
+    fuvClsContractWizDb::Page page;
+    const char* number; // a new customer's, typed first
+    int newCustomer;    // the buyer whose particulars it opens, or 0
+    const char* box;
+    const char* typed;     // into the open list
+    Qt::Key arrow;         // pressed after it, or 0
+    const char* kept;      // the box's text after Tab
+    const char* nextTyped; // into the box Tab goes on to
+};
+
+// Tabbing into a box whose list drops on entry, typing into the open list and
+// tabbing on: the list closes, the box keeps what was typed, and what is typed
+// next lands in the next box, with nothing lost on the way.
+TEST_F(WizardPagesOnScreen, TabLeavesADroppedListAndTheTypingGoesOn)
+{
+    const auto none = Qt::Key(0);
+    const OpenListRow rows[] = {
+        {fuvClsContractWizDb::SelectBuyerPage, "345678901", 1, "cboBuyer1State", "", none, "TX",
+         "78705"},
+        {fuvClsContractWizDb::SelectBuyerPage, "345678902", 1, "cboBuyer1State", "NM", none, "NM",
+         "78705"},
+        {fuvClsContractWizDb::SelectBuyerPage, "456789012", 2, "cboBuyer2State", "ok", none, "OK",
+         "73301"},
+        {fuvClsContractWizDb::SelectBuyerPage, "", 0, "cboInsuranceCoverage", "full", none, "Full",
+         "P-4471"},
+        {fuvClsContractWizDb::SelectBuyerPage, "", 0, "cboInsuranceCoverage", "", none,
+         "Full", "P-4471"},
+        {fuvClsContractWizDb::EnterTradeInPage, "", 0, "cboTradeInMake", "", none, "", ""},
+        {fuvClsContractWizDb::EnterTradeInPage, "", 0, "cboTradeInTitle", "s", none, "Salvage",
+         ""},
+        {fuvClsContractWizDb::AmountFinancedPage, "", 0, "cboLicenseFee", "", Qt::Key_Down,
+         " Default", ""},
+    };
+    for (const OpenListRow& row : rows) {
+        SCOPED_TRACE(std::string(row.box) + " typed \"" + row.typed + "\"");
+        QWidget* page = pageAt(row.page);
+        ASSERT_NE(page, nullptr);
+        if (row.newCustomer != 0)
+            typeNewCustomerNumber(*page, row.newCustomer, QString::fromLatin1(row.number));
+        auto* box = page->findChild<QComboBox*>(QString::fromLatin1(row.box));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(takesTab(box));
+        QWidget* before = tabbedBefore(box);
+        QWidget* after = tabbedAfter(box);
+        before->setFocus();
+        QApplication::processEvents();
+        ASSERT_FALSE(box->view()->isVisible());
+
+        pressAtSpeed(*page, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->view()->isVisible(); }))
+            << "the list drops as the box is entered";
+        typeAtSpeed(*page, QString::fromLatin1(row.typed));
+        if (row.arrow != none)
+            pressAtSpeed(*page, row.arrow);
+        pressAtSpeed(*page, Qt::Key_Tab);
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_EQ(boxText(box), QString::fromUtf8(row.kept));
+        ASSERT_TRUE(focusIsIn(after)) << focusName() << " instead of "
+                                       << after->objectName().toStdString();
+        typeAtSpeed(*page, QString::fromLatin1(row.nextTyped));
+        EXPECT_TRUE(boxText(after).contains(QString::fromLatin1(row.nextTyped)))
+            << boxText(after).toStdString();
+
+        if (row.newCustomer == 1) {
+            EXPECT_TRUE(WindowTesting::saveScreenshot(
+                *page, QStringLiteral("wizard-row-typed-through-the-state-list.png")));
+        }
+
+        // Shift+Tab goes back through the box, out of its dropped list again
+        // (the licence fee drops only while no fee is chosen).
+        pressAtSpeed(*page, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(focusIsIn(box)) << focusName();
+        if (std::string(row.box) != "cboLicenseFee") {
+            ASSERT_TRUE(QTest::qWaitFor([box] { return box->view()->isVisible(); }));
+        }
+        pressAtSpeed(*page, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_TRUE(focusIsIn(before)) << focusName();
+        EXPECT_EQ(boxText(box), QString::fromUtf8(row.kept));
+    }
+}
+
+// Escape closes a dropped list and leaves the focus in its box, which keeps
+// its entry.
+TEST_F(WizardPagesOnScreen, EscapeClosesADroppedListAndKeepsTheBox)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::SelectBuyerPage);
+    ASSERT_NE(page, nullptr);
+    typeNewCustomerNumber(*page, 1, QStringLiteral("345678901"));
+    auto* state = page->findChild<QComboBox*>(QStringLiteral("cboBuyer1State"));
+    ASSERT_NE(state, nullptr);
+    tabbedBefore(state)->setFocus();
+    QApplication::processEvents();
+    pressAtSpeed(*page, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([state] { return state->view()->isVisible(); }));
+    const QString shown = state->currentText();
+    pressAtSpeed(*page, Qt::Key_Escape);
+    EXPECT_FALSE(state->view()->isVisible());
+    EXPECT_TRUE(page->isVisible()) << "Escape is the list's, not the page's";
+    EXPECT_EQ(QApplication::focusWidget(), state) << focusName();
+    EXPECT_EQ(state->currentText(), shown);
+    // The list does not drop again by itself; Tab goes on.
+    pressAtSpeed(*page, Qt::Key_Tab);
+    EXPECT_FALSE(state->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), tabbedAfter(state));
+}
+
+// A new customer's whole row typed at full speed with Tab between the boxes,
+// through the state list that drops on the way: every box keeps its part.
+TEST_F(WizardPagesOnScreen, ANewCustomersRowTypedAtSpeedLandsInEveryBox)
+{
+    QWidget* page = pageAt(fuvClsContractWizDb::SelectBuyerPage);
+    ASSERT_NE(page, nullptr);
+    auto* ssn = page->findChild<QLineEdit*>(QStringLiteral("mskBuyer1SSN"));
+    ASSERT_NE(ssn, nullptr);
+    ssn->setFocus();
+    ssn->selectAll();
+    QApplication::processEvents();
+    const QStringList row{QStringLiteral("345678901"), QStringLiteral("D2345678"),
+                          QStringLiteral("02141980"),  QStringLiteral("Ana"),
+                          QStringLiteral("Garcia"),    QStringLiteral("12 Pine Rd"),
+                          QStringLiteral("Austin"),    QString(),
+                          QStringLiteral("78705"),     QStringLiteral("5125550144")};
+    for (const QString& part : row) {
+        typeAtSpeed(*page, part);
+        pressAtSpeed(*page, Qt::Key_Tab);
+    }
+    auto* state = page->findChild<QComboBox*>(QStringLiteral("cboBuyer1State"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->view()->isVisible());
+    const QSharedPointer<fuvClsPerson> buyer = contract()->Buyer1();
+    EXPECT_EQ(buyer->SSN(), QStringLiteral("345-67-8901"));
+    EXPECT_EQ(buyer->DriverLicense(), QStringLiteral("D2345678"));
+    EXPECT_EQ(buyer->DateOfBirth(), QDate(1980, 2, 14));
+    EXPECT_EQ(buyer->FirstName(), QStringLiteral("Ana"));
+    EXPECT_EQ(buyer->LastName(), QStringLiteral("Garcia"));
+    EXPECT_EQ(buyer->address()->Street(), QStringLiteral("12 Pine Rd"));
+    EXPECT_EQ(buyer->address()->City(), QStringLiteral("Austin"));
+    EXPECT_EQ(buyer->address()->State(), QStringLiteral("TX"));
+    EXPECT_EQ(buyer->address()->ZipCode(), QStringLiteral("78705"));
+    EXPECT_EQ(buyer->HomePhone()->Number(), QStringLiteral("(512) 555-0144"));
+    auto* workPhone = page->findChild<QLineEdit*>(QStringLiteral("mskBuyer1WorkPhone"));
+    ASSERT_NE(workPhone, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), workPhone) << focusName();
 }
 
 } // namespace WizardPagesOnScreenTest

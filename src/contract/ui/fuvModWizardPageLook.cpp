@@ -203,10 +203,11 @@ void fuvModWizardPageLook::gotFocus(QWidget* control, Qt::FocusReason reason)
         [control] {
             if (!control->hasFocus())
                 return;
+            // The text of a box with an open list is selected too once the
+            // list is down, so that what is typed into it replaces the text.
             if (auto* combo = qobject_cast<QComboBox*>(control))
                 fuvModControls::dropDownCombo(combo);
-            else
-                fuvModControls::selectAllText(control);
+            fuvModControls::selectAllText(control);
         },
         Qt::QueuedConnection);
 }
