@@ -194,20 +194,24 @@ TEST_F(AddCarNewDatabaseWalkTest, TwoCarsByKeyboardWithARefusalBetween)
     ASSERT_EQ(storedCars(), 1);
     boxes.clear();
 
+    // From the first stored car on, Return is Exit's: OK is pressed on
+    // the button itself (Space).
+    const auto pressOK = [this] {
+        box<QPushButton>("cmdOK")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+    };
     typeCar(QStringLiteral("1FTRW08L93KD12346"), QStringLiteral("T-2"), false);
-    press(Qt::Key_Return);
+    pressOK();
     EXPECT_TRUE(allShown().startsWith(QStringLiteral("Error.|"))) << allShown().toStdString();
     EXPECT_TRUE(allShown().contains(QStringLiteral("At least one color is required.")))
         << allShown().toStdString();
-    boxes.clear();
-    press(Qt::Key_Return);
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(box<QLineEdit>("mskVin")->text(), QStringLiteral("1FTRW08L93KD12346"));
     EXPECT_EQ(storedCars(), 1);
     boxes.clear();
 
     // Back to the colours (in name order, Beige first), the second one
-    // ticked, and Return stores the car.
+    // ticked, and OK stores the car.
     box<QLineEdit>("txtStockID")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     auto* colors = box<fuvCtlCheckList>("lstColor");
@@ -216,7 +220,7 @@ TEST_F(AddCarNewDatabaseWalkTest, TwoCarsByKeyboardWithARefusalBetween)
     press(Qt::Key_Down);
     press(Qt::Key_Space);
     press(Qt::Key_Escape);
-    press(Qt::Key_Return);
+    pressOK();
     ASSERT_EQ(allShown(), QStringLiteral("Success!|Car Added."));
     ASSERT_EQ(storedCars(), 2);
 
@@ -246,6 +250,8 @@ TEST_F(AddCarNewDatabaseWalkTest, TwoCarsByKeyboardWithARefusalBetween)
         ASSERT_EQ(stored.color().Count(), 1);
         EXPECT_NE(stored.color().item(QString::fromLatin1(car.colour)), nullptr);
     }
+    // Return in a box of the emptied window is Exit's.
+    box<QLineEdit>("mskVin")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
 }

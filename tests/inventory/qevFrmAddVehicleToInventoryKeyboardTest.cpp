@@ -85,12 +85,21 @@ protected:
         QTest::keyClick(remarks, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
+
+    // OK pressed from the keyboard on the button itself: once a car is
+    // stored, Return in a box is Exit's.
+    void pressOK()
+    {
+        auto* ok = box<QPushButton>("cmdOK");
+        ok->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ok, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    }
 };
 
-// The second car misses its colour: OK refuses it, and Return after the
-// refusal presses OK again rather than Exit, so the window and the typed
-// car stay; ticked, the car is stored by Return, and only the emptied
-// window closes on Return.
+// The second car misses its colour: OK refuses it and the window keeps
+// the typed car; ticked, OK stores it. After a stored car Exit is the
+// default button, so Return closes the window.
 TEST_F(AddCarByKeyboardTest, TwoCarsInARowWithARefusalBetweenAreBothStored)
 {
     typeCar(QStringLiteral("1HGCM82633A004352"), QStringLiteral("A-17"), true);
@@ -100,25 +109,20 @@ TEST_F(AddCarByKeyboardTest, TwoCarsInARowWithARefusalBetweenAreBothStored)
     boxes.clear();
 
     typeCar(QStringLiteral("2HGCM82633A004350"), QStringLiteral("A-18"), false);
-    pressReturn();
+    pressOK();
     ASSERT_EQ(shownBoxes().size(), 1) << allShown().toStdString();
     EXPECT_TRUE(shownBoxes().first().startsWith(QStringLiteral("Error.|")));
     EXPECT_TRUE(shownBoxes().first().contains(QStringLiteral("At least one color is required.")))
         << shownBoxes().first().toStdString();
     EXPECT_EQ(storedCars(), 1);
-    boxes.clear();
-
-    pressReturn();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(shown("mskVin"), QStringLiteral("2HGCM82633A004350"));
     EXPECT_EQ(shown("txtStockID"), QStringLiteral("A-18"));
-    ASSERT_EQ(shownBoxes().size(), 1) << allShown().toStdString();
-    EXPECT_TRUE(shownBoxes().first().contains(QStringLiteral("At least one color is required.")));
     boxes.clear();
 
     tickFirstColour();
     saveWindowScreenshot(*window, QStringLiteral("add-car-second-car-by-keyboard.png"));
-    pressReturn();
+    pressOK();
     ASSERT_EQ(allShown(), QStringLiteral("Success!|Car Added."));
     ASSERT_EQ(storedCars(), 2);
     const struct {
@@ -142,14 +146,15 @@ TEST_F(AddCarByKeyboardTest, TwoCarsInARowWithARefusalBetweenAreBothStored)
 
     // Emptied again, the window closes on Return through Exit.
     EXPECT_TRUE(box<QPushButton>("cmdExit")->isDefault());
+    EXPECT_EQ(box<QPushButton>("cmdExit")->text(), QStringLiteral("Exit"));
     pressReturn();
     EXPECT_FALSE(window->isVisible());
 }
 
-// After a stored car, Return on the emptied window is Exit; the first thing
-// entered for the next car, whatever box it goes into, gives Return back to
-// OK, so a car being typed is never thrown away by Return.
-TEST_F(AddCarByKeyboardTest, TheFirstThingEnteredForTheNextCarMakesOKTheDefaultAgain)
+// From the first stored car on, Exit is the default button, so Return
+// closes the window whatever has been entered for the next car, storing
+// nothing and asking nothing.
+TEST_F(AddCarByKeyboardTest, AfterAStoredCarReturnIsExitWhateverIsEnteredNext)
 {
     const struct {
         const char* entry;
@@ -201,15 +206,8 @@ TEST_F(AddCarByKeyboardTest, TheFirstThingEnteredForTheNextCarMakesOKTheDefaultA
         c.enter();
         pressReturn();
         EXPECT_EQ(storedCars(), stored);
-        if (QLatin1String(c.entry) == QLatin1String("nothing")) {
-            EXPECT_FALSE(window->isVisible());
-            EXPECT_TRUE(boxes.shown().isEmpty());
-        } else {
-            EXPECT_TRUE(window->isVisible());
-            EXPECT_TRUE(box<QPushButton>("cmdOK")->isDefault());
-            ASSERT_EQ(shownBoxes().size(), 1) << allShown().toStdString();
-            EXPECT_TRUE(shownBoxes().first().startsWith(QStringLiteral("Error.|")));
-        }
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(boxes.shown().isEmpty()) << allShown().toStdString();
         boxes.clear();
     }
 }

@@ -21,7 +21,6 @@
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeature.h"
 #include "inventory/qevClsVehicleFeatures.h"
-#include "inventory/ui/NewEntryWatch.h"
 #include "inventory/ui/PickListCompletion.h"
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsCompany.h"
@@ -123,7 +122,6 @@ qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& clien
         list->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
     load();
-    watchForTheNextCar();
     // A make or buyer counts as chosen whenever the selection changes: by
     // mouse, keys, the completion on leaving the box or the window's own
     // clearing.
@@ -421,7 +419,6 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
         name->setText(qevFrmAddVehicleToInventoryTexts::noCompany());
     } else {
         name->setText(source.companyName);
-        m_nextCar->noteChange();
     }
     if (auction) {
         setEnabled(true);
@@ -497,30 +494,11 @@ void qevFrmAddVehicleToInventory::commit()
         // reason to trouble the clerk.
         QString reason;
         m_companion.start(m_car->stocknum(), reason);
-        {
-            const NewEntryWatch::Quiet emptying(*m_nextCar);
-            clearForm();
-        }
-        m_nextCar->arm();
+        clearForm();
     } else {
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
     }
     modMainForm::endBusy(this);
-}
-
-// Enter on the emptied window closes it; on a car being typed it must not
-// throw that car away, so the first thing entered for the next car gives
-// Enter back to OK.
-void qevFrmAddVehicleToInventory::watchForTheNextCar()
-{
-    m_nextCar = new NewEntryWatch(this);
-    for (QWidget* entry : std::initializer_list<QWidget*>{
-             m_mskVin, m_numVehicleYear, m_cboMake, m_cboModel, m_cboBody, m_mskPlates,
-             m_numMileage, m_dtpPlateExpiration, m_dtpInspectionExpiration, m_txtStockID,
-             m_lstColor, m_lstFeatures, m_cboTitleType, m_txtTitleRemarks, m_cboBuyer,
-             m_cboSalesLocation, m_dtpBuyDate, m_numBuyAmount, m_numACV})
-        m_nextCar->watch(entry);
-    connect(m_nextCar, &NewEntryWatch::entryBegun, this, [this] { makeDefault(m_cmdOK); });
 }
 
 void qevFrmAddVehicleToInventory::makeDefault(QPushButton* button)

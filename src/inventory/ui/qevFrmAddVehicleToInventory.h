@@ -19,7 +19,6 @@ class QListWidget;
 class QPushButton;
 class fuvCtlCheckList;
 class fuvCtlNumberBox;
-class NewEntryWatch;
 class qevClsCar;
 class qevClsErrorMsgs;
 class qevClsCompany;
@@ -87,7 +86,6 @@ private:
     void chooseSource(bool auction);
     void commit();
     void clearForm();
-    void watchForTheNextCar();
     void makeDefault(QPushButton* button);
 
     qevClsVoreClient& m_client;
@@ -135,7 +133,4 @@ private:
 
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdExit = nullptr;
-    // Armed once a car is stored: Exit is the default button while the
-    // emptied window waits for the next car, OK again once it is begun.
-    NewEntryWatch* m_nextCar = nullptr;
 };
