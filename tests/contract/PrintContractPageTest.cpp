@@ -89,12 +89,16 @@ TEST(PrintContractPage, WithoutPrintersItSaysSoOnceThenPreviewsAndPrintsToAChose
     auto* print = wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"));
     ASSERT_TRUE(print->isEnabled());
 
-    // No file chosen: nothing printed, and closing still asks.
+    // No file chosen: nothing is printed, yet Print was used, so Close no
+    // longer asks.
     printers.fileChosen = false;
     print->click();
     EXPECT_EQ(printers.filesAskedFor, QStringList{QStringLiteral("Contract B1234")});
     EXPECT_TRUE(printers.documents.isEmpty());
-    EXPECT_FALSE(page.printed());
+    EXPECT_TRUE(page.printed());
+    boxes.clear();
+    wizardChild<QPushButton>(page, QStringLiteral("cmdFinish"))->click();
+    EXPECT_TRUE(boxes.shown().isEmpty());
 
     // A file chosen: the contract goes to it on legal paper.
     printers.fileChosen = true;
@@ -314,7 +318,7 @@ TEST(PrintContractPage, PrintsTheFrontToThePrinterAndClosesWithoutAQuestionAfter
     EXPECT_EQ(printers.documents, (QList<int>{4, 1}));
 }
 
-TEST(PrintContractPage, APrinterLostBeforePrintingIsReportedAndNothingCountsAsPrinted)
+TEST(PrintContractPage, APrinterLostWhilePrintingIsReportedAndCloseThenAsksNothing)
 {
     ScriptedMessageBox boxes;
     FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
@@ -330,13 +334,12 @@ TEST(PrintContractPage, APrinterLostBeforePrintingIsReportedAndNothingCountsAsPr
     print->click();
     EXPECT_EQ(printers.documents.size(), 1);
     EXPECT_EQ(PrintContractPageTest::titles(boxes), QStringList{QStringLiteral("Printer Error")});
+    EXPECT_TRUE(page.printed());
 
-    // Nothing reached the printer, so closing still asks.
+    // Print was used, even though its drawing failed: Close asks nothing.
     boxes.clear();
-    boxes.answerNext(MessageBoxPort::Answer::No);
     wizardChild<QPushButton>(page, QStringLiteral("cmdFinish"))->click();
-    EXPECT_EQ(PrintContractPageTest::titles(boxes),
-              QStringList{QStringLiteral("Close Without Printing?")});
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 // An output option chosen by code or by the arrow keys redraws the preview

@@ -6,7 +6,7 @@
 #include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "contract/ui/fuvCtlContractPreview.h"
 #include "contract/ui/fuvFrmPrintContract.h"
-#include "printing/CountingPrintService.h"
+#include "printing/ui/SystemPrinters.h"
 #include "printing/PdfText.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
@@ -97,20 +97,37 @@ TEST(SystemContractPrinters, WithoutAnyPrinterThePrintPageWritesTheContractToACh
     EXPECT_TRUE(PdfText::text(path).contains(QStringLiteral("C555")));
 }
 
-// The contract windows' printer lists are the session's answer from the
-// print service: asked once, however often the windows look.
-TEST(SystemContractPrinters, ThePrinterListsAskThePrintServiceOnce)
+// The contract windows' printer lists ask the print service each time they
+// are filled, so a printer added or removed while the program runs shows at
+// the next fill; a session that found no printer at start does not hide one
+// that came later.
+TEST(SystemContractPrinters, EachFillOfThePrinterListsAsksThePrintService)
 {
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
-    CountingPrintService service({QStringLiteral("Laser"), QStringLiteral("Dot Matrix")},
-                                 QStringLiteral("Laser"));
-    fuvClsSystemContractPrinters& printers = fuvClsSystemContractPrinters::instance();
     printer.setOutputFormat(QPrinter::PdfFormat);
     ASSERT_TRUE(printer.printerName().isEmpty());
+    QStringList names{QStringLiteral("Laser"), QStringLiteral("Dot Matrix")};
+    int asked = 0;
+    SystemPrinters::Lookup service;
+    service.names = [&] {
+        ++asked;
+        return names;
+    };
+    service.defaultName = [&] {
+        ++asked;
+        return QStringLiteral("Laser");
+    };
+    fuvClsSystemContractPrinters printers(service);
+    SystemPrinters::noteNoPrinter();
     for (int time = 0; time < 3; ++time) {
-        EXPECT_EQ(printers.installed(),
-                  (QStringList{QStringLiteral("Laser"), QStringLiteral("Dot Matrix")}));
+        EXPECT_EQ(printers.installed(), names);
         EXPECT_EQ(printers.current(), QStringLiteral("Laser"));
     }
-    EXPECT_EQ(service.asked, 2);
+    EXPECT_EQ(asked, 6);
+
+    names.append(QStringLiteral("Label"));
+    EXPECT_EQ(printers.installed(), names);
+    EXPECT_EQ(asked, 7);
+    // What this session's cache kept is forgotten again.
+    SystemPrinters::setLookup({});
 }

@@ -7,11 +7,20 @@
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <utility>
 
 fuvClsSystemContractPrinters& fuvClsSystemContractPrinters::instance()
 {
-    static fuvClsSystemContractPrinters printers;
+    static fuvClsSystemContractPrinters printers(
+        {[] { return QPrinterInfo::availablePrinterNames(); },
+         [] { return QPrinterInfo::defaultPrinterName(); }});
     return printers;
+}
+
+fuvClsSystemContractPrinters::fuvClsSystemContractPrinters(SystemPrinters::Lookup printService)
+    : m_printService(std::move(printService))
+{
 }
 
 QPrinter& fuvClsSystemContractPrinters::printer()
@@ -21,13 +30,13 @@ QPrinter& fuvClsSystemContractPrinters::printer()
 
 QStringList fuvClsSystemContractPrinters::installed() const
 {
-    return SystemPrinters::names();
+    return m_printService.names();
 }
 
 QString fuvClsSystemContractPrinters::current() const
 {
     const QString name = printer().printerName();
-    return name.isEmpty() ? SystemPrinters::defaultName() : name;
+    return name.isEmpty() ? m_printService.defaultName() : name;
 }
 
 fuvClsContractPrinters::Answer fuvClsSystemContractPrinters::makeCurrent(const QString& deviceName)

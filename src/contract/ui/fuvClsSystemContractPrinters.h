@@ -1,15 +1,21 @@
 #pragma once
 
 #include "contract/fuvClsContractPrinters.h"
+#include "printing/ui/SystemPrinters.h"
 
 class QPrinter;
 
 // The printers of this machine (CUPS on Linux); the current printer is the
 // program's one printer, so the contract windows and the other printouts
-// agree on which printer is in use.
+// agree on which printer is in use. The installed printers and the default
+// one are asked of the print service each time a list is filled, not taken
+// from what the session kept: a printer plugged in or removed while the
+// program runs shows at the next fill.
 class fuvClsSystemContractPrinters final : public fuvClsContractPrinters {
 public:
     static fuvClsSystemContractPrinters& instance();
+    // Another print service (tests); instance() asks the system's.
+    explicit fuvClsSystemContractPrinters(SystemPrinters::Lookup printService);
 
     QStringList installed() const override;
     QString current() const override;
@@ -26,6 +32,7 @@ public:
     void followSystemDefault();
 
 private:
-    fuvClsSystemContractPrinters() = default;
     static QPrinter& printer();
+
+    SystemPrinters::Lookup m_printService;
 };

@@ -504,7 +504,8 @@ void fuvFrmPrintContract::clickPrint()
                          MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
         return;
     cmdPrint->setFocus();
-    const bool printedBefore = m_printed;
+    // Every use of Print counts, whatever became of the document: Close then
+    // ends the wizard without asking.
     m_printed = true;
     if (!cmdPrint->isEnabled() || !contract() || !loadImageOnce())
         return;
@@ -512,13 +513,12 @@ void fuvFrmPrintContract::clickPrint()
     const bool back = optContractBack->isChecked();
     const bool sample = optContractSample->isChecked();
     const fuvClsContract* printing = contract().data();
-    // A document the printer never took is reported, and does not count as
-    // printed when the wizard is closed; nor does a file never chosen.
+    // A document the printer never took is reported.
     const std::optional<fuvClsContractPrinters::Answer> answer =
         sendDocument(copies, documentName(*printing, sample, back),
                      [&](fuvClsPrintSurface& surface) { drawOn(surface, printing, sample, back); });
-    if (!answer || showPrinterFailure(*answer))
-        m_printed = printedBefore;
+    if (answer)
+        showPrinterFailure(*answer);
 }
 
 bool fuvFrmPrintContract::showPrinterFailure(const fuvClsContractPrinters::Answer& answer)
