@@ -1,4 +1,3 @@
-#include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "deal/BillOfSaleForm.h"
@@ -193,11 +192,9 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
     painter.FlushText();
     painter.setAlignment(kLeft);
     painter.setSpacing(0.87);
-    // A sale that names no due date (the empty date values) leaves the box
-    // blank rather than print a date of 1899 or 1900 on the buyer's paper.
-    const QDate due = miscTable().cashDealPaymentDueDate();
+    // The due date is drawn whether or not a payment is still owed.
     put(painter, QStringLiteral("dueDate"),
-        due > EmptyDates::noDate() ? ValueText::fromDate(due) : QString());
+        ValueText::fromDate(miscTable().cashDealPaymentDueDate()));
 
     // A white strip under the label, so the label reads on any background.
     painter.TextBounds()->Move(500, 3806, 4200, 1200);
