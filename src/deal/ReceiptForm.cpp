@@ -45,10 +45,10 @@ QList<Field> header(double locationBoxHeight)
         field("year", 960, 1851, 490, 330, "Year"),
         field("make", 1540, 1851, 1540, 330, "Make"),
         field("model", 3200, 1851, 1530, 330, "Model"),
-        // A full VIN is pressed together to the data box when it prints; the
-        // outline reaches 60 twips past the box, up to the plate box's
-        // outline, so the last letter keeps clear of the line.
-        framed(field("vin", 4810, 1851, 1980, 330, "VIN"), 2040),
+        // A full VIN at the data font's pitch runs 60 twips past the data
+        // box: the outline takes it in with a little room, meeting the plate
+        // box's outline, so the last letter keeps clear of the line.
+        framed(field("vin", 4810, 1851, 1980, 330, "VIN"), 2050),
         field("plate", 6900, 1851, 1070, 330, "Plate"),
         field("colors", 8045, 1851, 1520, 330, "Color"),
         field("features", 9650, 1851, 1735, 330, "Features"),

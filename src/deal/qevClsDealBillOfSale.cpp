@@ -1,9 +1,7 @@
-#include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "deal/BillOfSaleForm.h"
 #include "deal/DealPaperForm.h"
-#include "deal/OneLineFit.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealPrintouts.h"
@@ -46,13 +44,6 @@ void put(fuvCtlPainter& painter, const QString& field, QString text)
 {
     moveTo(painter, field);
     painter.DrawText(text);
-}
-
-// A one-line value that must stay inside its box, however wide its letters.
-void fit(fuvCtlPainter& painter, const QString& field, const QString& text)
-{
-    moveTo(painter, field);
-    OneLineFit::draw(painter, text);
 }
 
 // One line per amount, each in the currency form.
@@ -111,7 +102,6 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
 {
     using qevClsDealBillOfSale::amounts;
     using qevClsDealBillOfSale::crlf;
-    using qevClsDealBillOfSale::fit;
     using qevClsDealBillOfSale::put;
     constexpr int kLeft = 0;
     constexpr int kRight = 1;
@@ -149,7 +139,7 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
     put(painter, QStringLiteral("year"), QString::number(vehicle.Year()));
     put(painter, QStringLiteral("make"), vehicle.Make());
     put(painter, QStringLiteral("model"), vehicle.Model());
-    fit(painter, QStringLiteral("vin"), vehicle.Vin());
+    put(painter, QStringLiteral("vin"), vehicle.Vin());
     put(painter, QStringLiteral("plate"), vehicle.LicensePlateNumber());
     vehicle.color().fromVin(vehicle.Vin());
     vehicle.color().loadColors();
@@ -165,7 +155,7 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
         put(painter, QStringLiteral("tradeYear"), QString::number(traded.Year()));
         put(painter, QStringLiteral("tradeMake"), traded.Make());
         put(painter, QStringLiteral("tradeModel"), traded.Model());
-        fit(painter, QStringLiteral("tradeVin"), traded.Vin());
+        put(painter, QStringLiteral("tradeVin"), traded.Vin());
         put(painter, QStringLiteral("tradePlate"), traded.LicensePlateNumber());
     }
 
@@ -193,11 +183,9 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
     painter.FlushText();
     painter.setAlignment(kLeft);
     painter.setSpacing(0.87);
-    // A sale that names no due date (the empty date values) leaves the box
-    // blank rather than print a date of 1899 or 1900 on the buyer's paper.
-    const QDate due = miscTable().cashDealPaymentDueDate();
+    // The due date is drawn whether or not a payment is still owed.
     put(painter, QStringLiteral("dueDate"),
-        due > EmptyDates::noDate() ? ValueText::fromDate(due) : QString());
+        ValueText::fromDate(miscTable().cashDealPaymentDueDate()));
 
     // A white strip under the label, so the label reads on any background.
     painter.TextBounds()->Move(500, 3806, 4200, 1200);

@@ -5,7 +5,6 @@
 #include "db/Module1.h"
 #include "deal/DealPaperForm.h"
 #include "deal/NoteReceiptFigures.h"
-#include "deal/OneLineFit.h"
 #include "deal/ReceiptForm.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealPrintouts.h"
@@ -58,14 +57,6 @@ void put(fuvCtlPainter& painter, const DealPaperForm& form, const QString& field
     painter.DrawText(text);
 }
 
-// A one-line value that must stay inside its box, however wide its letters.
-void fit(fuvCtlPainter& painter, const DealPaperForm& form, const QString& field,
-         const QString& text)
-{
-    moveTo(painter, form, field);
-    OneLineFit::draw(painter, text);
-}
-
 void text(fuvCtlPainter& painter, QString value)
 {
     painter.DrawText(value);
@@ -113,7 +104,7 @@ void header(fuvCtlPainter& painter, const DealPaperForm& form, const qevClsPayme
     put(painter, form, QStringLiteral("year"), QString::number(car.Year()));
     put(painter, form, QStringLiteral("make"), car.Make());
     put(painter, form, QStringLiteral("model"), car.Model());
-    fit(painter, form, QStringLiteral("vin"), car.Vin());
+    put(painter, form, QStringLiteral("vin"), car.Vin());
     put(painter, form, QStringLiteral("plate"), car.LicensePlateNumber());
     car.color().fromVin(car.Vin());
     car.color().loadColors();

@@ -181,9 +181,11 @@ std::optional<std::pair<double, double>> wordEdges(const QString& pdf, const QSt
 
 } // namespace
 
-// A seventeen-character VIN as it is drawn, on the preview and in the PDF,
-// ends inside its box with room to spare before the box's outline, on every
-// blank that has one. VINs of the widest letters included.
+// A seventeen-character VIN is drawn at the data font's own pitch, running
+// on past its 1980-twip box and ending before the plate box; on our blank,
+// drawn when the dealer's form image is missing, it stands inside the VIN's
+// outline with room to spare, on the preview and in the PDF. VINs of the
+// widest letters included.
 TEST_F(DealFormImagesTest, AFullVinIsDrawnInsideItsBoxWithAMargin)
 {
     struct Blank {
@@ -206,16 +208,23 @@ TEST_F(DealFormImagesTest, AFullVinIsDrawnInsideItsBoxWithAMargin)
         {"bill of sale", [](DealFormImagesTest&, qevClsDeal&) {},
          [](qevClsDeal& d, fuvCtlPainter& p) { d.BoSPaint(p); }, &BillOfSaleForm::sheet},
     };
-    // The outline stands 20 twips outside its frame; the text keeps at
-    // least 60 twips (a millimetre) from it.
-    constexpr double margin = 60;
+    // The outline stands 20 twips outside its frame; the text keeps clear
+    // of it by a small margin.
+    constexpr double margin = 25;
+    constexpr double vinBoxWidth = 1980;
+    constexpr double plateBoxLeft = 6900;
+    fuvCtlPainter measure;
+    measure.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
     for (const char* vin : {"1FTRX18L1XKB12345", "WMWMW5C5XBWM41935"}) {
         const QString text = QString::fromLatin1(vin);
+        const double pitchWidth = measure.TextWidth(text);
+        ASSERT_GT(pitchWidth, vinBoxWidth);
         const auto sold = saleOf(stockCar(text), 3);
         for (const Blank& blank : blanks) {
             SCOPED_TRACE(std::string(vin) + " on the " + blank.name);
             const DealPaperForm::Field* field = blank.form().find(QStringLiteral("vin"));
             ASSERT_NE(field, nullptr);
+            ASSERT_EQ(field->box.width(), vinBoxWidth);
             const QRectF frame = field->frame.isEmpty() ? field->box : field->frame;
             const double outlineRight = frame.right() + 20;
 
@@ -226,6 +235,9 @@ TEST_F(DealFormImagesTest, AFullVinIsDrawnInsideItsBoxWithAMargin)
                 FormImageProbe::paint([&](fuvCtlPainter& p) { blank.paint(*shown, p); });
             EXPECT_TRUE(sheet.inkIn(QRectF(field->box.left(), field->box.top() + 45,
                                            field->box.width() / 2, 120)));
+            // The last letter stands past the box's own right edge.
+            EXPECT_TRUE(sheet.inkIn(QRectF(field->box.right() + 5, field->box.top() + 45,
+                                           pitchWidth - vinBoxWidth - 20, 120)));
             EXPECT_FALSE(sheet.inkIn(QRectF(outlineRight - margin, field->box.top() + 45,
                                             margin - 15, 120)));
             sheet.image.save(QDir(PdfText::outputFolder())
@@ -242,7 +254,10 @@ TEST_F(DealFormImagesTest, AFullVinIsDrawnInsideItsBoxWithAMargin)
             const auto edges = wordEdges(pdf, text);
             ASSERT_TRUE(edges.has_value());
             // The PDF's page has its own margins: the drawn width is what counts.
-            EXPECT_LE(edges->second - edges->first, outlineRight - margin - field->box.left());
+            const double drawn = edges->second - edges->first;
+            EXPECT_NEAR(drawn, pitchWidth, 10);
+            EXPECT_LE(drawn, outlineRight - margin - field->box.left());
+            EXPECT_LT(field->box.left() + drawn, plateBoxLeft);
         }
     }
 }

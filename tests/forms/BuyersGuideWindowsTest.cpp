@@ -192,10 +192,12 @@ TEST_F(FormWindowsTest, EnterOutsideTheEntryBoxesLeavesTheWarrantyInputOpen)
     EXPECT_TRUE(warranty.Limited);
 }
 
-// Print and Print Back stand apart by the same gap as Edit Info and the
-// Spanish option on that row, at the opening size and after a resize; the
-// window has no Close button, Escape closes it.
-TEST_F(FormWindowsTest, TheGuidesPrintButtonsStandApartAndEscapeClosesTheWindow)
+// Print Back takes the frame's Print place at |W - 1725| and Print stands at
+// |W - 2940| (W the window's outer width in twips, which the preview frame's
+// width |W - 870| gives back), on the row |H - 1290| of Edit Info and the
+// language options, at the opening size and after a resize; the window has
+// no Close button, Escape closes it.
+TEST_F(FormWindowsTest, TheGuidesPrintButtonsFollowTheRightEdgeAndEscapeClosesTheWindow)
 {
     BuyersGuideForm::Warranty warranty;
     QXVfrmBuyersGuidePrint window(warranty, BuyersGuideWindowsTesting::currentLocation);
@@ -203,19 +205,19 @@ TEST_F(FormWindowsTest, TheGuidesPrintButtonsStandApartAndEscapeClosesTheWindow)
     window.setDeal(FormDeals::sale(10000, QStringLiteral("Retail")));
     showActive(window);
     auto* editInfo = window.findChild<QPushButton*>(QStringLiteral("cmbEditInfo"));
-    auto* spanish = window.findChild<QRadioButton*>(QStringLiteral("SpanishBuyer"));
     ASSERT_NE(editInfo, nullptr);
-    ASSERT_NE(spanish, nullptr);
-    const int rowGap = spanish->x() - (editInfo->x() + editInfo->width());
-    ASSERT_GT(rowGap, 0);
+    const auto px = [](int twips) { return twips / 15; };
     for (const QSize size : {window.size(), window.size() + QSize(300, 120)}) {
         window.resize(size);
         QTRY_COMPARE(window.size(), size);
+        const int outerWidth = window.frame()->width() + px(870);
         const QRect print = window.printButton()->geometry();
         const QRect back = window.printBackButton()->geometry();
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        EXPECT_EQ(back.left(), outerWidth - px(1725));
+        EXPECT_EQ(print.left(), outerWidth - px(2940));
         EXPECT_EQ(print.top(), back.top());
-        EXPECT_EQ(back.left() - (print.left() + print.width()), rowGap)
-            << size.width() << " x " << size.height();
+        EXPECT_EQ(print.top(), editInfo->y());
     }
     screenshot(window, QStringLiteral("forms-buyers-guide-buttons.png"));
     for (QPushButton* button : window.findChildren<QPushButton*>()) {

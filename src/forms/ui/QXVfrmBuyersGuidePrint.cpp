@@ -118,10 +118,7 @@ void QXVfrmBuyersGuidePrint::layoutControls(int width, int height)
     placeFrame(width, height);
     placeZoomButtonsCentred(width, height);
     m_cmbPrintBack->move(std::abs(width - px(1725)), std::abs(height - px(1290)));
-    // Print stands left of Print Back with the gap that parts Edit Info from
-    // the Spanish option on the same row, so the two do not read as one.
-    constexpr int kRowGap = 225;
-    printButton()->move(std::abs(width - px(2940 + kRowGap)), std::abs(height - px(1290)));
+    printButton()->move(std::abs(width - px(2940)), std::abs(height - px(1290)));
     for (QWidget* control :
          {static_cast<QWidget*>(m_cmbEditInfo), static_cast<QWidget*>(m_spanishBuyer),
           static_cast<QWidget*>(m_englishBuyer)})
