@@ -196,6 +196,25 @@ TEST_F(LoginTest, AtTheStartTheKeyboardLogsOnThroughTheOpenUserList)
     EXPECT_TRUE(shownBoxes().isEmpty());
 }
 
+// A click on a user in the list that opened by itself at the start picks
+// that user, as a click in any open list does.
+TEST_F(LoginTest, AClickOnAUserInTheListOpenAtTheStartPicksThatUser)
+{
+    qevFrmLogin login(client);
+    login.show();
+    login.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    QComboBox* users = userBox(login);
+    ASSERT_TRUE(QTest::qWaitFor([users] { return users->view()->isVisible(); }));
+    const int row = users->findText(QStringLiteral("sales"));
+    ASSERT_GE(row, 0);
+    QAbstractItemView* list = users->view();
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([users] { return !users->view()->isVisible(); }));
+    EXPECT_EQ(users->currentText(), QStringLiteral("sales"));
+}
+
 // Enter after typing in the open list logs in with the text as typed, as
 // Enter in the box does: a mere beginning of a user id is refused.
 TEST_F(LoginTest, EnterAfterTypingInTheOpenListLogsInWithTheTypedId)
