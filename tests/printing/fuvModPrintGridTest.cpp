@@ -105,3 +105,21 @@ TEST(fuvModPrintGrid, WithoutAPrinterTheFailureIsToldUnderError)
     EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Unable to print, no printer installed."));
     EXPECT_EQ(boxes.shown().at(0).buttons, MessageBox::Buttons::Ok);
 }
+
+// A hidden column is left off the paper, unless the grid names the width
+// its hidden columns print at.
+TEST(fuvModPrintGrid, HiddenColumnsPrintOnlyWhenTheGridGivesTheirWidth)
+{
+    QTableWidget grid(1, 3);
+    grid.setColumnHidden(1, true);
+    const auto columns = [&grid] {
+        QList<int> indexes;
+        for (const fuvModPrintGrid::PrintedColumn& printed : fuvModPrintGrid::printedColumns(grid))
+            indexes.append(printed.column);
+        return indexes;
+    };
+    EXPECT_EQ(columns(), (QList<int>{0, 2}));
+    grid.setProperty(fuvModPrintGrid::hiddenColumnTwipsProperty, 2);
+    EXPECT_EQ(columns(), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(fuvModPrintGrid::printedColumns(grid).at(1).width, 2);
+}

@@ -7,7 +7,9 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintGrid.h"
 #include "reports/ui/QXVfrmLateReport.h"
+#include "reports/ui/WrappedCaptionButton.h"
 #include "reports/ui/qevFrmReports.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
@@ -213,8 +215,10 @@ TEST_F(LateReportWindow, TheWindowKeepsItsSmallestSizeAndSpanishCaptions)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.resize(100, 100);
-    EXPECT_GE(window.width(), window.minimumWidth());
-    EXPECT_GT(window.minimumWidth(), 100);
+    QApplication::processEvents();
+    // Raised to 7695 by 8580 twips, frame (165 by 405) included.
+    EXPECT_EQ(window.width(), fuvModControls::twipsToPixelsX(7695 - 165));
+    EXPECT_EQ(window.height(), fuvModControls::twipsToPixelsY(8580 - 405));
     EXPECT_EQ(window.windowTitle(), u"Reporte de Restraso"_s);
     EXPECT_EQ(window.Command1()->text(), u"Crear Reporte"_s);
     EXPECT_EQ(window.cmdPrint()->text(), u"Imprimir Reporte"_s);
@@ -271,7 +275,7 @@ TEST_F(LateReportWindow, CtrlCCopiesTheNarrowAddressAndDueColumns)
 
 // A dealer reads the list on the screen and on paper: no heading cut, no
 // amount wrapped at its comma, no cell drawn over its neighbour, and the
-// columns that only the letters read out of sight on both.
+// columns that only the letters read too narrow to show a text on either.
 TEST_F(LateReportWindow, EveryCellIsWholeOnScreenAndOnThePrintedList)
 {
     const QDate today = QDate::currentDate();
@@ -305,13 +309,14 @@ TEST_F(LateReportWindow, EveryCellIsWholeOnScreenAndOnThePrintedList)
 
     EXPECT_FALSE(grid->wordWrap());
     // The window's own controls show their texts whole, inside the window.
+    EXPECT_GE(window.DTPicker1()->width(), window.DTPicker1()->sizeHint().width());
+    for (WrappedCaptionButton* button :
+         {window.Command1(), window.cmdPrint(), window.cmdPrintLetters()})
+        EXPECT_TRUE(button->captionFits()) << button->objectName().toStdString();
     for (QWidget* control : std::initializer_list<QWidget*>{
-             window.DTPicker1(), window.Command1(), window.cmdPrint(), window.cmdPrintLetters()}) {
-        EXPECT_GE(control->width(), control->sizeHint().width())
-            << control->objectName().toStdString();
+             window.DTPicker1(), window.Command1(), window.cmdPrint(), window.cmdPrintLetters()})
         EXPECT_LE(control->geometry().right(), window.width())
             << control->objectName().toStdString();
-    }
     const QFontMetrics metrics(grid->font());
     for (int column : {0, 1, 2, 3, 4, 5, 14, 15})
         for (int row = 0; row < grid->rowCount(); ++row)
@@ -417,46 +422,86 @@ TEST_F(LateReportWindow, NoStripStandsBetweenAmountBehindAndPayoffToday)
     saveWindowScreenshot(window, u"QXVfrmLateReport-no-strip.png"_s);
 }
 
-// At its smallest size, its opening size and larger, in English and in
-// Spanish, the buttons show their captions whole, keep a margin from the
-// window's right edge, share one left edge and cover no other control, and
-// the progress bar stands whole above the window's lower edge.
-TEST_F(LateReportWindow, TheButtonsAndTheProgressBarKeepInsideTheWindow)
+// With W and H the window's outer size in twips (its frame 165 wide and
+// 405 high), at its smallest size, its opening size and larger, in English
+// and in Spanish: the grid H - 2205 high, the buttons at left W - 1695 and
+// whole inside the window, their tops H - 1860, H - 1505 and H - 1140, the
+// progress bar's top H - 645 and the bar whole above the lower edge. In
+// Spanish the letters' button is 450 twips high, its caption on two lines.
+TEST_F(LateReportWindow, TheLowerEdgeControlsStandAtTheirPlaces)
 {
+    using fuvModControls::twipsToPixelsX;
+    using fuvModControls::twipsToPixelsY;
     for (const bool spanish : {false, true}) {
         SCOPED_TRACE(spanish ? "Spanish" : "English");
         LanguageSwitch::setSpanish(spanish);
         QXVfrmLateReport window(client, 1);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const int right = fuvModControls::twipsToPixelsX(75);
-        const int below = fuvModControls::twipsToPixelsY(75);
         const QSize opening = window.size();
         for (const QSize& size : {QSize(1, 1), opening, opening + QSize(300, 200)}) {
             window.resize(size);
             QApplication::processEvents();
             SCOPED_TRACE(window.width());
-            const QList<QPushButton*> buttons{window.Command1(), window.cmdPrint(),
-                                              window.cmdPrintLetters()};
-            for (QPushButton* button : buttons) {
-                const std::string name = button->objectName().toStdString();
-                EXPECT_GE(button->width(), button->sizeHint().width()) << name;
-                EXPECT_LE(button->geometry().right() + 1 + right, window.width()) << name;
-                EXPECT_EQ(button->x(), window.Command1()->x()) << name;
+            const int w = int(window.width() * fuvModControls::twipsPerPixelX()) + 165;
+            const int h = int(window.height() * fuvModControls::twipsPerPixelY()) + 405;
+            EXPECT_EQ(window.MSFlexGrid1()->height(), twipsToPixelsY(h - 2205));
+            const struct {
+                WrappedCaptionButton* button;
+                int top;
+            } buttons[] = {{window.Command1(), h - 1860},
+                           {window.cmdPrint(), h - 1505},
+                           {window.cmdPrintLetters(), h - 1140}};
+            for (const auto& placed : buttons) {
+                const std::string name = placed.button->objectName().toStdString();
+                EXPECT_EQ(placed.button->x(), twipsToPixelsX(w - 1695)) << name;
+                EXPECT_EQ(placed.button->y(), twipsToPixelsY(placed.top)) << name;
+                EXPECT_LE(placed.button->geometry().right() + 1, window.width()) << name;
+                EXPECT_TRUE(placed.button->captionFits()) << name;
                 for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (!other->isVisible() || buttons.contains(other))
+                    if (!other->isVisible() || other == placed.button)
                         continue;
-                    EXPECT_FALSE(button->geometry().intersects(other->geometry()))
+                    EXPECT_FALSE(placed.button->geometry().intersects(other->geometry()))
                         << name << " over " << other->objectName().toStdString();
                 }
             }
             const QRect bar = window.prgProgress()->geometry();
-            EXPECT_LE(bar.bottom() + 1 + below, window.height());
-            EXPECT_GT(bar.top(), window.cmdPrintLetters()->geometry().bottom());
+            EXPECT_EQ(bar.top(), twipsToPixelsY(h - 645));
+            EXPECT_GT(bar.height(), 0);
+            EXPECT_LE(bar.bottom() + 1, window.height());
+        }
+        if (spanish) {
+            EXPECT_EQ(window.cmdPrintLetters()->height(), twipsToPixelsY(450));
+            EXPECT_EQ(window.cmdPrintLetters()->captionLines(), 2);
         }
         window.resize(1, 1);
         QApplication::processEvents();
         saveWindowScreenshot(window, spanish ? u"QXVfrmLateReport-edges-es.png"_s
                                              : u"QXVfrmLateReport-edges.png"_s);
     }
+}
+
+// Printed, the letters' columns are part of the grid, 2 twips wide each
+// (too narrow to hold a letter of their texts), between "Amount Behind"
+// and "Payoff Today".
+TEST_F(LateReportWindow, ThePrintedListKeepsTheLettersColumnsTwoTwipsWide)
+{
+    addLateAccount(1, 40, u"Forty"_s);
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.CreateReport();
+    const QList<fuvModPrintGrid::PrintedColumn> printed =
+        fuvModPrintGrid::printedColumns(*window.MSFlexGrid1());
+    ASSERT_EQ(printed.size(), 16);
+    for (int column = 0; column < 16; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(printed.at(column).column, column);
+        if (column >= 6 && column <= 13)
+            EXPECT_EQ(printed.at(column).width, 2);
+        else
+            EXPECT_GT(printed.at(column).width, 2);
+    }
+    // On the screen they stay out of sight.
+    EXPECT_TRUE(window.MSFlexGrid1()->isColumnHidden(7));
 }

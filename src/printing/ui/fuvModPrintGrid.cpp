@@ -56,11 +56,9 @@ public:
         m_fixedRows = grid.horizontalHeader()->isVisible() ? 1 : 0;
         m_fixedWidth = m_fixedCols ? grid.verticalHeader()->width() * tx : 0;
         m_fixedHeight = m_fixedRows ? grid.horizontalHeader()->height() * ty : 0;
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            if (!grid.isColumnHidden(c)) {
-                m_cols.append(c);
-                m_colWidths.append(grid.columnWidth(c) * tx);
-            }
+        for (const PrintedColumn& printed : printedColumns(grid)) {
+            m_cols.append(printed.column);
+            m_colWidths.append(printed.width);
         }
         // A grid whose heading rows are rows of its own (headers hidden)
         // names how many: they repeat on every page like header rows.
@@ -231,6 +229,21 @@ void printCentred(fuvClsPrintSurface& printer, const QString& text, double y)
 }
 
 } // namespace
+
+QList<PrintedColumn> printedColumns(const QTableWidget& grid)
+{
+    const double tx = fuvModControls::twipsPerPixelX();
+    bool hiddenPrinted = false;
+    const double hiddenWidth = grid.property(hiddenColumnTwipsProperty).toDouble(&hiddenPrinted);
+    QList<PrintedColumn> columns;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        if (!grid.isColumnHidden(c))
+            columns.append(PrintedColumn{c, grid.columnWidth(c) * tx});
+        else if (hiddenPrinted)
+            columns.append(PrintedColumn{c, hiddenWidth});
+    }
+    return columns;
+}
 
 QList<GridPage> layoutPages(double fixedWidth, double fixedHeight, const QList<double>& colWidths,
                             const QList<double>& rowHeights, double scaleWidth, double scaleHeight,

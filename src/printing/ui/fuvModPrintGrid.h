@@ -19,6 +19,19 @@ namespace fuvModPrintGrid {
 // the top of every page.
 inline constexpr char fixedRowsProperty[] = "fixedRows";
 
+// A grid that keeps columns out of sight on the screen that still belong on
+// paper sets this property to the width (twips) they print at; without it
+// the printout leaves its hidden columns out.
+inline constexpr char hiddenColumnTwipsProperty[] = "hiddenColumnTwips";
+
+// A column as printed: its grid index and its width in twips.
+struct PrintedColumn {
+    int column;
+    double width;
+};
+// The grid's columns as they print, in the grid's order.
+QList<PrintedColumn> printedColumns(const QTableWidget& grid);
+
 // Prints on the program's printer (or the PDF file chosen for it).
 void printGrid(QTableWidget* theGrid, const QString& theString);
 // Prints on the given device (a QPdfWriter, a QPrinter).

@@ -1,4 +1,5 @@
 #include "reports/ui/QXVfrmLateReport.h"
+#include "reports/ui/WrappedCaptionButton.h"
 
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
@@ -40,18 +41,12 @@ constexpr int kMinHeight = 8580;
 // The sizable window's border and title bar, which the placement rules count in.
 constexpr int kFrameWidth = 165;
 constexpr int kFrameHeight = 405;
-// The placement rules end the progress bar 15 twips below the inside of a
-// window with that frame: the controls kept to the lower edge stand this
-// much (twips) higher, so that the bar keeps a margin there.
-constexpr int kLowerEdgeRoom = 90;
-// The room (twips) between the threshold boxes and the buttons.
-constexpr int kButtonGap = 105;
+// The progress bar's height (twips): it ends inside the window's lower edge,
+// 240 twips below its top.
+constexpr int kBarHeight = 225;
 constexpr int kDaysColumn = 3;
 // The width (twips) of the columns that only the letters read.
 constexpr int kNarrowColumn = 2;
-// The least room (twips) between a control and the window's right or lower
-// edge: what the placement leaves right of "Create Report".
-constexpr int kEdgeMargin = 75;
 // Everything on a late letter stands this far (twips) below its template
 // place, clear of the letterhead paper's own heading.
 constexpr float kLetterOffset = 1008;
@@ -190,6 +185,8 @@ void QXVfrmLateReport::build()
     // and keep their cells for the letters.
     for (int column = 0; column < kColumns; ++column)
         grid->setColumnHidden(column, isLetterColumn(column));
+    // On paper they are part of the list, as narrow as ever.
+    grid->setProperty(fuvModPrintGrid::hiddenColumnTwipsProperty, kNarrowColumn);
     m_amountLabel =
         named<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("Minimum Amount Behind"));
     m_sinceLabel = named<QLabel>(this, QStringLiteral("Label4"),
@@ -205,13 +202,13 @@ void QXVfrmLateReport::build()
     m_picker->setObjectName(QStringLiteral("DTPicker1"));
     m_picker->setCalendarPopup(true);
     m_create =
-        named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Create Report"));
-    m_print = named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print List"));
+        named<WrappedCaptionButton>(this, QStringLiteral("Command1"), QStringLiteral("Create Report"));
+    m_print = named<WrappedCaptionButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print List"));
     m_print->setEnabled(false);
-    m_printLetters = named<QPushButton>(this, QStringLiteral("cmdPrintLetters"),
+    m_printLetters = named<WrappedCaptionButton>(this, QStringLiteral("cmdPrintLetters"),
                                         QStringLiteral("Print Late Letters"));
     m_printLetters->setEnabled(false);
-    for (QPushButton* button : {m_create, m_print, m_printLetters})
+    for (WrappedCaptionButton* button : {m_create, m_print, m_printLetters})
         button->setAutoDefault(false);
     // Only the surface the letters are painted on; not a place to read them,
     // so it stays out of sight instead of sitting over the grid's headings.
@@ -234,12 +231,12 @@ void QXVfrmLateReport::build()
     placeAt(m_print, 0, 0, 1455, 315);
     placeAt(m_printLetters, 0, 0, 1530, 315);
     placeAt(m_preview, 6000, 0, 375, 255);
-    // The design widths come from another font: a box or button is never
-    // narrower than its own text needs.
+    // The design widths come from another font: the date box is never
+    // narrower than its own text needs. The buttons keep theirs, so that
+    // they stand inside the window, and fit their captions to them.
     m_picker->resize(std::max(m_picker->width(), m_picker->sizeHint().width()), m_picker->height());
-    fitButtonsToTexts();
     placeAt(grid, 240, 240, 0, 0);
-    placeAt(prgProgress(), 240, 0, 0, 255);
+    placeAt(prgProgress(), 240, 0, 0, kBarHeight);
     setTabOrder(m_minAmount, m_minSincePayment);
     setTabOrder(m_minSincePayment, m_minDaysLate);
     setTabOrder(m_minDaysLate, m_picker);
@@ -271,32 +268,14 @@ void QXVfrmLateReport::setSpanish()
     m_create->setText(QStringLiteral("Crear Reporte"));
     m_print->setText(QStringLiteral("Imprimir Reporte"));
     m_printLetters->setText(QStringLiteral("Imprimir Carta de Refraso"));
+    // Its caption stands on two lines.
     m_printLetters->resize(m_printLetters->width(), fuvModControls::twipsToPixelsY(450));
-    fitButtonsToTexts();
 }
 
-void QXVfrmLateReport::fitButtonsToTexts()
-{
-    for (QPushButton* button : {m_create, m_print, m_printLetters})
-        button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
-}
-
-int QXVfrmLateReport::widestButton() const
-{
-    return std::max({m_create->width(), m_print->width(), m_printLetters->width()});
-}
-
-// The window is never so narrow that the buttons, widened for their texts,
-// would cover the threshold boxes or the date.
 int QXVfrmLateReport::smallestWidth() const
 {
     using namespace QXVfrmLateReportLayout;
-    using fuvModControls::twipsToPixelsX;
-    const int boxesEnd =
-        std::max(m_minSincePayment->geometry().right(), m_picker->geometry().right()) + 1;
-    return std::max(twipsToPixelsX(kMinWidth - kFrameWidth),
-                    boxesEnd + twipsToPixelsX(kButtonGap) + widestButton() +
-                        twipsToPixelsX(kEdgeMargin));
+    return fuvModControls::twipsToPixelsX(kMinWidth - kFrameWidth);
 }
 
 void QXVfrmLateReport::CreateReport()
@@ -442,19 +421,15 @@ void QXVfrmLateReport::placeControls(int width, int height)
     using fuvModControls::twipsToPixelsX;
     using fuvModControls::twipsToPixelsY;
     const int w = width + kFrameWidth;
-    const int h = height + kFrameHeight - kLowerEdgeRoom;
+    const int h = height + kFrameHeight;
     QTableWidget* grid = MSFlexGrid1();
     const int gridWidth = std::max(0, w - 600);
     grid->resize(twipsToPixelsX(gridWidth), twipsToPixelsY(std::max(0, h - 2205)));
     const auto top = [](QWidget* control, int twips) {
         control->move(control->x(), twipsToPixelsY(twips));
     };
-    // The buttons share one left edge; widened for their texts, they keep
-    // their margin inside the window.
-    const int buttonsLeft = std::min(twipsToPixelsX(w - 1695),
-                                     twipsToPixelsX(width - kEdgeMargin) - widestButton());
-    for (QPushButton* button : {m_create, m_print, m_printLetters})
-        button->move(buttonsLeft, button->y());
+    for (WrappedCaptionButton* button : {m_create, m_print, m_printLetters})
+        button->move(twipsToPixelsX(w - 1695), button->y());
     for (QWidget* control : std::initializer_list<QWidget*>{m_create, m_amountLabel, m_sinceLabel,
                                                             m_minAmount, m_minSincePayment})
         top(control, h - 1860);

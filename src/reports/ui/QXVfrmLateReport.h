@@ -3,13 +3,13 @@
 #include "letters/LetterFieldValues.h"
 #include "letters/LetterLayout.h"
 #include "reports/ui/ReportWindow.h"
+#include "reports/ui/WrappedCaptionButton.h"
 
 #include <QDate>
 #include <QFont>
 
 class QDateEdit;
 class QLabel;
-class QPushButton;
 class fuvCtlNumberBox;
 class fuvCtlPrintPreview;
 
@@ -27,9 +27,9 @@ public:
     fuvCtlNumberBox* nbxMinDaysSincePmt() const { return m_minSincePayment; }
     fuvCtlNumberBox* nbxMinDaysLAte() const { return m_minDaysLate; }
     QDateEdit* DTPicker1() const { return m_picker; }
-    QPushButton* Command1() const { return m_create; }
-    QPushButton* cmdPrint() const { return m_print; }
-    QPushButton* cmdPrintLetters() const { return m_printLetters; }
+    WrappedCaptionButton* Command1() const { return m_create; }
+    WrappedCaptionButton* cmdPrint() const { return m_print; }
+    WrappedCaptionButton* cmdPrintLetters() const { return m_printLetters; }
     fuvCtlPrintPreview* fuvCtlPrintPreview1() const { return m_preview; }
 
     // The day the lateness is measured against; today unless a test fixes it.
@@ -55,8 +55,6 @@ private:
     void writeHeadings();
     void setSpanish();
     void sortByDaysBehind();
-    void fitButtonsToTexts();
-    int widestButton() const;
     int smallestWidth() const;
     void paintLetter();
     // Columns 6 to 13: the letter's address and due figures, kept out of sight.
@@ -72,9 +70,9 @@ private:
     fuvCtlNumberBox* m_minSincePayment = nullptr;
     fuvCtlNumberBox* m_minDaysLate = nullptr;
     QDateEdit* m_picker = nullptr;
-    QPushButton* m_create = nullptr;
-    QPushButton* m_print = nullptr;
-    QPushButton* m_printLetters = nullptr;
+    WrappedCaptionButton* m_create = nullptr;
+    WrappedCaptionButton* m_print = nullptr;
+    WrappedCaptionButton* m_printLetters = nullptr;
     fuvCtlPrintPreview* m_preview = nullptr;
     // The letter being printed: the template as read and its merged values.
     LetterLayout m_letter;
