@@ -78,7 +78,7 @@ void OpenListTyping::takeHighlightedEntry()
     emit m_box->activated(highlighted.row());
 }
 
-bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
+bool OpenListTyping::movesInTheList(const QKeyEvent& key)
 {
     switch (key.key()) {
     case Qt::Key_Up:
@@ -87,8 +87,20 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
+{
+    // Moves in the list are the list's own; they choose its entry.
+    if (movesInTheList(key)) {
         m_arrowChosen = true;
         return false;
+    }
+    switch (key.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         closeList();
@@ -125,15 +137,12 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
 
 bool OpenListTyping::keyInOpenChoice(const QKeyEvent& key)
 {
-    switch (key.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
+    // Moves in the list are the list's own; they choose its entry.
+    if (movesInTheList(key)) {
         m_arrowChosen = true;
         return false;
+    }
+    switch (key.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         if (m_arrowChosen)

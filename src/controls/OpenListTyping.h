@@ -35,6 +35,7 @@ private:
     OpenListTyping(QComboBox* box, Enter enter);
     static OpenListTyping* on(const QComboBox* box);
     static bool isEnter(const QKeyEvent& key);
+    static bool movesInTheList(const QKeyEvent& key);
     bool keyInOpenList(const QKeyEvent& key);
     bool keyInOpenChoice(const QKeyEvent& key);
     static bool isTyping(const QKeyEvent& key);
