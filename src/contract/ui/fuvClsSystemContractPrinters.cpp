@@ -7,14 +7,11 @@
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <utility>
 
 fuvClsSystemContractPrinters& fuvClsSystemContractPrinters::instance()
 {
-    static fuvClsSystemContractPrinters printers(
-        {[] { return QPrinterInfo::availablePrinterNames(); },
-         [] { return QPrinterInfo::defaultPrinterName(); }});
+    static fuvClsSystemContractPrinters printers(SystemPrinters::systemLookup());
     return printers;
 }
 

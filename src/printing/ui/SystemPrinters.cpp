@@ -11,19 +11,19 @@ struct Session {
     std::optional<QString> defaultName;
 };
 
-SystemPrinters::Lookup systemLookup()
-{
-    return {[] { return QPrinterInfo::availablePrinterNames(); },
-            [] { return QPrinterInfo::defaultPrinterName(); }};
-}
-
 Session& session()
 {
-    static Session kept{systemLookup(), std::nullopt, std::nullopt};
+    static Session kept{SystemPrinters::systemLookup(), std::nullopt, std::nullopt};
     return kept;
 }
 
 } // namespace
+
+SystemPrinters::Lookup SystemPrinters::systemLookup()
+{
+    return {[] { return QPrinterInfo::availablePrinterNames(); },
+            [] { return QPrinterInfo::defaultPrinterName(); }};
+}
 
 QStringList SystemPrinters::names()
 {

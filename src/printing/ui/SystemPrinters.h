@@ -8,8 +8,8 @@
 // asked once a session and kept: each question reaches the print service,
 // which can take seconds when it looks for printers on the network, and the
 // program asks in many places (the program's printer, the notices, the
-// contract printers, the page set-up). A printer added while the program
-// runs is offered by the print dialog, which asks the service itself.
+// page set-up). A printer added while the program runs is offered by the
+// print dialog, which asks the service itself.
 class SystemPrinters {
 public:
     // The two questions the print service is asked.
@@ -17,6 +17,10 @@ public:
         std::function<QStringList()> names;
         std::function<QString()> defaultName;
     };
+
+    // The print service itself, asked every time, for a caller that must
+    // see the printers as they stand now.
+    static Lookup systemLookup();
 
     // The device names of the printers; empty on a machine without one.
     static QStringList names();
