@@ -18,6 +18,7 @@
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/ui/qevFrmQueryResults.h"
+#include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
@@ -238,6 +239,35 @@ TEST_F(BillOfSalePartsTest, TypingTheLastDigitOfAStoredSsnFillsThePage)
     QTest::keyClicks(ssn, QStringLiteral("987654321"));
     EXPECT_EQ(child<QLineEdit>(*page, "txtBuyerLastName")->text(), QStringLiteral("Okafor"));
     EXPECT_TRUE(child<QCheckBox>(*window, "chkBuyer2")->isChecked());
+}
+
+TEST_F(BillOfSalePartsTest, AChosenCustomerWithoutAStateShowsNoneInsteadOfTheOneBefore)
+{
+    qevClsErrorMsgs errors;
+    auto fromOklahoma = customer(QStringLiteral("Okafor"), QStringLiteral("987-65-4321"));
+    fromOklahoma->address()->setState(QStringLiteral("OK"));
+    ASSERT_TRUE(fromOklahoma->addToDB(errors, false, true)) << errors.Display().toStdString();
+    auto noState = customer(QStringLiteral("Nakamura"), QStringLiteral("123-45-6789"));
+    noState->address()->setState(QString());
+    ASSERT_TRUE(noState->addToDB(errors, false, true)) << errors.Display().toStdString();
+    auto window = billOfSale(sale());
+    activate(*window);
+    auto* page = child<QWidget>(*window, "fmeBuyer1_1");
+    auto* ssn = child<QLineEdit>(*page, "mskBuyerSSN");
+    auto* state = child<QComboBox>(*page, "cboBuyerState");
+    const auto typeSsn = [&](const QString& digits) {
+        ssn->setFocus();
+        ssn->selectAll();
+        ssn->setCursorPosition(0);
+        QTest::keyClicks(ssn, digits);
+    };
+    typeSsn(QStringLiteral("987654321"));
+    ASSERT_EQ(child<QLineEdit>(*page, "txtBuyerLastName")->text(), QStringLiteral("Okafor"));
+    ASSERT_EQ(state->currentText(), QStringLiteral("OK"));
+    child<QCheckBox>(*page, "chkEditSSN")->setChecked(false);
+    typeSsn(QStringLiteral("123456789"));
+    ASSERT_EQ(child<QLineEdit>(*page, "txtBuyerLastName")->text(), QStringLiteral("Nakamura"));
+    EXPECT_EQ(state->currentText(), QString());
 }
 
 TEST_F(BillOfSalePartsTest, ACommitAsksWhetherAStoredCustomersNewSsnReplacesTheOld)

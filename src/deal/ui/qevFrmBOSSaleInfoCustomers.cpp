@@ -284,8 +284,9 @@ void qevFrmBOSSaleInfo::showCustomer(int tab)
     putMasked(t.mskOtherPhone, person->OtherPhone()->Number());
     putMasked(t.mskWorkPhone, person->WorkPhone()->Number());
     putMasked(t.mskBuyerZip, person->address()->zip());
-    if (!person->address()->State().isEmpty())
-        t.cboBuyerState->setCurrentText(person->address()->State());
+    // An editable box takes any text, the empty one too: a customer stored
+    // without a state must not keep the state of the one shown before.
+    t.cboBuyerState->setCurrentText(person->address()->State());
     if (person->BirthDate().isValid())
         t.calDateOfBirth->setDate(person->BirthDate());
     putMasked(t.mskFax, person->Fax()->Number());
