@@ -22,10 +22,12 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
+#include "parties/ui/qevFrmChooseCompany.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Trade-ins, customers and the Spanish captions of the bill of sale.
 
@@ -268,6 +271,34 @@ TEST_F(BillOfSalePartsTest, AChosenCustomerWithoutAStateShowsNoneInsteadOfTheOne
     typeSsn(QStringLiteral("123456789"));
     ASSERT_EQ(child<QLineEdit>(*page, "txtBuyerLastName")->text(), QStringLiteral("Nakamura"));
     EXPECT_EQ(state->currentText(), QString());
+}
+
+TEST_F(BillOfSalePartsTest, GetAuctionListsEveryAuctionCompanyWithAnEmptyNameFilter)
+{
+    execute(QStringLiteral("INSERT INTO tblCompanies (ID, Company_Name, City, isCurrent, isAuction) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {41, QStringLiteral("Lone Star Auto Auction"), QStringLiteral("Austin"), true, true});
+    auto window = billOfSale(sale());
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(1);
+    QString filter = QStringLiteral("(not shown)");
+    QStringList listed;
+    // The chooser is modal: look at it once it is up, then close it.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<qevFrmChooseCompany*>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        watch.stop();
+        filter = chooser->findChild<QLineEdit*>(QStringLiteral("txtNameLike"))->text();
+        for (const auto& row : chooser->rows())
+            listed.append(row.name);
+        chooser->reject();
+    });
+    watch.start(0);
+    QTest::mouseClick(child<QPushButton>(*window, "cmdChooseAuction"), Qt::LeftButton);
+    EXPECT_EQ(filter, QString());
+    EXPECT_TRUE(listed.contains(QStringLiteral("Lone Star Auto Auction"))) << listed.join(u',').toStdString();
 }
 
 TEST_F(BillOfSalePartsTest, ACommitAsksWhetherAStoredCustomersNewSsnReplacesTheOld)

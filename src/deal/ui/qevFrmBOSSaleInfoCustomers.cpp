@@ -450,7 +450,9 @@ void qevFrmBOSSaleInfo::chooseAuction()
         chooser.setMode(CompanyChooserMode::optBosAuction);
         chooser.setReceiver(this);
         chooser.loadUpDB();
-        chooser.setSearchText(QStringLiteral("Auction"));
+        // The role goes to the chooser's Add New; its name filter stays empty
+        // so every auction company is listed.
+        chooser.setRoleCode(QStringLiteral("Auction"));
         chooser.renameCompany(QStringLiteral("Auction"));
         chooser.exec();
     }
