@@ -50,7 +50,8 @@ QString money(double amount)
 // back office's work on a few notes and a cash sale (payments on time and
 // late with late fees charged, payments taken back and taken again, misc
 // charges, customers' checks cashed out of Undeposited Funds or Petty Cash,
-// the day's deposits, payoffs). After every step the books balance; each
+// the day's deposits, money moved to Petty Cash, checks paying for cars,
+// payoffs). After every step the books balance; each
 // account's balance, its register and its detailed history agree to the
 // cent; Undeposited Funds holds the money received and not banked; the bank
 // holds what was banked; a payment taken back and taken again charges no
@@ -178,6 +179,20 @@ protected:
         return deposit.addToDB(errors);
     }
 
+    // Money drawn on the bank by a register transaction of one line: a
+    // transfer to Petty Cash, or a check paying for a car in stock.
+    static bool drawOnTheBank(double amount, qint32 toAccount, qint32 stock, const QDate& date,
+                              qevClsErrorMsgs& errors)
+    {
+        qevClsTransaction made;
+        made.account().id = kBank;
+        made.transactiondate = date;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = toAccount;
+        made.list().Add(amount, u"Drawn"_s, line, stock);
+        return made.addToDB(errors);
+    }
+
     void runSequence(quint32 seed, int steps);
 
     qint32 customerId = -1;
@@ -297,6 +312,26 @@ void MoneyAgreesFromEverySideTest::runSequence(quint32 seed, int steps)
             } else {
                 cashedFromFundsNotBanked += amount;
             }
+        } else if (kind < 86) {
+            const bool forACar = between(0, 1) == 1;
+            const double amount = cents(10, 400);
+            if (amount > expectedBank) {
+                context += u"the bank cannot pay %1"_s.arg(money(amount));
+                continue;
+            }
+            if (forACar) {
+                const qint32 car = stockCar(u"2HGES16%1C%2"_s.arg(seed % 1000, 3, 10, QChar(u'0'))
+                                                .arg(step, 6, 10, QChar(u'0')));
+                context += u"a check of %1 for the car of stock %2"_s.arg(money(amount)).arg(car);
+                ASSERT_TRUE(drawOnTheBank(amount, 101, car, today, errors))
+                    << context.toStdString() << ": " << errors.Display().toStdString();
+            } else {
+                context += u"%1 moved from the bank to Petty Cash"_s.arg(money(amount));
+                ASSERT_TRUE(drawOnTheBank(amount, kPettyCash, -1, today, errors))
+                    << context.toStdString() << ": " << errors.Display().toStdString();
+                expectedPetty += amount;
+            }
+            expectedBank -= amount;
         } else if (kind < 94) {
             double banked = 0;
             const double held = notBanked();
