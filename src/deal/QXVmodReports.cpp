@@ -598,11 +598,13 @@ void buildClosedStockList(const QDate& firstDay, const QDate& lastDay, const Rec
     for (const qint64 stockNumber : stockNumbers(*following))
         stillOpen.insert(stockNumber);
     QList<qint64> closed;
-    // With no account in progress the following month, every account of the
-    // month has closed.
-    for (const qint64 stockNumber : stockNumbers(*month))
-        if (!stillOpen.contains(stockNumber))
-            closed.append(stockNumber);
+    // A following month with no account in progress at all marks none of the
+    // month's accounts as closed: the Closed figures then stay empty rather
+    // than taking in the whole location.
+    if (!stillOpen.isEmpty())
+        for (const qint64 stockNumber : stockNumbers(*month))
+            if (!stillOpen.contains(stockNumber))
+                closed.append(stockNumber);
     closed.append(0);
     closedList() = closed;
 }
