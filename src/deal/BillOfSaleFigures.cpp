@@ -68,8 +68,7 @@ double BillOfSaleFigures::priceForCashOnDelivery(double wanted) const
     // With a payoff, a lien or an inventory tax that is not passed on, the
     // quotient is the price; it gives another cash on delivery than the one
     // typed, and no search for one would be the solver's figure.
-    const bool inverse =
-        tradeInPayoff == 0 && lien == 0 && (chargeInvTaxToCust || invTaxRate == 0);
+    const bool inverse = tradeInPayoff == 0 && lien == 0 && (chargeInvTaxToCust || invTaxRate == 0);
     if (!inverse)
         return fuvModMath::roundTo(estimate, 2);
 

@@ -131,15 +131,14 @@ TEST(BillOfSaleFiguresTest, PriceForCashOnDeliverySolvesWithoutPayoffOrLien)
     BillOfSaleFigures below = commonCase();
     below.optionalEquipment = 0;
     below.totalDeposits = 0;
-    const std::vector<Case> cases{
-        {"common", commonCase(), 8448, 10000, true},
-        {"payoff 500", payoff, 8948, 10461.04, false},
-        {"not passed on", notCharged, 8428, 9981.56, false},
-        // 9,345.00 / 1.0845
-        {"lien", owing, 6948, 8616.87, false},
-        {"not passed on, no rate", notChargedNoRate, 8428, 10000, true},
-        {"no trade-in", plain, 5000, 4363.30, true},
-        {"below the credit", below, -229, 1500, true}};
+    const std::vector<Case> cases{{"common", commonCase(), 8448, 10000, true},
+                                  {"payoff 500", payoff, 8948, 10461.04, false},
+                                  {"not passed on", notCharged, 8428, 9981.56, false},
+                                  // 9,345.00 / 1.0845
+                                  {"lien", owing, 6948, 8616.87, false},
+                                  {"not passed on, no rate", notChargedNoRate, 8428, 10000, true},
+                                  {"no trade-in", plain, 5000, 4363.30, true},
+                                  {"below the credit", below, -229, 1500, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const double wanted = c.wanted;

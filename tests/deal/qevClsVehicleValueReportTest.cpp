@@ -205,8 +205,7 @@ TEST_F(qevClsVehicleValueReportDbTest, ACheckForTwoCarsIsListedWithItsWholeTotal
     other.Vin = QStringLiteral("1FTEX3434AAA34343");
     other.fill();
     ASSERT_EQ(other.list().Count(), 1);
-    const qevClsDealDetailList& otherLines =
-        other.list().item(1).detailedDeals().item(1).details();
+    const qevClsDealDetailList& otherLines = other.list().item(1).detailedDeals().item(1).details();
     ASSERT_EQ(otherLines.Count(), 1);
     EXPECT_NEAR(otherLines.item(1).amount(), -500, 0.005);
     EXPECT_EQ(otherLines.item(1).description(), QStringLiteral("Body shop"));
