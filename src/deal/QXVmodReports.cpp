@@ -197,11 +197,10 @@ bool hasAccountRows(bool misc, qint64 stockNumber)
     try {
         return DbValue::toLong(connection->scalar(statement, {stockNumber})) > 0;
     } catch (const DbException& error) {
-        // A database without the table has no rows in it; any other failure
-        // is a failure, not an answer.
-        if (error.number() == DbException::MissingTable)
-            return false;
-        throw;
+        // A database without the table has no rows in it. Any other failure
+        // leaves the answer "has rows": the caller's own reads of those rows
+        // then meet the failure and report it.
+        return error.number() != DbException::MissingTable;
     }
 }
 
