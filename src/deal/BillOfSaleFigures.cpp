@@ -50,23 +50,32 @@ double BillOfSaleFigures::priceForCashOnDelivery(double wanted) const
     if (!std::isfinite(wanted))
         throw RaisedError(RaisedError::InvalidArgument,
                           QStringLiteral("The cash on delivery is not a number."));
-    // Everything of the cash on delivery that does not grow with the price.
+    // The price is solved from the fees, the deposits, the equipment and the
+    // trade-in credit alone: the trade-in payoff and the lien stay out, and
+    // the inventory-tax rate is in the divisor as the deal holds it (the
+    // drive-out set-up clears the rate when the tax is not passed on).
     const double fixed = documentaryFee + licenseFee + titleFee + etagFee + optionalEquipment -
-                         tradeInCredit + tradeInPayoff - lien - totalDeposits;
-    const double invRate = chargeInvTaxToCust ? invTaxRate : 0;
+                         tradeInCredit - totalDeposits;
     const auto solve = [&](double taxRate) {
-        const double divisor = 1 + invRate + taxRate;
+        const double divisor = 1 + invTaxRate + taxRate;
         if (divisor == 0 || !std::isfinite(divisor))
             throw RaisedError(RaisedError::DivisionByZero, QStringLiteral("Division by zero"));
         return (wanted - fixed + tradeInCredit * taxRate) / divisor;
     };
     double estimate = solve(salesTaxRate);
+    if (!std::isfinite(estimate))
+        throw RaisedError(RaisedError::Overflow, QStringLiteral("Overflow"));
+    // With a payoff, a lien or an inventory tax that is not passed on, the
+    // quotient is the price; it gives another cash on delivery than the one
+    // typed, and no search for one would be the solver's figure.
+    const bool inverse = tradeInPayoff == 0 && lien == 0 && (chargeInvTaxToCust || invTaxRate == 0);
+    if (!inverse)
+        return fuvModMath::roundTo(estimate, 2);
+
     // Below the trade-in credit the sales tax is floored at 0, so that part
     // of the line has no tax in it.
     if (estimate < tradeInCredit && salesTaxRate > 0)
         estimate = solve(0);
-    if (!std::isfinite(estimate))
-        throw RaisedError(RaisedError::Overflow, QStringLiteral("Overflow"));
 
     // The cent rounding of each figure can move the result a cent or two:
     // look at the cents around the estimate and keep the one that gives the

@@ -32,12 +32,13 @@ public:
     // Deposits, cash on delivery and the part paid later.
     double actualTotal() const;
 
-    // The price whose cash on delivery is the wanted amount, to the cent:
-    // the inverse of cashOnDelivery with the payoff, the lien, the sales-tax
-    // floor and the inventory tax only when it is passed on. The candidate
-    // is checked by recomputing; when no price of whole cents gives the
-    // amount exactly, the one that comes nearest (the higher amount on a
-    // tie) is taken. Raises RaisedError DivisionByZero for rates that leave
+    // The price for a wanted cash on delivery: (wanted + deposits + trade-in
+    // credit x (1 + sales-tax rate) - fees - equipment) / (1 + inventory-tax
+    // rate + sales-tax rate), to the cent. The trade-in payoff and the lien
+    // are not in it. Without them, and with the inventory tax passed on or at no
+    // rate, the price of whole cents that gives the amount exactly (the
+    // sales-tax floor included) is taken, else the nearest (the higher amount
+    // on a tie). Raises RaisedError DivisionByZero for rates that leave
     // nothing to divide by, InvalidArgument for an amount that is not a
     // finite number.
     double priceForCashOnDelivery(double wanted) const;

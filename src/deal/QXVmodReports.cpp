@@ -197,11 +197,10 @@ bool hasAccountRows(bool misc, qint64 stockNumber)
     try {
         return DbValue::toLong(connection->scalar(statement, {stockNumber})) > 0;
     } catch (const DbException& error) {
-        // A database without the table has no rows in it; any other failure
-        // is a failure, not an answer.
-        if (error.number() == DbException::MissingTable)
-            return false;
-        throw;
+        // A database without the table has no rows in it. Any other failure
+        // leaves the answer "has rows": the caller's own reads of those rows
+        // then meet the failure and report it.
+        return error.number() != DbException::MissingTable;
     }
 }
 
@@ -598,11 +597,13 @@ void buildClosedStockList(const QDate& firstDay, const QDate& lastDay, const Rec
     for (const qint64 stockNumber : stockNumbers(*following))
         stillOpen.insert(stockNumber);
     QList<qint64> closed;
-    // With no account in progress the following month, every account of the
-    // month has closed.
-    for (const qint64 stockNumber : stockNumbers(*month))
-        if (!stillOpen.contains(stockNumber))
-            closed.append(stockNumber);
+    // A following month with no account in progress at all marks none of the
+    // month's accounts as closed: the Closed figures then stay empty rather
+    // than taking in the whole location.
+    if (!stillOpen.isEmpty())
+        for (const qint64 stockNumber : stockNumbers(*month))
+            if (!stillOpen.contains(stockNumber))
+                closed.append(stockNumber);
     closed.append(0);
     closedList() = closed;
 }

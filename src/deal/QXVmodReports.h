@@ -28,8 +28,8 @@ double getItemizedPrincStart(qint64 stockNumber, const Connection& connection);
 double getItemizedPrincStartForPayment(qint64 stockNumber, const Connection& connection);
 double getInvTaxBalStart(qint64 stockNumber, const Connection& connection);
 double getItemizedPrincUnpaid(qint64 stockNumber, const Connection& connection);
-// Whether the deal has misc-ledger rows (misc true) or note rows. A missing
-// table answers false; any other database failure is thrown.
+// Whether the deal has misc-ledger rows (misc true) or note rows. Raises
+// nothing: a missing table answers false, any other database failure true.
 bool hasAccountRows(bool misc, qint64 stockNumber);
 bool isSurcharge25(qint64 stockNumber, const Connection& connection);
 bool isSurcharge1(qint64 stockNumber, const Connection& connection);

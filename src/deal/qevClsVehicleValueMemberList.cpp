@@ -1,5 +1,7 @@
 #include "deal/qevClsVehicleValueMemberList.h"
 
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionList.h"
 #include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
@@ -285,20 +287,14 @@ void qevClsVehicleValueMemberList::addChecksAndLedger(
 {
     using qevClsVehicleValueMemberListParts::dayOf;
     using qevClsVehicleValueMemberListParts::miscColumn;
-    // A check that pays for several cars counts under each car only with
-    // the lines written for that car.
-    Recordset checks(Module1::getDatabase(),
-                     QStringLiteral("SELECT r.ID, r.transaction_Date, r.memo, SUM(l.amount) AS own "
-                                    "FROM tblTransactionRegister r JOIN tblTransactionLines l ON "
-                                    "l.transactionID = r.ID WHERE l.stockNum = ? GROUP BY r.ID, "
-                                    "r.transaction_Date, r.memo ORDER BY r.transaction_Date DESC"),
-                     {stock}, Recordset::Access::ReadOnly);
-    for (; !checks.eof(); checks.moveNext())
-        lines.Add(dayOf(checks.toDate(QStringLiteral("transaction_Date"))),
-                  -checks.toDouble(QStringLiteral("own")),
-                  checks.isNull(QStringLiteral("memo")) ? QString()
-                                                        : checks.text(QStringLiteral("memo")),
-                  types.at(4));
+    // A check is the money that went out with it: one written for several
+    // cars shows its whole total under each of their stays.
+    qevClsTransactionList checks;
+    checks.Clear();
+    checks.stocknum = stock;
+    checks.fillList();
+    for (const auto& check : checks)
+        lines.Add(dayOf(check->transactiondate), -check->total(), check->memo, types.at(4));
 
     // A repair bill counts its labour and tax: its parts, outside repair and
     // towing are paid through checks of their own.

@@ -2,6 +2,7 @@
 
 #include "common/RaisedError.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -102,20 +103,24 @@ TEST(BillOfSaleFiguresTest, WorkedExamplesToTheCent)
     }
 }
 
-TEST(BillOfSaleFiguresTest, PriceForCashOnDeliveryIsTheExactInverse)
+TEST(BillOfSaleFiguresTest, PriceForCashOnDeliverySolvesWithoutPayoffOrLien)
 {
-    // The solver takes the payoff, the lien and whether the inventory tax is
-    // passed on into account, so the typed amount comes back to the cent.
+    // The solver divides by 1 + both rates and leaves the payoff and the lien
+    // out, so with either of them, or with the inventory tax not passed on,
+    // the solved price does not give back the typed amount.
     struct Case {
         const char* name;
         BillOfSaleFigures figures;
         double wanted;
         double price;
+        bool givesBackTheAmount;
     };
     BillOfSaleFigures payoff = commonCase();
     payoff.tradeInPayoff = 500;
     BillOfSaleFigures notCharged = commonCase();
     notCharged.chargeInvTaxToCust = false;
+    BillOfSaleFigures notChargedNoRate = notCharged;
+    notChargedNoRate.invTaxRate = 0;
     BillOfSaleFigures owing = commonCase();
     owing.lien = 1500;
     owing.cashDealPayment = 1500;
@@ -126,22 +131,32 @@ TEST(BillOfSaleFiguresTest, PriceForCashOnDeliveryIsTheExactInverse)
     BillOfSaleFigures below = commonCase();
     below.optionalEquipment = 0;
     below.totalDeposits = 0;
-    const std::vector<Case> cases{
-        {"common", commonCase(), 8448, 10000},      {"payoff 500", payoff, 8948, 10000},
-        {"not passed on", notCharged, 8428, 10000}, {"lien", owing, 6948, 10000},
-        {"no trade-in", plain, 5000, 4363.30},      {"below the credit", below, -229, 1500}};
+    const std::vector<Case> cases{{"common", commonCase(), 8448, 10000, true},
+                                  {"payoff 500", payoff, 8948, 10461.04, false},
+                                  {"not passed on", notCharged, 8428, 9981.56, false},
+                                  // 9,345.00 / 1.0845
+                                  {"lien", owing, 6948, 8616.87, false},
+                                  {"not passed on, no rate", notChargedNoRate, 8428, 10000, true},
+                                  {"no trade-in", plain, 5000, 4363.30, true},
+                                  {"below the credit", below, -229, 1500, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const double price = c.figures.priceForCashOnDelivery(c.wanted);
+        const double wanted = c.wanted;
+        const double price = c.figures.priceForCashOnDelivery(wanted);
         EXPECT_NEAR(price, c.price, 0.005);
+        EXPECT_DOUBLE_EQ(wanted, c.wanted);
         BillOfSaleFigures check = c.figures;
         check.price = price;
-        EXPECT_NEAR(check.cashOnDelivery(), c.wanted, 0.005);
+        EXPECT_EQ(std::abs(check.cashOnDelivery() - c.wanted) < 0.005, c.givesBackTheAmount)
+            << "cash on delivery " << check.cashOnDelivery();
     }
 }
 
 TEST(BillOfSaleFiguresTest, AnyReachableCashOnDeliveryComesBackToTheCent)
 {
+    // Without a payoff or a lien, and with the inventory tax passed on or at
+    // no rate, the solved price gives back the amount to the cent; with them
+    // it is the quotient of the solver's own terms.
     std::mt19937 random(20261217);
     std::uniform_int_distribution<int> cents(0, 4000000);
     std::uniform_int_distribution<int> small(0, 300000);
@@ -150,15 +165,31 @@ TEST(BillOfSaleFiguresTest, AnyReachableCashOnDeliveryComesBackToTheCent)
         BillOfSaleFigures f = commonCase();
         f.price = cents(random) / 100.0;
         f.tradeInCredit = small(random) / 100.0;
-        f.tradeInPayoff = coin(random) ? small(random) / 100.0 : 0;
-        f.lien = coin(random) ? small(random) / 100.0 : 0;
         f.chargeInvTaxToCust = coin(random);
+        if (!f.chargeInvTaxToCust && coin(random))
+            f.invTaxRate = 0;
         f.totalDeposits = small(random) / 100.0;
         const double wanted = f.cashOnDelivery();
         BillOfSaleFigures check = f;
         check.price = f.priceForCashOnDelivery(wanted);
-        ASSERT_NEAR(check.cashOnDelivery(), wanted, 0.005)
-            << "price " << f.price << " credit " << f.tradeInCredit;
+        const bool inverse = f.chargeInvTaxToCust || f.invTaxRate == 0;
+        if (inverse) {
+            ASSERT_NEAR(check.cashOnDelivery(), wanted, 0.005)
+                << "price " << f.price << " credit " << f.tradeInCredit;
+        }
+
+        BillOfSaleFigures owing = f;
+        owing.chargeInvTaxToCust = true;
+        owing.tradeInPayoff = coin(random) ? small(random) / 100.0 : 0;
+        owing.lien = owing.tradeInPayoff == 0 || coin(random) ? small(random) / 100.0 + 0.01 : 0;
+        const double owingWanted = owing.cashOnDelivery();
+        const double quotient =
+            (owingWanted - owing.documentaryFee - owing.licenseFee - owing.titleFee -
+             owing.etagFee + owing.totalDeposits + owing.tradeInCredit * owing.salesTaxRate -
+             owing.optionalEquipment + owing.tradeInCredit) /
+            (1 + owing.invTaxRate + owing.salesTaxRate);
+        ASSERT_NEAR(owing.priceForCashOnDelivery(owingWanted), quotient, 0.005)
+            << "payoff " << owing.tradeInPayoff << " lien " << owing.lien;
     }
 }
 

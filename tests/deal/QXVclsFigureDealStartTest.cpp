@@ -161,11 +161,19 @@ TEST_F(DealStartFigures, AccountRowsTest)
     EXPECT_FALSE(QXVmodReports::hasAccountRows(true, 1));
 }
 
-// A failure other than a missing table is reported, never taken for "has rows".
-TEST_F(DealStartFigures, AccountRowsTestReportsOtherFailures)
+// A failure other than a missing table raises nothing and answers that the
+// rows are there: the reads that follow meet the failure themselves.
+TEST_F(DealStartFigures, AccountRowsTestAnswersTrueOnOtherFailures)
 {
     addDeal(Deal{});
-    connection()->execute(
-        QStringLiteral("ALTER TABLE tblcustaccts RENAME COLUMN stocknum TO stock_gone"));
-    EXPECT_THROW(QXVmodReports::hasAccountRows(false, 1), DbException);
+    for (const bool misc : {false, true}) {
+        SCOPED_TRACE(misc);
+        connection()->execute(misc ? QStringLiteral("ALTER TABLE tblcustacctsmisc RENAME COLUMN "
+                                                    "stocknum TO stock_gone")
+                                   : QStringLiteral("ALTER TABLE tblcustaccts RENAME COLUMN "
+                                                    "stocknum TO stock_gone"));
+        bool answer = false;
+        EXPECT_NO_THROW(answer = QXVmodReports::hasAccountRows(misc, 1));
+        EXPECT_TRUE(answer);
+    }
 }

@@ -51,10 +51,14 @@ TEST_F(MonthPaymentFigures, ExtraPaymentRowUsesItsInstallment)
                    .ideal = 100.0});
     addNoteRow(
         1, {.number = 1.1, .due = QDate(2024, 2, 10), .paid = QDate(2024, 2, 10), .fcr = 880.0});
-    addNoteRow(1, {.number = 2, .due = QDate(2024, 3, 1), .ideal = 190.0});
-    // February: F is 1.1 (due 10 February), P installment 1, N installment 2.
-    // Ideal at 1 March: 810 + 90 × 0 / 29 = 810; real-time 880.
-    EXPECT_MONEY(QXVmodReports::getRTvsIdealBalZ(1, connection(), QDate(2024, 2, 5)), 70.0);
+    addNoteRow(1, {.number = 2, .due = QDate(2024, 3, 15), .ideal = 190.0});
+    // February: F is 1.1 (due 10 February), P installment 1 (due 1 February,
+    // ideal 100), N installment 2. Ideal at 1 March: 810 + 90 × 14 / 43 =
+    // 839.30; real-time 880. Were P the extra row itself (no ideal, due 10
+    // February), the ideal part would be 810 + 190 × 14 / 34 = 888.24.
+    EXPECT_NEAR(QXVmodReports::getRTvsIdealBalZ(1, connection(), QDate(2024, 2, 5)),
+                880.0 - (810.0 + 90.0 * 14 / 43), 1e-9);
+    EXPECT_MONEY(QXVmodReports::getRTvsIdealBalZ(1, connection(), QDate(2024, 2, 5)), 40.70);
     // After the last installment's due date there is no ideal part.
     EXPECT_MONEY(QXVmodReports::getRTvsIdealBalZ(1, connection(), QDate(2024, 4, 5)), 880.0);
 }

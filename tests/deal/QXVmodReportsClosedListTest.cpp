@@ -44,13 +44,18 @@ TEST_F(AccountsInProgress, TenAccountsTwoStillOpenNextMonth)
     EXPECT_EQ(closedIn(2024, 2), (QList<qint64>{1, 2, 3, 5, 6, 8, 9, 10, 0}));
 }
 
-// A following month with no account in progress: every account closed.
-TEST_F(AccountsInProgress, NoAccountNextMonthListsAllAsClosed)
+// A following month with no account in progress at the location marks no
+// account as closed; one account left open there is enough for the others to
+// count as closed. December's following month is January of the next year.
+TEST_F(AccountsInProgress, NoAccountNextMonthMarksNoneAsClosed)
 {
     addAccount(1, QDate(2023, 11, 5), QDate(2023, 12, 20));
     addAccount(2, QDate(2023, 12, 5), QDate(2023, 12, 28));
-    EXPECT_EQ(closedIn(2023, 12), (QList<qint64>{1, 2, 0}));
+    addAccount(3, QDate(2023, 12, 5), std::nullopt, QStringLiteral("02"));
+    EXPECT_EQ(closedIn(2023, 12), (QList<qint64>{0}));
     EXPECT_EQ(closedIn(2023, 10), (QList<qint64>{0}));
+    addAccount(4, QDate(2023, 12, 10), QDate(2024, 1, 15));
+    EXPECT_EQ(closedIn(2023, 12), (QList<qint64>{1, 2, 0}));
 }
 
 TEST_F(AccountsInProgress, LeapFebruaryIsTheFollowingMonthOfJanuary)

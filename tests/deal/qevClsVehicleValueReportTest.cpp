@@ -170,7 +170,7 @@ TEST_F(qevClsVehicleValueReportDbTest, ARestockedStayJoinsTheNextRowWhateverItsV
     EXPECT_EQ(one.list().item(1).firststock(), first);
 }
 
-TEST_F(qevClsVehicleValueReportDbTest, ACheckForTwoCarsCountsOnlyEachCarsOwnLines)
+TEST_F(qevClsVehicleValueReportDbTest, ACheckForTwoCarsIsListedWithItsWholeTotalUnderEachStay)
 {
     const QString vin = QStringLiteral("1FTEX1212AAA12121");
     const qint32 first = stockCar(vin);
@@ -193,13 +193,22 @@ TEST_F(qevClsVehicleValueReportDbTest, ACheckForTwoCarsCountsOnlyEachCarsOwnLine
     const qevClsDealDetailList& lines = report.list().item(1).detailedDeals().item(1).details();
     ASSERT_EQ(lines.Count(), 3);
     EXPECT_EQ(lines.item(1).tType().description(), QStringLiteral("Check"));
-    EXPECT_NEAR(lines.item(1).amount(), -300, 0.005);
+    EXPECT_NEAR(lines.item(1).amount(), -500, 0.005);
     EXPECT_EQ(lines.item(1).description(), QStringLiteral("Body shop"));
     EXPECT_EQ(lines.item(2).tType().description(), QStringLiteral("Charge"));
     EXPECT_NEAR(lines.item(2).amount(), -40, 0.005);
     EXPECT_EQ(lines.item(3).tType().description(), QStringLiteral("Recieved Payment"));
     EXPECT_NEAR(lines.item(3).amount(), 40, 0.005);
-    EXPECT_NEAR(report.list().Balance(1, 1, 3), -300, 0.005);
+    EXPECT_NEAR(report.list().Balance(1, 1, 3), -500, 0.005);
+
+    qevClsVehicleValueReport other;
+    other.Vin = QStringLiteral("1FTEX3434AAA34343");
+    other.fill();
+    ASSERT_EQ(other.list().Count(), 1);
+    const qevClsDealDetailList& otherLines = other.list().item(1).detailedDeals().item(1).details();
+    ASSERT_EQ(otherLines.Count(), 1);
+    EXPECT_NEAR(otherLines.item(1).amount(), -500, 0.005);
+    EXPECT_EQ(otherLines.item(1).description(), QStringLiteral("Body shop"));
 }
 
 TEST_F(qevClsVehicleValueReportDbTest, TheDetailedFormShowsNotePaymentsInsteadOfTheSale)
