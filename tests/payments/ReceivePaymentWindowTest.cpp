@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -141,8 +142,14 @@ TEST_F(ReceivePaymentWindowTest, ANotePaymentIsPostedAndTakenBackOnAFreshDatabas
     saveWindowScreenshot(window, QStringLiteral("receive-payment-results.png"));
 
     // Taken back: the group is gone and the account owes what it did.
+    const qint32 posted = window.postedGroupId();
     press(window, "cmdRemoveLastPayment");
     EXPECT_EQ(lastBox(), QStringLiteral("Success!: Payment removed."));
+    // The removal changes the frame, its own button and the default button;
+    // the posted group's id stays.
+    EXPECT_EQ(window.postedGroupId(), posted);
+    EXPECT_FALSE(DeskWindowHelpers::child<QPushButton>(window, "cmdRemoveLastPayment")->isEnabled());
+    EXPECT_TRUE(DeskWindowHelpers::child<QPushButton>(window, "cmdCancel")->isDefault());
     EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"),
                     QStringLiteral("payType = 3 AND (removed IS NULL OR removed = ?)"), {false}),
               0);
@@ -315,6 +322,13 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowTakesBackTheLastPaymentAf
     window.setPayment(deal, last, true);
     DeskWindowHelpers::activate(window);
     EXPECT_EQ(DeskWindowHelpers::child<QListWidget>(window, "lstPayment")->count(), 1);
+    // Without change the change frame stands with its boxes empty, and the
+    // Void or Remove choice can still be seen and set.
+    EXPECT_TRUE(DeskWindowHelpers::child<QGroupBox>(window, "fmeChange")->isVisible());
+    EXPECT_TRUE(DeskWindowHelpers::child<QLineEdit>(window, "txtAccount")->text().isEmpty());
+    EXPECT_NEAR(DeskWindowHelpers::child<fuvCtlNumberBox>(window, "numChangeAmount")->value(), 0,
+                0.005);
+    EXPECT_TRUE(DeskWindowHelpers::child<QRadioButton>(window, "optVoid")->isVisible());
 
     boxes.answerNext(MessageBox::Answer::No);
     press(window, "cmdRemovePayment");

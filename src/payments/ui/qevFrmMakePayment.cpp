@@ -704,12 +704,10 @@ void qevFrmMakePayment::removeLastPayment()
         if (m_kind == Kind::Deposit)
             showDepositHistory();
     }
-    // The receipt saved for the payment is no longer one: it is not
-    // offered for reprinting.
-    m_cmdPrintReciept->hide();
-    m_cmdPrintReciept->setEnabled(false);
+    // The posted group's id stays: a removal that came back with messages
+    // leaves the button enabled, and pressing it again lets the facade say
+    // what became of the group.
     DeskControls::paymentRemoved();
-    m_postedGroupId = -1;
     m_cmdCancel->setDefault(true);
 }
 
