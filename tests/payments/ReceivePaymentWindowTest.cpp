@@ -739,3 +739,51 @@ TEST_F(ReceivePaymentWindowTest, AnAmountTypedBelowZeroIsRefusedAsZeroIs)
         EXPECT_EQ(frame->lstPayments()->count(), 0) << typed.toStdString();
     }
 }
+
+// The change question tells the window how the change is handed back; closed
+// from its title bar it leaves the window's answer as it was: by check before
+// the first answer, the last answer after it.
+TEST_F(ReceivePaymentWindowTest, TheChangeQuestionClosedWithoutAnAnswerKeepsTheLastAnswer)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12399"));
+    PaymentDeskWindows desk(*client);
+    qevFrmMakePayment window(*client, desk, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 320);
+    EXPECT_FALSE(window.CashChange());
+    const struct {
+        double applied;
+        const char* answer; // the option marked before OK; none: closed unanswered
+        double cash;
+        double check;
+    } steps[] = {
+        {300, nullptr, 0, 20},
+        {290, "optCash", 30, 0},
+        {280, nullptr, 40, 0},
+        {270, "optCheck", 0, 50},
+        {260, nullptr, 0, 60},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.applied);
+        window.wayPaid()->numTotal()->setValue(s.applied);
+        bool asked = false;
+        WindowTesting::whenModal("qevFrmChange", [&](QWidget* question) {
+            asked = true;
+            if (!s.answer) {
+                question->close();
+                return;
+            }
+            auto* option = DeskWindowHelpers::child<QRadioButton>(*question, s.answer);
+            option->setFocus();
+            QTest::keyClick(option, Qt::Key_Space);
+            QTest::keyClick(option, Qt::Key_Return);
+        });
+        press(*window.wayPaid(), "cmdCalculateChange");
+        EXPECT_TRUE(asked);
+        EXPECT_NEAR(window.wayPaid()->cashChange(), s.cash, 0.005);
+        EXPECT_NEAR(window.wayPaid()->checkChange(), s.check, 0.005);
+        EXPECT_EQ(window.CashChange(), s.cash > 0);
+    }
+    window.reject();
+}

@@ -132,7 +132,11 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
         m_txtPayoff->setVisible(!withSpecialCredit);
     };
     m_wayPaid = new WayPaidFrame(
-        [this](double change) { return m_navigator.changeInCash(this, change); }, payoff, this);
+        [this](double change) {
+            m_navigator.changeInCash(this, change, m_CashChange);
+            return m_CashChange;
+        },
+        payoff, this);
     left->addWidget(m_wayPaid, 4, 0, 1, 2);
 
     m_cmdMakePayment =
