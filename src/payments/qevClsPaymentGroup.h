@@ -184,13 +184,10 @@ private:
     void addPaymentBreakDown(double misc, double note, double otherDeferred);
     void rebuildPaymentList(const qevClsPaymentList& working);
     bool changeToPaidOff(qevClsErrorMsgs& errmsgs);
-    bool restoreLateCounter(qevClsErrorMsgs& errmsgs) const;
     void removeWrittenInvoices(bool notePayment);
     void takeOver(const qevClsPaymentGroup& found, bool withDiscount);
     static void probe(Step step);
 
     Posted m_posted;
-    // The note's late counter before this group's posting touched it.
-    std::optional<qint16> m_lateBefore;
     mutable std::shared_ptr<qevClsAccountPaymentList> m_paidList;
 };

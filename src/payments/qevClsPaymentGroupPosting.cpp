@@ -201,9 +201,6 @@ bool qevClsPaymentGroup::postPayments(qevClsAccountPaymentList& paidlist, qevCls
     qint32 changeWay = -1;
     const qint32 type = paymentType->id();
     const qint32 count = paymentList->Count();
-    m_lateBefore.reset();
-    if (type == qevClsPaymentType::account && theDeal.isNoteDeal())
-        m_lateBefore = theDeal.acctTable().lateHandler().getLateNumber();
     probe(Step::Payments);
     for (qint32 position = 1; position <= count; ++position) {
         const auto payment = paymentList->item(position);
@@ -438,9 +435,8 @@ void qevClsPaymentGroup::addPaymentBreakDown(double misc, double note, double ot
 {
     Module1::getDatabase()->execute(
         QStringLiteral("INSERT INTO tblPaymentBreakDown (GroupID, NoteAmt, MiscAmt, PaymentDate, "
-                       "otherDeferred, LateBefore) VALUES (?, ?, ?, ?, ?, ?)"),
-        {id, note, misc, paymentDate, otherDeferred,
-         m_lateBefore ? QVariant(int(*m_lateBefore)) : QVariant(QMetaType(QMetaType::Int))});
+                       "otherDeferred) VALUES (?, ?, ?, ?, ?)"),
+        {id, note, misc, paymentDate, otherDeferred});
 }
 
 bool qevClsPaymentGroup::changeToPaidOff(qevClsErrorMsgs& errmsgs)

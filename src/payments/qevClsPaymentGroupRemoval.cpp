@@ -123,21 +123,6 @@ bool qevClsPaymentGroup::loadLastPayment(qint32 stocknum, qevClsErrorMsgs& errms
     return true;
 }
 
-// The late counter goes back to what it was before the payment, so the
-// installments this payment had counted late are counted again by the next
-// one; the late fee it booked stays charged. A group stored before the
-// counter was kept leaves it where the undo put it.
-bool qevClsPaymentGroup::restoreLateCounter(qevClsErrorMsgs& errmsgs) const
-{
-    if (!deal->isNoteDeal())
-        return true;
-    const QVariant before = Module1::getDatabase()->scalar(
-        QStringLiteral("SELECT MIN(LateBefore) FROM tblPaymentBreakDown WHERE GroupID = ?"), {id});
-    if (before.isNull())
-        return true;
-    return deal->acctTable().lateHandler().setLateNumber(qint16(before.toInt()), errmsgs) == 0;
-}
-
 // The invoices the posting of an account payment wrote go with it: the
 // interest, tax and note-sale invoices of a note payment, and the
 // over-payment charge with its invoice (the reversal has opened it again).
@@ -230,12 +215,15 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
                 // deal takes a payment back; another payment of the same day
                 // may have paid ledger rows of the same amounts, so the
                 // ledger is told what this group's lines paid on each charge.
+                // The late counter stays where the payment moved it: the fee
+                // it booked stays charged, so the installments it counted
+                // late must not be charged again by the next payment.
                 const qevClsMiscTable::OwnInvoiceShares shares =
                     qevClsPaymentGroupRemoval::miscChargeShares(id, stored.toInt());
                 const bool miscTaken =
                     deal->miscTable().removepayment(misc, paymentDate, reversalErrors, &shares);
                 const bool noteTaken = deal->acctTable().UndoPayment(note, reversalErrors);
-                if (!miscTaken || !noteTaken || !restoreLateCounter(reversalErrors)) {
+                if (!miscTaken || !noteTaken) {
                     for (const auto& message : reversalErrors.NewEnum())
                         errmsgs.Add(message->ErrorMsg());
                     return false;

@@ -47,7 +47,7 @@ void qevClsRecieptListPrintout::PaintPage(int page, fuvCtlPainter& painter)
 {
     const QRectF interior = painter.Canvas()->interiorRect();
     const double margin = qevClsRecieptListPrintoutParts::tableMargin;
-    drawBand(painter, interior.top(), interior.top() + margin, QStringLiteral("Receipt List"));
+    drawBand(painter, interior.top(), interior.top() + margin, QStringLiteral("Deal List"));
     m_table->Paint(page, painter);
     if (m_table->PageCount() > 1)
         drawBand(painter, interior.bottom() - margin, interior.bottom(),

@@ -8,7 +8,7 @@ class fuvClsTablePainter;
 class qevClsRecieptList;
 
 // The printed receipt list: the six columns as a table in Tahoma 8,
-// "Receipt List" on top of every page and the page number below when there
+// "Deal List" on top of every page and the page number below when there
 // is more than one page. It holds the texts of the moment it was made.
 class qevClsRecieptListPrintout {
 public:

@@ -73,10 +73,10 @@ public:
         payer.setEdit(customer->edit());
         return true;
     }
-    bool changeInCash(QWidget*, double change) override
+    void changeInCash(QWidget*, double change, bool& answer) override
     {
         asked.append(QStringLiteral("change %1").arg(change));
-        return cashChange;
+        answer = cashChange;
     }
     bool scheduleMiscCharge(QWidget*, qint32 user, qint32 stockNumber, const qevClsMiscRecord&,
                             qevClsMiscRecords& rows) override

@@ -5,6 +5,7 @@
 #include "common/fuvModMath.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
+#include "parties/qevClsEmployee.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
@@ -16,6 +17,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
@@ -211,4 +213,98 @@ TEST_F(LateFeeRoadTest, TheFeeShownIsTheFeeTakenAndANoteWithoutLateFeesIsNeverCh
     const int to = only > 0 ? from + 1 : cases;
     for (int c = from; c < to && !HasFailure(); ++c)
         runCase(quint32(firstSeed + c), c);
+}
+
+// A late installment is charged its fee once: a payment taken back and taken
+// again finds the installments it was charged for already counted late, at
+// the facade and at the Receive Payment window alike.
+TEST_F(LateFeeRoadTest, APaymentTakenBackAndTakenAgainChargesItsLateFeeOnce)
+{
+    const QDate today = QDate::currentDate();
+    Terms terms;
+    terms.firstDue = today.addMonths(-2).addDays(-15); // three installments ten days late
+    terms.sold = terms.firstDue.addDays(-30);
+    terms.price = 6500;
+    terms.financed = 6000;
+    terms.count = 24;
+    terms.apr = 0.12;
+    terms.payment = 282.44;
+    terms.paymentPT = 282.44;
+    const Late late{true, 0.05, 0, 10};
+    const auto counter = [this](qint32 stock) {
+        return value(u"SELECT Late_Payment FROM tblLate WHERE Stock_Number = ?"_s, {stock}).toInt();
+    };
+
+    qevClsVoreClient client;
+    const auto byTheFacade = [&](qint32 stock) {
+        qevClsErrorMsgs errors;
+        const auto payOnce = [&] {
+            auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 282.44}});
+            group->deal->setStocknum(stock);
+            group->casher->setId(1);
+            qevClsVoreClient::DeskPosition position;
+            qevClsMiscRecords after;
+            EXPECT_TRUE(client.makePayment(1, *group, position, after, qevClsMiscRecords(), 282.44,
+                                           errors))
+                << errors.Display().toStdString();
+        };
+        payOnce();
+        EXPECT_EQ(counter(stock), 3);
+        qevClsPaymentGroup last;
+        ASSERT_TRUE(client.loadLastPayment(stock, last, errors)) << errors.Display().toStdString();
+        qevClsVoreClient::DeskPosition position;
+        qevClsMiscRecords misc;
+        bool locked = true;
+        ASSERT_TRUE(
+            client.removepayment(1, last.id, stock, position, misc, locked, false, true, errors))
+            << errors.Display().toStdString();
+        EXPECT_EQ(counter(stock), 3);
+        payOnce();
+    };
+    // Pays one installment in cash at the window; with takeBack, Remove Last
+    // Payment takes it back before the window is closed.
+    const auto atTheWindowOnce = [&](qint32 stock, bool takeBack) {
+        qevFrmMakePayment window(client, navigator, 1);
+        ASSERT_TRUE(window.prepareNote(DeskWindowHelpers::buyerOf(stock), stock));
+        DeskWindowHelpers::activate(window);
+        DeskWindowHelpers::enter(window, u"Cash"_s, 282.44);
+        QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(window, "cmdMakePayment"),
+                          Qt::LeftButton);
+        ASSERT_EQ(window.visibleFrame(), 3);
+        EXPECT_EQ(counter(stock), 3);
+        if (takeBack) {
+            QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(window, "cmdRemoveLastPayment"),
+                              Qt::LeftButton);
+            ASSERT_EQ(count(u"tblPaymentGroup"_s,
+                            u"stocknum = ? AND payType = 3 AND (removed IS NULL OR removed = ?)"_s,
+                            {stock, false}),
+                      0);
+            EXPECT_EQ(counter(stock), 3);
+        }
+        window.reject();
+    };
+    const auto atTheWindow = [&](qint32 stock) {
+        atTheWindowOnce(stock, true);
+        atTheWindowOnce(stock, false);
+    };
+    const struct {
+        const char* road;
+        std::function<void(qint32)> takeBackAndPayAgain;
+    } roads[] = {{"the facade", byTheFacade}, {"the Receive Payment window", atTheWindow}};
+    int vin = 0;
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const qint32 stock = sellNote(u"1FTFW1ET5DL9%1"_s.arg(++vin, 5, 10, QLatin1Char('0')), terms);
+        setLate(stock, late);
+        r.takeBackAndPayAgain(stock);
+        // 5 % of the three installments late, 3 x 282.44: charged once.
+        const auto [fees, charged] = lateFees(stock);
+        EXPECT_EQ(fees, 1);
+        EXPECT_NEAR(charged, 42.37, 0.005);
+        EXPECT_EQ(counter(stock), 3);
+        EXPECT_EQ(count(u"tblPaymentGroup"_s,
+                        u"stocknum = ? AND payType = 3 AND (removed IS NULL OR removed = ?)"_s,
+                        {stock, false}),
+                  1);
+    }
 }

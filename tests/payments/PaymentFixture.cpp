@@ -124,6 +124,21 @@ QVariant PaymentTest::buyerLock(qint32 stock) const
                  {stock});
 }
 
+QStringList PaymentTest::withoutLateCounter(const QStringList& rows)
+{
+    QStringList kept;
+    for (const QString& row : rows)
+        if (!row.startsWith(u"tblLate:"_s, Qt::CaseInsensitive))
+            kept.append(row);
+    return kept;
+}
+
+qint32 PaymentTest::lateCounter(qint32 stock) const
+{
+    return value(QStringLiteral("SELECT Late_Payment FROM tblLate WHERE Stock_Number = ?"), {stock})
+        .toInt();
+}
+
 QStringList PaymentTest::accountRows(qint32 stock, qint32 journalAfter) const
 {
     static const QStringList statements{

@@ -34,6 +34,11 @@ protected:
     // entries after the id (only this account is posted on since), each as
     // its columns; the payment groups removed are left out.
     QStringList accountRows(qint32 stock, qint32 journalAfter = 0) const;
+    // The rows without the note's late counter: taking a payment back leaves
+    // the counter where the payment moved it, so it is compared on its own.
+    static QStringList withoutLateCounter(const QStringList& rows);
+    // The note's late counter (0 without a counter row).
+    qint32 lateCounter(qint32 stock) const;
     // The rows only one of the two lists holds, marked - and +.
     static QStringList changedRows(const QStringList& before, const QStringList& after);
     QVariant buyerLock(qint32 stock) const;

@@ -12,7 +12,8 @@
 // Runs of payments, misc charges and last-payment removals on sold notes,
 // with the checks that follow every step: no row below zero, no invoice
 // paid beyond its total, the books balanced, and a payment taken back
-// leaving the account as it was before it (the late fee it booked aside).
+// leaving the account as it was before it (the late fee it booked and the
+// late counter as the payment left it aside).
 class PaymentRemovalTest : public SoldNoteTest {
 protected:
     // Rows of the table that meet the condition, read on the checks'

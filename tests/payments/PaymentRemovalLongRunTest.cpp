@@ -111,9 +111,11 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps, Tally& tally)
                 continue;
             }
             context += u"remove the last payment"_s;
+            const qint32 counter = lateCounter(note.stock);
             ASSERT_TRUE(removeLast(note.stock, errors))
                 << context.toStdString() << ": " << errors.Display().toStdString();
             ++tally.removals;
+            EXPECT_EQ(lateCounter(note.stock), counter) << context.toStdString();
             const Taken taken = note.taken.takeLast();
             if (taken.comparable) {
                 ++tally.removalsCompared;
@@ -122,8 +124,9 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps, Tally& tally)
                     if (owner.value() != n)
                         others.insert(owner.key());
                 const QStringList changed =
-                    changedRows(withoutJournals(taken.before, others),
-                                withoutJournals(rowsOf(note.stock, journalBase), others));
+                    changedRows(withoutLateCounter(withoutJournals(taken.before, others)),
+                                withoutLateCounter(
+                                    withoutJournals(rowsOf(note.stock, journalBase), others)));
                 EXPECT_TRUE(changed.isEmpty()) << context.toStdString() << "\n"
                                                << changed.join(u'\n').toStdString();
             }

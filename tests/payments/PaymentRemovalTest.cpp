@@ -119,12 +119,15 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
             }
         } else if (!taken.isEmpty()) {
             context += u"; remove the last payment"_s;
+            const qint32 counter = lateCounter(stock);
             ASSERT_TRUE(removeLast(stock, errors))
                 << context.toStdString() << ": " << errors.Display().toStdString();
             removed = true;
+            EXPECT_EQ(lateCounter(stock), counter) << context.toStdString();
             const Taken last = taken.takeLast();
             if (last.comparable) {
-                const QStringList changed = changedRows(last.before, rowsOf(stock, journalBase));
+                const QStringList changed = changedRows(
+                    withoutLateCounter(last.before), withoutLateCounter(rowsOf(stock, journalBase)));
                 EXPECT_TRUE(changed.isEmpty()) << context.toStdString() << "\n"
                                                << changed.join(u'\n').toStdString();
             }

@@ -124,9 +124,10 @@ TEST_F(PayoffClosesTheNoteTest, PayingTheQuoteOnItsDateClosesTheNoteToTheCent)
     }
 }
 
-// Taking a payment back gives the note its late counter from before the
-// payment, not the last installment still paid; the late fee it booked stays.
-TEST_F(PayoffClosesTheNoteTest, TakingAPaymentBackRestoresTheLateCounter)
+// Taking a payment back leaves the late counter where the payment moved it:
+// the late fee it booked stays, and the installments it was charged for are
+// not charged again.
+TEST_F(PayoffClosesTheNoteTest, TakingAPaymentBackLeavesTheLateCounter)
 {
     const qint32 stock = noteSoldMonthsAgo(QStringLiteral("1FTFW1ET5DFB30001"), 6, true);
     const auto counter = [this, stock] {
@@ -142,7 +143,8 @@ TEST_F(PayoffClosesTheNoteTest, TakingAPaymentBackRestoresTheLateCounter)
     ASSERT_EQ(before, 2); // installments 1 and 2 were late on that day
 
     ASSERT_TRUE(pay(stock, 300, errors)) << errors.Display().toStdString();
-    ASSERT_GT(counter(), before);
+    const int after = counter();
+    ASSERT_GT(after, before);
     // The late-fee charges (the rows paying them go with the payment).
     const QString charges =
         QStringLiteral("stocknum = ? AND \"for id\" = 21 AND \"amount paid or charged\" < 0");
@@ -152,7 +154,7 @@ TEST_F(PayoffClosesTheNoteTest, TakingAPaymentBackRestoresTheLateCounter)
     qevClsPaymentGroup last;
     ASSERT_TRUE(last.loadLastPayment(stock, errors)) << errors.Display().toStdString();
     ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
-    EXPECT_EQ(counter(), before);
+    EXPECT_EQ(counter(), after);
     EXPECT_EQ(count(QStringLiteral("tblcustacctsmisc"), charges, {stock}), lateFees);
     // The removed group keeps its lines on the invoices the removal took
     // away; the journal still balances.
@@ -230,8 +232,8 @@ struct TakeBackCase {
 
 // A payment taken back leaves the account as it was before it: its note,
 // misc-ledger, invoice and journal rows. What the removal keeps is the
-// group with its payments (marked removed), a late fee the payment booked
-// and the late counter that goes with it, and the status rows of an account
+// group with its payments (marked removed), a late fee the payment booked,
+// the late counter as the payment left it, and the status rows of an account
 // closed and opened again.
 TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
 {
@@ -271,11 +273,14 @@ TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
         ASSERT_TRUE(pay(stock, amount, errors)) << errors.Display().toStdString();
         EXPECT_NE(accountRows(stock), before);
 
+        const qint32 counter = lateCounter(stock);
         qevClsPaymentGroup last;
         ASSERT_TRUE(last.loadLastPayment(stock, errors)) << errors.Display().toStdString();
         ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
+        EXPECT_EQ(lateCounter(stock), counter);
         const QStringList changed =
-            changedRows(emptyNoteMoneyAsZero(before), emptyNoteMoneyAsZero(accountRows(stock)));
+            changedRows(withoutLateCounter(emptyNoteMoneyAsZero(before)),
+                        withoutLateCounter(emptyNoteMoneyAsZero(accountRows(stock))));
         EXPECT_TRUE(changed.isEmpty()) << changed.join(u'\n').toStdString();
         EXPECT_NEAR(quote(stock, QDate::currentDate()), quoted, 0.005);
         // Closed by the over-payment and opened again: two status rows.

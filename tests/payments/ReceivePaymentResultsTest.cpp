@@ -157,8 +157,8 @@ TEST_F(ReceivePaymentResultsTest, TheNextDueDateStandsWithTheNextPaymentNotWithP
     EXPECT_GT(date.left(), information.left());
 }
 
-// The receipt of a payment taken back is not offered for reprinting.
-TEST_F(ReceivePaymentResultsTest, PrintRecieptGoesWithThePaymentTakenBack)
+// Taking the payment back leaves Print Reciept as the posting left it.
+TEST_F(ReceivePaymentResultsTest, PrintRecieptStaysAsItWasWhenThePaymentIsTakenBack)
 {
     const qint32 stock = soldNote(u"1FTRW08L43KA12372"_s);
     qevFrmMakePayment window(*client, navigator, 1);
@@ -168,8 +168,8 @@ TEST_F(ReceivePaymentResultsTest, PrintRecieptGoesWithThePaymentTakenBack)
     EXPECT_TRUE(print->isVisible());
     keyPress(window, "cmdRemoveLastPayment");
     ASSERT_EQ(boxes.shown().last().text, u"Payment removed."_s);
-    EXPECT_FALSE(print->isVisible());
-    EXPECT_FALSE(print->isEnabled());
+    EXPECT_TRUE(print->isVisible());
+    EXPECT_TRUE(print->isEnabled());
 }
 
 // The misc charges due before and after the payment show their headings

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -141,8 +142,14 @@ TEST_F(ReceivePaymentWindowTest, ANotePaymentIsPostedAndTakenBackOnAFreshDatabas
     saveWindowScreenshot(window, QStringLiteral("receive-payment-results.png"));
 
     // Taken back: the group is gone and the account owes what it did.
+    const qint32 posted = window.postedGroupId();
     press(window, "cmdRemoveLastPayment");
     EXPECT_EQ(lastBox(), QStringLiteral("Success!: Payment removed."));
+    // The removal changes the frame, its own button and the default button;
+    // the posted group's id stays.
+    EXPECT_EQ(window.postedGroupId(), posted);
+    EXPECT_FALSE(DeskWindowHelpers::child<QPushButton>(window, "cmdRemoveLastPayment")->isEnabled());
+    EXPECT_TRUE(DeskWindowHelpers::child<QPushButton>(window, "cmdCancel")->isDefault());
     EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"),
                     QStringLiteral("payType = 3 AND (removed IS NULL OR removed = ?)"), {false}),
               0);
@@ -315,6 +322,13 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowTakesBackTheLastPaymentAf
     window.setPayment(deal, last, true);
     DeskWindowHelpers::activate(window);
     EXPECT_EQ(DeskWindowHelpers::child<QListWidget>(window, "lstPayment")->count(), 1);
+    // Without change the change frame stands with its boxes empty, and the
+    // Void or Remove choice can still be seen and set.
+    EXPECT_TRUE(DeskWindowHelpers::child<QGroupBox>(window, "fmeChange")->isVisible());
+    EXPECT_TRUE(DeskWindowHelpers::child<QLineEdit>(window, "txtAccount")->text().isEmpty());
+    EXPECT_NEAR(DeskWindowHelpers::child<fuvCtlNumberBox>(window, "numChangeAmount")->value(), 0,
+                0.005);
+    EXPECT_TRUE(DeskWindowHelpers::child<QRadioButton>(window, "optVoid")->isVisible());
 
     boxes.answerNext(MessageBox::Answer::No);
     press(window, "cmdRemovePayment");
@@ -724,4 +738,52 @@ TEST_F(ReceivePaymentWindowTest, AnAmountTypedBelowZeroIsRefusedAsZeroIs)
             << typed.toStdString() << " gave " << frame->numAmount()->value();
         EXPECT_EQ(frame->lstPayments()->count(), 0) << typed.toStdString();
     }
+}
+
+// The change question tells the window how the change is handed back; closed
+// from its title bar it leaves the window's answer as it was: by check before
+// the first answer, the last answer after it.
+TEST_F(ReceivePaymentWindowTest, TheChangeQuestionClosedWithoutAnAnswerKeepsTheLastAnswer)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12399"));
+    PaymentDeskWindows desk(*client);
+    qevFrmMakePayment window(*client, desk, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 320);
+    EXPECT_FALSE(window.CashChange());
+    const struct {
+        double applied;
+        const char* answer; // the option marked before OK; none: closed unanswered
+        double cash;
+        double check;
+    } steps[] = {
+        {300, nullptr, 0, 20},
+        {290, "optCash", 30, 0},
+        {280, nullptr, 40, 0},
+        {270, "optCheck", 0, 50},
+        {260, nullptr, 0, 60},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.applied);
+        window.wayPaid()->numTotal()->setValue(s.applied);
+        bool asked = false;
+        WindowTesting::whenModal("qevFrmChange", [&](QWidget* question) {
+            asked = true;
+            if (!s.answer) {
+                question->close();
+                return;
+            }
+            auto* option = DeskWindowHelpers::child<QRadioButton>(*question, s.answer);
+            option->setFocus();
+            QTest::keyClick(option, Qt::Key_Space);
+            QTest::keyClick(option, Qt::Key_Return);
+        });
+        press(*window.wayPaid(), "cmdCalculateChange");
+        EXPECT_TRUE(asked);
+        EXPECT_NEAR(window.wayPaid()->cashChange(), s.cash, 0.005);
+        EXPECT_NEAR(window.wayPaid()->checkChange(), s.check, 0.005);
+        EXPECT_EQ(window.CashChange(), s.cash > 0);
+    }
+    window.reject();
 }

@@ -213,7 +213,7 @@ TEST_F(RecieptListTest, TheGridShowsHeadingsAndPlainAmounts)
     EXPECT_EQ(grid.rowCount(), 1);
 }
 
-TEST_F(RecieptListTest, ThePrintoutIsHeadedReceiptListAndNumbersOnlyLongLists)
+TEST_F(RecieptListTest, ThePrintoutIsHeadedDealListAndNumbersOnlyLongLists)
 {
     qevClsRecieptList list;
     list.fillList();
@@ -242,8 +242,8 @@ TEST_F(RecieptListTest, ThePrintoutIsHeadedReceiptListAndNumbersOnlyLongLists)
                   {QStringLiteral("-layout"), path, QStringLiteral("-")});
     process.waitForFinished();
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("Receipt List")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Deal List")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Deal List")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Receipt List")));
     EXPECT_FALSE(text.contains(QStringLiteral("Page ")));
     for (const char* expected : {"Car Info", "Way Paid", "O'Neil", "Money Order", "150"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;

@@ -58,8 +58,10 @@ public:
     // The customer chooser; false when no customer was chosen (for a
     // deposit: or the one entered did not pass its checks).
     virtual bool chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer) = 0;
-    // Whether the change is given in cash (true) or by check.
-    virtual bool changeInCash(QWidget* parent, double change) = 0;
+    // Asks how the change is handed back: cashChange becomes true for cash
+    // and false for a check when the cashier answers, and keeps what it held
+    // when the question is closed without an answer.
+    virtual void changeInCash(QWidget* parent, double change, bool& cashChange) = 0;
 
     // The window that splits a misc charge of the stock number into
     // instalments: true when it stored a schedule, and then rows holds the

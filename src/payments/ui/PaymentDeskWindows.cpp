@@ -447,13 +447,11 @@ bool PaymentDeskWindows::chooseCustomer(QWidget* parent, bool forDeposit, qevCls
     return true;
 }
 
-bool PaymentDeskWindows::changeInCash(QWidget* parent, double change)
+void PaymentDeskWindows::changeInCash(QWidget* parent, double change, bool& cashChange)
 {
-    bool cash = true;
-    qevFrmChange question(cash, parent);
+    qevFrmChange question(cashChange, parent);
     question.setChangeDue(change);
     question.exec();
-    return cash;
 }
 
 bool PaymentDeskWindows::scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,

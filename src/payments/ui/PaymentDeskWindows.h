@@ -39,7 +39,7 @@ public:
     std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget* parent, qint32 user,
                                                       bool heldOnNoCar) override;
     bool chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer) override;
-    bool changeInCash(QWidget* parent, double change) override;
+    void changeInCash(QWidget* parent, double change, bool& cashChange) override;
     bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
                             const qevClsMiscRecord& charge, qevClsMiscRecords& rows) override;
     void showReciepts(QWidget* parent, qint32 user,

@@ -132,7 +132,11 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
         m_txtPayoff->setVisible(!withSpecialCredit);
     };
     m_wayPaid = new WayPaidFrame(
-        [this](double change) { return m_navigator.changeInCash(this, change); }, payoff, this);
+        [this](double change) {
+            m_navigator.changeInCash(this, change, m_CashChange);
+            return m_CashChange;
+        },
+        payoff, this);
     left->addWidget(m_wayPaid, 4, 0, 1, 2);
 
     m_cmdMakePayment =
@@ -704,12 +708,10 @@ void qevFrmMakePayment::removeLastPayment()
         if (m_kind == Kind::Deposit)
             showDepositHistory();
     }
-    // The receipt saved for the payment is no longer one: it is not
-    // offered for reprinting.
-    m_cmdPrintReciept->hide();
-    m_cmdPrintReciept->setEnabled(false);
+    // The posted group's id stays: a removal that came back with messages
+    // leaves the button enabled, and pressing it again lets the facade say
+    // what became of the group.
     DeskControls::paymentRemoved();
-    m_postedGroupId = -1;
     m_cmdCancel->setDefault(true);
 }
 

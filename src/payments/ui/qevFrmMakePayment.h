@@ -65,6 +65,9 @@ public:
     // The group handed back to the operation that opened the window.
     const std::shared_ptr<qevClsPaymentGroup>& handedBack() const { return m_handedBack; }
     bool tableLocked() const { return m_tableLocked; }
+    // How the customer takes change: in cash (true) or by check; false until
+    // the change question is first answered, then the last answer.
+    bool CashChange() const { return m_CashChange; }
     qint32 postedGroupId() const { return m_postedGroupId; }
     WayPaidFrame* wayPaid() const { return m_wayPaid; }
     PaymentStateFrames* frames() const { return m_frames; }
@@ -92,6 +95,7 @@ private:
     std::shared_ptr<qevClsPerson> m_payer;
     std::unique_ptr<qevClsMiscRecords> m_miscListBeforePayment;
     bool m_tableLocked = false;
+    bool m_CashChange = false;
     qint32 m_postedGroupId = -1;
     qint32 m_paymentType = -1;
     double m_contractPayment = 0;

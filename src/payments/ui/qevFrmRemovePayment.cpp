@@ -90,7 +90,6 @@ qevFrmRemovePayment::qevFrmRemovePayment(qevClsVoreClient& client, qint32 user, 
                          "lblAmount"),
                    m_numChangeAmount);
     change->addRow(m_optVoid, m_optREmove);
-    m_fmeChange->hide();
     auto* cmdRemovePayment = named(new QPushButton(spanish ? QStringLiteral("Eliminar Pago")
                                                            : QStringLiteral("Remove Payment"),
                                                    this),
@@ -141,7 +140,6 @@ void qevFrmRemovePayment::setPayment(std::shared_ptr<qevClsDeal> deal,
         }
         m_txtAccount->setText(account.acctName);
         m_numChangeAmount->setValue(first->Change->total());
-        m_fmeChange->show();
     }
 }
 
