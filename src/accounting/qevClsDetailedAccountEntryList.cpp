@@ -1,5 +1,6 @@
 #include "accounting/qevClsDetailedAccountEntryList.h"
 
+#include "accounting/DepositCashedChecks.h"
 #include "accounting/DetailedEntryOrder.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
@@ -461,7 +462,9 @@ void readTransferSources(const AccountIndex& tree)
 
 // A deposit takes each payment and cashed check it holds from the account
 // they waited in, the surplus from its own account, and puts the sum of all
-// of them into the bank: the same rule the register follows.
+// of them into the bank: the same rule the register follows. A check whose
+// cash was handed out of that same account took the place of that cash, so
+// it is banked as part of the payments and not a second time on top of them.
 void readDeposits(const AccountIndex& tree)
 {
     const QString parts =
@@ -469,8 +472,9 @@ void readDeposits(const AccountIndex& tree)
         u"p.totalPayment AS amount, d.fromAccount AS fromid FROM tblDeposit d "
         u"JOIN tblPayment p ON p.depositid = d.Deposit_Number "
         u"UNION ALL SELECT d.Deposit_Number, 2, c.id, c.amount, d.fromAccount FROM tblDeposit d "
-        u"JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number "
-        u"UNION ALL SELECT d.Deposit_Number, 3, s.ID, s.amount, s.fromAccount FROM tblDeposit d "
+        u"JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number WHERE "_s +
+        DepositCashedChecks::bankedOnTop(u"c"_s, u"d"_s) +
+        u" UNION ALL SELECT d.Deposit_Number, 3, s.ID, s.amount, s.fromAccount FROM tblDeposit d "
         u"JOIN tblSurplusDeposit s ON s.DepositID = d.Deposit_Number"_s;
     SourceRows rows(u"SELECT d.Deposit_Number AS depositid, d.Date AS depositdate, "
                     u"d.Account AS intoid, x.part, x.amount, x.fromid "

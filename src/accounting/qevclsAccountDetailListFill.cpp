@@ -1,3 +1,4 @@
+#include "accounting/DepositCashedChecks.h"
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "db/Module1.h"
@@ -105,6 +106,7 @@ QList<Select> registerSources()
                                  u" JOIN tblPerson pe ON pe.ID = g.cust"
                                  u" LEFT JOIN tblAccounts oa ON oa.ID = p."_s;
     const QString notRemoved = u" AND (g.removed IS NULL OR g.removed = FALSE)"_s;
+    const QString bankedOnTop = u" AND "_s + DepositCashedChecks::bankedOnTop(u"c"_s, u"d"_s);
     const QString cashed = u"tblCashedChecks c JOIN tblPerson pe ON pe.ID = c.custid"
                            u" LEFT JOIN tblAccounts oa ON oa.ID = c."_s;
     const QString investorParties = allParties(person, company, noOther);
@@ -122,7 +124,8 @@ QList<Select> registerSources()
          u"tblDeposit d JOIN tblPayment p ON p.depositid = d.Deposit_Number"_s + inDeposit},
         {u"d.Deposit_Number"_s, u"d.Date"_s, noText, u"c.amount"_s, nobody, u"oa.Name"_s, noBool,
          u"s.amount"_s, noBool, DepositChecks, u"c.id"_s,
-         u"tblDeposit d JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number"_s + inDeposit},
+         u"tblDeposit d JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number"_s + inDeposit +
+             bankedOnTop},
         {u"d.Deposit_Number"_s, u"d.Date"_s, noText, u"p.totalPayment"_s, customer, u"oa.Name"_s,
          noBool, noReal, noBool, DepositPaymentsOut, u"p.id"_s,
          u"tblDeposit d JOIN tblPayment p ON p.depositid = d.Deposit_Number"
@@ -132,7 +135,8 @@ QList<Select> registerSources()
          noReal, noBool, DepositChecksOut, u"c.id"_s,
          u"tblDeposit d JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number"
          u" JOIN tblPerson pe ON pe.ID = c.custid"
-         u" LEFT JOIN tblAccounts oa ON oa.ID = d.Account WHERE d.fromAccount = ?"_s},
+         u" LEFT JOIN tblAccounts oa ON oa.ID = d.Account WHERE d.fromAccount = ?"_s +
+             bankedOnTop},
         {u"d.Deposit_Number"_s, u"d.Date"_s, noText, u"s.amount"_s, nobody, u"oa.Name"_s, noBool,
          noReal, noBool, SurplusOut, u"s.ID"_s,
          u"tblSurplusDeposit s JOIN tblDeposit d ON d.Deposit_Number = s.DepositID"
