@@ -245,6 +245,8 @@ UNION ALL SELECT dep.fromAccount, dep.Date, -cc.amount
   WHERE payout.ID = cc.transactionID AND payout.AccountID = dep.fromAccount)
 UNION ALL SELECT s.fromAccount, dep.Date, -s.amount
  FROM tblSurplusDeposit s JOIN tblDeposit dep ON dep.Deposit_Number = s.DepositID
+UNION ALL SELECT dep.Account, dep.Date, s.amount
+ FROM tblSurplusDeposit s JOIN tblDeposit dep ON dep.Deposit_Number = s.DepositID
 UNION ALL SELECT tl.accountid, tr.transaction_Date, tl.amount
  FROM tblTransactionLines tl JOIN tblTransactionRegister tr ON tr.ID = tl.transactionID
 UNION ALL SELECT tr.AccountID, tr.transaction_Date, -tl.amount
