@@ -378,11 +378,10 @@ size_t foldRun(const std::vector<Movement>& rows, size_t index, qevclsAccountDet
                 qevClsAccountDetail::Transaction);
             return end;
         }
-        account.clear();
-        for (size_t row = index; row < end; ++row) {
+        // Nameless lines at the start give way to the first named one; after
+        // that, any other name (none included) makes the check a split.
+        for (size_t row = index + 1; row < end; ++row) {
             const QString& name = rows.at(row).account;
-            if (name.isEmpty())
-                continue;
             if (account.isEmpty()) {
                 account = name;
             } else if (name != account) {
@@ -474,9 +473,10 @@ void qevclsAccountDetailList::fillRegister()
         selects.append(statementOf(select));
         values.append(acctid);
     }
-    // Only an account of the chart has a register.
+    // Only an account of the chart, of a known account type, has a register.
     const QString statement = u"SELECT * FROM ("_s + selects.join(u" UNION ALL "_s) +
-                              u") r WHERE EXISTS (SELECT 1 FROM tblAccounts a WHERE a.ID = ?) "
+                              u") r WHERE EXISTS (SELECT 1 FROM tblAccounts a JOIN "
+                              u"tblAccountingType t ON t.id = a.accounttypeid WHERE a.ID = ?) "
                               u"ORDER BY rdate, rid, src, seq"_s;
     values.append(acctid);
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
