@@ -14,6 +14,7 @@
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "printing/Module1Printing.h"
 #include "printing/fuvClsDirectPrintPort.h"
 #include "printing/fuvClsPrintSurface.h"
@@ -411,16 +412,29 @@ void qevClsTransaction::fillAllAccountingInfo()
     PaymentTo().fromID(own);
 }
 
+namespace {
+
+// Writes one QuickBooks id into the stored row. A row that is not there is
+// the database's failure, as editing a missing record always was: the
+// posting must not count as done.
+void writeIntoStoredRow(const QString& statement, const QVariantList& values)
+{
+    if (Module1::getDatabase()->execute(statement, values) == 0)
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
+                          statement);
+}
+
+} // namespace
+
 void qevClsTransaction::updateQBID() const
 {
-    Module1::getDatabase()->execute(
-        QStringLiteral("UPDATE tblTransactionRegister SET qbid = ? WHERE ID = ?"),
-        {qbid.isEmpty() ? QVariant() : QVariant(qbid), id});
+    writeIntoStoredRow(QStringLiteral("UPDATE tblTransactionRegister SET qbid = ? WHERE ID = ?"),
+                       {qbid.isEmpty() ? QVariant() : QVariant(qbid), id});
 }
 
 void qevClsTransaction::updateChangeJournalId() const
 {
-    Module1::getDatabase()->execute(
+    writeIntoStoredRow(
         QStringLiteral("UPDATE tblTransactionRegister SET changeJournalqbID = ? WHERE ID = ?"),
         {changeJournalID.isEmpty() ? QVariant() : QVariant(changeJournalID), id});
 }

@@ -10,6 +10,7 @@
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -290,6 +291,30 @@ TEST_F(TransactionStorageTest, OnlyAVoidChecksRowWaitsForTheWorkstationHoldingIt
     EXPECT_TRUE(edited.removeTransaction(changed, errors, own));
     EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ?"_s, {id}), 0);
     EXPECT_EQ(errors.Count(), 0);
+}
+
+// The QuickBooks ids are written into the stored row; a row that is not
+// there fails as the database does.
+TEST_F(TransactionStorageTest, QuickBooksIdsNeedTheStoredRow)
+{
+    auto made = check(bank, {{10, expense}}, u"1001"_s);
+    const qint32 id = store(*made);
+    made->qbid = u"QB-1"_s;
+    made->changeJournalID = u"CJ-1"_s;
+    made->updateQBID();
+    made->updateChangeJournalId();
+    EXPECT_EQ(value(u"SELECT qbid FROM tblTransactionRegister WHERE ID = ?"_s, {id}).toString(),
+              u"QB-1"_s);
+    EXPECT_EQ(value(u"SELECT changeJournalqbID FROM tblTransactionRegister WHERE ID = ?"_s, {id})
+                  .toString(),
+              u"CJ-1"_s);
+
+    qint32 own = id;
+    qevClsJournalEntryList changed;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(made->removeTransaction(changed, errors, own));
+    EXPECT_THROW(made->updateQBID(), DbException);
+    EXPECT_THROW(made->updateChangeJournalId(), DbException);
 }
 
 TEST_F(TransactionStorageTest, AFailureMidSaveChangesNothingAndTheEditedCheckStays)
