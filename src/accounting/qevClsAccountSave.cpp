@@ -17,16 +17,6 @@ namespace qevClsAccountSaveRules {
 
 constexpr int checkNumberDigits = 11;
 
-// A check number is a whole number written with digits only.
-bool isCheckNumber(const QString& text)
-{
-    if (text.isEmpty() || text.size() > checkNumberDigits)
-        return false;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
 
 QString notFound(qint32 id)
 {
@@ -156,12 +146,17 @@ QString qevClsAccount::getNextCheckNumber(qevClsErrorMsgs& errmsgs, bool Increme
             return {};
         }
         const QString stored = row.text(u"currentCheckNumber"_s);
-        if (!isCheckNumber(stored.trimmed())) {
+        // Any whole number the administrator stored advances, a signed one
+        // included.
+        bool whole = false;
+        const qlonglong last = stored.trimmed().toLongLong(&whole);
+        if (!whole) {
             errmsgs.Add(u"The stored check number "_s + stored +
                         u" is not a whole number, please set the check number."_s);
             return {};
         }
-        const QString next = QString::number(stored.trimmed().toLongLong() + 1);
+        // The column holds at most 11 characters, so the sum cannot overflow.
+        const QString next = QString::number(last + 1);
         if (next.size() > checkNumberDigits) {
             errmsgs.Add(u"Check Number not allowed, too big: "_s + next);
             return {};

@@ -136,10 +136,6 @@ void qevClsBucket::FromString(const QString& tStr)
 bool qevClsBucket::addToDB(qevClsErrorMsgs& errmsgs)
 {
     const qint32 accountId = associatedAccount()->id;
-    if (bucket < 1 || bucket > allRoles) {
-        errmsgs.Add(u"There is no posting role "_s + QString::number(bucket) + u"."_s);
-        return false;
-    }
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();

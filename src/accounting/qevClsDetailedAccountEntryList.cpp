@@ -1,5 +1,6 @@
 #include "accounting/qevClsDetailedAccountEntryList.h"
 
+#include "accounting/DepositCashedChecks.h"
 #include "accounting/DetailedEntryOrder.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
@@ -461,7 +462,9 @@ void readTransferSources(const AccountIndex& tree)
 
 // A deposit takes each payment and cashed check it holds from the account
 // they waited in, the surplus from its own account, and puts the sum of all
-// of them into the bank: the same rule the register follows.
+// of them into the bank: the same rule the register follows. A check whose
+// cash was handed out of that same account took the place of that cash, so
+// it is banked as part of the payments and not a second time on top of them.
 void readDeposits(const AccountIndex& tree)
 {
     const QString parts =
@@ -469,26 +472,31 @@ void readDeposits(const AccountIndex& tree)
         u"p.totalPayment AS amount, d.fromAccount AS fromid FROM tblDeposit d "
         u"JOIN tblPayment p ON p.depositid = d.Deposit_Number "
         u"UNION ALL SELECT d.Deposit_Number, 2, c.id, c.amount, d.fromAccount FROM tblDeposit d "
-        u"JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number "
-        u"UNION ALL SELECT d.Deposit_Number, 3, s.ID, s.amount, s.fromAccount FROM tblDeposit d "
+        u"JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number WHERE "_s +
+        DepositCashedChecks::bankedOnTop(u"c"_s, u"d"_s) +
+        u" UNION ALL SELECT d.Deposit_Number, 3, s.ID, s.amount, s.fromAccount FROM tblDeposit d "
         u"JOIN tblSurplusDeposit s ON s.DepositID = d.Deposit_Number"_s;
     SourceRows rows(u"SELECT d.Deposit_Number AS depositid, d.Date AS depositdate, "
                     u"d.Account AS intoid, x.part, x.amount, x.fromid "
-                    u"FROM tblDeposit d JOIN ("_s +
+                    u"FROM tblDeposit d LEFT JOIN ("_s +
                         parts +
                         u") x ON x.depositid = d.Deposit_Number "
+                        u"WHERE d.Deposit_Number > 0 "
                         u"ORDER BY d.Deposit_Number, x.part, x.partid"_s,
                     {});
+    // Number 0 marks the payments and checks in no deposit: a stored deposit
+    // of that number would claim them all. A deposit with nothing in it
+    // still shows its entry of 0 in the bank.
     qint32 depositId = -1;
     qint32 into = -1;
     QString intoName;
     QDate date;
     double total = 0;
-    bool any = false;
+    bool started = false;
     const auto finish = [&] {
-        if (any)
+        if (started)
             file(tree, into, qevClsDetailedAccountEntry::Deposit, date, {}, u"-SPLIT-"_s, total);
-        any = false;
+        started = false;
         total = 0;
     };
     const int depositColumn = rows.fieldPosition(u"depositid"_s);
@@ -504,12 +512,14 @@ void readDeposits(const AccountIndex& tree)
             into = rows.intAt(intoColumn);
             intoName = tree.nameOf(rows.valueAt(intoColumn));
             date = rows.dateAt(dateColumn);
+            started = true;
         }
+        if (rows.isNullAt(partColumn))
+            continue;
         const double amount = rows.isNullAt(amountColumn) ? 0 : rows.doubleAt(amountColumn);
         // A surplus of 0 moved nothing.
         if (rows.intAt(partColumn) == 3 && amount == 0)
             continue;
-        any = true;
         total += amount;
         file(tree, rows.intAt(fromColumn), qevClsDetailedAccountEntry::Deposit, date, {}, intoName,
              -amount);

@@ -61,6 +61,8 @@ bool qevClsInvoice::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
         errmsgs.Add(u"No line items for invoice."_s);
         return false;
     }
+    // A store that goes ahead starts the caller's list afresh.
+    errmsgs.Clear();
     if (!verifyLines(errmsgs))
         return false;
     try {

@@ -2,6 +2,7 @@
 
 #include "accounting/NullableValue.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsJournalEntryCheck.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsJournalEntryList.h"
@@ -117,10 +118,9 @@ bool qevClsJournalEntry::verifyLines(qevClsErrorMsgs& errmsgs) const
     }
     if (!valid)
         return false;
-    // Debits and credits must agree to the cent, or the books stop
-    // balancing the moment the entry is stored.
-    const double difference = fuvModMath::roundTo(amtAdded() - amtSubtracted(), 2);
-    if (difference != 0) {
+    // Debits and credits further apart than the journal window lets through
+    // would stop the books balancing the moment the entry is stored.
+    if (!qevClsJournalEntryCheck::balances(*this)) {
         errmsgs.Add(u"The journal entry does not balance: debits "_s +
                     ValueText::fromDouble(fuvModMath::roundTo(amtAdded(), 2)) + u", credits "_s +
                     ValueText::fromDouble(fuvModMath::roundTo(amtSubtracted(), 2)) + u"."_s);

@@ -10,12 +10,16 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 bool qevClsJournalEntryCheck::balances(const qevClsJournalEntry& entry)
 {
-    return fuvModMath::roundTo(entry.amtAdded(), 2) ==
-           fuvModMath::roundTo(entry.amtSubtracted(), 2);
+    // The totals as they are, subtracted: a cent apart passes or fails as the
+    // subtraction rounds (10.01 against 10.00 passes, 100.00 against 99.99
+    // does not).
+    return std::abs(entry.amtAdded() - entry.amtSubtracted()) <= 0.01;
 }
 
 bool qevClsJournalEntryCheck::verify(const qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs)

@@ -46,8 +46,9 @@ std::shared_ptr<qevClsTransaction> storedVersion(qint32 tid)
     return list.Count() == 0 ? nullptr : list.item(1);
 }
 
-// The register row of tid is written only while no other workstation holds
-// it; true when there is no row or it is free (the mark is this one's now).
+// The row a void check's save replaces is deleted only while no other
+// workstation holds it; true when there is no row or it is free (the mark is
+// this one's now).
 bool rowIsFree(const std::shared_ptr<DbConnection>& db, qint32 tid, qevClsErrorMsgs& errmsgs)
 {
     Recordset row(
@@ -73,15 +74,14 @@ bool hasVehicleLine(const qevClsTransaction* transaction)
 }
 
 // Voiding and removal: the stored version read first, refused while its
-// vehicle lines lack the two accounts or another workstation holds the row.
-bool storedAndFree(const std::shared_ptr<DbConnection>& db, qint32 tid,
-                   const RegisterVehicleRules& rules, std::shared_ptr<qevClsTransaction>& stored,
-                   qevClsErrorMsgs& errmsgs)
+// vehicle lines lack the two accounts. Neither waits for a workstation's
+// mark on the row: a mark a crashed workstation left behind would otherwise
+// keep the check from ever being voided or removed.
+bool storedAndSetUp(qint32 tid, const RegisterVehicleRules& rules,
+                    std::shared_ptr<qevClsTransaction>& stored, qevClsErrorMsgs& errmsgs)
 {
     stored = storedVersion(tid);
-    if (hasVehicleLine(stored.get()) && !rules.bothSetUp(errmsgs))
-        return false;
-    return rowIsFree(db, tid, errmsgs);
+    return !hasVehicleLine(stored.get()) || rules.bothSetUp(errmsgs);
 }
 
 } // namespace
@@ -140,7 +140,9 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
         }
         if (errmsgs.Count() > 0)
             return false;
-        if (stored && !rowIsFree(db, id, errmsgs))
+        // An edited check's stored version is removed as a removal does,
+        // without a lock; only the row of a void one is replaced under it.
+        if (stored && Void && !rowIsFree(db, id, errmsgs))
             return false;
         if (stored && !Void) {
             qint32 own = id;
@@ -209,7 +211,7 @@ bool qevClsTransaction::removeTransaction(qevClsJournalEntryList& changed, qevCl
         const auto db = tx.connection();
         const RegisterVehicleRules rules;
         std::shared_ptr<qevClsTransaction> stored;
-        if (!storedAndFree(db, tid, rules, stored, errmsgs))
+        if (!storedAndSetUp(tid, rules, stored, errmsgs))
             return false;
         deleteRow(*db, tid);
         if (stored && stored->list().Count() > 0) {
@@ -218,8 +220,9 @@ bool qevClsTransaction::removeTransaction(qevClsJournalEntryList& changed, qevCl
                 return false;
         }
         tx.commit();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
+    } catch (const DbException&) {
+        // A removal that fails says so by its result alone; the caller has
+        // its own words for it.
         return false;
     }
     return true;
@@ -240,7 +243,7 @@ bool qevClsTransaction::voidTransaction(qevClsErrorMsgs& errmsgs, qevClsJournalE
         const auto db = tx.connection();
         const RegisterVehicleRules rules;
         std::shared_ptr<qevClsTransaction> stored;
-        if (!storedAndFree(db, id, rules, stored, errmsgs))
+        if (!storedAndSetUp(id, rules, stored, errmsgs))
             return false;
         db->execute(QStringLiteral("UPDATE tblTransactionRegister SET void = ?, Locked_By = NULL "
                                    "WHERE ID = ?"),

@@ -94,6 +94,7 @@ void qevclsAccountDetailList::addToGrid(GridSink& grid) const
                             int(fuvModMath::roundTo(double(width) * shares[column] / 100, 0)));
     grid.appendRow({u"Date"_s, u"Number"_s, u"Payee"_s, u"Account"_s, u"Payment"_s, u"Deposit"_s,
                     u"Balance"_s});
+    grid.setGridLines(GridSink::GridLines::Inset);
     // The balance is carried unrounded; only its text is rounded.
     double balance = 0;
     for (const Item& line : m_items) {

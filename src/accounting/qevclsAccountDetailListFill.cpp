@@ -1,3 +1,4 @@
+#include "accounting/DepositCashedChecks.h"
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "db/Module1.h"
@@ -105,6 +106,7 @@ QList<Select> registerSources()
                                  u" JOIN tblPerson pe ON pe.ID = g.cust"
                                  u" LEFT JOIN tblAccounts oa ON oa.ID = p."_s;
     const QString notRemoved = u" AND (g.removed IS NULL OR g.removed = FALSE)"_s;
+    const QString bankedOnTop = u" AND "_s + DepositCashedChecks::bankedOnTop(u"c"_s, u"d"_s);
     const QString cashed = u"tblCashedChecks c JOIN tblPerson pe ON pe.ID = c.custid"
                            u" LEFT JOIN tblAccounts oa ON oa.ID = c."_s;
     const QString investorParties = allParties(person, company, noOther);
@@ -122,7 +124,8 @@ QList<Select> registerSources()
          u"tblDeposit d JOIN tblPayment p ON p.depositid = d.Deposit_Number"_s + inDeposit},
         {u"d.Deposit_Number"_s, u"d.Date"_s, noText, u"c.amount"_s, nobody, u"oa.Name"_s, noBool,
          u"s.amount"_s, noBool, DepositChecks, u"c.id"_s,
-         u"tblDeposit d JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number"_s + inDeposit},
+         u"tblDeposit d JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number"_s + inDeposit +
+             bankedOnTop},
         {u"d.Deposit_Number"_s, u"d.Date"_s, noText, u"p.totalPayment"_s, customer, u"oa.Name"_s,
          noBool, noReal, noBool, DepositPaymentsOut, u"p.id"_s,
          u"tblDeposit d JOIN tblPayment p ON p.depositid = d.Deposit_Number"
@@ -132,7 +135,8 @@ QList<Select> registerSources()
          noReal, noBool, DepositChecksOut, u"c.id"_s,
          u"tblDeposit d JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number"
          u" JOIN tblPerson pe ON pe.ID = c.custid"
-         u" LEFT JOIN tblAccounts oa ON oa.ID = d.Account WHERE d.fromAccount = ?"_s},
+         u" LEFT JOIN tblAccounts oa ON oa.ID = d.Account WHERE d.fromAccount = ?"_s +
+             bankedOnTop},
         {u"d.Deposit_Number"_s, u"d.Date"_s, noText, u"s.amount"_s, nobody, u"oa.Name"_s, noBool,
          noReal, noBool, SurplusOut, u"s.ID"_s,
          u"tblSurplusDeposit s JOIN tblDeposit d ON d.Deposit_Number = s.DepositID"
@@ -374,11 +378,10 @@ size_t foldRun(const std::vector<Movement>& rows, size_t index, qevclsAccountDet
                 qevClsAccountDetail::Transaction);
             return end;
         }
-        account.clear();
-        for (size_t row = index; row < end; ++row) {
+        // Nameless lines at the start give way to the first named one; after
+        // that, any other name (none included) makes the check a split.
+        for (size_t row = index + 1; row < end; ++row) {
             const QString& name = rows.at(row).account;
-            if (name.isEmpty())
-                continue;
             if (account.isEmpty()) {
                 account = name;
             } else if (name != account) {
@@ -470,9 +473,10 @@ void qevclsAccountDetailList::fillRegister()
         selects.append(statementOf(select));
         values.append(acctid);
     }
-    // Only an account of the chart has a register.
+    // Only an account of the chart, of a known account type, has a register.
     const QString statement = u"SELECT * FROM ("_s + selects.join(u" UNION ALL "_s) +
-                              u") r WHERE EXISTS (SELECT 1 FROM tblAccounts a WHERE a.ID = ?) "
+                              u") r WHERE EXISTS (SELECT 1 FROM tblAccounts a JOIN "
+                              u"tblAccountingType t ON t.id = a.accounttypeid WHERE a.ID = ?) "
                               u"ORDER BY rdate, rid, src, seq"_s;
     values.append(acctid);
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);

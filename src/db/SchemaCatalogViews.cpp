@@ -222,7 +222,8 @@ LEFT JOIN tblAccounts interest ON interest.ID = a.interestAccountID)"_s;
 
 // Every movement of money on an account as a signed amount (debit positive,
 // credit negative), from the same sources as the account register, plus the
-// opening balance. Readers take the balances at the end of a day with
+// opening balance. A deposit's cashed check whose cash came out of the
+// deposit's own from-account took that cash's place and is not banked again. Readers take the balances at the end of a day with
 //   SELECT id, SUM(amount) AS current_ballance FROM currentBallance
 //   WHERE postingDate < :dayAfter GROUP BY id
 // (a payment taken on the day carries its time of day).
@@ -236,9 +237,15 @@ UNION ALL SELECT dep.fromAccount, dep.Date, -p.totalPayment
  FROM tblPayment p JOIN tblDeposit dep ON dep.Deposit_Number = p.depositid
 UNION ALL SELECT dep.Account, dep.Date, cc.amount
  FROM tblCashedChecks cc JOIN tblDeposit dep ON dep.Deposit_Number = cc.depositID
+ WHERE NOT EXISTS (SELECT 1 FROM tblTransactionRegister payout
+  WHERE payout.ID = cc.transactionID AND payout.AccountID = dep.fromAccount)
 UNION ALL SELECT dep.fromAccount, dep.Date, -cc.amount
  FROM tblCashedChecks cc JOIN tblDeposit dep ON dep.Deposit_Number = cc.depositID
+ WHERE NOT EXISTS (SELECT 1 FROM tblTransactionRegister payout
+  WHERE payout.ID = cc.transactionID AND payout.AccountID = dep.fromAccount)
 UNION ALL SELECT s.fromAccount, dep.Date, -s.amount
+ FROM tblSurplusDeposit s JOIN tblDeposit dep ON dep.Deposit_Number = s.DepositID
+UNION ALL SELECT dep.Account, dep.Date, s.amount
  FROM tblSurplusDeposit s JOIN tblDeposit dep ON dep.Deposit_Number = s.DepositID
 UNION ALL SELECT tl.accountid, tr.transaction_Date, tl.amount
  FROM tblTransactionLines tl JOIN tblTransactionRegister tr ON tr.ID = tl.transactionID

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +130,30 @@ bool paymentDateWithoutTime(DbConnection& connection)
 {
     return columnWithoutTime(connection, QStringLiteral("tblpaymentgroup"),
                              QStringLiteral("paymentdate"));
+}
+
+// The stored text of a saved query, asked of the engine's catalogue; empty
+// when there is none.
+QString savedQueryText(DbConnection& connection, const QString& name)
+{
+    const QString statement =
+        connection.dialect().engine() == SqlEngine::Sqlite
+            ? QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' "
+                             "AND lower(name) = lower(?)")
+            : QStringLiteral("SELECT definition FROM pg_views "
+                             "WHERE schemaname = current_schema() AND viewname = lower(?)");
+    const QVariant text = connection.scalar(statement, {name});
+    return text.isNull() ? QString() : text.toString();
+}
+
+// Whether the balances need the saved query of this release: an older one
+// counts a deposit's cashed check twice when its cash came out of the
+// undeposited money, and leaves the counted cash difference off the bank.
+// The query of this release names that check's payout.
+bool balancesNeedUpdating(DbConnection& connection)
+{
+    const QString text = savedQueryText(connection, QStringLiteral("currentBallance"));
+    return !text.isEmpty() && !text.contains(QStringLiteral("payout"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -407,6 +432,32 @@ void fuvModVersion::ensureDealSaleIndex()
     }
 }
 
+void fuvModVersion::ensureDepositBalances()
+{
+    {
+        const auto db = Module1::getDatabase();
+        if (!balancesNeedUpdating(*db))
+            return;
+    }
+    const auto found = std::find_if(
+        SchemaCatalog::views().cbegin(), SchemaCatalog::views().cend(),
+        [](const ViewDefinition& view) { return view.name == QStringLiteral("currentBallance"); });
+    if (found == SchemaCatalog::views().cend())
+        return;
+    try {
+        TransactionScope transaction;
+        DbConnection& connection = *transaction.connection();
+        if (!balancesNeedUpdating(connection))
+            return;
+        connection.execute(QStringLiteral("DROP VIEW %1").arg(SchemaBuilder::identifier(found->name)));
+        connection.execute(SchemaBuilder::createViewStatement(*found));
+        transaction.commit();
+    } catch (const DbException&) {
+        // Another workstation is reading the balances: the next start
+        // tries again.
+    }
+}
+
 // The server keeps the permanent ids of the payments and removals it has
 // stored, so that one sent again is not stored twice; older databases get
 // the table that keeps them.
@@ -444,4 +495,5 @@ void fuvModVersion::runUpgrades()
     ensureNoteTimeOfDay();
     ensureDealSaleIndex();
     ensureServerRequests();
+    ensureDepositBalances();
 }

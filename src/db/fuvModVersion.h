@@ -38,8 +38,9 @@ void ensurePaymentTimeOfDay();
 void ensureNoteTimeOfDay();
 void ensureDealSaleIndex();
 void ensureServerRequests();
+void ensureDepositBalances();
 
-// All nine, in the order start-up runs them.
+// All of them, in the order start-up runs them.
 void runUpgrades();
 
 // Creates a saved query (a view) with the given name and statement.

@@ -101,8 +101,7 @@ bool qevClsVoreClient::addJournalEntry(qint32 user, qevClsJournalEntry& entry,
     return write(
         user, {&qevClsEmployee::PrivAccounting}, errmsgs, Change::JournalEntry,
         [&] {
-            // Each side rounded to the cent must match: 10.01 against 10.00
-            // is a cent out, however the subtraction happens to round.
+            // No more than a cent apart, as the journal window lets through.
             if (!qevClsJournalEntryCheck::balances(entry)) {
                 errmsgs.Add(QStringLiteral("The journal entry does not balance to the cent."));
                 return false;

@@ -185,7 +185,8 @@ TEST_F(AccountStorageTest, NextCheckNumbers)
     const Case cases[] = {{u"1041", u"1042"},
                           {u"0099", u"100"},
                           {u"2147483647", u"2147483648"},
-                          {u"99999999998", u"99999999999"}};
+                          {u"99999999998", u"99999999999"},
+                          {u"-3", u"-2"}};
     for (const Case& c : cases) {
         setColumn(bank, u"currentCheckNumber"_s, QString::fromUtf16(c.stored));
         qevClsErrorMsgs errors;

@@ -145,9 +145,17 @@ TEST_F(BucketStorageTest, BindingToAnAccountNotStoredIsRefused)
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_TRUE(errors.item(1)->ErrorMsg().startsWith(
         u"Account with id = 44 Not found, please contact trevalin at "_s));
-    qevClsErrorMsgs noRole;
-    EXPECT_FALSE(bind(27, addAccount(u"A"_s, 8), noRole));
     EXPECT_EQ(count(u"tblAccounts"_s, u"bucketid IS NOT NULL"_s), 0);
+}
+
+// Whatever role number it is given is written to a stored account.
+TEST_F(BucketStorageTest, AnyRoleNumberIsWrittenToAStoredAccount)
+{
+    const qint32 account = addAccount(u"A"_s, 8);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(bind(27, account, errors));
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(value(u"SELECT bucketid FROM tblAccounts WHERE ID = ?"_s, {account}).toInt(), 27);
 }
 
 TEST_F(BucketStorageTest, ListsOfBoundUnboundAndOfferedRoles)

@@ -203,6 +203,32 @@ TEST_F(AccountHistoryTest, ADepositsBankSideMatchesItsRegister)
     EXPECT_NEAR(sumOfAll(), 0, 0.005);
 }
 
+// Number 0 marks what is in no deposit yet; a deposit row of that number
+// banks nothing. A deposit with nothing in it keeps its entry of 0.
+TEST_F(AccountHistoryTest, OnlyNumberedDepositsBankAndAnEmptyOneShowsZero)
+{
+    const QDate date(2024, 4, 2);
+    exec(u"INSERT INTO tblDeposit (Deposit_Number, Account, fromAccount, Date) "
+         u"VALUES (0, ?, ?, ?), (4, ?, ?, ?)"_s,
+         {bank, receivable, date, bank, receivable, date});
+    exec(u"INSERT INTO tblPaymentGroup (id, paymentDate, cust, removed) VALUES (1, ?, 5, ?)"_s,
+         {date, false});
+    exec(u"INSERT INTO tblPayment (id, paymentGroupID, totalPayment, fromAccount, toAccount, "
+         u"depositid) VALUES (1, 1, 100, ?, ?, 0)"_s,
+         {office, receivable});
+    load();
+
+    const auto& intoBank = history(bank);
+    ASSERT_EQ(intoBank.Count(), 1);
+    EXPECT_EQ(intoBank.item(1)->EntryType, EntryKind::Deposit);
+    EXPECT_EQ(intoBank.item(1)->amount(), 0);
+    EXPECT_EQ(intoBank.item(1)->split, u"-SPLIT-"_s);
+    EXPECT_EQ(intoBank.item(1)->tDate, date);
+    for (qint32 position = 1; position <= history(receivable).Count(); ++position)
+        EXPECT_NE(history(receivable).item(position)->EntryType, EntryKind::Deposit);
+    EXPECT_NEAR(history(receivable).total(), 100, 0.005);
+}
+
 TEST_F(AccountHistoryTest, InvoicesRefundsAndBankDepositsBalanceTheirLines)
 {
     const QDate date(2024, 6, 1);

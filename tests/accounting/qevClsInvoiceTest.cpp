@@ -133,9 +133,10 @@ TEST_F(InvoiceStorageTest, FirstIdsAndNullsOnAnEmptyDatabase)
 {
     auto invoice = invoiceOn(notes, {10.005, 20, 30});
     qevClsErrorMsgs errors;
-    errors.Add(u"kept"_s);
+    errors.Add(u"earlier"_s);
+    // A store that goes ahead starts the list it was given afresh.
     ASSERT_TRUE(invoice->addToDB(-1, errors));
-    EXPECT_EQ(messages(errors), QStringList(u"kept"_s));
+    EXPECT_EQ(messages(errors), QStringList());
     EXPECT_EQ(invoice->id, 1);
     EXPECT_EQ(invoice->invoiceLineList()->item(1)->id, 1);
     EXPECT_EQ(invoice->invoiceLineList()->item(3)->id, 3);

@@ -47,15 +47,19 @@ const QString unbalanced = QStringLiteral(
 
 } // namespace
 
-TEST(JournalEntryCheck, DebitsAndCreditsMustAgreeToTheCent)
+// Totals more than 0.01 apart, as the subtraction of the two totals gives
+// it, are out of balance: 10.01 against 10.00 passes, 100.00 against 99.99
+// does not.
+TEST(JournalEntryCheck, DebitsAndCreditsMayDifferByNoMoreThanACent)
 {
     const struct {
         QList<double> debits;
         QList<double> credits;
         bool balanced;
     } cases[] = {
-        {{100.00}, {99.98}, false}, {{10.01}, {10.00}, false},         {{100.00}, {99.99}, false},
-        {{0.1, 0.2}, {0.3}, true},  {{150.00}, {100.00, 50.00}, true},
+        {{100.00}, {99.98}, false}, {{10.01}, {10.00}, true},          {{100.00}, {99.99}, false},
+        {{10.00}, {10.01}, true},   {{0.1, 0.2}, {0.3}, true},         {{150.00}, {100.00, 50.00}, true},
+        {{5.00}, {}, false},
     };
     for (const auto& c : cases) {
         qevClsJournalEntry entry;

@@ -206,12 +206,20 @@ TEST_F(JournalEntryStorageTest, RefusedEntriesStoreNothing)
     EXPECT_EQ(count(u"tblJournalEntry"_s), 0);
     EXPECT_EQ(count(u"tblJournalEntryLines"_s), 0);
 
-    // Within the cent the entry balances.
-    qevClsJournalEntry close;
-    addLine(close, bank, 0.1 + 0.2, false);
-    addLine(close, sales, 0.3, true);
-    qevClsErrorMsgs errors;
-    EXPECT_TRUE(close.addToDB(errors));
+    // Totals no more than a cent apart, as their subtraction gives it, are
+    // stored.
+    const struct {
+        double debit;
+        double credit;
+    } close[] = {{0.1 + 0.2, 0.3}, {10.01, 10.00}, {10.00, 10.01}};
+    for (const auto& amounts : close) {
+        qevClsJournalEntry entry;
+        addLine(entry, bank, amounts.debit, false);
+        addLine(entry, sales, amounts.credit, true);
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(entry.addToDB(errors)) << amounts.debit << " " << amounts.credit;
+    }
+    EXPECT_EQ(count(u"tblJournalEntry"_s), 3);
 }
 
 TEST_F(JournalEntryStorageTest, AnEntryWithoutLinesIsStoredAsAHeaderThatNoReaderFinds)

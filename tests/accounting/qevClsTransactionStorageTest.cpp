@@ -10,6 +10,7 @@
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -251,27 +252,69 @@ TEST_F(TransactionStorageTest, VoidRefusesAnUnstoredCheckAndAnEmptySplit)
     EXPECT_EQ(count(u"tblTransactionLines"_s), 1);
 }
 
-TEST_F(TransactionStorageTest, ARowAnotherWorkstationHoldsIsLeftAlone)
+// Only the row of a stored void check is replaced under its lock: an edited
+// check is saved, voided and removed whoever marked its row, a void one
+// waits for the workstation that holds it.
+TEST_F(TransactionStorageTest, OnlyAVoidChecksRowWaitsForTheWorkstationHoldingIt)
 {
+    const auto holdElsewhere = [this](qint32 id) {
+        db->connect()->execute(u"UPDATE tblTransactionRegister SET Locked_By = 'ELSEWHERE' "
+                               u"WHERE ID = ?"_s,
+                               {id});
+    };
     auto made = check(bank, {{100, expense}}, u"1001"_s);
     const qint32 id = store(*made);
-    db->connect()->execute(u"UPDATE tblTransactionRegister SET Locked_By = 'ELSEWHERE' WHERE "
-                           u"ID = ?"_s,
-                           {id});
+    holdElsewhere(id);
     qevClsTransaction edited;
     edited.fromID(id);
     edited.memo = u"edited"_s;
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(edited.addToDB(errors));
-    EXPECT_GT(errors.Count(), 0);
+    EXPECT_TRUE(edited.addToDB(errors)) << messages(errors).join(u'\n').toStdString();
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ? AND memo = 'edited'"_s, {id}), 1);
+
+    holdElsewhere(id);
     qevClsJournalEntryList changed;
-    EXPECT_FALSE(edited.voidTransaction(errors, changed));
+    EXPECT_TRUE(edited.voidTransaction(errors, changed));
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ? AND void = ?"_s, {id, true}), 1);
+    EXPECT_EQ(errors.Count(), 0);
+
+    holdElsewhere(id);
+    qevClsTransaction voided;
+    voided.fromID(id);
+    voided.memo = u"void again"_s;
+    qevClsErrorMsgs held;
+    EXPECT_FALSE(voided.addToDB(held));
+    EXPECT_GT(held.Count(), 0);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ? AND memo = 'edited'"_s, {id}), 1);
+
     qint32 own = id;
-    EXPECT_FALSE(edited.removeTransaction(changed, errors, own));
-    EXPECT_EQ(
-        count(u"tblTransactionRegister"_s, u"ID = ? AND memo IS NULL AND void = ?"_s, {id, false}),
-        1);
-    EXPECT_EQ(count(u"tblTransactionLines"_s, u"transactionID = ? AND amount = 100"_s, {id}), 1);
+    EXPECT_TRUE(edited.removeTransaction(changed, errors, own));
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ?"_s, {id}), 0);
+    EXPECT_EQ(errors.Count(), 0);
+}
+
+// The QuickBooks ids are written into the stored row; a row that is not
+// there fails as the database does.
+TEST_F(TransactionStorageTest, QuickBooksIdsNeedTheStoredRow)
+{
+    auto made = check(bank, {{10, expense}}, u"1001"_s);
+    const qint32 id = store(*made);
+    made->qbid = u"QB-1"_s;
+    made->changeJournalID = u"CJ-1"_s;
+    made->updateQBID();
+    made->updateChangeJournalId();
+    EXPECT_EQ(value(u"SELECT qbid FROM tblTransactionRegister WHERE ID = ?"_s, {id}).toString(),
+              u"QB-1"_s);
+    EXPECT_EQ(value(u"SELECT changeJournalqbID FROM tblTransactionRegister WHERE ID = ?"_s, {id})
+                  .toString(),
+              u"CJ-1"_s);
+
+    qint32 own = id;
+    qevClsJournalEntryList changed;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(made->removeTransaction(changed, errors, own));
+    EXPECT_THROW(made->updateQBID(), DbException);
+    EXPECT_THROW(made->updateChangeJournalId(), DbException);
 }
 
 TEST_F(TransactionStorageTest, AFailureMidSaveChangesNothingAndTheEditedCheckStays)
@@ -453,10 +496,13 @@ TEST_F(TransactionStorageTest, UpdateChecksSavesEveryItemAndGoesOnAfterAFailure)
         made->toPrint = true;
         store(*made);
     }
+    // The second check is void: its row is replaced only under its lock.
+    db->connect()->execute(u"UPDATE tblTransactionRegister SET void = ? WHERE ID = 2"_s, {true});
     qevClsTransactionList list;
     list.fillList();
     for (const auto& item : list)
         item->toPrint = false;
+    ASSERT_TRUE(list.item(2)->Void);
     // Another workstation holds the second check's row.
     db->connect()->execute(
         u"UPDATE tblTransactionRegister SET Locked_By = 'ELSEWHERE' WHERE ID = ?"_s,

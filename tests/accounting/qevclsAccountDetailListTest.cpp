@@ -30,12 +30,20 @@ TEST(AccountDetailListTest, ANewListHasEveryFilterUnset)
     EXPECT_FALSE(list.checksOnly);
 }
 
+// A grid that keeps the grid lines it was given.
+class LinedGridSink : public FakeGridSink {
+public:
+    void setGridLines(GridLines lines) override { gridLines = lines; }
+    GridLines gridLines = GridLines::None;
+};
+
 TEST(AccountDetailListTest, TheGridRunsTheBalanceAsDepositsLessPayments)
 {
     qevclsAccountDetailList list;
-    FakeGridSink grid;
+    LinedGridSink grid;
     grid.setWidthTwips(10005);
     list.addToGrid(grid);
+    EXPECT_EQ(grid.gridLines, GridSink::GridLines::Inset);
     EXPECT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.text(0, 6), u"Balance"_s);
     const int widths[] = {1201, 800, 2501, 2501, 800, 800, 1000}; // 1000.5 to even
@@ -266,6 +274,24 @@ TEST_F(AccountRegisterTest, ARegisterWithoutAnAccountIsEmptyAndIgnoresTheOtherFi
     EXPECT_EQ(filtered.Count(), 1);
 }
 
+// An account without a known account type has no register.
+TEST_F(AccountRegisterTest, AnAccountOfNoKnownTypeHasNoRegister)
+{
+    addCheck(1, u"1001"_s, bank, {{rent, 60}});
+    const struct {
+        const char* name;
+        QVariant type;
+    } cases[] = {{"no type", QVariant(QMetaType(QMetaType::Int))}, {"type 99", 99}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        setColumn(rent, u"accounttypeid"_s, entry.type);
+        EXPECT_EQ(registerOf(rent)->Count(), 0);
+        EXPECT_EQ(registerOf(bank)->Count(), 1);
+    }
+    setColumn(rent, u"accounttypeid"_s, 6);
+    EXPECT_EQ(registerOf(rent)->Count(), 1);
+}
+
 TEST_F(AccountRegisterTest, ASplitCheckShowsInEachOfItsRegisters)
 {
     for (bool isVoid : {false, true}) {
@@ -293,6 +319,35 @@ TEST_F(AccountRegisterTest, ASplitCheckShowsInEachOfItsRegisters)
             EXPECT_NEAR(lines->item(1)->Deposit, isVoid ? 0 : side.amount, 0.005);
             EXPECT_EQ(lines->item(1)->Payment, 0);
         }
+    }
+}
+
+// The account a check's own register row names: its lines' one account,
+// "-Split-" as soon as a later line names another (a line whose account is
+// gone names none), the first named one when the first lines name none.
+TEST_F(AccountRegisterTest, TheDrawnRowNamesTheLinesAccountOrSplit)
+{
+    const qint32 gone = -1;
+    const struct {
+        const char* name;
+        std::vector<qint32> lines;
+        const char* account;
+    } cases[] = {{"one account", {rent, rent}, "Rent"},
+                 {"two accounts", {rent, office}, "-Split-"},
+                 {"a nameless line after a named one", {rent, gone}, "-Split-"},
+                 {"nameless lines first", {gone, gone, rent}, "Rent"}};
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.name);
+        exec(u"DELETE FROM tblTransactionLines"_s);
+        exec(u"DELETE FROM tblTransactionRegister"_s);
+        std::vector<std::pair<qint32, double>> lines;
+        for (qint32 account : check.lines)
+            lines.emplace_back(account, 10.00);
+        addCheck(1, u"1001"_s, bank, lines);
+        const auto drawn = registerOf(bank);
+        ASSERT_EQ(drawn->Count(), 1);
+        EXPECT_EQ(drawn->item(1)->account, QString::fromLatin1(check.account));
+        EXPECT_NEAR(drawn->item(1)->Payment, 10.00 * double(check.lines.size()), 0.005);
     }
 }
 

@@ -346,3 +346,49 @@ TEST(fuvModVersion, AnOlderDatabaseKeepsItsNoteDatesAndTakesATimeOfDay)
     EXPECT_EQ(dated(QStringLiteral("tblAlerts"), 2), called);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
+
+// The balances of an older database take the saved query of this release,
+// once: a deposit's cashed check paid with the undeposited cash is banked
+// once, and the counted cash difference reaches the bank.
+TEST(fuvModVersion, AnOlderDatabaseBalancesDepositsAsBanked)
+{
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    auto connection = db.connect();
+    connection->execute(QStringLiteral("DROP VIEW currentBallance"));
+    fuvModVersion::addSavedQuery(*connection, QStringLiteral("currentBallance"),
+                                 QStringLiteral("SELECT a.ID AS id, a.openingdate AS postingDate, "
+                                                "a.OpeningBallance AS amount FROM tblAccounts a"));
+    const QDate day(2024, 3, 2);
+    const qint32 bank = 1;
+    const qint32 undeposited = 2;
+    const qint32 pettyCash = 3;
+    connection->execute(QStringLiteral("INSERT INTO tblDeposit (Deposit_Number, Account, "
+                                       "fromAccount, Date) VALUES (1, ?, ?, ?)"),
+                        {bank, undeposited, day});
+    connection->execute(QStringLiteral("INSERT INTO tblPayment (id, totalPayment, depositid) "
+                                       "VALUES (1, 500, 1)"));
+    connection->execute(QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, "
+                                       "transaction_Date, void) VALUES (7, ?, ?, ?)"),
+                        {undeposited, day, false});
+    connection->execute(QStringLiteral("INSERT INTO tblCashedChecks (id, amount, depositID, "
+                                       "transactionID, qdate) VALUES (1, 100, 1, 7, ?)"),
+                        {day});
+    connection->execute(QStringLiteral("INSERT INTO tblSurplusDeposit (ID, DepositID, toAccount, "
+                                       "fromAccount, amount) VALUES (1, 1, ?, ?, -0.07)"),
+                        {bank, pettyCash});
+
+    fuvModVersion::runUpgrades();
+    fuvModVersion::runUpgrades();
+
+    const auto balance = [&connection](qint32 account) {
+        return connection
+            ->scalar(QStringLiteral("SELECT SUM(amount) FROM currentBallance WHERE id = ?"),
+                     {account})
+            .toDouble();
+    };
+    EXPECT_NEAR(balance(bank), 499.93, 0.005);
+    EXPECT_NEAR(balance(undeposited), -500.00, 0.005);
+    EXPECT_NEAR(balance(pettyCash), 0.07, 0.005);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
