@@ -498,7 +498,13 @@ void qevFrmAccounts::editAccount()
     m_account->copy(*found);
     m_editedId = found->id;
     const int type = m_cboAccountType->findText(found->accountType()->description());
-    m_cboAccountType->setCurrentIndex(type);
+    // The type shown already raises no change of its own, but the parent
+    // list still holds the last account's parent chosen: the type choice
+    // reads the list afresh on every edit.
+    if (type == m_cboAccountType->currentIndex())
+        typeChosen();
+    else
+        m_cboAccountType->setCurrentIndex(type);
     m_txtAcctName->setText(found->acctName);
     m_txtAcctDescription->setText(found->description);
     m_txtNumber->setText(found->Number);
