@@ -120,6 +120,11 @@ qevFrmAccounts::qevFrmAccounts(AccountingServices& services, JournalPartyChooser
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(u"prgProgress"_s);
     m_progress->setTextVisible(false);
+    // A chart written with the bar hides it when done; its place stays, so
+    // Reset keeps its own size and spot instead of taking the whole row.
+    QSizePolicy barPolicy = m_progress->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    m_progress->setSizePolicy(barPolicy);
     bottom->addWidget(m_progress, 1);
     auto* cmdReset = qevFrmAccountsParts::button(u"cmdReset"_s, u"Reset"_s, this);
     connect(cmdReset, &QPushButton::clicked, this, &qevFrmAccounts::resetClicked);
