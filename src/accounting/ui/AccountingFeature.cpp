@@ -75,10 +75,12 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
 {
     qevClsErrorMsgs errmsgs;
     auto loaded = checks.loadCheck(line.id, errmsgs);
-    if (!errmsgs.isEmpty())
+    // A check deleted since the register was read comes back empty, with no
+    // message: it is shown as it is, and its line goes when the window closes.
+    if (!errmsgs.isEmpty()) {
         MessageBox::error(errmsgs.Display());
-    if (!errmsgs.isEmpty() || loaded->id == -1)
         return qevFrmAccounts::DrillResult::Unchanged;
+    }
     {
         qevFrmTransaction window(checks, &services, chooser, nullptr, parent);
         window.Transaction = std::move(loaded);

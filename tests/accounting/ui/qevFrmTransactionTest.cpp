@@ -891,6 +891,65 @@ TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
 }
 
+// A check deleted since the register was read still opens in the check
+// writer, as the empty check the facade hands back; once the window closes
+// its line leaves the register.
+TEST_F(TransactionWindowTest, ACheckDeletedSinceTheRegisterWasReadLeavesItsLine)
+{
+    qevClsTransaction stored;
+    stored.account().id = bank;
+    stored.transactiondate = QDate(2026, 3, 1);
+    stored.CheckNumber = u"1001"_s;
+    auto line = std::make_shared<qevClsAccount>();
+    line->id = expense;
+    stored.list().Add(75, QString(), line, -1);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(stored.addToDB(errmsgs));
+    services.lines.insert(bank, {{qevClsAccountDetail::Transaction, stored.id, 75, 0},
+                                 {qevClsAccountDetail::PaymentGroup, 5, 0, 120}});
+
+    qevFrmAccounting hub(AccountingFeature::openers(services, &chooser, checks.get(), &prefs));
+    qint32 shownCheckId = 0;
+    QList<qint32> kindsLeft;
+    qint32 rowsLeft = -1;
+    whenModal([&](QWidget* modal) {
+        auto* accounts = qobject_cast<qevFrmAccounts*>(modal);
+        ASSERT_NE(accounts, nullptr);
+        QTableWidget* list = accounts->grdAccountList();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->item(row, 0) && list->item(row, 0)->text() == QString::number(bank))
+                list->setCurrentCell(row, 1);
+        }
+        accounts->gridDoubleClicked();
+        ASSERT_EQ(accounts->accountDetails()->Count(), 2);
+        db->connect()->execute(u"DELETE FROM tblTransactionLines"_s);
+        db->connect()->execute(u"DELETE FROM tblTransactionRegister"_s);
+        accounts->grdAccountList()->setCurrentCell(1, 1);
+        // Watched from here, so nothing is left waiting when no window opens.
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<qevFrmTransaction*>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            watch.stop();
+            shownCheckId = window->Transaction ? window->Transaction->id : 0;
+            window->close();
+        });
+        watch.start();
+        accounts->gridDoubleClicked();
+        watch.stop();
+        for (int i = 1; i <= accounts->accountDetails()->Count(); ++i)
+            kindsLeft.append(accounts->accountDetails()->item(i)->tType);
+        rowsLeft = accounts->grdAccountList()->rowCount();
+        accounts->close();
+    });
+    hub.open(u"cmdEditAccounts"_s);
+    EXPECT_EQ(shownCheckId, -1);
+    EXPECT_EQ(kindsLeft, QList<qint32>{qevClsAccountDetail::PaymentGroup});
+    EXPECT_EQ(rowsLeft, 2);
+}
+
 // What the check window did to a check opened from its register line: a
 // changed check brings its payee, accounts and amount to the line; a check
 // moved to another account leaves the line as it was listed.
