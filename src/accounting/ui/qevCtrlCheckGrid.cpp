@@ -314,13 +314,10 @@ void qevCtrlCheckGrid::setCheckTotal(double total)
     refreshCells(true);
     for (int column = 0; column < shown.size(); ++column)
         m_grid->setItem(row - 1, column, new QTableWidgetItem(shown.at(column)));
-    if (m_rows.editRow() > m_rows.lineCount() || m_rows.editRow() == m_rows.lineCount()) {
-        m_updating = true;
+    // The amount box brings an amount beyond its range to its limit; its own
+    // change handling then writes the cell, so cell, box and row agree.
+    if (m_rows.editRow() >= m_rows.lineCount())
         m_amount->setValue(m_rows.editing().amount);
-        m_updating = false;
-        m_grid->setItem(m_rows.editRow() - 1, 1,
-                        new QTableWidgetItem(checkGridAmountText(m_rows.editing().amount)));
-    }
     emit TotalChanged();
 }
 

@@ -235,6 +235,37 @@ TEST_F(CheckGridTest, ATotalGivenOnTheNewRowKeepsItsAccountCell)
     }
 }
 
+// A total whose amount for the row being entered lies beyond what the amount
+// box holds is brought to the box's limit, and the row's cell and the line it
+// becomes show what the box shows.
+TEST_F(CheckGridTest, AnAmountBeyondTheBoxsRangeIsShownAsTheBoxHoldsIt)
+{
+    struct Case {
+        bool firstLine; // a line of 60 stands before the new row
+        double total;
+        double held;
+    };
+    for (const Case c : {Case{false, 150000, 99999.99}, Case{false, -150000, -99999.99},
+                         Case{true, 150060, 99999.99}}) {
+        SCOPED_TRACE(c.total);
+        grid->Clear();
+        grid->setRow(1);
+        if (c.firstLine) {
+            fill(1, expense, 60, u"paper"_s);
+            clickCell(2, 0);
+        }
+        const int row = c.firstLine ? 2 : 1;
+        ASSERT_EQ(grid->Row(), row);
+        QTest::keyClicks(grid->accountEditor()->textBox(), u"Rent"_s);
+        grid->setCheckTotal(c.total);
+        EXPECT_NEAR(grid->amountEditor()->value(), c.held, 0.001);
+        EXPECT_EQ(cell(row, 1), QString::number(c.held, 'f', 2));
+        clickCell(row + 1, 0);
+        ASSERT_EQ(grid->check().list().Count(), row);
+        EXPECT_NEAR(grid->check().list().item(row)->amount, c.held, 0.001);
+    }
+}
+
 // A transaction without lines empties the grid and its editors, leaves the
 // editors where they stood and selects no row to the host.
 TEST_F(CheckGridTest, ATransactionWithoutLinesSelectsNoRow)
