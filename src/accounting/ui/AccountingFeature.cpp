@@ -68,7 +68,7 @@ bool chooseOtherName(qevClsVoreClient& client, qint32 user, QWidget* parent,
 // A check of an account's register opened alone in the check writer; the
 // line follows what became of it.
 qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices& services,
-                                      JournalPartyChooser* chooser,
+                                      JournalPartyChooser* chooser, qevClsPreferences* prefs,
                                       const AccountingFeature::Finding* finding,
                                       qevClsAccountDetail& line, qint32 shownAccountId,
                                       QWidget* parent)
@@ -82,7 +82,7 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
         return qevFrmAccounts::DrillResult::Unchanged;
     }
     {
-        qevFrmTransaction window(checks, &services, chooser, nullptr, parent);
+        qevFrmTransaction window(checks, &services, chooser, prefs, parent);
         window.Transaction = std::move(loaded);
         window.fromTransaction();
         if (finding)
@@ -263,10 +263,10 @@ AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* ch
         if (checks)
             window.setDrillDown(
                 qevClsAccountDetail::Transaction,
-                [&services, chooser, checks, finding](qevClsAccountDetail& line,
-                                                      qint32 shownAccountId, QWidget* parent) {
-                    return AccountingFeatureParts::openCheck(*checks, services, chooser, finding,
-                                                             line, shownAccountId, parent);
+                [&services, chooser, checks, prefs, finding](
+                    qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
+                    return AccountingFeatureParts::openCheck(*checks, services, chooser, prefs,
+                                                             finding, line, shownAccountId, parent);
                 });
         window.exec();
     });

@@ -792,6 +792,81 @@ TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
 }
 
+// A check opened on its own, from its account's register or from the car
+// removal's confirmation, starts as the check writer always does (the last
+// check account and the count of queued checks) and remembers its account
+// for the next one.
+TEST_F(TransactionWindowTest, ACheckOpenedOnItsOwnUsesAndKeepsTheLastCheckAccount)
+{
+    const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
+    qevClsPendingCheck queued;
+    queued.check().transactiondate = QDate(2026, 3, 2);
+    queued.check().toPrint = true;
+    auto costs = std::make_shared<qevClsAccount>();
+    costs->id = expense;
+    queued.check().list().Add(80, QString(), costs, -1);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(queued.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+
+    const auto storeCheck = [this] {
+        qevClsTransaction stored;
+        stored.account().id = bank;
+        stored.transactiondate = QDate(2026, 3, 1);
+        stored.CheckNumber = u"1001"_s;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expense;
+        stored.list().Add(75, QString(), line, -1);
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(stored.addToDB(errors)) << errors.Display().toStdString();
+        return stored.id;
+    };
+    const std::function<void(qint32, QString&)> roads[] = {
+        [&](qint32 checkId, QString& pendingShown) {
+            services.lines.insert(bank, {{qevClsAccountDetail::Transaction, checkId, 75, 0}});
+            qevFrmAccounting hub(
+                AccountingFeature::openers(services, &chooser, checks.get(), &prefs));
+            whenModal([&](QWidget* modal) {
+                auto* accounts = qobject_cast<qevFrmAccounts*>(modal);
+                ASSERT_NE(accounts, nullptr);
+                QTableWidget* list = accounts->grdAccountList();
+                for (int row = 0; row < list->rowCount(); ++row) {
+                    if (list->item(row, 0) && list->item(row, 0)->text() == QString::number(bank))
+                        list->setCurrentCell(row, 1);
+                }
+                accounts->gridDoubleClicked();
+                accounts->grdAccountList()->setCurrentCell(1, 1);
+                whenModal([&](QWidget* checkModal) {
+                    auto* window = qobject_cast<qevFrmTransaction*>(checkModal);
+                    ASSERT_NE(window, nullptr);
+                    pendingShown = window->pendingLabel()->text();
+                    window->close();
+                });
+                accounts->gridDoubleClicked();
+                accounts->close();
+            });
+            hub.open(u"cmdEditAccounts"_s);
+        },
+        [&](qint32 checkId, QString& pendingShown) {
+            RegisterRemovalChecks removal(
+                client, [] { return 1; }, &chooser, [this] { return &prefs; });
+            whenModal([&](QWidget* modal) {
+                auto* window = qobject_cast<qevFrmTransaction*>(modal);
+                ASSERT_NE(window, nullptr);
+                pendingShown = window->pendingLabel()->text();
+                window->close();
+            });
+            EXPECT_TRUE(removal.editCheck(checkId, 12, nullptr).loaded);
+        },
+    };
+    for (const auto& road : roads) {
+        prefs.setLastCheckAccount(savings);
+        QString pendingShown;
+        road(storeCheck(), pendingShown);
+        EXPECT_EQ(pendingShown, u"1 checks pending"_s);
+        EXPECT_EQ(prefs.lastCheckAccount(), bank);
+    }
+}
+
 TEST_F(TransactionWindowTest, AnOtherNamePayeeReplacesTheOthersAndIsStored)
 {
     db->connect()->execute(u"INSERT INTO tblOtherName (ID, FirstName, LastName) VALUES (6, 'Sam', "
