@@ -194,8 +194,12 @@ bool qevFrmTransaction::payeeEvent(QEvent* event)
             m_payee->clear();
             return true;
         }
+        // Every key that types a character is a request for the chooser,
+        // Enter, Escape and Ctrl+letter too; Tab moves on, and Alt+letter
+        // belongs to the buttons.
         const QString text = key->text();
-        if (text.isEmpty() || !text.at(0).isPrint())
+        if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+            key->modifiers().testFlag(Qt::AltModifier))
             return false;
         m_typedKey = text.left(1);
         m_choosingPayee = false;

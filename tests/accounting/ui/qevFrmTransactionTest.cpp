@@ -47,6 +47,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1297,6 +1298,48 @@ TEST_F(TransactionWindowTest, ThePayeeBoxIsChosenFromTheKeyboard)
     EXPECT_EQ(chooser.typedKeys.size(), 2);
     EXPECT_EQ(payee->text(), u"Ann Lee"_s);
     saveWindowScreenshot(*window, u"qevFrmTransaction-payee.png"_s);
+}
+
+// Every key that types a character, a control character included, is taken
+// by the payee box to open the chooser: Enter and Escape there neither pass
+// nor close the window. Keys without a character (an arrow, Shift) pass.
+TEST_F(TransactionWindowTest, AControlKeyInThePayeeBoxOpensTheChooserToo)
+{
+    auto window = openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->accountBox()->selectItem(bank, true, false);
+    QLineEdit* payee = window->payeeBox();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString typed;
+    };
+    const Case cases[] = {{Qt::Key_Return, Qt::NoModifier, u"\r"_s},
+                          {Qt::Key_Escape, Qt::NoModifier, u"\x1b"_s},
+                          {Qt::Key_B, Qt::ControlModifier, u"\x02"_s}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        window->memoBox()->setFocus();
+        payee->setFocus();
+        const qint32 opened = chooser.opened;
+        // The key with the character the window system hands on with it
+        // (QTest would give Ctrl+B the letter alone).
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.typed);
+        QApplication::sendEvent(payee, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers, c.typed);
+        QApplication::sendEvent(payee, &release);
+        EXPECT_EQ(chooser.opened, opened + 1);
+        ASSERT_FALSE(chooser.typedKeys.isEmpty());
+        EXPECT_EQ(chooser.typedKeys.last(), c.typed);
+        EXPECT_TRUE(window->isVisible());
+    }
+    const qint32 opened = chooser.opened;
+    window->memoBox()->setFocus();
+    payee->setFocus();
+    QTest::keyClick(payee, Qt::Key_Shift);
+    QTest::keyClick(payee, Qt::Key_Left);
+    EXPECT_EQ(chooser.opened, opened);
 }
 
 // The payee box's Click is the left button's: a right click opens no
