@@ -365,6 +365,7 @@ void qevFrmTransaction::choosePayee()
     auto person = std::make_shared<qevClsPerson>();
     auto other = std::make_shared<qevClsOtherName>();
     QString shown;
+    bool vendorChosen = false;
     const qevClsAddress* address = nullptr;
     if (m_other->isChecked()) {
         other->copy(check.paymentToOther());
@@ -380,7 +381,7 @@ void qevFrmTransaction::choosePayee()
             m_choosingPayee = false;
             return;
         }
-        shown = company->companyName;
+        vendorChosen = true;
         address = company->address().get();
     } else if (m_chooser && m_customer->isChecked()) {
         person->copy(check.paymenttoCust());
@@ -396,6 +397,9 @@ void qevFrmTransaction::choosePayee()
     check.setPaymentTo(company);
     check.setPaymenttoCust(person);
     check.setPaymentToOther(other);
+    // A vendor shows as the check's payee, which passes over company 1.
+    if (vendorChosen)
+        shown = check.Payee();
     m_payee->setText(shown);
     m_lines[0]->setText(check.Payee());
     m_lines[1]->setText(address->Street());

@@ -1300,6 +1300,26 @@ TEST_F(TransactionWindowTest, ThePayeeBoxIsChosenFromTheKeyboard)
     saveWindowScreenshot(*window, u"qevFrmTransaction-payee.png"_s);
 }
 
+// After a vendor is chosen the payee box and the first address line show the
+// check's payee, which passes over the company with id 1.
+TEST_F(TransactionWindowTest, AChosenVendorShowsAsTheChecksPayee)
+{
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    auto* line1 = window->findChild<QLineEdit*>(u"txtLine1"_s);
+    ASSERT_NE(line1, nullptr);
+    for (const auto& [id, shown] : {std::pair{71, u"Acme Parts"_s}, {1, QString()}}) {
+        SCOPED_TRACE(id);
+        chooser.nextVendor = u"Acme Parts"_s;
+        chooser.nextVendorId = id;
+        window->memoBox()->setFocus();
+        window->choosePayee();
+        EXPECT_EQ(window->Transaction->PaymentTo().companyid, id);
+        EXPECT_EQ(window->payeeBox()->text(), shown);
+        EXPECT_EQ(line1->text(), shown);
+    }
+}
+
 // Every key that types a character, a control character included, is taken
 // by the payee box to open the chooser: Enter and Escape there neither pass
 // nor close the window. Keys without a character (an arrow, Shift) pass.
