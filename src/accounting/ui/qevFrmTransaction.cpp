@@ -418,7 +418,8 @@ void qevFrmTransaction::voidClicked()
         return;
     }
     button(u"cmdVoid"_s)->setText(u"Un-void"_s);
-    check.memo = QString(u"VOID:"_s + m_memo->text()).right(100);
+    // The check's own memo, as shown or last saved, is the one voided.
+    check.memo = QString(u"VOID:"_s + check.memo).right(100);
     m_grid->voidTransaction();
     m_words->clear();
     m_memo->setText(check.memo);

@@ -311,6 +311,8 @@ TEST_F(TransactionWindowTest, AStoredCheckIsVoidedRevertedAndDeleted)
     window->button(u"cmdClear"_s)->click();
     EXPECT_EQ(window->memoBox()->text(), QString(98, u'm'));
 
+    // Voiding starts from the check's own memo, not from what the box holds.
+    window->memoBox()->setText(u"typed since"_s);
     window->button(u"cmdVoid"_s)->click();
     // The memo keeps its end: of "VOID:" only the last two characters fit.
     EXPECT_EQ(window->memoBox()->text(), u"D:"_s + QString(98, u'm'));
