@@ -172,7 +172,6 @@ void qevCtrlCheckGrid::cellClicked(int row)
     m_dealChosen = false;
     readEditors();
     const int before = m_rows.editRow();
-    const double totalBefore = m_rows.checkTotal();
     // The row clicked again is loaded from its cells, as any row is: what
     // its editors took since and its cells do not show is dropped.
     const bool again = row == before;
@@ -197,7 +196,9 @@ void qevCtrlCheckGrid::cellClicked(int row)
     selectRow(selected);
     showEditors();
     placeEditors();
-    if (selected != before && m_rows.checkTotal() != totalBefore)
+    // A row left writes the check total from the lines, whether or not it
+    // came out as it was, and the host hears of it.
+    if (row == selected && selected != before)
         emit TotalChanged();
     if (row == selected) {
         focusColumn(m_column);

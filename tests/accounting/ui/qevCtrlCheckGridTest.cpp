@@ -10,6 +10,7 @@
 #include "controls/fuvCtlNumberBox.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -264,6 +265,27 @@ TEST_F(CheckGridTest, AnAmountBeyondTheBoxsRangeIsShownAsTheBoxHoldsIt)
         ASSERT_EQ(grid->check().list().Count(), row);
         EXPECT_NEAR(grid->check().list().item(row)->amount, c.held, 0.001);
     }
+}
+
+// Every row left writes the check total from the lines and tells the host,
+// also when the total came out as it was; a redirected click tells nothing.
+TEST_F(CheckGridTest, LeavingARowAlwaysTellsTheTotal)
+{
+    QSignalSpy told(grid.get(), &qevCtrlCheckGrid::TotalChanged);
+    fill(1, expense, 60, u"paper"_s);
+    clickCell(2, 0);
+    EXPECT_EQ(told.count(), 1);
+    // Back to the line and off it again: the same total, told each time.
+    for (const int row : {1, 2}) {
+        const int before = told.count();
+        clickCell(row, 0);
+        ASSERT_EQ(grid->Row(), row);
+        EXPECT_EQ(told.count(), before + 1) << row;
+    }
+    const int before = told.count();
+    clickCell(6, 0);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(told.count(), before);
 }
 
 // A transaction without lines empties the grid and its editors, leaves the
