@@ -446,7 +446,9 @@ void qevFrmTransaction::clearSplits()
 {
     if (modMainForm::isBusy(this))
         return;
+    modMainForm::beginBusy(this);
     m_grid->Clear();
+    modMainForm::endBusy(this);
 }
 
 void qevFrmTransaction::deleteClicked()

@@ -68,17 +68,19 @@ void qevFrmTransaction::page(bool next)
     qevClsErrorMsgs errmsgs;
     auto found = next ? m_checks.LoadNextCheck(number, chosen->id, errmsgs, id)
                       : m_checks.loadPrevCheck(number, chosen->id, errmsgs, id);
-    modMainForm::endBusy(this);
     if (found->id == -1 && !next) {
         m_atFirstCheck = true;
+        modMainForm::endBusy(this);
         return;
     }
     if (found->id == -1)
         m_atLastCheck = true;
     if (found->id == -1)
         found->account().copy(*chosen);
+    // The found check is shown before the window takes clicks again.
     Transaction = std::move(found);
     fromTransaction();
+    modMainForm::endBusy(this);
 }
 
 void qevFrmTransaction::pendingClicked()
