@@ -73,13 +73,14 @@ void qevFrmTransaction::page(bool next)
         modMainForm::endBusy(this);
         return;
     }
-    if (found->id == -1)
-        m_atLastCheck = true;
-    if (found->id == -1)
+    const bool atEnd = found->id == -1;
+    if (atEnd)
         found->account().copy(*chosen);
     // The found check is shown before the window takes clicks again.
     Transaction = std::move(found);
     fromTransaction();
+    if (atEnd)
+        m_atLastCheck = true;
     modMainForm::endBusy(this);
 }
 
