@@ -68,19 +68,21 @@ bool chooseOtherName(qevClsVoreClient& client, qint32 user, QWidget* parent,
 // A check of an account's register opened alone in the check writer; the
 // line follows what became of it.
 qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices& services,
-                                      JournalPartyChooser* chooser,
+                                      JournalPartyChooser* chooser, qevClsPreferences* prefs,
                                       const AccountingFeature::Finding* finding,
                                       qevClsAccountDetail& line, qint32 shownAccountId,
                                       QWidget* parent)
 {
     qevClsErrorMsgs errmsgs;
     auto loaded = checks.loadCheck(line.id, errmsgs);
-    if (!errmsgs.isEmpty())
+    // A check deleted since the register was read comes back empty, with no
+    // message: it is shown as it is, and its line goes when the window closes.
+    if (!errmsgs.isEmpty()) {
         MessageBox::error(errmsgs.Display());
-    if (!errmsgs.isEmpty() || loaded->id == -1)
         return qevFrmAccounts::DrillResult::Unchanged;
+    }
     {
-        qevFrmTransaction window(checks, &services, chooser, nullptr, parent);
+        qevFrmTransaction window(checks, &services, chooser, prefs, parent);
         window.Transaction = std::move(loaded);
         window.fromTransaction();
         if (finding)
@@ -261,10 +263,10 @@ AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* ch
         if (checks)
             window.setDrillDown(
                 qevClsAccountDetail::Transaction,
-                [&services, chooser, checks, finding](qevClsAccountDetail& line,
-                                                      qint32 shownAccountId, QWidget* parent) {
-                    return AccountingFeatureParts::openCheck(*checks, services, chooser, finding,
-                                                             line, shownAccountId, parent);
+                [&services, chooser, checks, prefs, finding](
+                    qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
+                    return AccountingFeatureParts::openCheck(*checks, services, chooser, prefs,
+                                                             finding, line, shownAccountId, parent);
                 });
         window.exec();
     });

@@ -19,8 +19,10 @@ using namespace Qt::Literals::StringLiterals;
 
 RegisterRemovalChecks::RegisterRemovalChecks(qevClsVoreClient& client,
                                              std::function<qint32()> currentUser,
-                                             JournalPartyChooser* chooser)
-    : m_client(client), m_currentUser(std::move(currentUser)), m_chooser(chooser)
+                                             JournalPartyChooser* chooser,
+                                             std::function<qevClsPreferences*()> currentPrefs)
+    : m_client(client), m_currentUser(std::move(currentUser)), m_chooser(chooser),
+      m_currentPrefs(std::move(currentPrefs))
 {}
 
 bool RegisterRemovalChecks::confirmChecks(const qevclsAccountDetailList& checks, qint32 stockNumber,
@@ -46,7 +48,8 @@ CheckEditor::Outcome RegisterRemovalChecks::editCheck(qint32 checkId, qint64 sto
         return outcome;
     }
     {
-        qevFrmTransaction window(checks, &journal, m_chooser, nullptr, parent);
+        qevFrmTransaction window(checks, &journal, m_chooser,
+                                 m_currentPrefs ? m_currentPrefs() : nullptr, parent);
         window.Transaction = std::move(loaded);
         window.fromTransaction();
         window.grid()->pickVehicle = RegisterPickers::splitLineVehicle(m_client, m_currentUser());

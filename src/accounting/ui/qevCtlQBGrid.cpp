@@ -14,6 +14,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -488,16 +489,10 @@ void qevCtlQBGrid::debitChanged()
         return;
     const double value = m_debit->value();
     if (value != 0) {
+        // A row is a debit or a credit, never both: the other cell goes at
+        // once, the other box only when this one is left.
         setCell(m_editRow, 1, qevCtlQBGridText::money(value));
         setCell(m_editRow, 2, QString());
-        // A row is a debit or a credit, never both. A box being typed into
-        // already shows its text: showing it again would rewrite the digits
-        // typed so far as an amount and put the next ones after the cents.
-        m_filling = true;
-        if (!m_debit->ShowText())
-            showText(m_debit, true);
-        setBox(m_credit, 0, false);
-        m_filling = false;
     } else {
         setCell(m_editRow, 1, QString());
     }
@@ -509,16 +504,10 @@ void qevCtlQBGrid::creditChanged()
         return;
     const double value = m_credit->value();
     if (value != 0) {
+        // A row is a debit or a credit, never both: the other cell goes at
+        // once, the other box only when this one is left.
         setCell(m_editRow, 2, qevCtlQBGridText::money(value));
         setCell(m_editRow, 1, QString());
-        // A row is a debit or a credit, never both. A box being typed into
-        // already shows its text: showing it again would rewrite the digits
-        // typed so far as an amount and put the next ones after the cents.
-        m_filling = true;
-        if (!m_credit->ShowText())
-            showText(m_credit, true);
-        setBox(m_debit, 0, false);
-        m_filling = false;
     } else {
         setCell(m_editRow, 2, QString());
     }
@@ -531,8 +520,13 @@ void qevCtlQBGrid::boxLeft(fuvCtlNumberBox* box, Qt::FocusReason reason)
     // Another window or a menu taking the focus leaves the box editing.
     if (m_filling || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    if (box->value() != 0)
-        setBox(box == m_debit ? m_credit : m_debit, 0, false);
+    if (box->value() == 0)
+        return;
+    fuvCtlNumberBox* other = box == m_debit ? m_credit : m_debit;
+    // The focus may be on its way into the other box, which shows its text
+    // on entry anyway: hiding its text box now would send the focus past it.
+    const QWidget* next = QApplication::focusWidget();
+    setBox(other, 0, next && (next == other || other->isAncestorOf(next)));
 }
 
 void qevCtlQBGrid::accountChosen()

@@ -172,7 +172,6 @@ void qevCtrlCheckGrid::cellClicked(int row)
     m_dealChosen = false;
     readEditors();
     const int before = m_rows.editRow();
-    const double totalBefore = m_rows.checkTotal();
     // The row clicked again is loaded from its cells, as any row is: what
     // its editors took since and its cells do not show is dropped.
     const bool again = row == before;
@@ -197,7 +196,9 @@ void qevCtrlCheckGrid::cellClicked(int row)
     selectRow(selected);
     showEditors();
     placeEditors();
-    if (selected != before && m_rows.checkTotal() != totalBefore)
+    // A row left writes the check total from the lines, whether or not it
+    // came out as it was, and the host hears of it.
+    if (row == selected && selected != before)
         emit TotalChanged();
     if (row == selected) {
         focusColumn(m_column);
@@ -314,13 +315,10 @@ void qevCtrlCheckGrid::setCheckTotal(double total)
     refreshCells(true);
     for (int column = 0; column < shown.size(); ++column)
         m_grid->setItem(row - 1, column, new QTableWidgetItem(shown.at(column)));
-    if (m_rows.editRow() > m_rows.lineCount() || m_rows.editRow() == m_rows.lineCount()) {
-        m_updating = true;
+    // The amount box brings an amount beyond its range to its limit; its own
+    // change handling then writes the cell, so cell, box and row agree.
+    if (m_rows.editRow() >= m_rows.lineCount())
         m_amount->setValue(m_rows.editing().amount);
-        m_updating = false;
-        m_grid->setItem(m_rows.editRow() - 1, 1,
-                        new QTableWidgetItem(checkGridAmountText(m_rows.editing().amount)));
-    }
     emit TotalChanged();
 }
 

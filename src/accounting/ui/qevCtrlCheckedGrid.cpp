@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -154,6 +155,10 @@ bool qevCtrlCheckedGrid::Checked(int row) const
 
 void qevCtrlCheckedGrid::setChecked(int row, bool ticked)
 {
+    // Unlike a click, which may land anywhere, a tick asked for in code names
+    // a row the caller filled: a row without a box is the caller's mistake.
+    if (row < 1 || row >= m_boxes.size())
+        throw std::out_of_range("checked grid: the row has no tick box");
     setBox(row, ticked);
     emit Clicked();
 }

@@ -27,6 +27,7 @@ public:
     // box); a grid without that row's box is left as it is.
     void loadCtrl();
     bool Checked(int row) const;
+    // Throws std::out_of_range for a row without a tick box.
     void setChecked(int row, bool ticked);
     void checkAll();
     void uncheckAll();

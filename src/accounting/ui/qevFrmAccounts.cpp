@@ -120,6 +120,11 @@ qevFrmAccounts::qevFrmAccounts(AccountingServices& services, JournalPartyChooser
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(u"prgProgress"_s);
     m_progress->setTextVisible(false);
+    // A chart written with the bar hides it when done; its place stays, so
+    // Reset keeps its own size and spot instead of taking the whole row.
+    QSizePolicy barPolicy = m_progress->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    m_progress->setSizePolicy(barPolicy);
     bottom->addWidget(m_progress, 1);
     auto* cmdReset = qevFrmAccountsParts::button(u"cmdReset"_s, u"Reset"_s, this);
     connect(cmdReset, &QPushButton::clicked, this, &qevFrmAccounts::resetClicked);
@@ -498,7 +503,13 @@ void qevFrmAccounts::editAccount()
     m_account->copy(*found);
     m_editedId = found->id;
     const int type = m_cboAccountType->findText(found->accountType()->description());
-    m_cboAccountType->setCurrentIndex(type);
+    // The type shown already raises no change of its own, but the parent
+    // list still holds the last account's parent chosen: the type choice
+    // reads the list afresh on every edit.
+    if (type == m_cboAccountType->currentIndex())
+        typeChosen();
+    else
+        m_cboAccountType->setCurrentIndex(type);
     m_txtAcctName->setText(found->acctName);
     m_txtAcctDescription->setText(found->description);
     m_txtNumber->setText(found->Number);

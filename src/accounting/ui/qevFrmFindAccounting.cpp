@@ -52,11 +52,8 @@ fuvCtlNumberBox* findAmountBox(QWidget* parent, const QString& name)
 {
     auto* box = new fuvCtlNumberBox(parent);
     box->setObjectName(name);
+    // The number box's own range, 0 to 1000, is the amount filter's.
     box->setDataFormat(u"\"$\"#,##0.00"_s);
-    // The same range as the boxes the amounts were entered in: capped at
-    // 1000, a check or deposit over a thousand dollars could not be found.
-    box->setMin(0);
-    box->setMax(99999999.99);
     return box;
 }
 
@@ -221,6 +218,8 @@ void qevFrmFindAccounting::build()
     m_chkUseCheckNumber->setObjectName(u"chkuseCheckNumber"_s);
     numbers->addWidget(m_chkUseCheckNumber);
     transaction->addWidget(m_checkNumbers, 0, 0, 1, 3);
+    // Check numbers belong to bank accounts: offered once one is picked.
+    m_checkNumbers->hide();
     auto* vehicleButton = new QPushButton(u"Select Vehicle"_s, m_fmeTransaction);
     vehicleButton->setObjectName(u"cmdSelectVehicle"_s);
     vehicleButton->setAutoDefault(false);

@@ -194,8 +194,12 @@ bool qevFrmTransaction::payeeEvent(QEvent* event)
             m_payee->clear();
             return true;
         }
+        // Every key that types a character is a request for the chooser,
+        // Enter, Escape and Ctrl+letter too; Tab moves on, and Alt+letter
+        // belongs to the buttons.
         const QString text = key->text();
-        if (text.isEmpty() || !text.at(0).isPrint())
+        if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+            key->modifiers().testFlag(Qt::AltModifier))
             return false;
         m_typedKey = text.left(1);
         m_choosingPayee = false;
@@ -361,6 +365,7 @@ void qevFrmTransaction::choosePayee()
     auto person = std::make_shared<qevClsPerson>();
     auto other = std::make_shared<qevClsOtherName>();
     QString shown;
+    bool vendorChosen = false;
     const qevClsAddress* address = nullptr;
     if (m_other->isChecked()) {
         other->copy(check.paymentToOther());
@@ -376,7 +381,7 @@ void qevFrmTransaction::choosePayee()
             m_choosingPayee = false;
             return;
         }
-        shown = company->companyName;
+        vendorChosen = true;
         address = company->address().get();
     } else if (m_chooser && m_customer->isChecked()) {
         person->copy(check.paymenttoCust());
@@ -392,6 +397,9 @@ void qevFrmTransaction::choosePayee()
     check.setPaymentTo(company);
     check.setPaymenttoCust(person);
     check.setPaymentToOther(other);
+    // A vendor shows as the check's payee, which passes over company 1.
+    if (vendorChosen)
+        shown = check.Payee();
     m_payee->setText(shown);
     m_lines[0]->setText(check.Payee());
     m_lines[1]->setText(address->Street());
@@ -410,7 +418,8 @@ void qevFrmTransaction::voidClicked()
         return;
     }
     button(u"cmdVoid"_s)->setText(u"Un-void"_s);
-    check.memo = QString(u"VOID:"_s + m_memo->text()).right(100);
+    // The check's own memo, as shown or last saved, is the one voided.
+    check.memo = QString(u"VOID:"_s + check.memo).right(100);
     m_grid->voidTransaction();
     m_words->clear();
     m_memo->setText(check.memo);
@@ -437,7 +446,9 @@ void qevFrmTransaction::clearSplits()
 {
     if (modMainForm::isBusy(this))
         return;
+    modMainForm::beginBusy(this);
     m_grid->Clear();
+    modMainForm::endBusy(this);
 }
 
 void qevFrmTransaction::deleteClicked()

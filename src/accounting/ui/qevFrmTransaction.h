@@ -150,7 +150,6 @@ private:
     MouseClick m_payeeClick;
     // A refused amount is selected once the box has the focus back.
     bool m_selectTotalOnFocus = false;
-    qint32 m_pagedAccountId = -1;
     QString m_typedKey;
     qevClsPreferences* m_prefs;
     FindChecksServices* m_find = nullptr;

@@ -135,14 +135,9 @@ void qevFrmTransaction::buildFace()
         if (total != 0)
             m_words->setText(wordsOf(total));
     });
-    // Only another account starts paging afresh: showing a check selects
-    // its account again, which changes nothing.
-    connect(m_account, &qevCtrlAcctListCombo::Click, this, [this] {
-        const auto chosen = m_account->acct();
-        const qint32 accountId = chosen ? chosen->id : -1;
-        if (accountId == m_pagedAccountId)
-            return;
-        m_pagedAccountId = accountId;
+    // A change of the account (or of its shown text) starts paging afresh;
+    // Next marks the end only after it has shown the blank check.
+    connect(m_account, &qevCtrlAcctListCombo::Change, this, [this] {
         m_atLastCheck = false;
         m_atFirstCheck = false;
     });

@@ -68,17 +68,20 @@ void qevFrmTransaction::page(bool next)
     qevClsErrorMsgs errmsgs;
     auto found = next ? m_checks.LoadNextCheck(number, chosen->id, errmsgs, id)
                       : m_checks.loadPrevCheck(number, chosen->id, errmsgs, id);
-    modMainForm::endBusy(this);
     if (found->id == -1 && !next) {
         m_atFirstCheck = true;
+        modMainForm::endBusy(this);
         return;
     }
-    if (found->id == -1)
-        m_atLastCheck = true;
-    if (found->id == -1)
+    const bool atEnd = found->id == -1;
+    if (atEnd)
         found->account().copy(*chosen);
+    // The found check is shown before the window takes clicks again.
     Transaction = std::move(found);
     fromTransaction();
+    if (atEnd)
+        m_atLastCheck = true;
+    modMainForm::endBusy(this);
 }
 
 void qevFrmTransaction::pendingClicked()

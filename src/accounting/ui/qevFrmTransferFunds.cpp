@@ -81,8 +81,8 @@ qevFrmTransferFunds::qevFrmTransferFunds(FundsServices& services, FundsChoosers&
     : QDialog(parent), m_services(services), m_choosers(choosers)
 {
     setObjectName(u"qevFrmTransferFunds"_s);
+    // No busy check on closing: Exit and the close box always close.
     build();
-    modMainForm::installBusyCloseGuard(this);
     m_cboTransferTo->checkback = true;
     m_cboTransferTo->fillCombo();
     Reset();

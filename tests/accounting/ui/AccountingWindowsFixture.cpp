@@ -121,7 +121,7 @@ bool FakePartyChooser::chooseVendor(QWidget* parent, qevClsCompany& company)
     ++opened;
     if (nextVendor.isEmpty())
         return false;
-    company.companyid = 70 + opened;
+    company.companyid = nextVendorId > 0 ? nextVendorId : 70 + opened;
     company.companyName = nextVendor;
     return true;
 }

@@ -61,6 +61,7 @@ public:
     QStringList typedKeys; // what each payee-box vendor chooser started with
     QString nextCustomer;
     QString nextVendor;
+    qint32 nextVendorId = 0; // 0: 70 + the number of choosers opened
     qint32 opened = 0;
 };
 

@@ -53,6 +53,34 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
     }
 
+    static qint32 storeAccount(const QString& name, qint32 type, const QString& number,
+                               qint32 parent = -1)
+    {
+        qevClsAccount account;
+        account.acctName = name;
+        account.accountType()->accountType = type;
+        account.Number = number;
+        account.parentID = parent;
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(account.addToDB(errors, false)) << errors.Display().toStdString();
+        return account.id;
+    }
+
+    QVariant storedParentOf(qint32 account)
+    {
+        Recordset row(db.connect(),
+                      QStringLiteral("SELECT ParentAccountID FROM tblAccounts WHERE ID = ?"),
+                      {account}, Recordset::Access::ReadOnly);
+        return row.eof() ? QVariant(QStringLiteral("missing")) : row.valueAt(0);
+    }
+
+    static void pressOk(qevFrmAccounts& window)
+    {
+        auto* ok = window.findChild<QWidget*>(QStringLiteral("cmdUpdate"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+    }
+
     TestDatabase db;
     ScriptedMessageBox boxes;
     qevClsVoreClient client;
@@ -127,4 +155,49 @@ TEST_F(AccountsPageWindowTest, ANewAccountAfterAnEditStartsAsANewRecord)
     EXPECT_EQ(edited.toLong(QStringLiteral("editSequence")), 7);
     EXPECT_EQ(edited.text(QStringLiteral("currentCheckNumber")), QStringLiteral("1001"));
     EXPECT_EQ(edited.toLong(QStringLiteral("cardTypeID")), 2);
+}
+
+// Edit an account with a parent, leave the page, then edit another account
+// of the same type: the second edit starts from its own type's accounts with
+// no parent chosen, and OK keeps it at the top of the chart.
+TEST_F(AccountsPageWindowTest, EditingAnotherAccountOfTheSameTypeDoesNotTakeTheFirstsParent)
+{
+    const qint32 fuel = storeAccount(QStringLiteral("Fuel"), 6, QStringLiteral("6200"));
+    const qint32 diesel = storeAccount(QStringLiteral("Diesel"), 6, QStringLiteral("6210"), fuel);
+    const qint32 tires = storeAccount(QStringLiteral("Tires"), 6, QStringLiteral("6300"));
+
+    VoreAccountingServices services(client, 1);
+    qevFrmAccounts window(services, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTableWidget* grid = window.grdAccountList();
+    QComboBox* parents = window.cboParentAccount();
+
+    grid->setCurrentCell(rowOf(grid, QString::number(diesel), 0), 1);
+    chooseFromMenu(window, Qt::Key_E);
+    ASSERT_FALSE(window.fmeAddAccount()->isHidden());
+    ASSERT_EQ(window.cboAccountType()->currentText(), QStringLiteral("Expense"));
+    ASSERT_GE(parents->currentIndex(), 0);
+    ASSERT_TRUE(parents->currentText().contains(QStringLiteral("Fuel")));
+    QTest::keyClick(window.txtAcctName(), Qt::Key_Escape);
+    ASSERT_TRUE(window.fmeAddAccount()->isHidden());
+
+    grid->setCurrentCell(rowOf(grid, QString::number(tires), 0), 1);
+    chooseFromMenu(window, Qt::Key_E);
+    ASSERT_FALSE(window.fmeAddAccount()->isHidden());
+    ASSERT_EQ(window.txtAcctName()->text(), QStringLiteral("Tires"));
+    EXPECT_EQ(window.cboAccountType()->currentText(), QStringLiteral("Expense"));
+    EXPECT_EQ(parents->currentIndex(), -1) << parents->currentText().toStdString();
+    // The list is the type's accounts read afresh, none of them marked.
+    QStringList listed;
+    for (int i = 0; i < parents->count(); ++i)
+        listed.append(parents->itemText(i));
+    EXPECT_EQ(listed.size(), 3) << listed.join(u'|').toStdString();
+    EXPECT_FALSE(listed.join(u'|').contains(QStringLiteral("* "))) << listed.join(u'|').toStdString();
+
+    pressOk(window);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(window.fmeAddAccount()->isHidden());
+    EXPECT_TRUE(storedParentOf(tires).isNull()) << storedParentOf(tires).toString().toStdString();
+    EXPECT_EQ(storedParentOf(diesel).toInt(), fuel);
 }

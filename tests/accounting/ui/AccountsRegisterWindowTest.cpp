@@ -10,7 +10,10 @@
 #include "support/TestDatabase.h"
 #include "support/WindowScreenshot.h"
 
+#include <QApplication>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -100,4 +103,50 @@ TEST_F(AccountsRegisterWindowTest, ShowDetailsListsACheckADepositAndAJournalEntr
     EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("1001"));
     EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral("Ann Lee "));
     saveWindowScreenshot(window, QStringLiteral("qevFrmAccounts-register.png"));
+}
+
+// Going to an account's lines and back to the chart by the keyboard moves
+// nothing at the foot of the window: Reset keeps its place and its size
+// whether the progress bar beside it shows or not.
+TEST_F(AccountsRegisterWindowTest, ShowDetailsAndShowAccountsLeaveTheFootOfTheWindowInPlace)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2);
+    VoreAccountingServices services(client, 1);
+    qevFrmAccounts window(services, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTableWidget* grid = window.grdAccountList();
+    grid->setCurrentCell(rowOf(grid, QString::number(bank), 0), 1);
+    auto* reset = window.findChild<QPushButton*>(QStringLiteral("cmdReset"));
+    auto* bar = window.findChild<QProgressBar*>(QStringLiteral("prgProgress"));
+    ASSERT_TRUE(reset && bar);
+    const auto placeOf = [&window](const QWidget* widget) {
+        const QPoint at = widget->mapTo(&window, QPoint(0, 0));
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(at.x())
+            .arg(at.y())
+            .arg(widget->width())
+            .arg(widget->height())
+            .toStdString();
+    };
+    const std::string resetAtOpening = placeOf(reset);
+    const std::string barAtOpening = placeOf(bar);
+    const std::string tabsAtOpening = placeOf(window.tabs());
+    EXPECT_LE(reset->width(), reset->sizeHint().width() + 1);
+    EXPECT_GT(bar->width(), reset->width());
+
+    QPushButton* toggle = window.cmdShowDetails();
+    for (const qint32 mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        toggle->setFocus();
+        QTest::keyClick(toggle, Qt::Key_Space);
+        ASSERT_EQ(window.viewMode(), mode);
+        QApplication::processEvents();
+        saveWindowScreenshot(window, QStringLiteral("qevFrmAccounts-foot-%1.png").arg(mode));
+        EXPECT_EQ(placeOf(reset), resetAtOpening);
+        EXPECT_EQ(placeOf(window.tabs()), tabsAtOpening);
+        if (bar->isVisible()) {
+            EXPECT_EQ(placeOf(bar), barAtOpening);
+        }
+    }
 }

@@ -99,13 +99,35 @@ TEST_F(QBGridTest, ANewRowIsOfferedTheBalancingAmount)
     EXPECT_NEAR(grid->debitBox()->value() + grid->creditBox()->value(), 0, 0.005);
 }
 
+// Typing a debit empties the row's Credit cell at once; the credit box keeps
+// its amount in sight until the debit box is left.
 TEST_F(QBGridTest, ADebitTypedOverACreditTakesItsPlace)
 {
-    line(QStringLiteral("Checking"), 0, 40);
+    grid->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+    choose(QStringLiteral("Checking"));
+    fuvCtlNumberBox* debit = grid->debitBox();
+    fuvCtlNumberBox* credit = grid->creditBox();
+    grid->picker()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), credit->textBox());
+    QTest::keyClicks(credit->textBox(), QStringLiteral("40"));
     EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("40.00"));
-    grid->debitBox()->setValue(25);
+    EXPECT_TRUE(debit->ShowText());
+    QTest::keyClick(credit->textBox(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), debit->textBox());
+
+    QTest::keyClicks(debit->textBox(), QStringLiteral("25"));
     EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("25.00"));
     EXPECT_EQ(grid->cellText(1, 2), QString());
+    EXPECT_TRUE(credit->ShowText());
+    EXPECT_NEAR(credit->value(), 40, 0.005);
+    QTest::keyClick(debit->textBox(), Qt::Key_Backtab);
+    ASSERT_FALSE(debit->textBox()->hasFocus());
+    EXPECT_FALSE(credit->ShowText());
+    EXPECT_NEAR(credit->value(), 0, 0.005);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("25.00"));
     grid->setRow(2, 0);
     ASSERT_EQ(lines(), 1);
     const auto first = grid->je->list()->item(1);

@@ -10,6 +10,7 @@
 #include "controls/fuvCtlNumberBox.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -233,6 +234,58 @@ TEST_F(CheckGridTest, ATotalGivenOnTheNewRowKeepsItsAccountCell)
         EXPECT_DOUBLE_EQ(grid->check().list().item(c.newRow)->amount, c.offered);
         EXPECT_EQ(cell(c.newRow, 0), u"Rent"_s);
     }
+}
+
+// A total whose amount for the row being entered lies beyond what the amount
+// box holds is brought to the box's limit, and the row's cell and the line it
+// becomes show what the box shows.
+TEST_F(CheckGridTest, AnAmountBeyondTheBoxsRangeIsShownAsTheBoxHoldsIt)
+{
+    struct Case {
+        bool firstLine; // a line of 60 stands before the new row
+        double total;
+        double held;
+    };
+    for (const Case c : {Case{false, 150000, 99999.99}, Case{false, -150000, -99999.99},
+                         Case{true, 150060, 99999.99}}) {
+        SCOPED_TRACE(c.total);
+        grid->Clear();
+        grid->setRow(1);
+        if (c.firstLine) {
+            fill(1, expense, 60, u"paper"_s);
+            clickCell(2, 0);
+        }
+        const int row = c.firstLine ? 2 : 1;
+        ASSERT_EQ(grid->Row(), row);
+        QTest::keyClicks(grid->accountEditor()->textBox(), u"Rent"_s);
+        grid->setCheckTotal(c.total);
+        EXPECT_NEAR(grid->amountEditor()->value(), c.held, 0.001);
+        EXPECT_EQ(cell(row, 1), QString::number(c.held, 'f', 2));
+        clickCell(row + 1, 0);
+        ASSERT_EQ(grid->check().list().Count(), row);
+        EXPECT_NEAR(grid->check().list().item(row)->amount, c.held, 0.001);
+    }
+}
+
+// Every row left writes the check total from the lines and tells the host,
+// also when the total came out as it was; a redirected click tells nothing.
+TEST_F(CheckGridTest, LeavingARowAlwaysTellsTheTotal)
+{
+    QSignalSpy told(grid.get(), &qevCtrlCheckGrid::TotalChanged);
+    fill(1, expense, 60, u"paper"_s);
+    clickCell(2, 0);
+    EXPECT_EQ(told.count(), 1);
+    // Back to the line and off it again: the same total, told each time.
+    for (const int row : {1, 2}) {
+        const int before = told.count();
+        clickCell(row, 0);
+        ASSERT_EQ(grid->Row(), row);
+        EXPECT_EQ(told.count(), before + 1) << row;
+    }
+    const int before = told.count();
+    clickCell(6, 0);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(told.count(), before);
 }
 
 // A transaction without lines empties the grid and its editors, leaves the

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,6 +64,27 @@ TEST(CheckedGridTest, RowBoxesOutliveALowerRowCountUntilClearAndSitOnRowsOfTheir
     grid.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(grid.getColWidth(0), 180);
+}
+
+// Ticking a row that has no box is the caller's mistake, told to the caller:
+// nothing is ticked and no Clicked is raised.
+TEST(CheckedGridTest, TickingARowWithoutABoxIsRefusedToTheCaller)
+{
+    qevCtrlCheckedGrid grid;
+    grid.setCols(2);
+    grid.setRows(3);
+    QSignalSpy clicked(&grid, &qevCtrlCheckedGrid::Clicked);
+    for (const int row : {0, 3, -1}) {
+        SCOPED_TRACE(row);
+        EXPECT_THROW(grid.setChecked(row, true), std::out_of_range);
+    }
+    EXPECT_EQ(clicked.count(), 0);
+    grid.setChecked(2, false);
+    EXPECT_FALSE(grid.Checked(2));
+    EXPECT_GE(clicked.count(), 1);
+    grid.Clear();
+    EXPECT_THROW(grid.setChecked(1, true), std::out_of_range);
+    EXPECT_FALSE(grid.Checked(1));
 }
 
 } // namespace

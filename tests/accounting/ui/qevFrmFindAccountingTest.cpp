@@ -114,25 +114,37 @@ TEST_F(FindAccountingWindowTest, NothingFoundSaysSoForEachKind)
     }
 }
 
-TEST_F(FindAccountingWindowTest, FiltersTickThemselvesAndAmountsReachTheEntryRange)
+// The amount boxes keep the number box's own range, 0 to 1000; the check
+// numbers are offered once a bank account is picked.
+TEST_F(FindAccountingWindowTest, FiltersTickThemselvesAndAmountsStayWithinTheBoxRange)
 {
     auto window = openWindow(2);
     EXPECT_FALSE(window->chkUseAmount()->isChecked());
-    window->numAmtLT()->setValue(5000);
-    EXPECT_DOUBLE_EQ(window->numAmtLT()->value(), 5000);
+    for (fuvCtlNumberBox* box : {window->numAmtGT(), window->numAmtLT()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        for (const auto& [given, held] : {std::pair{5000.0, 1000.0}, {250.5, 250.5},
+                                          {99999999.99, 1000.0}, {1000.0, 1000.0}}) {
+            box->setValue(given);
+            EXPECT_NEAR(box->value(), held, 0.001) << given;
+        }
+    }
     EXPECT_TRUE(window->chkUseAmount()->isChecked());
     window->numAmtLT()->setValue(0);
     EXPECT_TRUE(window->chkUseAmount()->isChecked());
-    window->numAmtLT()->setValue(99999999.99);
-    EXPECT_DOUBLE_EQ(window->numAmtLT()->value(), 99999999.99);
     window->dtpDateGT()->setDate(QDate(2024, 1, 1));
     EXPECT_TRUE(window->chkUseDate()->isChecked());
 
+    for (const int action : {5, 4}) {
+        auto picking = openWindow(action);
+        ASSERT_FALSE(picking->fmeTransaction()->isHidden());
+        EXPECT_FALSE(picking->checkNumbersShown()) << action;
+        EXPECT_FALSE(picking->numMinCheck()->isVisibleTo(picking.get())) << action;
+    }
     auto transactions = openWindow(4);
-    QTest::keyClicks(transactions->numMinCheck(), u"1000"_s);
-    EXPECT_TRUE(transactions->chkuseCheckNumber()->isChecked());
     transactions->cboAccount()->selectItem(checking, true, false);
     EXPECT_TRUE(transactions->checkNumbersShown());
+    QTest::keyClicks(transactions->numMinCheck(), u"1000"_s);
+    EXPECT_TRUE(transactions->chkuseCheckNumber()->isChecked());
     // Switching the payee kind drops the payee chosen before.
     choosers.companyId = 9;
     choosers.companyName = u"Lee Holdings"_s;
@@ -167,7 +179,7 @@ TEST_F(FindAccountingWindowTest, ThePayeeKindChangedByTheArrowKeysDropsThePayee)
 TEST_F(FindAccountingWindowTest, OneMatchOpensAtOnceSeveralAreListed)
 {
     storeFee(25, u"Service charge"_s, QDate(2024, 5, 2));
-    storeFee(5000, u"Wire fee"_s, QDate(2024, 5, 3));
+    storeFee(500, u"Wire fee"_s, QDate(2024, 5, 3));
     auto window = openWindow(2);
     window->txtDescription()->setFocus();
     QTest::keyClicks(window->txtDescription(), u"ser"_s);
@@ -182,10 +194,10 @@ TEST_F(FindAccountingWindowTest, OneMatchOpensAtOnceSeveralAreListed)
     EXPECT_EQ(seen, (QStringList{u"Edit Fee"_s, u"Service charge"_s}));
     EXPECT_TRUE(choosers.asked.isEmpty());
 
-    // 5,000 is searched as 5,000.
+    // 500 is searched as 500.
     window->txtDescription()->clear();
-    window->numAmtGT()->setValue(5000);
-    window->numAmtLT()->setValue(5000);
+    window->numAmtGT()->setValue(500);
+    window->numAmtLT()->setValue(500);
     seen.clear();
     whenModal([&](QWidget* modal) {
         auto* shown = qobject_cast<qevFrmTransferFunds*>(modal);

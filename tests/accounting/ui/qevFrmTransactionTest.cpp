@@ -47,6 +47,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -310,6 +311,8 @@ TEST_F(TransactionWindowTest, AStoredCheckIsVoidedRevertedAndDeleted)
     window->button(u"cmdClear"_s)->click();
     EXPECT_EQ(window->memoBox()->text(), QString(98, u'm'));
 
+    // Voiding starts from the check's own memo, not from what the box holds.
+    window->memoBox()->setText(u"typed since"_s);
     window->button(u"cmdVoid"_s)->click();
     // The memo keeps its end: of "VOID:" only the last two characters fit.
     EXPECT_EQ(window->memoBox()->text(), u"D:"_s + QString(98, u'm'));
@@ -792,6 +795,81 @@ TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
 }
 
+// A check opened on its own, from its account's register or from the car
+// removal's confirmation, starts as the check writer always does (the last
+// check account and the count of queued checks) and remembers its account
+// for the next one.
+TEST_F(TransactionWindowTest, ACheckOpenedOnItsOwnUsesAndKeepsTheLastCheckAccount)
+{
+    const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
+    qevClsPendingCheck queued;
+    queued.check().transactiondate = QDate(2026, 3, 2);
+    queued.check().toPrint = true;
+    auto costs = std::make_shared<qevClsAccount>();
+    costs->id = expense;
+    queued.check().list().Add(80, QString(), costs, -1);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(queued.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+
+    const auto storeCheck = [this] {
+        qevClsTransaction stored;
+        stored.account().id = bank;
+        stored.transactiondate = QDate(2026, 3, 1);
+        stored.CheckNumber = u"1001"_s;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expense;
+        stored.list().Add(75, QString(), line, -1);
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(stored.addToDB(errors)) << errors.Display().toStdString();
+        return stored.id;
+    };
+    const std::function<void(qint32, QString&)> roads[] = {
+        [&](qint32 checkId, QString& pendingShown) {
+            services.lines.insert(bank, {{qevClsAccountDetail::Transaction, checkId, 75, 0}});
+            qevFrmAccounting hub(
+                AccountingFeature::openers(services, &chooser, checks.get(), &prefs));
+            whenModal([&](QWidget* modal) {
+                auto* accounts = qobject_cast<qevFrmAccounts*>(modal);
+                ASSERT_NE(accounts, nullptr);
+                QTableWidget* list = accounts->grdAccountList();
+                for (int row = 0; row < list->rowCount(); ++row) {
+                    if (list->item(row, 0) && list->item(row, 0)->text() == QString::number(bank))
+                        list->setCurrentCell(row, 1);
+                }
+                accounts->gridDoubleClicked();
+                accounts->grdAccountList()->setCurrentCell(1, 1);
+                whenModal([&](QWidget* checkModal) {
+                    auto* window = qobject_cast<qevFrmTransaction*>(checkModal);
+                    ASSERT_NE(window, nullptr);
+                    pendingShown = window->pendingLabel()->text();
+                    window->close();
+                });
+                accounts->gridDoubleClicked();
+                accounts->close();
+            });
+            hub.open(u"cmdEditAccounts"_s);
+        },
+        [&](qint32 checkId, QString& pendingShown) {
+            RegisterRemovalChecks removal(
+                client, [] { return 1; }, &chooser, [this] { return &prefs; });
+            whenModal([&](QWidget* modal) {
+                auto* window = qobject_cast<qevFrmTransaction*>(modal);
+                ASSERT_NE(window, nullptr);
+                pendingShown = window->pendingLabel()->text();
+                window->close();
+            });
+            EXPECT_TRUE(removal.editCheck(checkId, 12, nullptr).loaded);
+        },
+    };
+    for (const auto& road : roads) {
+        prefs.setLastCheckAccount(savings);
+        QString pendingShown;
+        road(storeCheck(), pendingShown);
+        EXPECT_EQ(pendingShown, u"1 checks pending"_s);
+        EXPECT_EQ(prefs.lastCheckAccount(), bank);
+    }
+}
+
 TEST_F(TransactionWindowTest, AnOtherNamePayeeReplacesTheOthersAndIsStored)
 {
     db->connect()->execute(u"INSERT INTO tblOtherName (ID, FirstName, LastName) VALUES (6, 'Sam', "
@@ -889,6 +967,65 @@ TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
     hub.open(u"cmdEditAccounts"_s);
     EXPECT_EQ(linesLeft, 0);
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+// A check deleted since the register was read still opens in the check
+// writer, as the empty check the facade hands back; once the window closes
+// its line leaves the register.
+TEST_F(TransactionWindowTest, ACheckDeletedSinceTheRegisterWasReadLeavesItsLine)
+{
+    qevClsTransaction stored;
+    stored.account().id = bank;
+    stored.transactiondate = QDate(2026, 3, 1);
+    stored.CheckNumber = u"1001"_s;
+    auto line = std::make_shared<qevClsAccount>();
+    line->id = expense;
+    stored.list().Add(75, QString(), line, -1);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(stored.addToDB(errmsgs));
+    services.lines.insert(bank, {{qevClsAccountDetail::Transaction, stored.id, 75, 0},
+                                 {qevClsAccountDetail::PaymentGroup, 5, 0, 120}});
+
+    qevFrmAccounting hub(AccountingFeature::openers(services, &chooser, checks.get(), &prefs));
+    qint32 shownCheckId = 0;
+    QList<qint32> kindsLeft;
+    qint32 rowsLeft = -1;
+    whenModal([&](QWidget* modal) {
+        auto* accounts = qobject_cast<qevFrmAccounts*>(modal);
+        ASSERT_NE(accounts, nullptr);
+        QTableWidget* list = accounts->grdAccountList();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->item(row, 0) && list->item(row, 0)->text() == QString::number(bank))
+                list->setCurrentCell(row, 1);
+        }
+        accounts->gridDoubleClicked();
+        ASSERT_EQ(accounts->accountDetails()->Count(), 2);
+        db->connect()->execute(u"DELETE FROM tblTransactionLines"_s);
+        db->connect()->execute(u"DELETE FROM tblTransactionRegister"_s);
+        accounts->grdAccountList()->setCurrentCell(1, 1);
+        // Watched from here, so nothing is left waiting when no window opens.
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<qevFrmTransaction*>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            watch.stop();
+            shownCheckId = window->Transaction ? window->Transaction->id : 0;
+            window->close();
+        });
+        watch.start();
+        accounts->gridDoubleClicked();
+        watch.stop();
+        for (int i = 1; i <= accounts->accountDetails()->Count(); ++i)
+            kindsLeft.append(accounts->accountDetails()->item(i)->tType);
+        rowsLeft = accounts->grdAccountList()->rowCount();
+        accounts->close();
+    });
+    hub.open(u"cmdEditAccounts"_s);
+    EXPECT_EQ(shownCheckId, -1);
+    EXPECT_EQ(kindsLeft, QList<qint32>{qevClsAccountDetail::PaymentGroup});
+    EXPECT_EQ(rowsLeft, 2);
 }
 
 // What the check window did to a check opened from its register line: a
@@ -1163,6 +1300,68 @@ TEST_F(TransactionWindowTest, ThePayeeBoxIsChosenFromTheKeyboard)
     EXPECT_EQ(chooser.typedKeys.size(), 2);
     EXPECT_EQ(payee->text(), u"Ann Lee"_s);
     saveWindowScreenshot(*window, u"qevFrmTransaction-payee.png"_s);
+}
+
+// After a vendor is chosen the payee box and the first address line show the
+// check's payee, which passes over the company with id 1.
+TEST_F(TransactionWindowTest, AChosenVendorShowsAsTheChecksPayee)
+{
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    auto* line1 = window->findChild<QLineEdit*>(u"txtLine1"_s);
+    ASSERT_NE(line1, nullptr);
+    for (const auto& [id, shown] : {std::pair{71, u"Acme Parts"_s}, {1, QString()}}) {
+        SCOPED_TRACE(id);
+        chooser.nextVendor = u"Acme Parts"_s;
+        chooser.nextVendorId = id;
+        window->memoBox()->setFocus();
+        window->choosePayee();
+        EXPECT_EQ(window->Transaction->PaymentTo().companyid, id);
+        EXPECT_EQ(window->payeeBox()->text(), shown);
+        EXPECT_EQ(line1->text(), shown);
+    }
+}
+
+// Every key that types a character, a control character included, is taken
+// by the payee box to open the chooser: Enter and Escape there neither pass
+// nor close the window. Keys without a character (an arrow, Shift) pass.
+TEST_F(TransactionWindowTest, AControlKeyInThePayeeBoxOpensTheChooserToo)
+{
+    auto window = openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->accountBox()->selectItem(bank, true, false);
+    QLineEdit* payee = window->payeeBox();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString typed;
+    };
+    const Case cases[] = {{Qt::Key_Return, Qt::NoModifier, u"\r"_s},
+                          {Qt::Key_Escape, Qt::NoModifier, u"\x1b"_s},
+                          {Qt::Key_B, Qt::ControlModifier, u"\x02"_s}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        window->memoBox()->setFocus();
+        payee->setFocus();
+        const qint32 opened = chooser.opened;
+        // The key with the character the window system hands on with it
+        // (QTest would give Ctrl+B the letter alone).
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.typed);
+        QApplication::sendEvent(payee, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers, c.typed);
+        QApplication::sendEvent(payee, &release);
+        EXPECT_EQ(chooser.opened, opened + 1);
+        ASSERT_FALSE(chooser.typedKeys.isEmpty());
+        EXPECT_EQ(chooser.typedKeys.last(), c.typed);
+        EXPECT_TRUE(window->isVisible());
+    }
+    const qint32 opened = chooser.opened;
+    window->memoBox()->setFocus();
+    payee->setFocus();
+    QTest::keyClick(payee, Qt::Key_Shift);
+    QTest::keyClick(payee, Qt::Key_Left);
+    EXPECT_EQ(chooser.opened, opened);
 }
 
 // The payee box's Click is the left button's: a right click opens no

@@ -10,6 +10,7 @@
 #include "accounting/ui/FundsFeature.h"
 #include "accounting/ui/FundsWindowsFixture.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
@@ -320,4 +321,16 @@ TEST_F(TransferFundsWindowTest, BalancesAndOutstandingChecksOfTheChosenAccounts)
     EXPECT_TRUE(window->chkDoNotListOutstandingChecks(0)->isHidden());
     EXPECT_FALSE(window->chkDoNotListOutstandingChecks(0)->isChecked());
     EXPECT_FALSE(window->outstandingFrameShown(0));
+}
+
+// The window has no busy check of its own on closing: its close box closes
+// it whatever it is doing.
+TEST_F(TransferFundsWindowTest, TheCloseBoxClosesTheWindowAlsoWhileBusy)
+{
+    auto window = openWindow(1);
+    ASSERT_TRUE(window->isVisible());
+    modMainForm::beginBusy(window.get());
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    modMainForm::endBusy(window.get());
 }
