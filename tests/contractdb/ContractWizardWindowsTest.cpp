@@ -362,6 +362,39 @@ TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
         1);
 }
 
+// Nobody ticks "Etag fee" on a new note deal: the amount-financed page starts
+// with it checked, so the deal is charged the 5.00 and finances it.
+TEST_F(ContractWizardWindows, ANewNoteDealCarriesTheEtagFeeInItsChargesAndAmountFinanced)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
+    ASSERT_NE(host, nullptr);
+    QCheckBox* etag = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!etag)
+            etag = window->findChild<QCheckBox*>(QStringLiteral("chkChargeEtagFee"));
+    ASSERT_NE(etag, nullptr);
+    EXPECT_TRUE(etag->isChecked());
+    // 6,000.00 with no down payment, no tax and no other charge.
+    const auto af = host->wizard()->Contract()->AmountFinanced();
+    EXPECT_NEAR(af->EtagFee(), 5.00, 0.005);
+    EXPECT_NEAR(af->TotalItemizedCharges(), 5.00, 0.005);
+    EXPECT_NEAR(af->AmountFinanced(), 6005.00, 0.005);
+    boxes.clear();
+    ASSERT_EQ(host->wizard()->SubmitContractResult(), 1);
+    const auto c = db.connect();
+    EXPECT_NEAR(c->scalar(QStringLiteral("SELECT Itemized_Amount FROM tblMiscContractCharges "
+                                         "WHERE Stock_Number = ? AND Itemized_Code = 26"),
+                          {stock})
+                    .toDouble(),
+                5.00, 0.005);
+    EXPECT_NEAR(
+        c->scalar(QStringLiteral("SELECT Initial_Principal FROM tblNote WHERE Stock_Number = ?"),
+                  {stock})
+            .toDouble(),
+        6005.00, 0.005);
+}
+
 // An insurance that expired before the contract date is no reason to refuse
 // the deal: the deal's checks do not look at the expiry, and the account's
 // warning shows it later. The deal keeps the date as entered.
