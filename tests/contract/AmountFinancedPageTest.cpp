@@ -96,14 +96,14 @@ TEST_F(AmountFinancedPage, ANegativeUnpaidBalanceMarksSixItems)
 TEST_F(AmountFinancedPage, ADownPaymentBelowTheDepositsIsRestored)
 {
     auto deposit = QSharedPointer<fuvClsDeposit>::create();
-    deposit->setAmount(750);
+    deposit->setAmount(500);
     contract->AmountFinanced()->DepositList()->Append(deposit);
-    typeAmount("CashDownpayment", QStringLiteral("500"));
+    typeAmount("CashDownpayment", QStringLiteral("300"));
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Insufficient Cash Downpayment"));
-    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("$750.00")));
-    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->CashDownpayment(), 750.00);
-    EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numCashDownpayment"))->value(), 750.00);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("$500.00")));
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->CashDownpayment(), 500.00);
+    EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numCashDownpayment"))->value(), 500.00);
 }
 
 TEST_F(AmountFinancedPage, NextAsksForTheLicenseFeeChoice)
