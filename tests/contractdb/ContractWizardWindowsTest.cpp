@@ -55,10 +55,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -307,24 +309,54 @@ TEST_F(ContractWizardWindows, AnEmptyFolderSaysSoAndOffersNothingToOpen)
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingAndKeepsContractXmlInTheDataFolder)
+// The stand-alone host exchanges "Contract.xml" in the current directory and
+// answers a submission with a box alone; the wizard takes it as submitted.
+TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingYetTheContractCountsAsSubmitted)
 {
-    fuvFrmMain host(std::make_unique<fuvClsContractWizCfg>(), db.folder());
-    host.show();
-    fuvClsContractWizDb& wizard = *host.wizard();
-    wizard.Contract()->vehicle()->setStockNumber(88);
-    host.exportXml();
-    EXPECT_TRUE(QFile::exists(QDir(db.folder()).filePath(QStringLiteral("Contract.xml"))));
-    while (wizard.pageShown() < fuvClsContractWizDb::ContractSummaryPage)
+    QTemporaryDir current;
+    ASSERT_TRUE(current.isValid());
+    struct BackAtTheEnd {
+        QString path = QDir::currentPath();
+        ~BackAtTheEnd() { QDir::setCurrent(path); }
+    } before;
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    const qint64 deals =
+        db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong();
+    {
+        fuvFrmMain host(std::make_unique<fuvClsContractWizCfg>(), db.folder());
+        host.show();
+        // Both commands stand on the menu bar itself.
+        QStringList onTheBar;
+        for (QAction* action : host.menuBar()->actions())
+            onTheBar << action->objectName() + u'=' + action->text();
+        EXPECT_EQ(onTheBar, (QStringList{QStringLiteral("mnuExportXml=Export XML"),
+                                         QStringLiteral("mnuImportXml=Import XML")}));
+        fuvClsContractWizDb& wizard = *host.wizard();
+        wizard.Contract()->vehicle()->setStockNumber(88);
+        host.exportXml();
+        const QString exchanged = QDir(current.path()).filePath(QStringLiteral("Contract.xml"));
+        EXPECT_TRUE(QFile::exists(exchanged));
+        EXPECT_FALSE(QFile::exists(QDir(db.folder()).filePath(QStringLiteral("Contract.xml"))));
+        host.importXml();
+        while (wizard.pageShown() < fuvClsContractWizDb::ContractSummaryPage)
+            wizard.ShowNext();
+        boxes.clear();
+        boxes.answerNext(Answer::Ok);
         wizard.ShowNext();
-    boxes.clear();
-    boxes.answerNext(Answer::Ok);
-    boxes.answerNext(Answer::No);
-    wizard.ShowNext();
-    EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Submit Contract Here."));
-    EXPECT_EQ(boxes.shown().at(1).title, QStringLiteral("Continue Without Submitting Contract?"));
-    EXPECT_FALSE(wizard.Submitted());
-    screenshot(host, QStringLiteral("contract-wizard-standalone-host.png"));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Submit Contract Here."));
+        EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Submit Contract"));
+        EXPECT_TRUE(wizard.Submitted());
+        EXPECT_TRUE(wizard.ReadOnly());
+        EXPECT_EQ(wizard.pageShown(), fuvClsContractWizDb::PrintContractPage);
+        // The backup and the imported file both go.
+        EXPECT_FALSE(QFile::exists(
+            QDir(db.folder()).filePath(QStringLiteral("Contracts/88.xml"))));
+        EXPECT_FALSE(QFile::exists(exchanged));
+        screenshot(host, QStringLiteral("contract-wizard-standalone-host.png"));
+    }
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong(),
+              deals);
 }
 
 TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks)
