@@ -471,7 +471,7 @@ bool fuvClsAmountFinanced::ImportElement(const QDomElement& element)
     if (!m_depositList->ImportElements(contractChild(element, u"DepositList"_s)))
         return false;
     const QDomElement deferred = contractChild(element, u"DeferredDownpayment"_s);
-    if (deferred.isNull() || !m_deferredDownpayment->ImportElement(deferred))
+    if (!m_deferredDownpayment->ImportElement(deferred))
         return false;
     if (!readMoney(u"ManufacturersRebate"_s, amount))
         return false;

@@ -10,9 +10,10 @@ bool fuvClsContractBackPrinter::print(int copies) const
     fuvClsContractFormDrawing form;
     const QString printer = m_printers.current();
     const fuvClsContractPrinters::Answer answer = m_printers.printOnLegal(
-        copies, QStringLiteral("Contract Back"), [&form, &printer](fuvClsPrintSurface& surface) {
+        copies, QStringLiteral("Contract Back"),
+        [&form, &printer](fuvClsPrintSurface& surface, const fuvClsContractPrinters::Answer& paper) {
             // The form itself is wanted on the blank paper: printer type 0.
-            fuvModPrintContract::printContractBack(&surface, 0, form, printer);
+            fuvModPrintContract::printContractBack(&surface, 0, form, printer, paper);
         });
     if (answer.ok())
         return true;

@@ -2,15 +2,15 @@
 
 #include "contract/fuvClsPrintArea.h"
 
-fuvClsContractPrinters::Answer
-fuvClsContractPrinters::printOnLegal(int copies, const QString& documentName,
-                                     const std::function<void(fuvClsPrintSurface&)>& draw)
+fuvClsContractPrinters::Answer fuvClsContractPrinters::printOnLegal(
+    int copies, const QString& documentName,
+    const std::function<void(fuvClsPrintSurface&, const Answer& paper)>& draw)
 {
-    Answer answer;
+    Answer paper;
     if (paperSize() != fuvClsPrintArea::legalPaper())
-        answer = setPaper(fuvClsPrintArea::legalPaper());
-    if (answer.ok())
-        answer = print(copies, documentName, draw);
+        paper = setPaper(fuvClsPrintArea::legalPaper());
+    const Answer answer =
+        print(copies, documentName, [&](fuvClsPrintSurface& surface) { draw(surface, paper); });
     resetToLetter();
     return answer;
 }

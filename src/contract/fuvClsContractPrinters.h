@@ -46,9 +46,12 @@ public:
 
     // A contract page as one document: legal paper is put in first (unless
     // the printer already has it), and afterwards the printer is back on
-    // letter paper and one copy, whatever the document answered.
-    Answer printOnLegal(int copies, const QString& documentName,
-                        const std::function<void(fuvClsPrintSurface&)>& draw);
+    // letter paper and one copy, whatever the document answered. A printer
+    // that refuses legal paper still gets the document; draw is handed that
+    // refusal, so the page can tell it and leave its form out.
+    Answer printOnLegal(
+        int copies, const QString& documentName,
+        const std::function<void(fuvClsPrintSurface&, const Answer& paper)>& draw);
     // Back to letter paper, as after every contract page (a preview too).
     void resetToLetter();
 };

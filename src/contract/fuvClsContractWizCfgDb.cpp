@@ -53,12 +53,12 @@ std::optional<Item> deferredItem(qint32 id)
 }
 
 // A column the settings need: missing or Null stops the load.
-QVariant required(const Recordset& row, const QString& column)
+QVariant required(const Recordset& row, const QString& column,
+                  const QString& table = QStringLiteral("tblInitialValues"))
 {
     if (!row.hasField(column) || row.isNull(column))
         throw DbException(DbException::ItemNotFound,
-                          QStringLiteral("The column %1 of %2 holds no value.")
-                              .arg(column, QStringLiteral("tblInitialValues")),
+                          QStringLiteral("The column %1 of %2 holds no value.").arg(column, table),
                           row.statement());
     return row.value(column);
 }
@@ -82,7 +82,7 @@ bool fuvClsContractWizCfg::loadDB(bool suppressMessage, bool cashSale)
     const QSharedPointer<fuvClsAmountFinanced> amount = m_contract->AmountFinanced();
     try {
         const auto db = Module1::getDatabase();
-        const Recordset values(db, QStringLiteral("SELECT * FROM tblInitialValues"), {},
+        const Recordset values(db, QStringLiteral("SELECT * FROM tblInitialValues ORDER BY ID"), {},
                                Recordset::Access::ReadOnly);
         if (values.eof())
             throw DbException(DbException::NoCurrentRecord,
@@ -117,7 +117,9 @@ bool fuvClsContractWizCfg::loadDB(bool suppressMessage, bool cashSale)
         for (; !codes.eof(); codes.moveNext())
             if (const auto item =
                     fuvClsContractWizCfgDb::deferredItem(codes.toInt(QStringLiteral("ID"))))
-                deferred->setDeferred(*item, codes.toBool(QStringLiteral("Default_Deferred")));
+                deferred->setDeferred(*item, required(codes, QStringLiteral("Default_Deferred"),
+                                                      QStringLiteral("tblItemizedCodes"))
+                                                 .toBool());
 
         const Recordset location(
             db, QStringLiteral("SELECT * FROM tblLocation WHERE isCurrentLocation = ?"), {true},
@@ -152,22 +154,26 @@ bool fuvClsContractWizCfg::saveDB(qevClsErrorMsgs& errmsgs) const
         // all, so a failure half-way leaves the dealership's settings whole.
         TransactionScope scope;
         DbConnection& db = *scope.connection();
-        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblInitialValues")).toInt() == 0)
+        // The settings are the first row, the one the load reads.
+        const QVariant first = db.scalar(QStringLiteral("SELECT MIN(ID) FROM tblInitialValues"));
+        if (first.isNull())
             throw DbException(DbException::NoCurrentRecord,
                               QStringLiteral("No current record: tblInitialValues holds no row."));
         if (!m_overRideGlobalSettings)
             db.execute(QStringLiteral("UPDATE tblInitialValues SET contractPrinter = ?, "
                                       "ContractPrinterType = ?, LeftMargin = ?, TopMargin = ?, "
-                                      "Contract_Type_ID = ?, Default_Contract_Copies = ?"),
+                                      "Contract_Type_ID = ?, Default_Contract_Copies = ? "
+                                      "WHERE ID = ?"),
                        {m_contractPrinter, m_contractPrinterType, m_xOffset, m_yOffset,
-                        m_contractType, m_copies});
+                        m_contractType, m_copies, first});
         db.execute(QStringLiteral("UPDATE tblInitialValues SET Enable_Contract_Type = ?, "
                                   "Show_Deferred_Options = ?, Title_Fee = ?, Document_Fee = ?, "
                                   "License_Fee = ?, chargeInvTaxToCustFinanced = ?, "
-                                  "chargeInvTaxToCustCash = ?"),
+                                  "chargeInvTaxToCustCash = ? WHERE ID = ?"),
                    {m_enableContractType, m_showDeferredOptions, amount->TitleFee(),
                     amount->DocumentaryFee(), amount->LicenseFee(),
-                    amount->invTaxChargedToCustomer(), amount->invTaxChargedToCustomerCash()});
+                    amount->invTaxChargedToCustomer(), amount->invTaxChargedToCustomerCash(),
+                    first});
         for (const auto& [id, item] : fuvClsContractWizCfgDb::kDeferredRows)
             db.execute(
                 QStringLiteral("UPDATE tblItemizedCodes SET Default_Deferred = ? WHERE ID = ?"),

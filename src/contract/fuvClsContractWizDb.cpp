@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QUuid>
 
 namespace fuvClsContractWizDbText {
 
@@ -374,15 +373,9 @@ void fuvClsContractWizDb::clearUnknownAgent() const
 
 QString fuvClsContractWizDb::defaultContractPath() const
 {
+    // One file a stock number, -1 standing for no vehicle chosen yet.
     const qint32 stock = m_contract->vehicle()->StockNumber();
-    if (stock >= 0)
-        return QDir(m_unsubmittedFolder).filePath(QString::number(stock) + QStringLiteral(".xml"));
-    // Contracts without a vehicle would all share one file and overwrite
-    // each other; each wizard keeps its own name instead.
-    if (m_noVehicleName.isEmpty())
-        m_noVehicleName = QStringLiteral("NoVehicle-%1.xml")
-                              .arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
-    return QDir(m_unsubmittedFolder).filePath(m_noVehicleName);
+    return QDir(m_unsubmittedFolder).filePath(QString::number(stock) + QStringLiteral(".xml"));
 }
 
 bool fuvClsContractWizDb::ImportContractFile(const QString& path)

@@ -121,5 +121,4 @@ private:
     QString m_importedContractPath;
     std::shared_ptr<qevClsDeal> m_deal;
     bool m_cancelGuard = false;
-    mutable QString m_noVehicleName;
 };

@@ -290,12 +290,12 @@ bool fuvClsPaymentSchedule::ImportElement(const QDomElement& element)
 {
     if (const auto days = ContractText::toNumber(fuvModXml::nodeText(element, u"DaysPerYear"_s)))
         setDaysPerYear(*days);
-    // A count that cannot be read, or is below zero, would figure another
-    // payment than the one sent: the import fails instead.
+    // A text that is no whole number cannot be read; any count read goes
+    // through the setter, which passes over the ones out of its range.
     const auto count = ContractText::toInteger(fuvModXml::nodeText(element, u"NumberOfPayments"_s));
-    if (!count || *count < 0)
+    if (!count)
         return false;
-    setNumberOfPayments(int(std::min<qint64>(*count, 32767)));
+    setNumberOfPayments(int(std::clamp<qint64>(*count, 0, 32768)));
     const QDomElement period = contractChild(element, u"PaymentPeriod"_s);
     if (period.isNull())
         return false;

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace fuvModPrintContract {
 
@@ -34,7 +35,9 @@ const QString kRight = QStringLiteral("right");
 constexpr double kDataPoints = 9.75;
 constexpr double kDisclosurePoints = 12.75;
 
-QString g_lastErrorPrinter;
+// None until an error was reported: a printer without a device name (the
+// PDF file written without a printer) is told once as well.
+std::optional<QString> g_lastErrorPrinter;
 
 QString shortDate(const QDate& date)
 {
@@ -77,7 +80,7 @@ bool runStep(const std::function<void()>& step, const QString& printerName, bool
         if (quiet)
             return false;
         failed = true;
-        if (printerName != g_lastErrorPrinter) {
+        if (g_lastErrorPrinter != printerName) {
             g_lastErrorPrinter = printerName;
             MessageBox::show(QStringLiteral("Error: %1\r\n%2\r\n\r\nError while printing contract "
                                             "image.   \r\nOnly contract data will be printed.   ")
@@ -87,6 +90,16 @@ bool runStep(const std::function<void()>& step, const QString& printerName, bool
         }
         return false;
     }
+}
+
+// Legal paper the printer refused fails the page's paper step.
+void runPaperStep(const fuvClsContractPrinters::Answer& paper, const QString& printerName,
+                  bool& failed, bool quiet = false)
+{
+    if (paper.ok())
+        return;
+    runStep([&] { throw RaisedError(paper.number, paper.description); }, printerName, failed,
+            quiet);
 }
 
 double totalDownPayment(const fuvClsAmountFinanced& amount)
@@ -106,7 +119,7 @@ double tradeInDebt(const fuvClsAmountFinanced& amount)
 
 void resetLastErrorPrinter()
 {
-    g_lastErrorPrinter.clear();
+    g_lastErrorPrinter.reset();
 }
 
 QString buyerNameLine(const fuvClsContract& contract)
@@ -281,7 +294,8 @@ void printItemization(fuvClsPrintSurface& s, const fuvClsContract& contract)
 
 void printContractPage(fuvClsPrintSurface* surface, const fuvClsContract* contract, bool sample,
                        int printerType, double xOffsetInches, double yOffsetInches,
-                       fuvClsContractFormPainter& form, const QString& printerName)
+                       fuvClsContractFormPainter& form, const QString& printerName,
+                       const fuvClsContractPrinters::Answer& paper)
 {
     const double left = xOffsetInches * fuvModPrinting::twipsPerInch;
     const double top = yOffsetInches * fuvModPrinting::twipsPerInch;
@@ -289,7 +303,8 @@ void printContractPage(fuvClsPrintSurface* surface, const fuvClsContract* contra
         return;
     bool failed = false;
     const bool quiet = fuvModDebug::isDebug();
-    if (printerType == 0) {
+    runPaperStep(paper, printerName, failed, quiet);
+    if (printerType == 0 && !failed) {
         const int type = contract != nullptr ? contract->ContractType() : 0;
         runStep([&] { form.paintFront(*surface, type, left, top); }, printerName, failed, quiet);
     }
@@ -301,12 +316,14 @@ void printContractPage(fuvClsPrintSurface* surface, const fuvClsContract* contra
 }
 
 void printContractBack(fuvClsPrintSurface* surface, int printerType,
-                       fuvClsContractFormPainter& form, const QString& printerName)
+                       fuvClsContractFormPainter& form, const QString& printerName,
+                       const fuvClsContractPrinters::Answer& paper)
 {
     if (surface == nullptr)
         return;
     bool failed = false;
-    if (printerType == 0)
+    runPaperStep(paper, printerName, failed);
+    if (printerType == 0 && !failed)
         runStep([&] { form.paintBack(*surface); }, printerName, failed);
 }
 

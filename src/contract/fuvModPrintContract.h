@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/fuvClsContractPrinters.h"
+
 #include <QString>
 
 class fuvClsContract;
@@ -12,12 +14,16 @@ class fuvClsPrintSurface;
 namespace fuvModPrintContract {
 
 // Offsets in inches move the form and every field together. printerName
-// names the printer for the once-per-printer "Printer Error" message.
+// names the printer for the once-per-printer "Printer Error" message; paper
+// is what the printer answered when given legal paper: a refusal is told
+// like any failing step and the form is left out.
 void printContractPage(fuvClsPrintSurface* surface, const fuvClsContract* contract, bool sample,
                        int printerType, double xOffsetInches, double yOffsetInches,
-                       fuvClsContractFormPainter& form, const QString& printerName);
+                       fuvClsContractFormPainter& form, const QString& printerName,
+                       const fuvClsContractPrinters::Answer& paper = {});
 void printContractBack(fuvClsPrintSurface* surface, int printerType,
-                       fuvClsContractFormPainter& form, const QString& printerName);
+                       fuvClsContractFormPainter& form, const QString& printerName,
+                       const fuvClsContractPrinters::Answer& paper = {});
 
 // The fields of the front page, offsets in twips.
 void printContractData(fuvClsPrintSurface& surface, const fuvClsContract& contract, double left,

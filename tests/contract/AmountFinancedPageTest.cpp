@@ -31,7 +31,6 @@ protected:
         terms.cashPrice = 8000;
         terms.documentaryFee = 150;
         contract = makeContract(terms);
-        contract->AmountFinanced()->setEtagFee(5.00);
         page.setContract(contract);
         page.setDefaultSalesTaxRate(0.0625);
         page.show();
@@ -97,14 +96,14 @@ TEST_F(AmountFinancedPage, ANegativeUnpaidBalanceMarksSixItems)
 TEST_F(AmountFinancedPage, ADownPaymentBelowTheDepositsIsRestored)
 {
     auto deposit = QSharedPointer<fuvClsDeposit>::create();
-    deposit->setAmount(750);
+    deposit->setAmount(500);
     contract->AmountFinanced()->DepositList()->Append(deposit);
-    typeAmount("CashDownpayment", QStringLiteral("500"));
+    typeAmount("CashDownpayment", QStringLiteral("300"));
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Insufficient Cash Downpayment"));
-    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("$750.00")));
-    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->CashDownpayment(), 750.00);
-    EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numCashDownpayment"))->value(), 750.00);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("$500.00")));
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->CashDownpayment(), 500.00);
+    EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numCashDownpayment"))->value(), 500.00);
 }
 
 TEST_F(AmountFinancedPage, NextAsksForTheLicenseFeeChoice)
@@ -225,16 +224,67 @@ TEST_F(AmountFinancedPage, DefaultsAndTheLicenseFeeChoice)
     EXPECT_DOUBLE_EQ(page.DefaultSalesTaxRate(), 0.0);
 }
 
-TEST_F(AmountFinancedPage, TheEtagBoxFollowsTheContractItIsGiven)
+// The fixture's contract comes without an Etag fee, as a new one does: 8,000.00
+// less 1,000.00 down, 500.00 sales tax and a 150.00 documentary fee.
+TEST_F(AmountFinancedPage, ANewContractIsChargedTheEtagFeeUnlessTheBoxIsCleared)
 {
-    EXPECT_TRUE(child<QCheckBox>(QStringLiteral("chkChargeEtagFee"))->isChecked());
-    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->EtagFee(), 5.00);
-    const auto loaded = makeContract(usedCar); // saved without an Etag fee
-    const double financed = loaded->AmountFinanced()->AmountFinanced();
-    page.setContract(loaded);
-    EXPECT_FALSE(child<QCheckBox>(QStringLiteral("chkChargeEtagFee"))->isChecked());
-    EXPECT_DOUBLE_EQ(loaded->AmountFinanced()->EtagFee(), 0.00);
-    EXPECT_DOUBLE_EQ(loaded->AmountFinanced()->AmountFinanced(), financed);
+    auto* box = child<QCheckBox>(QStringLiteral("chkChargeEtagFee"));
+    const auto feeOf = [](double fee) {
+        auto given = makeContract(usedCar);
+        given->AmountFinanced()->setCashPrice(8000);
+        given->AmountFinanced()->setEtagFee(fee);
+        return given;
+    };
+    enum class Step { None, ToggleBox, SetContractWithFee, SetContractWithoutFee };
+    struct Case {
+        const char* what;
+        Step step;
+        bool checked;
+        double etag, itemized, financed;
+    };
+    const Case cases[] = {
+        {"a new contract", Step::None, true, 5.00, 155.00, 7655.00},
+        {"the box cleared", Step::ToggleBox, false, 0.00, 150.00, 7650.00},
+        {"the box checked again", Step::ToggleBox, true, 5.00, 155.00, 7655.00},
+        {"a contract without the fee, box checked", Step::SetContractWithoutFee, true, 5.00,
+         155.00, 7655.00},
+        {"the box cleared on it", Step::ToggleBox, false, 0.00, 150.00, 7650.00},
+        {"a contract without the fee, box clear", Step::SetContractWithoutFee, false, 0.00,
+         150.00, 7650.00},
+        {"a contract with the fee, box clear", Step::SetContractWithFee, true, 5.00, 155.00,
+         7655.00},
+    };
+    QSharedPointer<fuvClsContract> shown = contract;
+    for (const Case& c : cases) {
+        switch (c.step) {
+        case Step::None:
+            break;
+        case Step::ToggleBox:
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            break;
+        case Step::SetContractWithFee:
+            shown = feeOf(5.00);
+            page.setContract(shown);
+            break;
+        case Step::SetContractWithoutFee:
+            shown = feeOf(0);
+            page.setContract(shown);
+            break;
+        }
+        const auto af = shown->AmountFinanced();
+        EXPECT_EQ(box->isChecked(), c.checked) << c.what;
+        EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->EtagFee(), 2), c.etag) << c.what;
+        EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->TotalItemizedCharges(), 2), c.itemized)
+            << c.what;
+        EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->AmountFinanced(), 2), c.financed) << c.what;
+        EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numTotalItemizedCharges"))->value(),
+                         c.itemized)
+            << c.what;
+        EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numAmountFinanced"))->value(),
+                         c.financed)
+            << c.what;
+    }
 }
 
 TEST_F(AmountFinancedPage, TheInventoryTaxChoiceWhenItIsShown)

@@ -211,6 +211,26 @@ TEST(AmountFinancedTest, CopyAndXmlKeepEveryFigure)
     EXPECT_EQ(read.SalesTaxRate()->key(), 1);
 }
 
+// The deferred down payment's reader takes a missing element as all its
+// children missing: nothing deferred.
+TEST(AmountFinancedTest, AnElementWithoutTheDeferredDownpaymentReadsAsNothingDeferred)
+{
+    fuvClsAmountFinanced af;
+    fillWorkedExample(af);
+    af.setEtagFee(5);
+    QDomElement element = af.ExportElement(QStringLiteral("AmountFinanced"));
+    element.removeChild(element.firstChildElement(QStringLiteral("DeferredDownpayment")));
+    fuvClsAmountFinanced read;
+    read.DeferredDownpayment()->setOtherDeferred(40);
+    ASSERT_TRUE(read.ImportElement(element));
+    EXPECT_DOUBLE_EQ(read.DeferredDownpayment()->DeferredDownpayment(), 0.00);
+    // The worked example with the Etag fee is 9,685.50; with nothing deferred
+    // it finances the 112.50 as well.
+    EXPECT_NEAR(af.AmountFinanced(), 9685.50, 0.005);
+    EXPECT_NEAR(read.AmountFinanced(), 9798.00, 0.005);
+    EXPECT_DOUBLE_EQ(read.EtagFee(), 5.00);
+}
+
 TEST(DeferredDownpaymentTest, TotalIsCutAndFollowsTheAmountFinanced)
 {
     fuvClsAmountFinanced af;

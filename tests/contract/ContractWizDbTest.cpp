@@ -3,6 +3,7 @@
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsInsurance.h"
+#include "contract/fuvClsPerson.h"
 #include "contract/fuvClsPhone.h"
 #include "contract/fuvClsVehicle.h"
 #include "support/ScriptedMessageBox.h"
@@ -208,18 +209,23 @@ TEST(ContractWizDb, SubmittingAReopenedContractDeletesItsOldFileAndTheBackup)
     EXPECT_EQ(w.host.calls.count(QStringLiteral("submit")), 1);
 }
 
-TEST(ContractWizDb, ContractsWithoutAVehicleDoNotOverwriteEachOther)
+// One file a stock number: a contract without a vehicle goes under -1, and
+// a later save overwrites it.
+TEST(ContractWizDb, AContractWithoutAVehicleIsSavedUnderMinusOne)
 {
-    Wizard first;
-    Wizard second;
-    QString a;
-    QString b;
-    first.wizard->ExportContractFile(a);
-    second.wizard->ExportContractFile(b);
-    EXPECT_NE(QFileInfo(a).fileName(), QFileInfo(b).fileName());
+    Wizard w;
+    ASSERT_EQ(w.wizard->Contract()->vehicle()->StockNumber(), -1);
+    w.wizard->Contract()->Buyer1()->setLastName(QStringLiteral("Garza"));
+    QString first;
+    ASSERT_TRUE(w.wizard->ExportContractFile(first));
+    EXPECT_EQ(first, w.file(QStringLiteral("-1.xml")));
+    w.wizard->Contract()->Buyer1()->setLastName(QStringLiteral("Ibarra"));
     QString again;
-    first.wizard->ExportContractFile(again);
-    EXPECT_EQ(again, a);
+    ASSERT_TRUE(w.wizard->ExportContractFile(again));
+    EXPECT_EQ(again, first);
+    fuvClsContract read;
+    ASSERT_TRUE(read.ImportDocument(again));
+    EXPECT_EQ(read.Buyer1()->LastName(), QStringLiteral("Ibarra"));
 }
 
 TEST(ContractWizDb, RemovingASubmittedContract)

@@ -41,9 +41,13 @@ public:
         currentName = deviceName;
         return {};
     }
+    // What the printers answer when asked for legal paper.
+    Answer legalAnswer;
     Answer setPaper(const QSizeF& paperTwips) override
     {
         papers.append(paperTwips);
+        if (paperTwips == fuvClsPrintArea::legalPaper() && !legalAnswer.ok())
+            return legalAnswer;
         paper = paperTwips;
         return {};
     }

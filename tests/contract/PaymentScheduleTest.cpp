@@ -191,6 +191,29 @@ TEST(PaymentScheduleTest, ImportReportsADurationThatDoesNotMatchTheDates)
     EXPECT_EQ(read.Days(), s->Days());
 }
 
+// The count goes through its setter, which passes over 0 and negative
+// counts; the rest of the schedule is read all the same.
+TEST(PaymentScheduleTest, AnImportedCountBelowOneIsPassedOver)
+{
+    const struct {
+        const char* text;
+        int kept;
+    } cases[] = {{"36", 36}, {"0", 18}, {"-3", 18}};
+    for (const auto& c : cases) {
+        const auto s = schedule(QDate(2024, 3, 1), fuvClsPaymentSchedule::Monthly, 24);
+        QDomElement element = s->ExportElement(QStringLiteral("PaymentSchedule"));
+        element.firstChildElement(QStringLiteral("NumberOfPayments"))
+            .firstChild()
+            .setNodeValue(QString::fromLatin1(c.text));
+        ScriptedMessageBox boxes;
+        const auto read = schedule(QDate(2024, 1, 1), fuvClsPaymentSchedule::Biweekly, 18);
+        EXPECT_TRUE(read->ImportElement(element)) << c.text;
+        EXPECT_EQ(read->NumberOfPayments(), c.kept) << c.text;
+        EXPECT_EQ(read->PaymentPeriod(), fuvClsPaymentSchedule::Monthly) << c.text;
+        EXPECT_EQ(read->ContractDate(), QDate(2024, 3, 1)) << c.text;
+    }
+}
+
 TEST(PaymentScheduleTest, ElementWithoutPeriodDoesNotRead)
 {
     const auto s = schedule(QDate(2024, 3, 1), fuvClsPaymentSchedule::Monthly);

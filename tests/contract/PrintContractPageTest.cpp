@@ -3,7 +3,9 @@
 #include "QtPrinters.h"
 #include "WizardPageShots.h"
 #include "contract/fuvClsContract.h"
+#include "contract/fuvClsVehicle.h"
 #include "contract/fuvClsPreviewLayout.h"
+#include "contract/fuvModPrintContract.h"
 #include "contract/ui/fuvCtlContractPreview.h"
 #include "contract/ui/fuvFrmPrintContract.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -340,6 +342,43 @@ TEST(PrintContractPage, APrinterLostWhilePrintingIsReportedAndCloseThenAsksNothi
     boxes.clear();
     wizardChild<QPushButton>(page, QStringLiteral("cmdFinish"))->click();
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// A printer that refuses legal paper still gets the page: the refusal is
+// told once on that printer and the data goes out without the form.
+TEST(PrintContractPage, LegalPaperRefusedPrintsTheDataAloneAfterThePrinterError)
+{
+    ScriptedMessageBox boxes;
+    QTemporaryDir folder;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    printers.pdfPath = folder.filePath(QStringLiteral("refused.pdf"));
+    printers.legalAnswer = {fuvClsContractPrinters::Answer::Failed, 380,
+                            QStringLiteral("The printer does not take this paper size.")};
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    auto contract = makeContract(usedCar);
+    contract->vehicle()->setStockId(QStringLiteral("B1234"));
+    page.setContract(contract);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+    // The preview has told of the missing form images by now.
+    boxes.clear();
+    fuvModPrintContract::resetLastErrorPrinter();
+    for (int round = 0; round < 2; ++round) {
+        wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"))->click();
+        EXPECT_EQ(printers.documents.size(), round + 1);
+        const QString text = PdfText::text(printers.pdfPath);
+        EXPECT_TRUE(text.contains(QStringLiteral("8,995.00"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Contract Date"))) << text.toStdString();
+        EXPECT_EQ(printers.paper, QSizeF(12240, 15840));
+    }
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
+    EXPECT_EQ(boxes.shown().at(0).text,
+              QStringLiteral("Error: 380\r\nThe printer does not take this paper size.\r\n\r\n"
+                             "Error while printing contract image.   \r\nOnly contract data will "
+                             "be printed.   "));
 }
 
 // An output option chosen by code or by the arrow keys redraws the preview

@@ -266,10 +266,17 @@ TEST(PrintContract, ThePagesAreDrawnOverTheDealersImagesElseOverTheDrawnForm)
         EXPECT_TRUE(FormImageProbe::isWhite(at(dataOnly, 11000, 19000)));
         EXPECT_TRUE(FormImageProbe::isWhite(at(dataOnly, 0, 10000)));
     }
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    // A missing image is told once on the printer, the first time; the
+    // pages drawn over the program's form after it tell nothing more.
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
+    EXPECT_EQ(boxes.shown().at(0).text,
+              QStringLiteral("Error: 53\r\nFile not found\r\n\r\nError while printing contract "
+                             "image.   \r\nOnly contract data will be printed.   "));
+    boxes.clear();
 
-    // An image that is there but is no picture: the page prints its data
-    // alone after the printer error.
+    // An image that is there but is no picture, on another printer: the page
+    // prints its data alone after the printer error.
     QFile broken(folder.filePath(QStringLiteral("Plain Language Contract Tax Def.jpg")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("not a picture");
@@ -279,7 +286,7 @@ TEST(PrintContract, ThePagesAreDrawnOverTheDealersImagesElseOverTheDrawnForm)
     {
         fuvClsPrintSurface surface(&sheet);
         fuvModPrintContract::printContractPage(&surface, contract.get(), false, 0, 0, 0, form,
-                                               QStringLiteral("Office"));
+                                               QStringLiteral("Back Office"));
     }
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
@@ -347,7 +354,9 @@ TEST(PrintContract, NoFigureIsPrintedOverTheDrawnFormsCaptions)
                                      << (spots.isEmpty() ? 0 : spots.first().x()) << " y "
                                      << (spots.isEmpty() ? 0 : spots.first().y());
     }
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    // The drawn form stands in for the missing images, told once.
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
 }
 
 // The five per cent is the late charge; the fixed amount stands for the

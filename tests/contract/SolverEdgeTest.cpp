@@ -285,7 +285,6 @@ TEST_F(ContractDocumentTest, ImportRefusesAmountsAndCountsThatAreNoNumbers)
         {"AmountFinanced", "CashPrice", "inf"},
         {"AmountFinanced", "CashPrice", "-Infinity"},
         {"PaymentSchedule", "NumberOfPayments", "twelve"},
-        {"PaymentSchedule", "NumberOfPayments", "-3"},
         {"PaymentSchedule", "NumberOfPayments", "NaN"},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "ContractFixture.h"
 #include "WizardPageShots.h"
+#include "contract/fuvModPrintContract.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractBackPrinter.h"
 #include "contract/fuvClsVehicle.h"
@@ -29,6 +30,7 @@
 // one copy for whatever prints next.
 TEST(SystemContractPrinters, TheBacksGoOnLegalPaperAndLetterPaperAndOneCopyArePutBack)
 {
+    fuvModPrintContract::resetLastErrorPrinter();
     ScriptedMessageBox boxes;
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -40,7 +42,9 @@ TEST(SystemContractPrinters, TheBacksGoOnLegalPaperAndLetterPaperAndOneCopyArePu
     printer.setCopyCount(3);
 
     EXPECT_TRUE(fuvClsContractBackPrinter(fuvClsSystemContractPrinters::instance()).print(2));
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    // Without the dealer's image of the back, the drawn one, told once.
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(printer.copyCount(), 1);

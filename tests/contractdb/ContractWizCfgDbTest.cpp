@@ -108,6 +108,33 @@ TEST_F(ContractWizCfgDb, ANullPrinterStopsTheLoadAfterTheRatesWithAMessage)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+// A deferred default left Null is no setting at all: the load stops there,
+// after the printer settings and before the seller.
+TEST_F(ContractWizCfgDb, ANullDeferredDefaultStopsTheLoadBeforeTheSeller)
+{
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblItemizedCodes SET Default_Deferred = NULL WHERE ID = 6"));
+    db.connect()->execute(QStringLiteral("UPDATE tblLocation SET Name_of_Company = 'Tyler Autos' "
+                                         "WHERE isCurrentLocation = ?"),
+                          {true});
+    fuvClsContractWizCfg cfg;
+    EXPECT_FALSE(cfg.loadDB(false, false));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Data Access Error"));
+    EXPECT_EQ(cfg.ContractCopies(), 3);
+    EXPECT_TRUE(cfg.Contract()->Seller()->Name().isEmpty());
+    // Only the rows that hold a deferred default are read.
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblItemizedCodes SET Default_Deferred = ? WHERE ID = 6"), {false});
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblItemizedCodes SET Default_Deferred = NULL WHERE ID = 15"));
+    boxes.clear();
+    fuvClsContractWizCfg again;
+    EXPECT_TRUE(again.loadDB(false, false));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(again.Contract()->Seller()->Name(), QStringLiteral("Tyler Autos"));
+}
+
 TEST_F(ContractWizCfgDb, NoCurrentCarSalesTaxGivesKeyMinusOne)
 {
     db.connect()->execute(QStringLiteral("UPDATE tblLocation SET Current_Car_Sales_Tax_ID = 99"));
@@ -147,6 +174,34 @@ TEST_F(ContractWizCfgDb, SavingFollowsTheOverrideSwitch)
             value(QStringLiteral("SELECT Default_Deferred FROM tblItemizedCodes WHERE ID = 14"))
                 .toBool());
     }
+}
+
+// The settings live in the first row; a second one is never written.
+TEST_F(ContractWizCfgDb, SavingEditsTheFirstSettingsRowOnly)
+{
+    const auto c = db.connect();
+    c->execute(QStringLiteral("INSERT INTO tblInitialValues (Title_Fee, contractPrinter, "
+                              "Show_Deferred_Options) VALUES (12, 'Back Office', ?)"),
+               {false});
+    const qint64 first = value(QStringLiteral("SELECT MIN(ID) FROM tblInitialValues")).toLongLong();
+    fuvClsContractWizCfg cfg;
+    ASSERT_TRUE(cfg.loadDB(true, false));
+    cfg.setContractPrinter(QStringLiteral("Desk Two"));
+    cfg.setShowDeferredOptions(true);
+    cfg.Contract()->AmountFinanced()->setTitleFee(40);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(cfg.saveDB(errors)) << errors.Display().toStdString();
+    const auto row = [&](const char* column, bool firstRow) {
+        return c->scalar(QStringLiteral("SELECT %1 FROM tblInitialValues WHERE ID %2 ?")
+                             .arg(QLatin1String(column),
+                                  firstRow ? QStringLiteral("=") : QStringLiteral(">")),
+                         {first});
+    };
+    EXPECT_NEAR(row("Title_Fee", true).toDouble(), 40.00, 0.005);
+    EXPECT_EQ(row("contractPrinter", true).toString(), QStringLiteral("Desk Two"));
+    EXPECT_NEAR(row("Title_Fee", false).toDouble(), 12.00, 0.005);
+    EXPECT_EQ(row("contractPrinter", false).toString(), QStringLiteral("Back Office"));
+    EXPECT_FALSE(row("Show_Deferred_Options", false).toBool());
 }
 
 TEST_F(ContractWizCfgDb, SavingWithoutASettingsRowFailsAndWritesNothing)

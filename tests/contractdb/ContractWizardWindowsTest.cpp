@@ -55,10 +55,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -307,24 +309,54 @@ TEST_F(ContractWizardWindows, AnEmptyFolderSaysSoAndOffersNothingToOpen)
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingAndKeepsContractXmlInTheDataFolder)
+// The stand-alone host exchanges "Contract.xml" in the current directory and
+// answers a submission with a box alone; the wizard takes it as submitted.
+TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingYetTheContractCountsAsSubmitted)
 {
-    fuvFrmMain host(std::make_unique<fuvClsContractWizCfg>(), db.folder());
-    host.show();
-    fuvClsContractWizDb& wizard = *host.wizard();
-    wizard.Contract()->vehicle()->setStockNumber(88);
-    host.exportXml();
-    EXPECT_TRUE(QFile::exists(QDir(db.folder()).filePath(QStringLiteral("Contract.xml"))));
-    while (wizard.pageShown() < fuvClsContractWizDb::ContractSummaryPage)
+    QTemporaryDir current;
+    ASSERT_TRUE(current.isValid());
+    struct BackAtTheEnd {
+        QString path = QDir::currentPath();
+        ~BackAtTheEnd() { QDir::setCurrent(path); }
+    } before;
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    const qint64 deals =
+        db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong();
+    {
+        fuvFrmMain host(std::make_unique<fuvClsContractWizCfg>(), db.folder());
+        host.show();
+        // Both commands stand on the menu bar itself.
+        QStringList onTheBar;
+        for (QAction* action : host.menuBar()->actions())
+            onTheBar << action->objectName() + u'=' + action->text();
+        EXPECT_EQ(onTheBar, (QStringList{QStringLiteral("mnuExportXml=Export XML"),
+                                         QStringLiteral("mnuImportXml=Import XML")}));
+        fuvClsContractWizDb& wizard = *host.wizard();
+        wizard.Contract()->vehicle()->setStockNumber(88);
+        host.exportXml();
+        const QString exchanged = QDir(current.path()).filePath(QStringLiteral("Contract.xml"));
+        EXPECT_TRUE(QFile::exists(exchanged));
+        EXPECT_FALSE(QFile::exists(QDir(db.folder()).filePath(QStringLiteral("Contract.xml"))));
+        host.importXml();
+        while (wizard.pageShown() < fuvClsContractWizDb::ContractSummaryPage)
+            wizard.ShowNext();
+        boxes.clear();
+        boxes.answerNext(Answer::Ok);
         wizard.ShowNext();
-    boxes.clear();
-    boxes.answerNext(Answer::Ok);
-    boxes.answerNext(Answer::No);
-    wizard.ShowNext();
-    EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Submit Contract Here."));
-    EXPECT_EQ(boxes.shown().at(1).title, QStringLiteral("Continue Without Submitting Contract?"));
-    EXPECT_FALSE(wizard.Submitted());
-    screenshot(host, QStringLiteral("contract-wizard-standalone-host.png"));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Submit Contract Here."));
+        EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Submit Contract"));
+        EXPECT_TRUE(wizard.Submitted());
+        EXPECT_TRUE(wizard.ReadOnly());
+        EXPECT_EQ(wizard.pageShown(), fuvClsContractWizDb::PrintContractPage);
+        // The backup and the imported file both go.
+        EXPECT_FALSE(QFile::exists(
+            QDir(db.folder()).filePath(QStringLiteral("Contracts/88.xml"))));
+        EXPECT_FALSE(QFile::exists(exchanged));
+        screenshot(host, QStringLiteral("contract-wizard-standalone-host.png"));
+    }
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong(),
+              deals);
 }
 
 TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks)
@@ -360,6 +392,39 @@ TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
             ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE Stock_Number = ?"), {stock})
             .toLongLong(),
         1);
+}
+
+// Nobody ticks "Etag fee" on a new note deal: the amount-financed page starts
+// with it checked, so the deal is charged the 5.00 and finances it.
+TEST_F(ContractWizardWindows, ANewNoteDealCarriesTheEtagFeeInItsChargesAndAmountFinanced)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
+    ASSERT_NE(host, nullptr);
+    QCheckBox* etag = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!etag)
+            etag = window->findChild<QCheckBox*>(QStringLiteral("chkChargeEtagFee"));
+    ASSERT_NE(etag, nullptr);
+    EXPECT_TRUE(etag->isChecked());
+    // 6,000.00 with no down payment, no tax and no other charge.
+    const auto af = host->wizard()->Contract()->AmountFinanced();
+    EXPECT_NEAR(af->EtagFee(), 5.00, 0.005);
+    EXPECT_NEAR(af->TotalItemizedCharges(), 5.00, 0.005);
+    EXPECT_NEAR(af->AmountFinanced(), 6005.00, 0.005);
+    boxes.clear();
+    ASSERT_EQ(host->wizard()->SubmitContractResult(), 1);
+    const auto c = db.connect();
+    EXPECT_NEAR(c->scalar(QStringLiteral("SELECT Itemized_Amount FROM tblMiscContractCharges "
+                                         "WHERE Stock_Number = ? AND Itemized_Code = 26"),
+                          {stock})
+                    .toDouble(),
+                5.00, 0.005);
+    EXPECT_NEAR(
+        c->scalar(QStringLiteral("SELECT Initial_Principal FROM tblNote WHERE Stock_Number = ?"),
+                  {stock})
+            .toDouble(),
+        6005.00, 0.005);
 }
 
 // An insurance that expired before the contract date is no reason to refuse

@@ -127,7 +127,7 @@ TEST_F(SelectBuyerPage, TheSameNumberForBothBuyersIsRefusedOnLeaving)
     EXPECT_EQ(QApplication::focusWidget(), second);
 }
 
-TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToWhatTheDealTakes)
+TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToFiftyCharacters)
 {
     typeSsn("mskBuyer1SSN", "555443333");
     QLineEdit* first = box("txtBuyer1FirstName");
@@ -136,8 +136,50 @@ TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToWhatTheDealTa
     EXPECT_EQ(first->text(), QStringLiteral("mary  ann")); // not redrawn while typing
     box("txtBuyer1City")->setFocus();
     EXPECT_EQ(first->text(), QStringLiteral("Mary Ann"));
-    EXPECT_EQ(box("txtBuyer1LastName")->maxLength(), 25);
-    EXPECT_EQ(box("txtBuyer1City")->maxLength(), 31);
+    for (const char* name : {"txtBuyer1LastName", "txtBuyer1City", "txtBuyer2LastName",
+                             "txtBuyer2City"})
+        EXPECT_EQ(box(name)->maxLength(), 50) << name;
+}
+
+// Leaving a phone box writes it even when it is not filled out: one left
+// untouched stores its empty form, as the insurance phones do.
+TEST_F(SelectBuyerPage, APhoneBoxLeftEmptyStoresItsEmptyForm)
+{
+    typeSsn("mskBuyer1SSN", "555443333");
+    const QSharedPointer<fuvClsPerson> buyer = contract->Buyer1();
+    const char* order[] = {"mskBuyer1HomePhone", "mskBuyer1WorkPhone", "mskBuyer1MiscPhone",
+                           "txtBuyer1Street"};
+    for (const char* name : order) {
+        ASSERT_NE(box(name), nullptr) << name;
+        box(name)->setFocus();
+    }
+    const QString empty = QStringLiteral("(___) ___-____");
+    EXPECT_EQ(buyer->HomePhone()->Number(), empty);
+    EXPECT_EQ(buyer->WorkPhone()->Number(), empty);
+    EXPECT_EQ(buyer->MiscPhone()->Number(), empty);
+}
+
+// Any character other than a digit is the separator in a date of birth too,
+// as in the insurance expiration.
+TEST_F(SelectBuyerPage, AnyOtherCharacterInADateOfBirthMovesToTheNextDatePart)
+{
+    typeSsn("mskBuyer1SSN", "555443333");
+    typeSsn("mskBuyer2SSN", "555443334");
+    for (const char* name : {"dtpBuyer1DateOfBirth", "dtpBuyer2DateOfBirth"}) {
+        auto* birth = page.findChild<QDateEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(birth, nullptr) << name;
+        ASSERT_TRUE(birth->isEnabled()) << name;
+        birth->setFocus();
+        QApplication::processEvents();
+        const int section = birth->currentSectionIndex();
+        ASSERT_LE(section, birth->sectionCount() - 3) << name;
+        const QDate before = birth->date();
+        QTest::keyClick(birth, Qt::Key_Period);
+        EXPECT_EQ(birth->currentSectionIndex(), section + 1) << name;
+        QTest::keyClick(birth, Qt::Key_Minus);
+        EXPECT_EQ(birth->currentSectionIndex(), section + 2) << name;
+        EXPECT_EQ(birth->date(), before) << name;
+    }
 }
 
 TEST_F(SelectBuyerPage, TheLicenceBoxTakesCapitalLettersAndDigitsOnlyAndWritesOnLeaving)

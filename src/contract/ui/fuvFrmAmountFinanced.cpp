@@ -397,9 +397,9 @@ void fuvFrmAmountFinanced::contractChanged()
         return;
     m_changeConnection =
         connect(m_watched.data(), &fuvClsContract::Change, this, [this] { refresh(); });
-    // The Etag box follows the contract handed over: a contract without the
-    // fee is not charged it behind the user's back.
-    chkChargeEtagFee->setChecked(af().EtagFee() > 0);
+    // The box is left as it is here: a contract with the fee checks it in the
+    // refresh, and one without takes the box's state in the marking below,
+    // so a new contract is charged the fee unless the user cleared the box.
     m_deferredOptions->setContract(m_watched);
     refresh();
     markInvalidItems(false);

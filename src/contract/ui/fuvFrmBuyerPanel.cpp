@@ -120,12 +120,12 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_dateOfBirth->setCalendarPopup(true);
     grid->addWidget(birthLabel, 0, 2);
     grid->addWidget(m_dateOfBirth, 0, 3);
-    // The deal keeps at most 25 characters of a last name and 31 of a city:
-    // the boxes take no more than that, so nothing is cut when it is stored.
+    // A name or city longer than the deal keeps is told by the deal's own
+    // checks when the contract is submitted, not cut off here.
     m_firstName = addText(QStringLiteral("FirstName"), QStringLiteral(" First Name"), 25, 1, 0);
-    m_lastName = addText(QStringLiteral("LastName"), QStringLiteral(" Last Name"), 25, 1, 2);
+    m_lastName = addText(QStringLiteral("LastName"), QStringLiteral(" Last Name"), 50, 1, 2);
     m_street = addText(QStringLiteral("Street"), QStringLiteral(" Street"), 40, 2, 0);
-    m_city = addText(QStringLiteral("City"), QStringLiteral(" City"), 31, 2, 2);
+    m_city = addText(QStringLiteral("City"), QStringLiteral(" City"), 50, 2, 2);
     auto* stateLabel = new QLabel(QStringLiteral(" State"), m_information);
     stateLabel->setObjectName(QStringLiteral("lblBuyer") + n + QStringLiteral("State"));
     m_labels << stateLabel;
@@ -160,7 +160,11 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
         // The licence is written on leaving only.
         if (box != m_license)
             connect(box, &QLineEdit::textEdited, this, [this, box] { writeField(box, true); });
-        connect(box, &QLineEdit::editingFinished, this, [this, box] { writeField(box, false); });
+        // A masked box not filled out never finishes its editing: those are
+        // written when the focus leaves them (the event filter).
+        if (!isMasked(box))
+            connect(box, &QLineEdit::editingFinished, this,
+                    [this, box] { writeField(box, false); });
     }
     // Getting the focus selects a box's whole text (the licence excepted).
     for (QLineEdit* box :
@@ -432,6 +436,11 @@ bool fuvFrmBuyerPanel::isPhone(const QObject* control) const
     return control == m_homePhone || control == m_workPhone || control == m_miscPhone;
 }
 
+bool fuvFrmBuyerPanel::isMasked(const QObject* control) const
+{
+    return control == m_zip || isPhone(control);
+}
+
 bool fuvFrmBuyerPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
@@ -458,6 +467,12 @@ bool fuvFrmBuyerPanel::eventFilter(QObject* watched, QEvent* event)
     } else if ((watched == m_state || watched == m_dateOfBirth) &&
                event->type() == QEvent::FocusOut) {
         writeField(watched, false);
+    } else if (isMasked(watched) && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            writeField(watched, false);
+    } else if (watched == m_dateOfBirth && fuvModWizardPageLook::typeDateKey(watched, event)) {
+        return true;
     } else if (m_buyer == 1 && isPhone(watched) &&
                fuvModWizardPageLook::typeKeypadDigit(watched, event)) {
         return true;

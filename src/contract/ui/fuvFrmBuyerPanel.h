@@ -53,6 +53,8 @@ private:
     bool ssnLeaving();
     bool takingFocusBack() const;
     bool isPhone(const QObject* control) const;
+    // The ZIP and phone boxes, written on leaving through their focus.
+    bool isMasked(const QObject* control) const;
     // Shows the message when both buyers carry the same number.
     bool warnSameNumber() const;
     bool enterGoesToNext() const;

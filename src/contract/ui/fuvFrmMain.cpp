@@ -17,10 +17,11 @@ fuvFrmMain::fuvFrmMain(std::unique_ptr<fuvClsContractWizCfg> settings, QString d
     m_txtText = new QPlainTextEdit(this);
     m_txtText->setObjectName(QStringLiteral("txtText"));
     setCentralWidget(m_txtText);
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("Export XML"), this, &fuvFrmMain::exportXml)
+    menuBar()
+        ->addAction(QStringLiteral("Export XML"), this, &fuvFrmMain::exportXml)
         ->setObjectName(QStringLiteral("mnuExportXml"));
-    file->addAction(QStringLiteral("Import XML"), this, &fuvFrmMain::importXml)
+    menuBar()
+        ->addAction(QStringLiteral("Import XML"), this, &fuvFrmMain::importXml)
         ->setObjectName(QStringLiteral("mnuImportXml"));
     setGeometry(0, 0, 640, 480);
     m_wizard = std::make_unique<fuvClsContractWizDb>(
@@ -34,9 +35,9 @@ fuvFrmMain::~fuvFrmMain() = default;
 
 QString fuvFrmMain::contractFile() const
 {
-    // Kept in the data folder: the current directory may be anywhere, even
-    // a folder other users can write to.
-    return QDir(m_dataFolder).filePath(QStringLiteral("Contract.xml"));
+    // Relative on purpose: whoever exchanges the contract with this host
+    // finds it where the host was started.
+    return QStringLiteral("Contract.xml");
 }
 
 void fuvFrmMain::exportXml()
@@ -53,8 +54,8 @@ void fuvFrmMain::importXml()
 qint32 fuvFrmMain::submitContract(fuvClsContractWizDb&, qevClsDeal&)
 {
     MessageBox::show(QStringLiteral("Submit Contract Here."), QStringLiteral("Submit Contract"));
-    // Nothing was stored: the wizard keeps the contract's backup file.
-    return 0;
+    // Nothing is stored here, yet the wizard goes on as after a submission.
+    return 1;
 }
 
 qint32 fuvFrmMain::removeContract(fuvClsContractWizDb&, qint32)

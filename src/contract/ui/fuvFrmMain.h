@@ -11,7 +11,7 @@ class fuvClsContractWizCfg;
 
 // A host of the contract wizard that needs nothing else of the program: it
 // opens the wizard at once, stores nothing when asked to, and exchanges the
-// wizard's contract through "Contract.xml" in the data folder.
+// wizard's contract through "Contract.xml" in the current directory.
 class fuvFrmMain : public QMainWindow, public fuvClsContractWizHost {
     Q_OBJECT
 public:

@@ -460,15 +460,16 @@ bool fuvFrmPrintContract::loadImageOnce()
 }
 
 void fuvFrmPrintContract::drawOn(fuvClsPrintSurface& surface, const fuvClsContract* contract,
-                                 bool sample, bool back)
+                                 bool sample, bool back,
+                                 const fuvClsContractPrinters::Answer& paper)
 {
     if (back)
         fuvModPrintContract::printContractBack(&surface, contractPrinterType(), *m_form,
-                                               m_contractPrinter);
+                                               m_contractPrinter, paper);
     else
         fuvModPrintContract::printContractPage(&surface, contract, sample, contractPrinterType(),
                                                contractPrinterXOffset(), contractPrinterYOffset(),
-                                               *m_form, m_contractPrinter);
+                                               *m_form, m_contractPrinter, paper);
 }
 
 void fuvFrmPrintContract::printContractFront(const fuvClsContract& contract, bool sample)
@@ -476,12 +477,15 @@ void fuvFrmPrintContract::printContractFront(const fuvClsContract& contract, boo
     if (!cmdPrint->isEnabled() || !loadImageOnce())
         return;
     sendDocument(1, documentName(contract, sample, false),
-                 [&](fuvClsPrintSurface& surface) { drawOn(surface, &contract, sample, false); });
+                 [&](fuvClsPrintSurface& surface, const fuvClsContractPrinters::Answer& paper) {
+                     drawOn(surface, &contract, sample, false, paper);
+                 });
 }
 
 std::optional<fuvClsContractPrinters::Answer>
-fuvFrmPrintContract::sendDocument(int copies, const QString& documentName,
-                                  const std::function<void(fuvClsPrintSurface&)>& draw)
+fuvFrmPrintContract::sendDocument(
+    int copies, const QString& documentName,
+    const std::function<void(fuvClsPrintSurface&, const fuvClsContractPrinters::Answer&)>& draw)
 {
     if (m_noPrinter && !m_printers.chooseFile(documentName))
         return std::nullopt;
@@ -516,7 +520,9 @@ void fuvFrmPrintContract::clickPrint()
     // A document the printer never took is reported.
     const std::optional<fuvClsContractPrinters::Answer> answer =
         sendDocument(copies, documentName(*printing, sample, back),
-                     [&](fuvClsPrintSurface& surface) { drawOn(surface, printing, sample, back); });
+                     [&](fuvClsPrintSurface& surface, const fuvClsContractPrinters::Answer& paper) {
+                         drawOn(surface, printing, sample, back, paper);
+                     });
     if (answer)
         showPrinterFailure(*answer);
 }

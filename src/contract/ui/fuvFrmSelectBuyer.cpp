@@ -192,8 +192,7 @@ bool fuvFrmSelectBuyer::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             writeInsurance(watched, false);
     }
-    if (watched == m_expiration && event->type() == QEvent::KeyPress &&
-        typeDateKey(static_cast<QKeyEvent*>(event)))
+    if (watched == m_expiration && fuvModWizardPageLook::typeDateKey(watched, event))
         return true;
     if (insurance && event->type() == QEvent::FocusIn) {
         if (watched == m_coverage)
@@ -205,22 +204,6 @@ bool fuvFrmSelectBuyer::eventFilter(QObject* watched, QEvent* event)
         fuvModWizardPageLook::typeKeypadDigit(watched, event))
         return true;
     return fuvFrmWizardPageWindow<fuvClsContractWizPage>::eventFilter(watched, event);
-}
-
-bool fuvFrmSelectBuyer::typeDateKey(const QKeyEvent* key)
-{
-    int ascii = fuvModControls::vbKeyAscii(key);
-    if (ascii == 0)
-        return false;
-    const int typed = ascii;
-    fuvModControls::dateKeyFilter(ascii);
-    if (ascii == typed)
-        return false;
-    // Any other character is the date separator, which moves on to the
-    // next part of the date.
-    QKeyEvent separator(QEvent::KeyPress, Qt::Key_Slash, Qt::NoModifier, QStringLiteral("/"));
-    QCoreApplication::sendEvent(m_expiration, &separator);
-    return true;
 }
 
 void fuvFrmSelectBuyer::fillCoverageList()

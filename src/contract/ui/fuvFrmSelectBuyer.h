@@ -53,8 +53,6 @@ protected:
 private:
     QFrame* buildInsurance();
     void fillCoverageList();
-    // The expiration picker's keys: true when the key was taken over.
-    bool typeDateKey(const QKeyEvent* key);
     void refresh();
     void showInsurance();
     void coverageSelected();

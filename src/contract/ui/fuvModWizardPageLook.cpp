@@ -212,6 +212,28 @@ void fuvModWizardPageLook::gotFocus(QWidget* control, Qt::FocusReason reason)
         Qt::QueuedConnection);
 }
 
+bool fuvModWizardPageLook::typeDateKey(QObject* picker, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || qobject_cast<QDateEdit*>(picker) == nullptr)
+        return false;
+    int ascii = fuvModControls::vbKeyAscii(static_cast<QKeyEvent*>(event));
+    if (ascii == 0)
+        return false;
+    const int typed = ascii;
+    fuvModControls::dateKeyFilter(ascii);
+    if (ascii == typed)
+        return false;
+    // The separator: on to the next part of the date, whatever separator
+    // the picker shows.
+    auto* date = static_cast<QDateEdit*>(picker);
+    const int next = date->currentSectionIndex() + 1;
+    if (next < date->sectionCount()) {
+        date->setCurrentSectionIndex(next);
+        date->setSelectedSection(date->currentSection());
+    }
+    return true;
+}
+
 bool fuvModWizardPageLook::typeKeypadDigit(QObject* phoneBox, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)

@@ -60,5 +60,9 @@ void gotFocus(QWidget* control, Qt::FocusReason reason);
 // A letter typed into a phone box goes in as its telephone keypad digit;
 // true when the key press was taken.
 bool typeKeypadDigit(QObject* phoneBox, QEvent* event);
+// A key typed into a date picker passes the date keystroke filter: any
+// character it turns into the separator moves on to the next part of the
+// date. True when the key press was taken.
+bool typeDateKey(QObject* picker, QEvent* event);
 
 } // namespace fuvModWizardPageLook

@@ -456,10 +456,12 @@ void qevFrmContractCfg::clickPrintSample()
     const double top = numContractPrinterYOffset->value();
     const QString printer = chosenPrinter();
     fuvClsContractFormDrawing form;
-    m_printers.printOnLegal(1, QStringLiteral("Sample Contract"), [&](fuvClsPrintSurface& surface) {
-        fuvModPrintContract::printContractPage(&surface, sample.data(), true, type, left, top, form,
-                                               printer);
-    });
+    m_printers.printOnLegal(
+        1, QStringLiteral("Sample Contract"),
+        [&](fuvClsPrintSurface& surface, const fuvClsContractPrinters::Answer& paper) {
+            fuvModPrintContract::printContractPage(&surface, sample.data(), true, type, left, top,
+                                                   form, printer, paper);
+        });
 }
 
 std::unique_ptr<fuvClsContractWizCfg> qevFrmContractCfg::settingsFromControls() const
