@@ -70,11 +70,11 @@ bool qevClsQuickBooks::depositMoney(qevClsAccountDeposit& deposit, qevClsErrorMs
     const qevClsCashedChecks& checks = deposit.cashedChecks();
     for (qint32 i = 1; i <= checks.Count(); ++i)
         request.appendLine().insert(QbField::paymentTxnId, checks.item(i)->salesQBID);
-    // Each difference is posted: a cash and a card difference both reach
-    // the surplus account.
-    if (cashDifference != 0)
+    // One surplus line: the cash difference when the cash was miscounted,
+    // else the card difference.
+    if (deposit.ActualCashDeposited != deposit.totalCash())
         surplusLine(request, surplus, cashDifference);
-    if (cardDifference != 0)
+    else if (deposit.actualCreditCardDeposited != deposit.totalCreditCard())
         surplusLine(request, surplus, cardDifference);
     set.setOnError(1);
     const QbResponse response = sendRequests().value(0);

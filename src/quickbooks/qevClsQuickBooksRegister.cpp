@@ -184,22 +184,14 @@ bool qevClsQuickBooks::deleteReplaced(const QString& qbid, qint32 txnType, qevCl
 
 bool qevClsQuickBooks::repostJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs)
 {
-    const QString earlier = entry.qbid;
+    // The earlier entry goes first: while the package still holds it, a
+    // second posting would count the same cost twice.
+    if (!entry.qbid.isEmpty() && !removeJE(entry, errmsgs))
+        return false;
     entry.qbid.clear();
     clearRequests();
     qevClsInvoice none;
-    const bool posted = addJournalEntry(entry, errmsgs) && doRequest(errmsgs, none, entry);
-    if (!posted) {
-        // Whatever was sent, the earlier transaction is still the package's.
-        entry.qbid = earlier;
-        entry.updateQBID();
-        return false;
-    }
-    if (!deleteReplaced(earlier, kJournalType, errmsgs))
-        return false;
-    if (entry.qbid.isEmpty())
-        entry.updateQBID();
-    return true;
+    return addJournalEntry(entry, errmsgs) && doRequest(errmsgs, none, entry);
 }
 
 bool qevClsQuickBooks::addTransactions(qevClsTransactionList& transactions,

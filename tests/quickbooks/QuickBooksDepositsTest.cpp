@@ -38,7 +38,44 @@ protected:
     qevClsAccountDeposit deposit;
 };
 
-TEST_F(QuickBooksDepositsTest, BothDifferencesReachTheSurplusAccount)
+TEST_F(QuickBooksDepositsTest, OneSurplusLineTheCashDifferenceBeforeTheCard)
+{
+    // Nothing expected (no receipts, no checks): the counted money is the
+    // whole difference.
+    const struct {
+        double cash;
+        double card;
+        QString line;
+    } cases[] = {
+        {20.004, -5, u"20.00"_s}, // both differ: the cash difference only
+        {0, 12.5, u"12.50"_s},    // the cash agrees: the card difference
+        {-7.25, 0, u"-7.25"_s},   // less cash counted than expected
+        {0, 0, QString()},        // both agree: no surplus line
+    };
+    qevClsQuickBooks& quickBooks = loaded();
+    auto surplus = account(u"Over and Short"_s);
+    deposit.setSurplusFunds(surplus);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cash);
+        SCOPED_TRACE(c.card);
+        deposit.qbid.clear();
+        deposit.ActualCashDeposited = c.cash;
+        deposit.actualCreditCardDeposited = c.card;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(quickBooks.depositMoney(deposit, errors)) << errors.Display().toStdString();
+        const QbRequest& sent = ledger->sentSets().last().requests().at(0);
+        ASSERT_EQ(sent.kind, Kind::DepositAdd);
+        if (c.line.isEmpty()) {
+            EXPECT_TRUE(sent.lines.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(sent.lines.size(), 1);
+        EXPECT_EQ(sent.lines.at(0).value(QbField::amount), c.line);
+        EXPECT_EQ(sent.lines.at(0).value(QbField::accountListId), surplus->qbid);
+    }
+}
+
+TEST_F(QuickBooksDepositsTest, ADepositWithoutASurplusAccountAndItsRepost)
 {
     qevClsQuickBooks& quickBooks = loaded();
     deposit.ActualCashDeposited = 20.004;
@@ -53,19 +90,15 @@ TEST_F(QuickBooksDepositsTest, BothDifferencesReachTheSurplusAccount)
     EXPECT_NE(refused.item(1)->ErrorMsg(), u"left by the caller"_s);
     ASSERT_EQ(ledger->sentSets().size(), before + 1);
     const QbRequest& unaccounted = ledger->sentSets().last().requests().at(0);
-    ASSERT_EQ(unaccounted.lines.size(), 2);
+    ASSERT_EQ(unaccounted.lines.size(), 1);
     EXPECT_EQ(unaccounted.lines.at(0).value(QbField::accountListId), QString());
+    EXPECT_EQ(unaccounted.lines.at(0).value(QbField::amount), u"20.00"_s);
     EXPECT_TRUE(deposit.qbid.isEmpty());
 
     auto surplus = account(u"Over and Short"_s);
     deposit.setSurplusFunds(surplus);
     qevClsErrorMsgs errors;
     ASSERT_TRUE(quickBooks.depositMoney(deposit, errors)) << errors.Display().toStdString();
-    const QbRequest& sent = ledger->sentSets().last().requests().at(0);
-    ASSERT_EQ(sent.lines.size(), 2);
-    EXPECT_EQ(sent.lines.at(0).value(QbField::amount), u"20.00"_s);
-    EXPECT_EQ(sent.lines.at(1).value(QbField::amount), u"-5.00"_s);
-    EXPECT_EQ(sent.lines.at(1).value(QbField::accountListId), surplus->qbid);
     const QString first = deposit.qbid;
     EXPECT_EQ(db.connect()
                   ->scalar(u"SELECT qbid FROM tblDeposit WHERE Deposit_Number = ?"_s, {15})

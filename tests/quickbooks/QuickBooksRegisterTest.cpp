@@ -16,6 +16,8 @@
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -321,7 +323,7 @@ TEST_F(QuickBooksRegisterTest, RefusedVoidIsAFailure)
     EXPECT_EQ(notPosted.Count(), 1);
 }
 
-TEST_F(QuickBooksRegisterTest, ChangedEntriesArePostedAnewBeforeTheOldGoes)
+TEST_F(QuickBooksRegisterTest, ChangedEntriesGoBeforeTheyArePostedAnew)
 {
     qevClsQuickBooks& quickBooks = loaded();
     auto posted = entry();
@@ -343,9 +345,9 @@ TEST_F(QuickBooksRegisterTest, ChangedEntriesArePostedAnewBeforeTheOldGoes)
     EXPECT_FALSE(check->qbid.isEmpty()) << "the caller's transaction names the posted one";
     const auto& sets = ledger->sentSets();
     ASSERT_EQ(sets.size(), setsBefore + 3);
-    EXPECT_EQ(sets.at(setsBefore + 1).requests().at(0).kind, Kind::JournalEntryAdd);
-    EXPECT_EQ(sets.at(setsBefore + 2).requests().at(0).kind, Kind::TxnDel);
-    EXPECT_EQ(sets.at(setsBefore + 2).requests().at(0).fields.value(QbField::txnId), old);
+    EXPECT_EQ(sets.at(setsBefore + 1).requests().at(0).kind, Kind::TxnDel);
+    EXPECT_EQ(sets.at(setsBefore + 1).requests().at(0).fields.value(QbField::txnId), old);
+    EXPECT_EQ(sets.at(setsBefore + 2).requests().at(0).kind, Kind::JournalEntryAdd);
     EXPECT_NE(changed->qbid, old);
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, old).has_value());
     EXPECT_EQ(db.connect()
@@ -360,6 +362,62 @@ TEST_F(QuickBooksRegisterTest, ChangedEntriesArePostedAnewBeforeTheOldGoes)
     EXPECT_EQ(lastSet().requests().at(0).kind, Kind::TxnDel);
     EXPECT_TRUE(changed->qbid.isEmpty());
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1) << "only the voided check is left";
+}
+
+// An entry the package would not delete is not posted a second time: the
+// cost would then be in the package twice.
+TEST_F(QuickBooksRegisterTest, ARefusedDeletionOfAChangedEntryStopsBeforeItIsPostedAgain)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto posted = entry();
+    qevClsErrorMsgs errors;
+    quickBooks.clearRequests();
+    qevClsInvoice none;
+    ASSERT_TRUE(quickBooks.addJournalEntry(*posted, errors));
+    ASSERT_TRUE(quickBooks.doRequest(errors, none, *posted));
+    const QString old = posted->qbid;
+
+    using Road = std::function<bool(qevClsTransaction&, qevClsJournalEntryList&,
+                                    qevClsErrorMsgs&)>;
+    const struct {
+        const char* road;
+        bool checkPosted;
+        // The deletions refused: a removal deletes its check before the entry.
+        qint32 refusals;
+        Road run;
+    } roads[] = {
+        {"add", false, 1,
+         [&](auto& t, auto& entries, auto& e) { return quickBooks.addTransaction(t, entries, e); }},
+        {"void", true, 1,
+         [&](auto& t, auto& entries, auto& e) { return quickBooks.voidTransaction(t, entries, e); }},
+        {"remove", true, 2,
+         [&](auto& t, auto& entries, auto& e) {
+             return quickBooks.removeTransaction(t, entries, e);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        auto check = stored(bank, {{30, expense}});
+        if (road.checkPosted) {
+            qevClsTransactionList list;
+            list.addTransaction(*check);
+            ASSERT_TRUE(quickBooks.addTransactions(list, errors));
+            check->fromID(check->id);
+        }
+        qevClsJournalEntryList entries;
+        entries.AddItem(*posted);
+        for (qint32 i = 0; i < road.refusals; ++i)
+            ledger->scriptStatus(Kind::TxnDel, QbLedger::kCannotDelete, u"cannot delete"_s);
+        const qsizetype held = ledger->records(Kind::TxnQuery).size();
+        qevClsErrorMsgs refused;
+        EXPECT_FALSE(road.run(*check, entries, refused));
+        EXPECT_TRUE(refused.Display().contains(u"cannot delete"_s))
+            << refused.Display().toStdString();
+        EXPECT_EQ(lastSet().requests().at(0).kind, Kind::TxnDel) << "nothing posted after it";
+        EXPECT_TRUE(ledger->find(Kind::TxnQuery, old).has_value());
+        EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), held + (road.checkPosted ? 0 : 1))
+            << "the entry is not in the package twice";
+    }
 }
 
 } // namespace
