@@ -81,12 +81,6 @@ bool allAccepted(const QList<QbResponse>& responses, qevClsErrorMsgs& errmsgs)
     return accepted;
 }
 
-void copyMessages(const qevClsErrorMsgs& from, qevClsErrorMsgs& to)
-{
-    for (qint32 i = 1; i <= from.Count(); ++i)
-        to.Add(from.item(i)->ErrorMsg());
-}
-
 } // namespace qevClsQuickBooksDeals
 
 using namespace qevClsQuickBooksDeals;
@@ -388,15 +382,12 @@ bool qevClsQuickBooks::postDeal(qevClsDeal& deal, qevClsDealList& dealList,
         if (!changeStatus(closing, closing.closedAmts(), errmsgs))
             return false;
     }
+    // The sale is judged on its own checks: a message left by an earlier
+    // step must not keep it out.
     clearRequests();
-    if (sale.invoiceLineList()->Count() > 0) {
-        // Judged on its own checks: a message left by an earlier step must
-        // not keep the sale out.
-        qevClsErrorMsgs own;
-        if (!addInvoice(sale, own, &deal))
-            result = false;
-        copyMessages(own, errmsgs);
-    }
+    errmsgs.Clear();
+    if (sale.invoiceLineList()->Count() > 0 && !addInvoice(sale, errmsgs, &deal))
+        result = false;
     // A sale invoice that could not be built leaves nothing in the set, so
     // its cost entry goes alone and is withdrawn again by doRequest.
     if (!addJournalEntry(deal.cogsJE(), errmsgs))

@@ -185,6 +185,8 @@ bool qevClsQuickBooks::addInvoice(qevClsInvoice& invoice, qevClsErrorMsgs& errms
 
 bool qevClsQuickBooks::addJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs)
 {
+    // An entry is judged on its own checks alone.
+    errmsgs.Clear();
     const auto& lines = entry.list()->NewEnum();
     // An entry is passed over only when it posts nothing at all.
     bool anyAmount = false;
@@ -192,11 +194,10 @@ bool qevClsQuickBooks::addJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsg
         anyAmount = anyAmount || line->amount != 0;
     if (!anyAmount)
         return true;
-    const qint32 before = errmsgs.Count();
     for (const auto& line : lines)
         if (!accountSynchronized(*line->account()))
             errmsgs.Add(notSynchronized(*line->account()));
-    if (errmsgs.Count() > before)
+    if (errmsgs.Count() > 0)
         return false;
     QbRequestSet& set = requestSet();
     set.append(QbRequest::Kind::JournalEntryAdd).set(QbField::txnDate, dateText(entry.tDate));
