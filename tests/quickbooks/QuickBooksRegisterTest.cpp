@@ -135,7 +135,7 @@ TEST_F(QuickBooksRegisterTest, CheckPostedWithTheLastPayeeAndItsLines)
     qevClsErrorMsgs errors;
     errors.Add(u"the caller's"_s);
     ASSERT_TRUE(quickBooks.addTransactions(list, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(errors.Count(), 1) << "the caller's message is kept";
+    EXPECT_EQ(errors.Count(), 0) << "the error list starts empty";
 
     const QbRequest& sent = lastSet().requests().at(0);
     EXPECT_EQ(sent.kind, Kind::CheckAdd);
@@ -187,7 +187,9 @@ TEST_F(QuickBooksRegisterTest, RefusalsSendNothing)
     qevClsTransactionList outOnly;
     outOnly.addTransaction(*keptOut);
     qevClsErrorMsgs none;
+    none.Add(u"left by the caller"_s);
     EXPECT_TRUE(quickBooks.addTransactions(outOnly, none));
+    EXPECT_EQ(none.Count(), 0) << "the error list is emptied";
 
     qevClsTransactionList list;
     list.addTransaction(*unlinked);
@@ -261,16 +263,19 @@ TEST_F(QuickBooksRegisterTest, VoidAndDeleteUseTheirOwnNumbers)
         qevClsErrorMsgs errors;
         ASSERT_TRUE(quickBooks.addTransactions(list, errors));
         qevClsJournalEntryList noEntries;
+        errors.Add(u"left by the caller"_s);
         EXPECT_TRUE(quickBooks.voidTransaction(*transaction, noEntries, errors))
             << errors.Display().toStdString();
+        EXPECT_EQ(errors.Count(), 0) << "the void starts from an empty error list";
         EXPECT_EQ(lastSet().requests().at(0).kind, Kind::TxnVoid);
         EXPECT_EQ(lastSet().requests().at(0).fields.value(QbField::txnType), c.voidType);
         EXPECT_EQ(ledger->find(Kind::TxnQuery, transaction->qbid)->value(QbField::isVoid), u"1"_s);
 
+        const QString posted = transaction->qbid;
         EXPECT_TRUE(quickBooks.removeTransaction(*transaction, noEntries, errors));
         EXPECT_EQ(lastSet().requests().at(0).fields.value(QbField::txnType), c.deleteType);
-        EXPECT_TRUE(transaction->qbid.isEmpty()) << "a confirmed deletion clears the id";
-        EXPECT_TRUE(column(u"qbid"_s, transaction->id).isNull());
+        EXPECT_EQ(transaction->qbid, posted) << "the register lets go of its own ids";
+        EXPECT_EQ(column(u"qbid"_s, transaction->id).toString(), posted);
         EXPECT_EQ(errors.Count(), 0);
     }
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
@@ -299,6 +304,11 @@ TEST_F(QuickBooksRegisterTest, AMessageAlreadyListedMakesADeletionFail)
     EXPECT_FALSE(quickBooks.removeTransaction(*check, noEntries, errors));
     EXPECT_FALSE(quickBooks.removeJE(*posted, errors));
     EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(posted->qbid, entryId) << "the entry's owner lets go of its id";
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {posted->id})
+                  .toString(),
+              entryId);
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, checkId).has_value()) << "the deletions are done";
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, entryId).has_value());
 }
@@ -360,7 +370,7 @@ TEST_F(QuickBooksRegisterTest, ChangedEntriesGoBeforeTheyArePostedAnew)
         changed->list()->item(i)->amount = 0;
     ASSERT_TRUE(quickBooks.voidTransaction(*check, entries, errors));
     EXPECT_EQ(lastSet().requests().at(0).kind, Kind::TxnDel);
-    EXPECT_TRUE(changed->qbid.isEmpty());
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, changed->qbid).has_value());
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1) << "only the voided check is left";
 }
 
