@@ -108,29 +108,6 @@ bool qevClsQuickBooks::deleteConfirmed(qevClsTxnItemList& list, qevClsErrorMsgs&
     return deleted;
 }
 
-QList<bool> qevClsQuickBooks::deleteEach(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs)
-{
-    QbRequestSet& set = requestSet();
-    set.clear();
-    for (const auto& entry : list.NewEnum()) {
-        QbRequest& remove = set.append(QbRequest::Kind::TxnDel);
-        remove.set(QbField::txnType, QString::number(entry->txnType));
-        remove.set(QbField::txnId, entry->qbid.isEmpty() ? entry->invoiceqbid : entry->qbid);
-    }
-    QList<bool> deleted;
-    if (list.Count() == 0)
-        return deleted;
-    set.setOnError(1);
-    const QList<QbResponse> responses = sendRequests();
-    for (qint32 i = 0; i < list.Count(); ++i) {
-        const QbResponse response = responses.value(i);
-        if (response.statusCode != 0)
-            errmsgs.Add(response.statusMessage);
-        deleted.append(i < responses.size() && response.statusCode == 0);
-    }
-    return deleted;
-}
-
 bool qevClsQuickBooks::addInvoice(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs,
                                   const qevClsDeal* deal)
 {

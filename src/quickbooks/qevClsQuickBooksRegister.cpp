@@ -173,15 +173,6 @@ qevClsTxnItemList postedOf(const QString& qbid, bool bank, const QString& change
 
 using namespace qevClsQuickBooksRegister;
 
-bool qevClsQuickBooks::deleteReplaced(const QString& qbid, qint32 txnType, qevClsErrorMsgs& errmsgs)
-{
-    if (qbid.isEmpty())
-        return true;
-    qevClsTxnItemList deletion;
-    deletion.Add(qbid, txnType);
-    return deleteConfirmed(deletion, errmsgs);
-}
-
 bool qevClsQuickBooks::repostJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs)
 {
     // The earlier entry goes first: while the package still holds it, a
