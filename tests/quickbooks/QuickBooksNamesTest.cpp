@@ -83,6 +83,38 @@ TEST_F(QuickBooksNamesTest, OtherNameWithOnlyACompanyIsNamedLikeACustomer)
     ASSERT_TRUE(ledger->find(Kind::OtherNameQuery, back.qbid()));
 }
 
+TEST_F(QuickBooksNamesTest, ALongOtherNameKeepsItsEndOnAddAndItsBeginningOnModify)
+{
+    auto other = std::make_shared<qevClsOtherName>();
+    other->setLastName(u"Lastnameabcdefghij"_s);
+    other->setFirstName(u"Firstname"_s);
+    other->setCompanyName(u"Companyxyz0123456789"_s);
+    other->address()->setCity(u"Dallas"_s);
+    qevClsErrorMsgs stored;
+    ASSERT_TRUE(other->addToDB(stored)) << stored.Display().toStdString();
+    const QString id = QString::number(other->id());
+    const QString base = u"Lastnameabcdefghij Firstname Companyxyz0123456789"_s; // 49
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsOtherNameList list;
+    list.AddItem(*other, {});
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(quickBooks.addOtherNAme(list, errmsgs)) << errmsgs.Display().toStdString();
+    const QbRequest& add = ledger->sentSets().last().requests().first();
+    ASSERT_EQ(add.kind, Kind::OtherNameAdd);
+    EXPECT_EQ(add.fields.value(QbField::name), base.right(40 - id.size()) + u' ' + id);
+
+    qevClsOtherName changed;
+    changed.fromID(other->id());
+    ASSERT_FALSE(changed.qbid().isEmpty());
+    changed.address()->setCity(u"Austin"_s);
+    qevClsOtherNameList again;
+    again.AddItem(changed, {});
+    ASSERT_TRUE(quickBooks.addOtherNAme(again, errmsgs)) << errmsgs.Display().toStdString();
+    const QbRequest& modify = ledger->sentSets().last().requests().first();
+    ASSERT_EQ(modify.kind, Kind::OtherNameMod);
+    EXPECT_EQ(modify.fields.value(QbField::name), base.left(40 - id.size()) + u' ' + id);
+}
+
 TEST_F(QuickBooksNamesTest, RefusedOtherNameIsToldAndTheResultStaysTrue)
 {
     qevClsOtherNameList list;
