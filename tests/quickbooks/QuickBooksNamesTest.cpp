@@ -267,6 +267,28 @@ TEST_F(QuickBooksNamesTest, VendorNameInUseIsAdopted)
     EXPECT_EQ(ledger->find(Kind::VendorQuery, existing)->value(QbField::addr1), u"9 Oak"_s);
 }
 
+// A database failure while the record is loaded is seen as any other
+// failing read: the record comes back with record id -1, and nothing is said.
+TEST_F(QuickBooksNamesTest, ADatabaseFailureOfALookUpGivesARecordWithIdMinusOne)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    for (const QString& table : {u"tblPerson"_s, u"tblOtherName"_s, u"tblCompanies"_s})
+        db.connect()->execute(u"ALTER TABLE "_s + table + u" RENAME TO "_s + table + u"Gone"_s);
+    qevClsErrorMsgs errmsgs;
+    const auto person = quickBooks.findCustomerBySSN(u"123-45-6789"_s, errmsgs);
+    ASSERT_TRUE(person);
+    EXPECT_EQ(person->id(), -1);
+    qevClsOtherName asked;
+    asked.setId(4);
+    const auto other = quickBooks.findOtherName(asked, errmsgs);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->id(), -1);
+    const auto company = quickBooks.findVendorByName(u"Parts Co"_s, errmsgs);
+    ASSERT_TRUE(company);
+    EXPECT_EQ(company->companyid, -1);
+    EXPECT_TRUE(errmsgs.isEmpty()) << errmsgs.Display().toStdString();
+}
+
 TEST_F(QuickBooksNamesTest, CustomerLookUpByMode)
 {
     const auto person = storedPerson(u"123-45-6789"_s);
