@@ -165,7 +165,7 @@ TEST_F(SynchronizedAccountsTest, LevelsAndForcedRelationsGuardTheAssociation)
               QString());
 }
 
-TEST_F(SynchronizedAccountsTest, PairsGoToTheUpdateListAndAreSentOnce)
+TEST_F(SynchronizedAccountsTest, PairsGoToTheUpdateListAndStayThereWhenSent)
 {
     open();
     choose(true, u"Bank"_s);
@@ -202,11 +202,19 @@ TEST_F(SynchronizedAccountsTest, PairsGoToTheUpdateListAndAreSentOnce)
     window->tabs()->setCurrentIndex(2);
     saveWindowScreenshot(*window, u"qevfrmSynchronizedAccounts-update.png"_s);
 
+    auto* updateGrid = window->control<QTableWidget>(u"grdAccountsToUpdate"_s);
+    const int rowsShown = updateGrid->rowCount();
+    const QString firstShown = updateGrid->item(1, 1)->text();
     QTest::mouseClick(window->control<QPushButton>(u"cmdUpdate"_s), Qt::LeftButton);
     EXPECT_EQ(boxes.take(), QStringList{u"Success!|Updated"_s});
     EXPECT_EQ(sync.calls, (QStringList{u"synchronize 2"_s, u"update"_s}));
+    EXPECT_EQ(assoc.accountsToUpdate.Count(), 2) << "the update list keeps its accounts";
+    EXPECT_EQ(updateGrid->rowCount(), rowsShown);
+    ASSERT_TRUE(updateGrid->item(1, 1));
+    EXPECT_EQ(updateGrid->item(1, 1)->text(), firstShown);
     QTest::mouseClick(window->control<QPushButton>(u"cmdUpdate"_s), Qt::LeftButton);
-    EXPECT_EQ(sync.calls.value(2), u"synchronize 0"_s) << "nothing is sent twice";
+    EXPECT_EQ(sync.calls.value(2), u"synchronize 2"_s) << "sent again as it stands";
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Updated"_s});
 }
 
 TEST_F(SynchronizedAccountsTest, ANameAlreadyInTheUpdateListIsSettledByTheUser)
