@@ -137,7 +137,9 @@ AccountAssociation::moveToUpdateList(qint32 position, bool packageWins, AccountP
 void AccountAssociation::settleConflict(qevClsAccount& entry, const AccountPtr& base,
                                         const AccountPtr& picked)
 {
-    if (!picked || picked != base)
+    // The pick decides by what it is, not by which object it is: one with
+    // the new account's type, number and name takes the new account's fields.
+    if (!picked || picked->compare(*base, 0, false) != 0)
         return;
     entry.AccountNumber = base->AccountNumber;
     entry.description = base->description;

@@ -41,8 +41,8 @@ public:
     // conflict for the user to settle); otherwise the account joined the
     // update list and the answer is null.
     AccountPtr moveToUpdateList(qint32 position, bool packageWins, AccountPtr& base);
-    // After a conflict: the entry takes the new account's data only when the
-    // user picked the new account.
+    // After a conflict: the entry takes the new account's data when the
+    // user's pick has the new account's type, number and name.
     static void settleConflict(qevClsAccount& entry, const AccountPtr& base,
                                const AccountPtr& picked);
 

@@ -17,9 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace QbCustomerSyncFields {
 
-QString nameOf(const qevClsPerson& person)
+QString nameOf(const qevClsPerson& person, QbText::Kept kept = QbText::Kept::Beginning)
 {
-    return QbText::qbName(person.LastName(), person.FirstName(), person.companyName(), person.id());
+    return QbText::qbName(person.LastName(), person.FirstName(), person.companyName(), person.id(),
+                          kept);
 }
 
 void fillModify(QbRequest& request, const qevClsPerson& person)
@@ -46,7 +47,8 @@ void fillModify(QbRequest& request, const qevClsPerson& person)
 void fillAdd(QbRequest& request, const qevClsPerson& person)
 {
     const qevClsAddress& address = *person.address();
-    request.set(QbField::name, nameOf(person));
+    // An add keeps the end of a long name, as the address lines below.
+    request.set(QbField::name, nameOf(person, QbText::Kept::End));
     request.set(QbField::addr1,
                 QbText::addresseeLine(person.FirstName(), person.LastName(), person.companyName())
                     .right(41));
@@ -159,7 +161,8 @@ void QbCustomerSync::adoptByName(qint32 position, qevClsErrorMsgs& errmsgs)
         m_fetched = true;
     }
     qevClsPerson& person = *m_list.item(position);
-    const auto found = QbSyncSteps::byKey(m_packageCustomers.get(), nameOf(person));
+    // Found under the name the add was refused for.
+    const auto found = QbSyncSteps::byKey(m_packageCustomers.get(), nameOf(person, QbText::Kept::End));
     person.setEditSequence(found->EditSequence());
     person.setQbid(found->qbid());
 }

@@ -17,9 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace QbOtherNameSyncFields {
 
-QString nameOf(const qevClsOtherName& other)
+QString nameOf(const qevClsOtherName& other, QbText::Kept kept = QbText::Kept::Beginning)
 {
-    return QbText::qbName(other.LastName(), other.FirstName(), other.companyName(), other.id());
+    return QbText::qbName(other.LastName(), other.FirstName(), other.companyName(), other.id(),
+                          kept);
 }
 
 QString addresseeOf(const qevClsOtherName& other)
@@ -53,7 +54,8 @@ void fillModify(QbRequest& request, const qevClsOtherName& other)
 
 void fillAdd(QbRequest& request, const qevClsOtherName& other)
 {
-    request.set(QbField::name, nameOf(other));
+    // An add keeps the end of a long name, as the address lines below.
+    request.set(QbField::name, nameOf(other, QbText::Kept::End));
     request.set(QbField::addr1, addresseeOf(other).right(41));
     fillAddress(request, other);
     request.set(QbField::companyName, other.companyName().right(41));
@@ -158,7 +160,8 @@ void QbOtherNameSync::adoptByName(qint32 position, qevClsErrorMsgs& errmsgs)
         m_fetched = true;
     }
     qevClsOtherName& other = *m_list.item(position);
-    const auto found = QbSyncSteps::byKey(m_packageNames.get(), nameOf(other));
+    // Found under the name the add was refused for.
+    const auto found = QbSyncSteps::byKey(m_packageNames.get(), nameOf(other, QbText::Kept::End));
     other.setEditSequence(found->EditSequence());
     other.setQbid(found->qbid());
 }

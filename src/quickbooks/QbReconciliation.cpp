@@ -18,7 +18,7 @@ namespace QbReconciliation {
 
 bool differ(double a, double b)
 {
-    return std::fabs(a - b) > 0.01 + 1e-9;
+    return std::fabs(a - b) > 0.01;
 }
 
 void listRecord(qevClsStringList& list, const QVariant& qbid, qint32 id)

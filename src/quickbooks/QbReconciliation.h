@@ -12,9 +12,9 @@ class qevClsStringList;
 // boxes and the report files.
 namespace QbReconciliation {
 
-// Amounts differ when they are more than a cent apart. The cent itself is
-// allowed a rounding error of the doubles: 100.01 - 100.00 is a little more
-// than 0.01 in binary, and still a cent.
+// Amounts differ when their difference, as the doubles give it, is more
+// than 0.01: 100.01 - 100.00 is a little more than 0.01 in binary, so that
+// cent is shown.
 bool differ(double a, double b);
 
 // Lists a stored record under its transaction id; a record without one,

@@ -17,13 +17,14 @@ QString withoutLeadingBlanks(const QString& text)
 } // namespace
 
 QString qbName(const QString& lastName, const QString& firstName, const QString& companyName,
-               qint32 id)
+               qint32 id, Kept kept)
 {
     QString base = withoutLeadingBlanks(lastName + u' ' + firstName);
     if (!companyName.isEmpty())
         base += u' ' + companyName;
     const QString number = QString::number(id);
-    return base.left(40 - number.size()) + u' ' + number;
+    const qsizetype room = 40 - number.size();
+    return (kept == Kept::End ? base.right(room) : base.left(room)) + u' ' + number;
 }
 
 QString addresseeLine(const QString& firstName, const QString& lastName, const QString& companyName)

@@ -5,13 +5,16 @@
 // How the link writes the program's names and numbers for the package.
 namespace QbText {
 
+// Which end of a long name survives the cut.
+enum class Kept { Beginning, End };
+
 // The package's unique name of a person or other name: the last name, a
 // blank and the first name (leading blanks dropped), a blank and the
-// company name when there is one, cut to its first 40 - n characters (n the
-// digits of the record id), then a blank and the record id. Adds, modifies
-// and look-ups all use this one name, so a record is always found again.
+// company name when there is one, cut to 40 - n characters (n the digits
+// of the record id), then a blank and the record id. A modify keeps the
+// beginning of a long name, an add its end.
 QString qbName(const QString& lastName, const QString& firstName, const QString& companyName,
-               qint32 id);
+               qint32 id, Kept kept = Kept::Beginning);
 // First name, last name and company name, leading blanks dropped, uncut.
 QString addresseeLine(const QString& firstName, const QString& lastName,
                       const QString& companyName);

@@ -154,9 +154,6 @@ public:
     // list too): true when the package confirmed every deletion, so the
     // caller may forget the ids.
     bool deleteConfirmed(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
-    // The same deletions, answered item by item: true where the package
-    // confirmed.
-    QList<bool> deleteEach(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
     // Appends an invoice add request, each line on the item mapped to its
     // posting role and described for the deal (none: no descriptions).
     // False, with nothing left in the request set, when the receivable
@@ -309,8 +306,6 @@ private:
     // Commits the sale's unit of work, or writes its ids anew one by one.
     void keepIds(std::optional<TransactionScope>& unit, qevClsDeal& deal, qevClsDealList& dealList,
                  qevClsPaymentGroupList& groups);
-    // Deletes an earlier posting of a record that was just posted anew.
-    bool deleteReplaced(const QString& qbid, qint32 txnType, qevClsErrorMsgs& errmsgs);
     // The package's answer to a query of that kind for one transaction, or
     // for all of them with an empty id.
     QbResponse queryTransactions(qint32 queryKind, const QString& txnId);

@@ -81,12 +81,6 @@ bool allAccepted(const QList<QbResponse>& responses, qevClsErrorMsgs& errmsgs)
     return accepted;
 }
 
-void copyMessages(const qevClsErrorMsgs& from, qevClsErrorMsgs& to)
-{
-    for (qint32 i = 1; i <= from.Count(); ++i)
-        to.Add(from.item(i)->ErrorMsg());
-}
-
 } // namespace qevClsQuickBooksDeals
 
 using namespace qevClsQuickBooksDeals;
@@ -203,24 +197,17 @@ bool qevClsQuickBooks::changeStatus(qevClsDeal& deal, qevClsClosedAmountList& cl
         added.added = true;
         bool allOfTheDeal = false;
         added.fillList(allOfTheDeal, false);
-        for (qint32 i = 1; i <= added.Count(); ++i)
+        // The invoices the status change added leave the program whatever
+        // the package answers: one never posted is refused by the package
+        // every time and would otherwise stay on the account for good.
+        for (qint32 i = 1; i <= added.Count(); ++i) {
             deletion.Add(added.item(i)->qbid, kDealInvoiceTxn);
-        // The program lets go of a row or an id only once the package has
-        // let go of its transaction.
-        const QList<bool> deleted = deleteEach(deletion, errmsgs);
-        qsizetype position = 0;
-        for (qevClsJournalEntry* entry : {&note, &receivable, &blueBook}) {
-            if (entry->qbid.isEmpty())
-                continue;
-            if (deleted.value(position++)) {
-                entry->qbid.clear();
-                entry->updateQBID();
-            }
+            added.item(i)->removeFromDB(added.item(i)->id);
         }
-        for (qint32 i = 1; i <= added.Count(); ++i)
-            if (deleted.value(position++))
-                added.item(i)->removeFromDB(added.item(i)->id);
-        if (deleted.contains(false))
+        for (qevClsJournalEntry* entry : {&note, &receivable, &blueBook})
+            entry->qbid.clear();
+        deal.updateClosedJEID();
+        if (!removeTxn(deletion, errmsgs))
             return false;
     }
     return !refused;
@@ -269,17 +256,18 @@ bool qevClsQuickBooks::removeDeal(qevClsDeal& deal, qevClsDealList& tradeDeals,
          {&deal.depositJE(), &deal.cogsJE(), &deal.tradeBad(), &deal.tradeJE()})
         if (!entry->qbid.isEmpty())
             deletion.Add(entry->qbid, kDealJournalTxn);
-    bool paymentsRemoved = true;
     for (qint32 i = 1; i <= tradeDeals.Count(); ++i) {
         qevClsDeal& traded = tradeDeals.item(i);
         if (!traded.closedjear().qbid.isEmpty())
             deletion.Add(traded.closedjear().qbid, kDealJournalTxn);
         if (!traded.closedJEnote().qbid.isEmpty())
             deletion.Add(traded.closedJEnote().qbid, kDealJournalTxn);
+        // A refusal leaves its message in the list, which the final
+        // deletion then counts.
         if (traded.dealPayment().id != -1)
-            paymentsRemoved = removepayment(traded.dealPayment(), errmsgs) && paymentsRemoved;
+            removepayment(traded.dealPayment(), errmsgs);
     }
-    return deleteConfirmed(deletion, errmsgs) && paymentsRemoved;
+    return removeTxn(deletion, errmsgs);
 }
 
 bool qevClsQuickBooks::addDeal(qevClsDeal& deal, qevClsDealList& dealList,
@@ -388,15 +376,12 @@ bool qevClsQuickBooks::postDeal(qevClsDeal& deal, qevClsDealList& dealList,
         if (!changeStatus(closing, closing.closedAmts(), errmsgs))
             return false;
     }
+    // The sale is judged on its own checks: a message left by an earlier
+    // step must not keep it out.
     clearRequests();
-    if (sale.invoiceLineList()->Count() > 0) {
-        // Judged on its own checks: a message left by an earlier step must
-        // not keep the sale out.
-        qevClsErrorMsgs own;
-        if (!addInvoice(sale, own, &deal))
-            result = false;
-        copyMessages(own, errmsgs);
-    }
+    errmsgs.Clear();
+    if (sale.invoiceLineList()->Count() > 0 && !addInvoice(sale, errmsgs, &deal))
+        result = false;
     // A sale invoice that could not be built leaves nothing in the set, so
     // its cost entry goes alone and is withdrawn again by doRequest.
     if (!addJournalEntry(deal.cogsJE(), errmsgs))

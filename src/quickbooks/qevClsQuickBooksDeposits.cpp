@@ -58,6 +58,10 @@ bool qevClsQuickBooks::depositMoney(qevClsAccountDeposit& deposit, qevClsErrorMs
         errmsgs.Add(accountNotSynchronized(surplus));
     if (errmsgs.Count() > 0)
         return false;
+    // The earlier posting goes first; one the package no longer holds does
+    // not keep the deposit out.
+    if (!deposit.qbid.isEmpty())
+        removeDeposit(deposit, errmsgs);
     QbRequestSet& set = requestSet();
     set.clear();
     set.setOnError(1);
@@ -70,40 +74,34 @@ bool qevClsQuickBooks::depositMoney(qevClsAccountDeposit& deposit, qevClsErrorMs
     const qevClsCashedChecks& checks = deposit.cashedChecks();
     for (qint32 i = 1; i <= checks.Count(); ++i)
         request.appendLine().insert(QbField::paymentTxnId, checks.item(i)->salesQBID);
-    // Each difference is posted: a cash and a card difference both reach
-    // the surplus account.
-    if (cashDifference != 0)
+    // One surplus line: the cash difference when the cash was miscounted,
+    // else the card difference.
+    if (deposit.ActualCashDeposited != deposit.totalCash())
         surplusLine(request, surplus, cashDifference);
-    if (cardDifference != 0)
+    else if (deposit.actualCreditCardDeposited != deposit.totalCreditCard())
         surplusLine(request, surplus, cardDifference);
     set.setOnError(1);
-    const QbResponse response = sendRequests().value(0);
-    if (response.statusCode != 0) {
-        errmsgs.Add(response.statusMessage);
-        return false;
+    for (const QbResponse& response : sendRequests()) {
+        if (response.statusCode != 0) {
+            errmsgs.Add(response.statusMessage);
+            return false;
+        }
+        if (response.hasRecord() &&
+            response.record().value(QbField::objectType) == QbLedger::kDepositObjectType) {
+            deposit.qbid = response.record().value(QbField::txnId);
+            deposit.updateQBID();
+        }
     }
-    if (!response.hasRecord() ||
-        response.record().value(QbField::objectType) != QbLedger::kDepositObjectType)
-        return false;
-    // The new deposit is in before the one it replaces goes.
-    const QString earlier = deposit.qbid;
-    deposit.qbid = response.record().value(QbField::txnId);
-    deposit.updateQBID();
-    return deleteReplaced(earlier, kBankDepositTxn, errmsgs);
+    return true;
 }
 
 bool qevClsQuickBooks::removeDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs)
 {
+    // The stored id stays: the deposit's owner decides what it names.
     qevClsTxnItemList deletion;
     if (!deposit.qbid.isEmpty())
         deletion.Add(deposit.qbid, kBankDepositTxn);
-    if (!deleteConfirmed(deletion, errmsgs))
-        return false;
-    if (!deposit.qbid.isEmpty()) {
-        deposit.qbid.clear();
-        deposit.updateQBID();
-    }
-    return true;
+    return removeTxn(deletion, errmsgs);
 }
 
 bool qevClsQuickBooks::addCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs& errmsgs)
@@ -129,6 +127,10 @@ bool qevClsQuickBooks::addCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs&
         }
         check.setCustCasher(toAdd.item(1));
     }
+    // The earlier receipt and check go first; their withdrawal does not
+    // decide the posting.
+    if (!check.salesQBID.isEmpty())
+        removeCashedCheck(check, errmsgs);
     qevClsAccountList clearing;
     clearing.fillList(nullptr, false, false, false, false, false, QDate(), -1, kClearingRole);
     if (clearing.Count() == 0) {
@@ -162,7 +164,6 @@ bool qevClsQuickBooks::addCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs&
     expense.insert(QbField::amount, centsText(check.amount()));
     set.setOnError(1);
     bool refused = false;
-    qevClsTxnItemList replaced;
     for (const QbResponse& response : sendRequests()) {
         if (response.statusCode != 0) {
             errmsgs.Add(response.statusMessage);
@@ -171,35 +172,22 @@ bool qevClsQuickBooks::addCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs&
         }
         if (!response.hasRecord())
             continue;
-        // A new transaction replaces the one posted before it, which goes
-        // once the new one is in.
         const QString posted = response.record().value(QbField::txnId);
-        if (response.record().value(QbField::objectType) == QbLedger::kSalesReceiptObjectType) {
-            if (!check.salesQBID.isEmpty())
-                replaced.Add(check.salesQBID, kSalesReceiptTxn);
+        if (response.record().value(QbField::objectType) == QbLedger::kSalesReceiptObjectType)
             check.salesQBID = posted;
-        } else {
-            if (!check.journalQBID.isEmpty())
-                replaced.Add(check.journalQBID, kCashedCheckTxn);
+        else
             check.journalQBID = posted;
-        }
     }
     check.updateQBID();
-    if (replaced.Count() > 0 && !deleteConfirmed(replaced, errmsgs))
-        refused = true;
     return !refused;
 }
 
 bool qevClsQuickBooks::removeCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs& errmsgs)
 {
+    // The ids and the row stay: the cashed check's owner decides what they
+    // name.
     qevClsTxnItemList deletion;
     deletion.Add(check.salesQBID, kSalesReceiptTxn);
     deletion.Add(check.journalQBID, kCashedCheckTxn);
-    const QList<bool> deleted = deleteEach(deletion, errmsgs);
-    if (deleted.value(0))
-        check.salesQBID.clear();
-    if (deleted.value(1))
-        check.journalQBID.clear();
-    check.updateQBID();
-    return !deleted.contains(false);
+    return removeTxn(deletion, errmsgs);
 }

@@ -32,6 +32,7 @@ using namespace QbPostingSteps;
 
 constexpr qint32 kDepositType = 10;
 constexpr qint32 kInvoiceType = 13;
+constexpr qint32 kJournalType = 15;
 
 struct ChargeItem {
     qint32 role;
@@ -110,6 +111,10 @@ bool qevClsQuickBooks::addInvestment(qevClsBuisnessInvestment& investment, qevCl
     checkAccount(*investment.toAccount(), errmsgs);
     if (errmsgs.Count() > 0)
         return false;
+    // The earlier posting goes first; one the package no longer holds does
+    // not keep the investment out.
+    if (!investment.qbid.isEmpty())
+        removeInvestment(investment, errmsgs);
     QbRequestSet& set = requestSet();
     set.clear();
     set.setOnError(1);
@@ -124,23 +129,18 @@ bool qevClsQuickBooks::addInvestment(qevClsBuisnessInvestment& investment, qevCl
     const QString posted = postedId(sendRequests().value(0), errmsgs);
     if (posted.isEmpty())
         return false;
-    // The new deposit is in before the one it replaces goes.
-    const QString earlier = investment.qbid;
     investment.qbid = posted;
     investment.updateQBID();
-    return deleteReplaced(earlier, kDepositType, errmsgs);
+    return true;
 }
 
 bool qevClsQuickBooks::removeInvestment(qevClsBuisnessInvestment& investment,
                                         qevClsErrorMsgs& errmsgs)
 {
+    // The stored id stays: the investment's owner decides what it names.
     qevClsTxnItemList deletion;
     deletion.Add(investment.qbid, kDepositType);
-    if (!deleteConfirmed(deletion, errmsgs))
-        return false;
-    investment.qbid.clear();
-    investment.updateQBID();
-    return true;
+    return removeTxn(deletion, errmsgs);
 }
 
 bool qevClsQuickBooks::addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs)
@@ -182,22 +182,19 @@ bool qevClsQuickBooks::addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsg
     const QString posted = postedId(sendRequests().value(0), errmsgs);
     if (posted.isEmpty())
         return false;
-    // A deposit posted before is replaced, never held twice by the package.
-    const QString earlier = deposit.qbid;
+    // An earlier posting is the caller's to withdraw: the lines now name
+    // the deposit just posted.
     deposit.qbid = posted;
     deposit.updateQBID();
-    return deleteReplaced(earlier, kDepositType, errmsgs);
+    return true;
 }
 
 bool qevClsQuickBooks::removeBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs)
 {
+    // The lines keep their id: the deposit's owner decides what it names.
     qevClsTxnItemList deletion;
     deletion.Add(deposit.qbid, kDepositType);
-    if (!deleteConfirmed(deletion, errmsgs))
-        return false;
-    deposit.qbid.clear();
-    deposit.updateQBID();
-    return true;
+    return removeTxn(deletion, errmsgs);
 }
 
 bool qevClsQuickBooks::addCharge(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs)
@@ -267,7 +264,7 @@ bool qevClsQuickBooks::removeCharge(const QString& invoiceQbid, qevClsErrorMsgs&
 {
     qevClsTxnItemList deletion;
     deletion.Add(invoiceQbid, kInvoiceType);
-    return deleteConfirmed(deletion, errmsgs);
+    return removeTxn(deletion, errmsgs);
 }
 
 bool qevClsQuickBooks::addFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs)
@@ -276,8 +273,14 @@ bool qevClsQuickBooks::addFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs)
     // package keeps it, nothing new is posted, so the fee is never there twice.
     qevClsJournalEntry& entry = *fee.journalEntry();
     clearRequests();
-    if (!entry.qbid.isEmpty() && !removeJE(entry, errmsgs))
-        return false;
+    if (!entry.qbid.isEmpty()) {
+        if (!removeJE(entry, errmsgs))
+            return false;
+        // Gone from the package: should the new entry be refused, a fee still
+        // naming the old one could never be posted again, its withdrawal
+        // being refused from then on.
+        entry.qbid.clear();
+    }
     clearRequests();
     if (!addJournalEntry(entry, errmsgs))
         return false;
@@ -287,5 +290,7 @@ bool qevClsQuickBooks::addFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs)
 
 bool qevClsQuickBooks::removeFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs)
 {
-    return removeJE(*fee.journalEntry(), errmsgs);
+    qevClsTxnItemList deletion;
+    deletion.Add(fee.journalEntry()->qbid, kJournalType);
+    return removeTxn(deletion, errmsgs);
 }

@@ -6,6 +6,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
+#include "platform/DbException.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbPartyFields.h"
 #include "quickbooks/QbRequestSet.h"
@@ -84,6 +85,9 @@ std::shared_ptr<T> qevClsQuickBooks::lookUpAndMerge(const LookUpSteps<T>& steps,
         QbPartyFields::take(*loaded, record, steps.takenInMode2);
     } catch (const RaisedError&) {
         // Seen by the caller as "keep the stored values", as in mode 0.
+        steps.setId(*loaded, -1);
+    } catch (const DbException&) {
+        // A record that could not be read is no different to the caller.
         steps.setId(*loaded, -1);
     }
     return loaded;

@@ -108,29 +108,6 @@ bool qevClsQuickBooks::deleteConfirmed(qevClsTxnItemList& list, qevClsErrorMsgs&
     return deleted;
 }
 
-QList<bool> qevClsQuickBooks::deleteEach(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs)
-{
-    QbRequestSet& set = requestSet();
-    set.clear();
-    for (const auto& entry : list.NewEnum()) {
-        QbRequest& remove = set.append(QbRequest::Kind::TxnDel);
-        remove.set(QbField::txnType, QString::number(entry->txnType));
-        remove.set(QbField::txnId, entry->qbid.isEmpty() ? entry->invoiceqbid : entry->qbid);
-    }
-    QList<bool> deleted;
-    if (list.Count() == 0)
-        return deleted;
-    set.setOnError(1);
-    const QList<QbResponse> responses = sendRequests();
-    for (qint32 i = 0; i < list.Count(); ++i) {
-        const QbResponse response = responses.value(i);
-        if (response.statusCode != 0)
-            errmsgs.Add(response.statusMessage);
-        deleted.append(i < responses.size() && response.statusCode == 0);
-    }
-    return deleted;
-}
-
 bool qevClsQuickBooks::addInvoice(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs,
                                   const qevClsDeal* deal)
 {
@@ -185,6 +162,8 @@ bool qevClsQuickBooks::addInvoice(qevClsInvoice& invoice, qevClsErrorMsgs& errms
 
 bool qevClsQuickBooks::addJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs)
 {
+    // An entry is judged on its own checks alone.
+    errmsgs.Clear();
     const auto& lines = entry.list()->NewEnum();
     // An entry is passed over only when it posts nothing at all.
     bool anyAmount = false;
@@ -192,11 +171,10 @@ bool qevClsQuickBooks::addJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsg
         anyAmount = anyAmount || line->amount != 0;
     if (!anyAmount)
         return true;
-    const qint32 before = errmsgs.Count();
     for (const auto& line : lines)
         if (!accountSynchronized(*line->account()))
             errmsgs.Add(notSynchronized(*line->account()));
-    if (errmsgs.Count() > before)
+    if (errmsgs.Count() > 0)
         return false;
     QbRequestSet& set = requestSet();
     set.append(QbRequest::Kind::JournalEntryAdd).set(QbField::txnDate, dateText(entry.tDate));

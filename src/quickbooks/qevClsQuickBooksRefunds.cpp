@@ -82,22 +82,19 @@ bool qevClsQuickBooks::addRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
         errmsgs.Add(response.statusMessage);
         return false;
     }
-    // A refund posted before is replaced, never held twice by the package.
-    const QString earlier = refund.qbid;
+    // An earlier posting is the caller's to withdraw; the refund names the
+    // deposit just posted.
     refund.qbid = response.hasRecord() ? response.record().value(QbField::txnId) : QString();
     refund.updateQBID();
-    return deleteReplaced(earlier, kRefundDepositType, errmsgs);
+    return true;
 }
 
 bool qevClsQuickBooks::removeRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
 {
+    // The refund keeps its id: its owner decides what it names.
     qevClsTxnItemList deletion;
     deletion.Add(refund.qbid, kRefundDepositType);
-    if (!deleteConfirmed(deletion, errmsgs))
-        return false;
-    refund.qbid.clear();
-    refund.updateQBID();
-    return true;
+    return removeTxn(deletion, errmsgs);
 }
 
 std::optional<double> qevClsQuickBooks::getAccountBalance(const QString& listId)

@@ -173,33 +173,16 @@ qevClsTxnItemList postedOf(const QString& qbid, bool bank, const QString& change
 
 using namespace qevClsQuickBooksRegister;
 
-bool qevClsQuickBooks::deleteReplaced(const QString& qbid, qint32 txnType, qevClsErrorMsgs& errmsgs)
-{
-    if (qbid.isEmpty())
-        return true;
-    qevClsTxnItemList deletion;
-    deletion.Add(qbid, txnType);
-    return deleteConfirmed(deletion, errmsgs);
-}
-
 bool qevClsQuickBooks::repostJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs)
 {
-    const QString earlier = entry.qbid;
+    // The earlier entry goes first: while the package still holds it, a
+    // second posting would count the same cost twice.
+    if (!entry.qbid.isEmpty() && !removeJE(entry, errmsgs))
+        return false;
     entry.qbid.clear();
     clearRequests();
     qevClsInvoice none;
-    const bool posted = addJournalEntry(entry, errmsgs) && doRequest(errmsgs, none, entry);
-    if (!posted) {
-        // Whatever was sent, the earlier transaction is still the package's.
-        entry.qbid = earlier;
-        entry.updateQBID();
-        return false;
-    }
-    if (!deleteReplaced(earlier, kJournalType, errmsgs))
-        return false;
-    if (entry.qbid.isEmpty())
-        entry.updateQBID();
-    return true;
+    return addJournalEntry(entry, errmsgs) && doRequest(errmsgs, none, entry);
 }
 
 bool qevClsQuickBooks::addTransactions(qevClsTransactionList& transactions,
@@ -212,12 +195,12 @@ bool qevClsQuickBooks::addTransactions(qevClsTransactionList& transactions,
         qevClsAccountList inventory;
         inventory.fillList(nullptr, false, false, false, false, false, QDate(), -1, kInventoryRole);
         const qint32 inventoryAccountId = inventory.Count() > 0 ? inventory.item(1)->id : -1;
+        errmsgs.Clear();
         for (qint32 position = 1; position <= transactions.Count(); ++position) {
             qevClsTransaction& transaction = *transactions.item(position);
             if (transaction.doNotAddToQB)
                 continue;
             transaction.fromID(transaction.id);
-            const qint32 before = errmsgs.Count();
             for (const auto& line : linesOf(transaction))
                 if (!accountSynchronized(*line->account))
                     errmsgs.Add(u"Account: "_s + line->account->acctName +
@@ -225,7 +208,7 @@ bool qevClsQuickBooks::addTransactions(qevClsTransactionList& transactions,
             if (!accountSynchronized(transaction.account()))
                 errmsgs.Add(u"Account: "_s + transaction.account().acctName +
                             u" is not synchronized with quickbooks"_s);
-            if (errmsgs.Count() > before)
+            if (errmsgs.Count() > 0)
                 return false;
             const bool bank = drawnOnBank(transaction);
             QbRequestSet& set = requestSet();
@@ -297,6 +280,7 @@ bool qevClsQuickBooks::voidTransaction(qevClsTransaction& transaction,
         return true;
     try {
         transaction.fromID(transaction.id);
+        errmsgs.Clear();
         if (transaction.qbid.isEmpty()) {
             errmsgs.Add(u"The transaction is not in QuickBooks, so it cannot be voided there."_s);
             return false;
@@ -339,18 +323,10 @@ bool qevClsQuickBooks::removeTransaction(qevClsTransaction& transaction,
         return true;
     qevClsTxnItemList deletion =
         postedOf(transaction.qbid, drawnOnBank(transaction), transaction.changeJournalID);
-    // A message already in the list makes the removal a failure, as with
-    // any delete list; the ids go only when the package confirmed.
-    const bool deleted = deleteConfirmed(deletion, errmsgs);
-    const bool result = deleted && errmsgs.Count() == 0;
-    if (deleted) {
-        transaction.qbid.clear();
-        transaction.updateQBID();
-        if (!transaction.changeJournalID.isEmpty()) {
-            transaction.changeJournalID.clear();
-            transaction.updateChangeJournalId();
-        }
-    }
+    // The register lets go of the transaction's ids itself, once it knows
+    // the deletion went through; a message already in the list makes the
+    // removal a failure, as with any delete list.
+    const bool result = removeTxn(deletion, errmsgs);
     for (const auto& entry : changedJEs.NewEnum()) {
         if (entry->amtAdded() != 0) {
             if (!repostJournalEntry(*entry, errmsgs))
@@ -364,13 +340,10 @@ bool qevClsQuickBooks::removeTransaction(qevClsTransaction& transaction,
 
 bool qevClsQuickBooks::removeJE(qevClsJournalEntry& journalEntry, qevClsErrorMsgs& errmsgs)
 {
+    // The entry keeps its id: whoever owns the entry decides what it names.
     qevClsTxnItemList deletion;
     deletion.Add(journalEntry.qbid, kJournalType);
-    if (!deleteConfirmed(deletion, errmsgs))
-        return false;
-    journalEntry.qbid.clear();
-    journalEntry.updateQBID();
-    return errmsgs.Count() == 0;
+    return removeTxn(deletion, errmsgs);
 }
 
 bool qevClsQuickBooks::sellDeal(qevClsDeal&, qevClsErrorMsgs&)

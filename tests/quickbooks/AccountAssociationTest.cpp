@@ -101,14 +101,26 @@ TEST(AccountAssociationTest, ThePickDecidesWhatTheEntryTakes)
     base->acctName = u"Cash"_s;
     base->description = u"new"_s;
     base->qbid = u"QB-1"_s;
-    // The current one picked: nothing changes, even with type, number and
-    // name alike.
+    // The current one picked, of another name: nothing changes.
+    auto other = std::make_shared<qevClsAccount>();
+    other->acctName = u"Petty Cash"_s;
+    other->description = u"old"_s;
+    AccountAssociation::settleConflict(*other, base, other);
+    EXPECT_EQ(other->description, u"old"_s);
+    EXPECT_TRUE(other->qbid.isEmpty());
+    // The current one picked with the new one's type, number and name: it
+    // takes the new one's fields all the same.
     AccountAssociation::settleConflict(*entry, base, entry);
-    EXPECT_EQ(entry->description, u"old"_s);
-    AccountAssociation::settleConflict(*entry, base, base);
     EXPECT_EQ(entry->description, u"new"_s);
     EXPECT_EQ(entry->qbid, u"QB-1"_s);
     EXPECT_EQ(entry->id, 5) << "the new account has no id of its own";
+
+    auto fresh = std::make_shared<qevClsAccount>();
+    fresh->acctName = u"Cash"_s;
+    fresh->description = u"old"_s;
+    AccountAssociation::settleConflict(*fresh, base, base);
+    EXPECT_EQ(fresh->description, u"new"_s);
+    EXPECT_EQ(fresh->qbid, u"QB-1"_s);
 }
 
 TEST(AccountAssociationTest, ErrorPositionsFollowTheRemovedEntry)

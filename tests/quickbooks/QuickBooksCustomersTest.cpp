@@ -4,6 +4,7 @@
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/QbSessionManager.h"
@@ -81,6 +82,16 @@ TEST(QbTextTest, NamesAndAddresseeLines)
     EXPECT_EQ(QbText::addresseeLine(u""_s, u""_s, u"Acme Towing"_s), u"Acme Towing"_s);
     const QString long50 = QbText::qbName(fifty, QString(), QString(), 123);
     EXPECT_EQ(long50, QString(37, u'x') + u" 123"_s);
+
+    // A base of 50 characters with record id 123: the add keeps its last 37
+    // characters, the modify its first 37.
+    const QString last = u"ABCDEFGHIJKLMNOPQRSTUVWXY"_s; // 25
+    const QString first = u"abcdefghijklmnopqrstuvwx"_s; // 24
+    const QString base = last + u' ' + first;             // 50
+    EXPECT_EQ(QbText::qbName(last, first, QString(), 123, QbText::Kept::End),
+              base.right(37) + u" 123"_s);
+    EXPECT_EQ(QbText::qbName(last, first, QString(), 123, QbText::Kept::Beginning),
+              base.left(37) + u" 123"_s);
 }
 
 TEST_F(QuickBooksCustomersTest, UnsavedPersonsSendAnEmptySet)
@@ -123,28 +134,33 @@ TEST_F(QuickBooksCustomersTest, NewCustomersAreAddedInOneSetAndStored)
     EXPECT_EQ(list.item(1)->qbid(), reloaded(smith->id())->qbid());
 }
 
-TEST_F(QuickBooksCustomersTest, LongNamesAreTheSameForAddModifyAndLookUp)
+TEST_F(QuickBooksCustomersTest, ALongNameKeepsItsEndOnAddAndItsBeginningOnModify)
 {
-    const auto person = stored(QString(20, u'L'), QString(14, u'F'), QString(15, u'C'));
-    const QString id = QString::number(person->id());
-    const QString base =
-        QString(20, u'L') + u' ' + QString(14, u'F') + u' ' + QString(15, u'C'); // 51
-    const QString expected = base.left(40 - id.size()) + u' ' + id;
+    // A base of 50 characters with record id 123.
+    const QString last = u"ABCDEFGHIJKLMNOPQRSTUVWXY"_s;
+    const QString first = u"abcdefghijklmnopqrstuvwx"_s;
+    const QString base = last + u' ' + first;
+    ASSERT_EQ(base.size(), 50);
+    db.connect()->execute(
+        u"INSERT INTO tblPerson (ID, First_Name, Last_Name, City) VALUES (?, ?, ?, ?)"_s,
+        {123, first, last, u"Dallas"_s});
+    auto person = reloaded(123);
     loaded();
     const qsizetype before = ledger->sentSets().size();
     synchronised(person);
     qevClsPerson changed;
-    changed.fromID(person->id());
+    changed.fromID(123);
     changed.address()->setCity(u"Austin"_s);
     qevClsPersonList list;
     list.addPerson(changed, {});
     qevClsErrorMsgs errmsgs;
     ASSERT_TRUE(link().addCustomer(list, errmsgs)) << errmsgs.Display().toStdString();
-    const QString added =
-        ledger->sentSets().at(before).requests().at(0).fields.value(QbField::name);
-    const QString modified = ledger->sentSets().last().requests().at(0).fields.value(QbField::name);
-    EXPECT_EQ(added, modified);
-    EXPECT_EQ(added, expected);
+    const QbRequest& added = ledger->sentSets().at(before).requests().at(0);
+    const QbRequest& modified = ledger->sentSets().last().requests().at(0);
+    ASSERT_EQ(added.kind, Kind::CustomerAdd);
+    ASSERT_EQ(modified.kind, Kind::CustomerMod);
+    EXPECT_EQ(added.fields.value(QbField::name), base.right(37) + u" 123"_s);
+    EXPECT_EQ(modified.fields.value(QbField::name), base.left(37) + u" 123"_s);
     EXPECT_EQ(ledger->records(Kind::CustomerQuery).size(), 1);
 }
 
@@ -420,8 +436,9 @@ TEST_F(QuickBooksCustomersTest, LongNameInUseIsFoundUnderTheSameName)
     const auto person = stored(QString(20, u'L'), QString(14, u'F'), QString(15, u'C'));
     const QString existing =
         ledger->insert(Kind::CustomerQuery,
-                       {{QbField::name, QbText::qbName(person->LastName(), person->FirstName(),
-                                                       person->companyName(), person->id())}});
+                       {{QbField::name,
+                         QbText::qbName(person->LastName(), person->FirstName(),
+                                        person->companyName(), person->id(), QbText::Kept::End)}});
     qevClsPersonList list;
     list.addPerson(*person, {});
     qevClsErrorMsgs errmsgs;

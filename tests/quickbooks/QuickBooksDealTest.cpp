@@ -219,6 +219,24 @@ TEST_F(QuickBooksDealTest, ARemovedDealTakesItsPostingsOutOfThePackage)
         EXPECT_FALSE(ledger->find(Kind::TxnQuery, id).has_value());
 }
 
+TEST_F(QuickBooksDealTest, AMessageAlreadyListedMakesADealRemovalFail)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.addDeal(deal, closings, groups, errors))
+        << errors.Display().toStdString();
+    const QString sale = deal.invoice().qbid;
+    qevClsTxnItemList dealDelete;
+    qevClsInvoiceList removedInvoices;
+    removedInvoices.addInvoice(deal.invoice());
+    qevClsDealList tradeDeals;
+    qevClsErrorMsgs held;
+    held.Add(u"left by the caller"_s);
+    EXPECT_FALSE(quickBooks.removeDeal(deal, tradeDeals, dealDelete, removedInvoices, held));
+    EXPECT_EQ(held.Count(), 1);
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, sale).has_value()) << "the deletions are done";
+}
+
 TEST_F(QuickBooksDealTest, ARefusedGroupStopsTheSaleAndAMissingItemPostsNoHalf)
 {
     qevClsQuickBooks& quickBooks = loaded();

@@ -38,7 +38,44 @@ protected:
     qevClsAccountDeposit deposit;
 };
 
-TEST_F(QuickBooksDepositsTest, BothDifferencesReachTheSurplusAccount)
+TEST_F(QuickBooksDepositsTest, OneSurplusLineTheCashDifferenceBeforeTheCard)
+{
+    // Nothing expected (no receipts, no checks): the counted money is the
+    // whole difference.
+    const struct {
+        double cash;
+        double card;
+        QString line;
+    } cases[] = {
+        {20.004, -5, u"20.00"_s}, // both differ: the cash difference only
+        {0, 12.5, u"12.50"_s},    // the cash agrees: the card difference
+        {-7.25, 0, u"-7.25"_s},   // less cash counted than expected
+        {0, 0, QString()},        // both agree: no surplus line
+    };
+    qevClsQuickBooks& quickBooks = loaded();
+    auto surplus = account(u"Over and Short"_s);
+    deposit.setSurplusFunds(surplus);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cash);
+        SCOPED_TRACE(c.card);
+        deposit.qbid.clear();
+        deposit.ActualCashDeposited = c.cash;
+        deposit.actualCreditCardDeposited = c.card;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(quickBooks.depositMoney(deposit, errors)) << errors.Display().toStdString();
+        const QbRequest& sent = ledger->sentSets().last().requests().at(0);
+        ASSERT_EQ(sent.kind, Kind::DepositAdd);
+        if (c.line.isEmpty()) {
+            EXPECT_TRUE(sent.lines.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(sent.lines.size(), 1);
+        EXPECT_EQ(sent.lines.at(0).value(QbField::amount), c.line);
+        EXPECT_EQ(sent.lines.at(0).value(QbField::accountListId), surplus->qbid);
+    }
+}
+
+TEST_F(QuickBooksDepositsTest, ADepositWithoutASurplusAccountAndItsRepost)
 {
     qevClsQuickBooks& quickBooks = loaded();
     deposit.ActualCashDeposited = 20.004;
@@ -53,35 +90,63 @@ TEST_F(QuickBooksDepositsTest, BothDifferencesReachTheSurplusAccount)
     EXPECT_NE(refused.item(1)->ErrorMsg(), u"left by the caller"_s);
     ASSERT_EQ(ledger->sentSets().size(), before + 1);
     const QbRequest& unaccounted = ledger->sentSets().last().requests().at(0);
-    ASSERT_EQ(unaccounted.lines.size(), 2);
+    ASSERT_EQ(unaccounted.lines.size(), 1);
     EXPECT_EQ(unaccounted.lines.at(0).value(QbField::accountListId), QString());
+    EXPECT_EQ(unaccounted.lines.at(0).value(QbField::amount), u"20.00"_s);
     EXPECT_TRUE(deposit.qbid.isEmpty());
 
     auto surplus = account(u"Over and Short"_s);
     deposit.setSurplusFunds(surplus);
     qevClsErrorMsgs errors;
     ASSERT_TRUE(quickBooks.depositMoney(deposit, errors)) << errors.Display().toStdString();
-    const QbRequest& sent = ledger->sentSets().last().requests().at(0);
-    ASSERT_EQ(sent.lines.size(), 2);
-    EXPECT_EQ(sent.lines.at(0).value(QbField::amount), u"20.00"_s);
-    EXPECT_EQ(sent.lines.at(1).value(QbField::amount), u"-5.00"_s);
-    EXPECT_EQ(sent.lines.at(1).value(QbField::accountListId), surplus->qbid);
     const QString first = deposit.qbid;
     EXPECT_EQ(db.connect()
                   ->scalar(u"SELECT qbid FROM tblDeposit WHERE Deposit_Number = ?"_s, {15})
                   .toString(),
               first);
 
-    // Posted again: the new deposit first, then the old one goes.
+    // Posted again: the old deposit goes before the new one is added.
     const qsizetype sets = ledger->sentSets().size();
     ASSERT_TRUE(quickBooks.depositMoney(deposit, errors));
-    EXPECT_EQ(ledger->sentSets().at(sets).requests().at(0).kind, Kind::DepositAdd);
-    EXPECT_EQ(ledger->sentSets().at(sets + 1).requests().at(0).fields.value(QbField::txnId), first);
+    ASSERT_EQ(ledger->sentSets().size(), sets + 2);
+    const QbRequest& withdrawn = ledger->sentSets().at(sets).requests().at(0);
+    EXPECT_EQ(withdrawn.kind, Kind::TxnDel);
+    EXPECT_EQ(withdrawn.fields.value(QbField::txnId), first);
+    EXPECT_EQ(withdrawn.fields.value(QbField::txnType), u"10"_s);
+    EXPECT_EQ(ledger->sentSets().at(sets + 1).requests().at(0).kind, Kind::DepositAdd);
+    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1);
+    const QString second = deposit.qbid;
+    EXPECT_NE(second, first);
+
+    // Deleted in the package meanwhile: the refused withdrawal does not keep
+    // the deposit out.
+    ASSERT_TRUE(ledger->remove(Kind::TxnQuery, second));
+    qevClsErrorMsgs gone;
+    EXPECT_TRUE(quickBooks.depositMoney(deposit, gone)) << gone.Display().toStdString();
+    EXPECT_NE(deposit.qbid, second);
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1);
 
-    ASSERT_TRUE(quickBooks.removeDeposit(deposit, errors));
-    EXPECT_TRUE(deposit.qbid.isEmpty());
+    // Withdrawn: the stored id is the caller's to clear.
+    const QString posted = deposit.qbid;
+    qevClsErrorMsgs removal;
+    ASSERT_TRUE(quickBooks.removeDeposit(deposit, removal));
+    EXPECT_EQ(deposit.qbid, posted);
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT qbid FROM tblDeposit WHERE Deposit_Number = ?"_s, {15})
+                  .toString(),
+              posted);
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
+
+    // A message already in the list makes the withdrawal a failure; a deposit
+    // never posted sends nothing.
+    qevClsErrorMsgs held;
+    held.Add(u"left by the caller"_s);
+    EXPECT_FALSE(quickBooks.removeDeposit(deposit, held));
+    deposit.qbid.clear();
+    const qsizetype quiet = ledger->sentSets().size();
+    qevClsErrorMsgs none;
+    EXPECT_TRUE(quickBooks.removeDeposit(deposit, none));
+    EXPECT_EQ(ledger->sentSets().size(), quiet);
 }
 
 } // namespace
@@ -133,15 +198,42 @@ TEST_F(QuickBooksDepositsTest, CashedCheckPostsAReceiptAndACheckAndReplacesThemO
                   .toString(),
               receipt);
 
+    // Posted again: the earlier receipt and check go first.
+    const qsizetype before = ledger->sentSets().size();
     ASSERT_TRUE(quickBooks.addCashedCheck(check, errors)) << errors.Display().toStdString();
+    ASSERT_EQ(ledger->sentSets().size(), before + 2);
+    const QbRequestSet& withdrawn = ledger->sentSets().at(before);
+    ASSERT_EQ(withdrawn.count(), 2);
+    EXPECT_EQ(withdrawn.requests().at(0).kind, Kind::TxnDel);
+    EXPECT_EQ(withdrawn.requests().at(0).fields.value(QbField::txnId), receipt);
+    EXPECT_EQ(withdrawn.requests().at(0).fields.value(QbField::txnType), u"19"_s);
+    EXPECT_EQ(withdrawn.requests().at(1).fields.value(QbField::txnId), drawn);
+    EXPECT_EQ(withdrawn.requests().at(1).fields.value(QbField::txnType), u"6"_s);
+    EXPECT_EQ(ledger->sentSets().at(before + 1).requests().at(0).kind, Kind::SalesReceiptAdd);
     EXPECT_NE(check.salesQBID, receipt);
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, receipt).has_value());
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, drawn).has_value());
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 2);
 
-    ASSERT_TRUE(quickBooks.removeCashedCheck(check, errors));
-    EXPECT_TRUE(check.salesQBID.isEmpty());
+    // Withdrawn: both deletions sent, the ids and the row left to the caller.
+    const QString sales = check.salesQBID;
+    const QString journal = check.journalQBID;
+    qevClsErrorMsgs removal;
+    ASSERT_TRUE(quickBooks.removeCashedCheck(check, removal)) << removal.Display().toStdString();
+    EXPECT_EQ(check.salesQBID, sales);
+    EXPECT_EQ(check.journalQBID, journal);
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT salesqbid FROM tblCashedChecks WHERE id = ?"_s, {33})
+                  .toString(),
+              sales);
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
+
+    // Never posted: both items are still sent, with empty ids, and refused.
+    qevClsCashedCheck never;
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(quickBooks.removeCashedCheck(never, refused));
+    ASSERT_EQ(ledger->sentSets().last().count(), 2);
+    EXPECT_EQ(ledger->sentSets().last().requests().at(0).fields.value(QbField::txnId), QString());
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(QuickBooksFundsTest, InvestmentRefusedForEveryUnsynchronizedRecord)
     EXPECT_EQ(sets(), before) << "nothing sent";
 }
 
-TEST_F(QuickBooksFundsTest, InvestmentPostedThenRepostedNewFirst)
+TEST_F(QuickBooksFundsTest, InvestmentRepostWithdrawsTheEarlierDepositFirst)
 {
     qevClsQuickBooks& quickBooks = loaded();
     auto made = investment();
@@ -132,21 +132,35 @@ TEST_F(QuickBooksFundsTest, InvestmentPostedThenRepostedNewFirst)
     const qsizetype before = sets();
     ASSERT_TRUE(quickBooks.addInvestment(*made, errors));
     ASSERT_EQ(sets(), before + 2);
-    EXPECT_EQ(ledger->sentSets().at(before).requests().at(0).kind, Kind::DepositAdd);
-    const QbRequest& removal = ledger->sentSets().at(before + 1).requests().at(0);
+    const QbRequest& removal = ledger->sentSets().at(before).requests().at(0);
     EXPECT_EQ(removal.kind, Kind::TxnDel);
     EXPECT_EQ(removal.fields.value(QbField::txnId), first);
     EXPECT_EQ(removal.fields.value(QbField::txnType), u"10"_s);
+    EXPECT_EQ(ledger->sentSets().at(before + 1).requests().at(0).kind, Kind::DepositAdd);
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1);
-    EXPECT_EQ(stored(u"tblInvestments"_s, u"ID"_s, 41), made->qbid);
+    const QString second = made->qbid;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(stored(u"tblInvestments"_s, u"ID"_s, 41), second);
 
-    ASSERT_TRUE(quickBooks.removeInvestment(*made, errors));
-    EXPECT_TRUE(made->qbid.isEmpty());
-    EXPECT_EQ(stored(u"tblInvestments"_s, u"ID"_s, 41), QString());
+    // Deleted in the package meanwhile: the withdrawal is refused, and the
+    // investment is posted all the same.
+    ASSERT_TRUE(ledger->remove(Kind::TxnQuery, second));
+    qevClsErrorMsgs gone;
+    EXPECT_TRUE(quickBooks.addInvestment(*made, gone)) << gone.Display().toStdString();
+    EXPECT_EQ(lastSet().requests().at(0).kind, Kind::DepositAdd);
+    EXPECT_NE(made->qbid, second);
+    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1);
+
+    // Withdrawn: the investment's owner lets go of the id.
+    const QString posted = made->qbid;
+    qevClsErrorMsgs removal2;
+    ASSERT_TRUE(quickBooks.removeInvestment(*made, removal2));
+    EXPECT_EQ(made->qbid, posted);
+    EXPECT_EQ(stored(u"tblInvestments"_s, u"ID"_s, 41), posted);
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
 }
 
-TEST_F(QuickBooksFundsTest, BankDepositNamesTheLastPartyAndIsNeverHeldTwice)
+TEST_F(QuickBooksFundsTest, BankDepositNamesTheLastPartyAndARepostAddsAnother)
 {
     qevClsQuickBooks& quickBooks = loaded();
     for (const qint32 line : {1, 2})
@@ -171,10 +185,15 @@ TEST_F(QuickBooksFundsTest, BankDepositNamesTheLastPartyAndIsNeverHeldTwice)
     EXPECT_FALSE(sent.lines.at(1).contains(QbField::entityListId));
     const QString first = deposit.qbid;
 
+    // The earlier deposit is not withdrawn: the package holds a second one
+    // and the lines name the new one.
+    const qsizetype before = sets();
     ASSERT_TRUE(quickBooks.addBankDeposit(deposit, errors));
+    EXPECT_EQ(sets(), before + 1);
+    EXPECT_EQ(lastSet().requests().at(0).kind, Kind::DepositAdd);
     EXPECT_NE(deposit.qbid, first);
-    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1) << "the earlier deposit was replaced";
-    EXPECT_FALSE(ledger->find(Kind::TxnQuery, first).has_value());
+    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 2);
+    EXPECT_TRUE(ledger->find(Kind::TxnQuery, first).has_value());
     EXPECT_EQ(db.connect()
                   ->scalar(u"SELECT COUNT(*) FROM tblBankDepositLines WHERE bankdepositid = ? "
                            u"AND qbid = ?"_s,
@@ -205,6 +224,8 @@ TEST_F(QuickBooksFundsTest, BankDepositWithdrawnAsOneDepositDeletion)
     EXPECT_EQ(sent.requests().at(0).fields.value(QbField::txnType), u"10"_s);
     EXPECT_EQ(sent.requests().at(0).fields.value(QbField::txnId), posted);
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, posted).has_value());
+    EXPECT_EQ(deposit.qbid, posted) << "the deposit's owner lets go of the id";
+    EXPECT_EQ(stored(u"tblBankDepositLines"_s, u"bankdepositid"_s, 7), posted);
 
     // A deposit the package no longer holds: refused, and said so.
     qevClsBankDeposit gone;
@@ -264,6 +285,14 @@ TEST_F(QuickBooksFundsTest, ChargeLinesOnTheirItems)
     EXPECT_FALSE(quickBooks.removeCharge(QString(), refused));
     EXPECT_EQ(lastSet().requests().at(0).fields.value(QbField::txnType), u"13"_s);
     EXPECT_EQ(refused.Count(), 1);
+
+    // A message already in the list makes the removal a failure, though the
+    // package deleted the invoice.
+    qevClsErrorMsgs held;
+    held.Add(u"left by an earlier step"_s);
+    EXPECT_FALSE(quickBooks.removeCharge(charge.qbid, held));
+    EXPECT_EQ(held.Count(), 1);
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, charge.qbid).has_value());
 }
 
 TEST_F(QuickBooksFundsTest, AFeeIsRepostedOnlyOnceItsOldEntryIsWithdrawn)
@@ -311,7 +340,11 @@ TEST_F(QuickBooksFundsTest, AFeeIsRepostedOnlyOnceItsOldEntryIsWithdrawn)
     EXPECT_EQ(stored(u"tblJournalEntry"_s, u"id"_s, entry->id), posted);
     qevClsErrorMsgs removal;
     ASSERT_TRUE(quickBooks.removeFee(fee, removal));
-    EXPECT_TRUE(entry->qbid.isEmpty());
+    const QbRequest& removed = lastSet().requests().at(0);
+    EXPECT_EQ(removed.fields.value(QbField::txnType), u"15"_s);
+    EXPECT_EQ(removed.fields.value(QbField::txnId), posted);
+    EXPECT_EQ(entry->qbid, posted) << "the fee's owner lets go of the id";
+    EXPECT_EQ(stored(u"tblJournalEntry"_s, u"id"_s, entry->id), posted);
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, posted).has_value());
 }
 

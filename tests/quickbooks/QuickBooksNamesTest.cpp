@@ -83,6 +83,38 @@ TEST_F(QuickBooksNamesTest, OtherNameWithOnlyACompanyIsNamedLikeACustomer)
     ASSERT_TRUE(ledger->find(Kind::OtherNameQuery, back.qbid()));
 }
 
+TEST_F(QuickBooksNamesTest, ALongOtherNameKeepsItsEndOnAddAndItsBeginningOnModify)
+{
+    auto other = std::make_shared<qevClsOtherName>();
+    other->setLastName(u"Lastnameabcdefghij"_s);
+    other->setFirstName(u"Firstname"_s);
+    other->setCompanyName(u"Companyxyz0123456789"_s);
+    other->address()->setCity(u"Dallas"_s);
+    qevClsErrorMsgs stored;
+    ASSERT_TRUE(other->addToDB(stored)) << stored.Display().toStdString();
+    const QString id = QString::number(other->id());
+    const QString base = u"Lastnameabcdefghij Firstname Companyxyz0123456789"_s; // 49
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsOtherNameList list;
+    list.AddItem(*other, {});
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(quickBooks.addOtherNAme(list, errmsgs)) << errmsgs.Display().toStdString();
+    const QbRequest& add = ledger->sentSets().last().requests().first();
+    ASSERT_EQ(add.kind, Kind::OtherNameAdd);
+    EXPECT_EQ(add.fields.value(QbField::name), base.right(40 - id.size()) + u' ' + id);
+
+    qevClsOtherName changed;
+    changed.fromID(other->id());
+    ASSERT_FALSE(changed.qbid().isEmpty());
+    changed.address()->setCity(u"Austin"_s);
+    qevClsOtherNameList again;
+    again.AddItem(changed, {});
+    ASSERT_TRUE(quickBooks.addOtherNAme(again, errmsgs)) << errmsgs.Display().toStdString();
+    const QbRequest& modify = ledger->sentSets().last().requests().first();
+    ASSERT_EQ(modify.kind, Kind::OtherNameMod);
+    EXPECT_EQ(modify.fields.value(QbField::name), base.left(40 - id.size()) + u' ' + id);
+}
+
 TEST_F(QuickBooksNamesTest, RefusedOtherNameIsToldAndTheResultStaysTrue)
 {
     qevClsOtherNameList list;
@@ -233,6 +265,28 @@ TEST_F(QuickBooksNamesTest, VendorNameInUseIsAdopted)
     EXPECT_EQ(sendCompany(*company), existing);
     EXPECT_EQ(ledger->records(Kind::VendorQuery).size(), 1);
     EXPECT_EQ(ledger->find(Kind::VendorQuery, existing)->value(QbField::addr1), u"9 Oak"_s);
+}
+
+// A database failure while the record is loaded is seen as any other
+// failing read: the record comes back with record id -1, and nothing is said.
+TEST_F(QuickBooksNamesTest, ADatabaseFailureOfALookUpGivesARecordWithIdMinusOne)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    for (const QString& table : {u"tblPerson"_s, u"tblOtherName"_s, u"tblCompanies"_s})
+        db.connect()->execute(u"ALTER TABLE "_s + table + u" RENAME TO "_s + table + u"Gone"_s);
+    qevClsErrorMsgs errmsgs;
+    const auto person = quickBooks.findCustomerBySSN(u"123-45-6789"_s, errmsgs);
+    ASSERT_TRUE(person);
+    EXPECT_EQ(person->id(), -1);
+    qevClsOtherName asked;
+    asked.setId(4);
+    const auto other = quickBooks.findOtherName(asked, errmsgs);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->id(), -1);
+    const auto company = quickBooks.findVendorByName(u"Parts Co"_s, errmsgs);
+    ASSERT_TRUE(company);
+    EXPECT_EQ(company->companyid, -1);
+    EXPECT_TRUE(errmsgs.isEmpty()) << errmsgs.Display().toStdString();
 }
 
 TEST_F(QuickBooksNamesTest, CustomerLookUpByMode)

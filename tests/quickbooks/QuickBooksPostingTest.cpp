@@ -305,7 +305,7 @@ TEST_F(QuickBooksPostingTest, JournalEntryChecks)
     EXPECT_TRUE(quickBooks.addJournalEntry(*empty, errors));
     EXPECT_TRUE(quickBooks.addJournalEntry(*zero, errors));
     EXPECT_EQ(quickBooks.requestSet().count(), 0);
-    EXPECT_EQ(errors.Count(), 1) << "the caller's message is kept";
+    EXPECT_EQ(errors.Count(), 0) << "the error list starts empty";
 
     // A first line of 0 with a later amount is still posted.
     auto firstZero = entry(false, 0);

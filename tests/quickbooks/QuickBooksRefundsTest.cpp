@@ -58,7 +58,7 @@ protected:
     qevClsRefund refund;
 };
 
-TEST_F(QuickBooksRefundsTest, RefundPostedAsADepositAndReplacedNotDoubled)
+TEST_F(QuickBooksRefundsTest, RefundPostedAsADepositEachTimeItIsAdded)
 {
     qevClsQuickBooks& quickBooks = loaded();
     qevClsErrorMsgs errors;
@@ -74,14 +74,28 @@ TEST_F(QuickBooksRefundsTest, RefundPostedAsADepositAndReplacedNotDoubled)
     const QString first = refund.qbid;
     EXPECT_EQ(stored(), first);
 
+    // Added again: a second deposit, whose id the refund now keeps.
+    const qsizetype before = ledger->sentSets().size();
     ASSERT_TRUE(quickBooks.addRefund(refund, errors));
+    EXPECT_EQ(ledger->sentSets().size(), before + 1);
     EXPECT_NE(refund.qbid, first);
-    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1);
+    EXPECT_EQ(stored(), refund.qbid);
+    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 2);
+    EXPECT_TRUE(ledger->find(Kind::TxnQuery, first).has_value());
 
+    const QString second = refund.qbid;
     ASSERT_TRUE(quickBooks.removeRefund(refund, errors));
     EXPECT_EQ(ledger->sentSets().last().count(), 1);
     EXPECT_EQ(ledger->sentSets().last().requests().at(0).fields.value(QbField::txnType), u"10"_s);
-    EXPECT_EQ(stored(), QString());
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, second).has_value());
+    EXPECT_EQ(refund.qbid, second) << "the refund keeps its id";
+    EXPECT_EQ(stored(), second);
+
+    qevClsErrorMsgs held;
+    held.Add(u"left by the caller"_s);
+    refund.qbid = first;
+    EXPECT_FALSE(quickBooks.removeRefund(refund, held)) << "a message already listed counts";
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, first).has_value());
 }
 
 TEST_F(QuickBooksRefundsTest, EveryUnsynchronizedAccountReported)

@@ -16,6 +16,8 @@
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -133,7 +135,7 @@ TEST_F(QuickBooksRegisterTest, CheckPostedWithTheLastPayeeAndItsLines)
     qevClsErrorMsgs errors;
     errors.Add(u"the caller's"_s);
     ASSERT_TRUE(quickBooks.addTransactions(list, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(errors.Count(), 1) << "the caller's message is kept";
+    EXPECT_EQ(errors.Count(), 0) << "the error list starts empty";
 
     const QbRequest& sent = lastSet().requests().at(0);
     EXPECT_EQ(sent.kind, Kind::CheckAdd);
@@ -185,7 +187,9 @@ TEST_F(QuickBooksRegisterTest, RefusalsSendNothing)
     qevClsTransactionList outOnly;
     outOnly.addTransaction(*keptOut);
     qevClsErrorMsgs none;
+    none.Add(u"left by the caller"_s);
     EXPECT_TRUE(quickBooks.addTransactions(outOnly, none));
+    EXPECT_EQ(none.Count(), 0) << "the error list is emptied";
 
     qevClsTransactionList list;
     list.addTransaction(*unlinked);
@@ -259,16 +263,19 @@ TEST_F(QuickBooksRegisterTest, VoidAndDeleteUseTheirOwnNumbers)
         qevClsErrorMsgs errors;
         ASSERT_TRUE(quickBooks.addTransactions(list, errors));
         qevClsJournalEntryList noEntries;
+        errors.Add(u"left by the caller"_s);
         EXPECT_TRUE(quickBooks.voidTransaction(*transaction, noEntries, errors))
             << errors.Display().toStdString();
+        EXPECT_EQ(errors.Count(), 0) << "the void starts from an empty error list";
         EXPECT_EQ(lastSet().requests().at(0).kind, Kind::TxnVoid);
         EXPECT_EQ(lastSet().requests().at(0).fields.value(QbField::txnType), c.voidType);
         EXPECT_EQ(ledger->find(Kind::TxnQuery, transaction->qbid)->value(QbField::isVoid), u"1"_s);
 
+        const QString posted = transaction->qbid;
         EXPECT_TRUE(quickBooks.removeTransaction(*transaction, noEntries, errors));
         EXPECT_EQ(lastSet().requests().at(0).fields.value(QbField::txnType), c.deleteType);
-        EXPECT_TRUE(transaction->qbid.isEmpty()) << "a confirmed deletion clears the id";
-        EXPECT_TRUE(column(u"qbid"_s, transaction->id).isNull());
+        EXPECT_EQ(transaction->qbid, posted) << "the register lets go of its own ids";
+        EXPECT_EQ(column(u"qbid"_s, transaction->id).toString(), posted);
         EXPECT_EQ(errors.Count(), 0);
     }
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
@@ -297,6 +304,11 @@ TEST_F(QuickBooksRegisterTest, AMessageAlreadyListedMakesADeletionFail)
     EXPECT_FALSE(quickBooks.removeTransaction(*check, noEntries, errors));
     EXPECT_FALSE(quickBooks.removeJE(*posted, errors));
     EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(posted->qbid, entryId) << "the entry's owner lets go of its id";
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {posted->id})
+                  .toString(),
+              entryId);
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, checkId).has_value()) << "the deletions are done";
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, entryId).has_value());
 }
@@ -321,7 +333,7 @@ TEST_F(QuickBooksRegisterTest, RefusedVoidIsAFailure)
     EXPECT_EQ(notPosted.Count(), 1);
 }
 
-TEST_F(QuickBooksRegisterTest, ChangedEntriesArePostedAnewBeforeTheOldGoes)
+TEST_F(QuickBooksRegisterTest, ChangedEntriesGoBeforeTheyArePostedAnew)
 {
     qevClsQuickBooks& quickBooks = loaded();
     auto posted = entry();
@@ -343,9 +355,9 @@ TEST_F(QuickBooksRegisterTest, ChangedEntriesArePostedAnewBeforeTheOldGoes)
     EXPECT_FALSE(check->qbid.isEmpty()) << "the caller's transaction names the posted one";
     const auto& sets = ledger->sentSets();
     ASSERT_EQ(sets.size(), setsBefore + 3);
-    EXPECT_EQ(sets.at(setsBefore + 1).requests().at(0).kind, Kind::JournalEntryAdd);
-    EXPECT_EQ(sets.at(setsBefore + 2).requests().at(0).kind, Kind::TxnDel);
-    EXPECT_EQ(sets.at(setsBefore + 2).requests().at(0).fields.value(QbField::txnId), old);
+    EXPECT_EQ(sets.at(setsBefore + 1).requests().at(0).kind, Kind::TxnDel);
+    EXPECT_EQ(sets.at(setsBefore + 1).requests().at(0).fields.value(QbField::txnId), old);
+    EXPECT_EQ(sets.at(setsBefore + 2).requests().at(0).kind, Kind::JournalEntryAdd);
     EXPECT_NE(changed->qbid, old);
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, old).has_value());
     EXPECT_EQ(db.connect()
@@ -358,8 +370,64 @@ TEST_F(QuickBooksRegisterTest, ChangedEntriesArePostedAnewBeforeTheOldGoes)
         changed->list()->item(i)->amount = 0;
     ASSERT_TRUE(quickBooks.voidTransaction(*check, entries, errors));
     EXPECT_EQ(lastSet().requests().at(0).kind, Kind::TxnDel);
-    EXPECT_TRUE(changed->qbid.isEmpty());
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, changed->qbid).has_value());
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1) << "only the voided check is left";
+}
+
+// An entry the package would not delete is not posted a second time: the
+// cost would then be in the package twice.
+TEST_F(QuickBooksRegisterTest, ARefusedDeletionOfAChangedEntryStopsBeforeItIsPostedAgain)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto posted = entry();
+    qevClsErrorMsgs errors;
+    quickBooks.clearRequests();
+    qevClsInvoice none;
+    ASSERT_TRUE(quickBooks.addJournalEntry(*posted, errors));
+    ASSERT_TRUE(quickBooks.doRequest(errors, none, *posted));
+    const QString old = posted->qbid;
+
+    using Road = std::function<bool(qevClsTransaction&, qevClsJournalEntryList&,
+                                    qevClsErrorMsgs&)>;
+    const struct {
+        const char* road;
+        bool checkPosted;
+        // The deletions refused: a removal deletes its check before the entry.
+        qint32 refusals;
+        Road run;
+    } roads[] = {
+        {"add", false, 1,
+         [&](auto& t, auto& entries, auto& e) { return quickBooks.addTransaction(t, entries, e); }},
+        {"void", true, 1,
+         [&](auto& t, auto& entries, auto& e) { return quickBooks.voidTransaction(t, entries, e); }},
+        {"remove", true, 2,
+         [&](auto& t, auto& entries, auto& e) {
+             return quickBooks.removeTransaction(t, entries, e);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        auto check = stored(bank, {{30, expense}});
+        if (road.checkPosted) {
+            qevClsTransactionList list;
+            list.addTransaction(*check);
+            ASSERT_TRUE(quickBooks.addTransactions(list, errors));
+            check->fromID(check->id);
+        }
+        qevClsJournalEntryList entries;
+        entries.AddItem(*posted);
+        for (qint32 i = 0; i < road.refusals; ++i)
+            ledger->scriptStatus(Kind::TxnDel, QbLedger::kCannotDelete, u"cannot delete"_s);
+        const qsizetype held = ledger->records(Kind::TxnQuery).size();
+        qevClsErrorMsgs refused;
+        EXPECT_FALSE(road.run(*check, entries, refused));
+        EXPECT_TRUE(refused.Display().contains(u"cannot delete"_s))
+            << refused.Display().toStdString();
+        EXPECT_EQ(lastSet().requests().at(0).kind, Kind::TxnDel) << "nothing posted after it";
+        EXPECT_TRUE(ledger->find(Kind::TxnQuery, old).has_value());
+        EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), held + (road.checkPosted ? 0 : 1))
+            << "the entry is not in the package twice";
+    }
 }
 
 } // namespace

@@ -96,35 +96,51 @@ TEST_F(QuickBooksStatusTest, ClosingPostsItsEntryAndCreditsTheOpenInvoice)
     EXPECT_EQ(ledger->sentSets().size(), sent) << "nothing sent";
 }
 
-TEST_F(QuickBooksStatusTest, ReopeningLetsGoOfTheRowsOnlyOnceThePackageDid)
+TEST_F(QuickBooksStatusTest, ReopeningRemovesTheAddedInvoicesWhateverThePackageSays)
 {
     qevClsQuickBooks& quickBooks = loaded();
     const QString entryId = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"15"_s}});
     const QString invoiceId = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"13"_s}});
-    db.connect()->execute(u"INSERT INTO tblMiscInvoices (id, custID, stockNum, added, qbid) VALUES "
-                          u"(?, ?, ?, ?, ?)"_s,
-                          {71, 41, 700, true, invoiceId});
-    db.connect()->execute(u"INSERT INTO tblMiscInvoiceLines (id, invoiceID, toAccount, "
-                          u"fromAccount, amount) VALUES (?, ?, ?, ?, ?)"_s,
-                          {72, 71, receivable->id, stock->id, 700});
+    // Two invoices the status change added: one in the package, one never
+    // posted (its deletion is always refused).
+    for (const auto& [id, qbid] : {std::pair{71, invoiceId}, std::pair{73, QString()}}) {
+        db.connect()->execute(u"INSERT INTO tblMiscInvoices (id, custID, stockNum, added, qbid) "
+                              u"VALUES (?, ?, ?, ?, ?)"_s,
+                              {id, 41, 700, true, qbid.isEmpty() ? QVariant() : QVariant(qbid)});
+        db.connect()->execute(u"INSERT INTO tblMiscInvoiceLines (id, invoiceID, toAccount, "
+                              u"fromAccount, amount) VALUES (?, ?, ?, ?, ?)"_s,
+                              {id + 1, id, receivable->id, stock->id, 700});
+    }
     deal.closedJEnote().reOpen = true;
     deal.closedJEnote().qbid = entryId;
 
-    // The package keeps the entry but lets the invoice go: the invoice's
-    // row goes, the entry keeps its id.
-    ledger->scriptStatus(Kind::TxnDel, 3120, u"cannot delete"_s);
     qevClsErrorMsgs refused;
     qevClsClosedAmountList none;
     EXPECT_FALSE(quickBooks.changeStatus(deal, none, refused));
-    ASSERT_EQ(refused.Count(), 1);
-    EXPECT_EQ(refused.item(1)->ErrorMsg(), u"cannot delete"_s);
-    EXPECT_EQ(invoiceRows(), 0);
-    EXPECT_EQ(deal.closedJEnote().qbid, entryId);
+    EXPECT_EQ(refused.Count(), 1) << refused.Display().toStdString();
+    QStringList deleted;
+    for (const QbRequest& request : ledger->sentSets().last().requests())
+        deleted.append(request.fields.value(QbField::txnType) + u":"_s +
+                       request.fields.value(QbField::txnId));
+    EXPECT_EQ(deleted, (QStringList{u"15:"_s + entryId, u"13:"_s + invoiceId, u"13:"_s}));
+    EXPECT_EQ(invoiceRows(), 0) << "both rows go, the refused one too";
+    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
+    EXPECT_TRUE(deal.closedJEnote().qbid.isEmpty());
+
+    // An entry the package keeps: the result says so, and the deal lets go
+    // of the closing ids all the same.
+    const QString kept = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"15"_s}});
+    deal.closedjear().qbid = kept;
+    ledger->scriptStatus(Kind::TxnDel, 3120, u"cannot delete"_s);
+    qevClsErrorMsgs keeps;
+    EXPECT_FALSE(quickBooks.changeStatus(deal, none, keeps));
+    ASSERT_EQ(keeps.Count(), 1);
+    EXPECT_EQ(keeps.item(1)->ErrorMsg(), u"cannot delete"_s);
+    EXPECT_TRUE(ledger->find(Kind::TxnQuery, kept).has_value());
+    EXPECT_TRUE(deal.closedjear().qbid.isEmpty());
 
     qevClsErrorMsgs errors;
     EXPECT_TRUE(quickBooks.changeStatus(deal, none, errors)) << errors.Display().toStdString();
-    EXPECT_TRUE(deal.closedJEnote().qbid.isEmpty());
-    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
 }
 
 } // namespace

@@ -357,8 +357,6 @@ void qevfrmSynchronizedAccounts::update()
         MessageBox::show(u"An Error Has Occured: "_s + errmsgs.Display(), QString());
         return;
     }
-    // What was sent is not sent a second time.
-    m_association.accountsToUpdate.Clear();
-    drawUpdateList();
+    // The update list stays as it was sent.
     MessageBox::show(u"Updated"_s, u"Success!"_s);
 }

@@ -165,7 +165,7 @@ TEST_F(SynchronizedAccountsTest, LevelsAndForcedRelationsGuardTheAssociation)
               QString());
 }
 
-TEST_F(SynchronizedAccountsTest, PairsGoToTheUpdateListAndAreSentOnce)
+TEST_F(SynchronizedAccountsTest, PairsGoToTheUpdateListAndStayThereWhenSent)
 {
     open();
     choose(true, u"Bank"_s);
@@ -202,17 +202,40 @@ TEST_F(SynchronizedAccountsTest, PairsGoToTheUpdateListAndAreSentOnce)
     window->tabs()->setCurrentIndex(2);
     saveWindowScreenshot(*window, u"qevfrmSynchronizedAccounts-update.png"_s);
 
+    auto* updateGrid = window->control<QTableWidget>(u"grdAccountsToUpdate"_s);
+    const int rowsShown = updateGrid->rowCount();
+    const QString firstShown = updateGrid->item(1, 1)->text();
     QTest::mouseClick(window->control<QPushButton>(u"cmdUpdate"_s), Qt::LeftButton);
     EXPECT_EQ(boxes.take(), QStringList{u"Success!|Updated"_s});
     EXPECT_EQ(sync.calls, (QStringList{u"synchronize 2"_s, u"update"_s}));
+    EXPECT_EQ(assoc.accountsToUpdate.Count(), 2) << "the update list keeps its accounts";
+    EXPECT_EQ(updateGrid->rowCount(), rowsShown);
+    ASSERT_TRUE(updateGrid->item(1, 1));
+    EXPECT_EQ(updateGrid->item(1, 1)->text(), firstShown);
     QTest::mouseClick(window->control<QPushButton>(u"cmdUpdate"_s), Qt::LeftButton);
-    EXPECT_EQ(sync.calls.value(2), u"synchronize 0"_s) << "nothing is sent twice";
+    EXPECT_EQ(sync.calls.value(2), u"synchronize 2"_s) << "sent again as it stands";
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Updated"_s});
 }
 
 TEST_F(SynchronizedAccountsTest, ANameAlreadyInTheUpdateListIsSettledByTheUser)
 {
-    for (const bool pickTheNew : {true, false}) {
-        pickNew = pickTheNew;
+    // The entry takes the new account's fields when the pick has the new
+    // account's type, number and name: always for the new one, and for the
+    // current one when the two agree on those.
+    const struct {
+        bool pickTheNew;
+        QString newNumber;
+        bool takesTheNew;
+    } cases[] = {
+        {true, QString(), true},
+        {false, QString(), true},
+        {true, u"1001"_s, true},
+        {false, u"1001"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pickTheNew);
+        SCOPED_TRACE(c.newNumber.toStdString());
+        pickNew = c.pickTheNew;
         open();
         auto& assoc = window->association();
         // Two pairs that end as accounts of one name.
@@ -221,6 +244,7 @@ TEST_F(SynchronizedAccountsTest, ANameAlreadyInTheUpdateListIsSettledByTheUser)
         first->description = u"old"_s;
         auto second = std::make_shared<qevClsAccount>();
         second->acctName = u"Cash"_s;
+        second->Number = c.newNumber;
         second->description = u"new"_s;
         second->qbid = u"QB-9"_s;
         assoc.compareList.Add(nullptr, first);
@@ -229,10 +253,10 @@ TEST_F(SynchronizedAccountsTest, ANameAlreadyInTheUpdateListIsSettledByTheUser)
         QTest::mouseClick(window->control<QPushButton>(u"cmdUpdateList"_s), Qt::LeftButton);
         ASSERT_EQ(assoc.accountsToUpdate.Count(), 1);
         const auto entry = assoc.accountsToUpdate.item(1);
-        EXPECT_EQ(entry->description, pickTheNew ? u"new"_s : u"old"_s);
-        EXPECT_EQ(entry->qbid, pickTheNew ? u"QB-9"_s : QString());
+        EXPECT_EQ(entry->description, c.takesTheNew ? u"new"_s : u"old"_s);
+        EXPECT_EQ(entry->qbid, c.takesTheNew ? u"QB-9"_s : QString());
     }
-    EXPECT_EQ(conflicts, (QStringList{u"Cash"_s, u"Cash"_s}));
+    EXPECT_EQ(conflicts, QStringList(4, u"Cash"_s));
 }
 
 TEST_F(SynchronizedAccountsTest, TheCompareWindowHandsItsPickToTheOpener)
