@@ -348,7 +348,8 @@ void qevClsEmployee::loadFromJoinedRow(const Recordset& row, bool listFill)
     for (const Privilege& privilege : privileges())
         if (has(privilege.flag))
             this->*privilege.member = row.toBool(privilege.flag);
-    setStoredPassword(has(u"Password"_s) ? row.text(u"Password"_s) : QString());
+    if (has(u"Password"_s))
+        setStoredPassword(row.text(u"Password"_s));
 }
 
 void qevClsEmployee::fromID(qint32 tid)

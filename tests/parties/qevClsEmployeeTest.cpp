@@ -268,6 +268,19 @@ TEST_F(EmployeeStorageTest, SaveLoadAndTheLegacyPlainPassword)
     EXPECT_TRUE(again.checkPassword(u"Plain1"_s));
     EXPECT_FALSE(again.checkPassword(u"plain1"_s));
 
+    // A Null column leaves the field as the record held it.
+    db.connect()->execute(
+        u"UPDATE tblEmployee SET Password = NULL, PrivReports = NULL WHERE ID = 2"_s);
+    for (const QString& held : {QString(), u"held"_s}) {
+        qevClsEmployee reader;
+        reader.setStoredPassword(held);
+        reader.PrivReports = !held.isEmpty();
+        reader.fromID(2);
+        EXPECT_EQ(reader.Password(), held);
+        EXPECT_EQ(reader.PrivReports, !held.isEmpty());
+        EXPECT_TRUE(reader.PrivWindowSticker);
+    }
+
     qevClsEmployee missing;
     missing.setDisplay_ID(u"kept"_s);
     missing.fromID(99);
