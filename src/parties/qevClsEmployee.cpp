@@ -180,7 +180,11 @@ QDomElement qevClsEmployee::ExportElement(const QString& elementName) const
     for (const Privilege& privilege : privileges())
         element.appendChild(
             newTextElement(privilege.flag, ValueText::fromBool(this->*privilege.member)));
-    // The stored password (even hashed) stays out of every form.
+    // A record that never learnt its stored password (the server withholds
+    // the hashes it sends) carries none: a save of it keeps the stored one.
+    // A new record has nothing stored to keep, so it carries its own.
+    if (m_passwordKnown || m_id == -1)
+        element.appendChild(newTextElement(u"Password"_s, m_password));
     return element;
 }
 
@@ -195,10 +199,11 @@ void qevClsEmployee::ImportElement(const QDomElement& element)
     m_dateReleased = PartyRules::dateFromText(nodeText(element, u"dateReleased"_s));
     for (const Privilege& privilege : privileges())
         this->*privilege.member = ValueText::toBool(nodeText(element, privilege.flag));
-    // Only a hashed value is taken from a form: a missing, empty or plain
-    // one must neither clear the password nor become a valid password.
+    // The stored value is taken as it stands (never hashed again). A form
+    // without one leaves the record's password alone: a missing value must
+    // neither clear the password nor become a password of its own.
     const QDomElement password = element.firstChildElement(u"Password"_s);
-    if (!password.isNull() && PasswordHash::isHashed(password.text()))
+    if (!password.isNull())
         setStoredPassword(password.text());
 }
 
@@ -213,6 +218,12 @@ void qevClsEmployee::FromString(const QString& tStr)
 }
 
 // ---- password ------------------------------------------------------------
+
+void qevClsEmployee::withholdPassword()
+{
+    m_password.clear();
+    m_passwordKnown = false;
+}
 
 void qevClsEmployee::setPassword(const QString& typed)
 {
@@ -337,7 +348,8 @@ void qevClsEmployee::loadFromJoinedRow(const Recordset& row, bool listFill)
     for (const Privilege& privilege : privileges())
         if (has(privilege.flag))
             this->*privilege.member = row.toBool(privilege.flag);
-    setStoredPassword(has(u"Password"_s) ? row.text(u"Password"_s) : QString());
+    if (has(u"Password"_s))
+        setStoredPassword(row.text(u"Password"_s));
 }
 
 void qevClsEmployee::fromID(qint32 tid)

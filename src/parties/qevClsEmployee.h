@@ -76,8 +76,12 @@ public:
     const QString& Password() const { return m_password; }
     // Takes a stored value read from the database as it is.
     void setStoredPassword(const QString& stored);
-    // False for a record read from a form: its save leaves the stored password.
+    // False for a record that never learnt its stored password: its save
+    // leaves the stored one, and its forms carry none.
     bool passwordKnown() const { return m_passwordKnown; }
+    // Forgets the stored password, for a record sent where the hash must
+    // not go.
+    void withholdPassword();
 
     bool clientInfoOnly() const { return m_clientInfoOnly; }
     void setClientInfoOnly(bool value) { m_clientInfoOnly = value; }
@@ -101,8 +105,9 @@ public:
     bool removeFromDB(qevClsErrorMsgs& errmsgs);
     void fillEmployeeCombo(ComboSink& cboEmployee, bool currentOnly) const;
 
-    // The password is never written into these forms; reading a form keeps
-    // the stored password unless the form carries a hashed value.
+    // The forms carry the stored password (empty or its salted hash) as it
+    // is, unless the record never learnt it; reading a form without one
+    // keeps the record's password.
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
     QString ToString() const;

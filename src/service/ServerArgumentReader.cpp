@@ -7,6 +7,8 @@
 #include "accounting/qevClsTransactionList.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
+#include "parties/PasswordHash.h"
+#include "parties/qevClsEmployee.h"
 #include "service/qevClsRequestTable.h"
 
 #include <QDomElement>
@@ -170,4 +172,15 @@ void ServerArgumentReader::checkRecord(const qevClsInternetMsg& request, qint32 
 {
     for (qint32 i = 1; i <= checks.Count(); ++i)
         checkRecord(request, position, *checks.item(i));
+}
+
+void ServerArgumentReader::checkRecord(const qevClsInternetMsg& request, qint32 position,
+                                       const qevClsEmployee& employee)
+{
+    // A plain value would be stored as it came and let anyone who knows it
+    // log on once; a desk that sets a password sends the hash it made.
+    const QString& stored = employee.Password();
+    if (!stored.isEmpty() && !PasswordHash::isHashed(stored))
+        throw refusal(request, position,
+                      QStringLiteral("its password is neither empty nor a salted hash"));
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <concepts>
 
+class qevClsEmployee;
 class qevClsTransaction;
 class qevClsTransactionList;
 
@@ -84,6 +85,10 @@ private:
                             const qevClsTransaction& check);
     static void checkRecord(const qevClsInternetMsg& request, qint32 position,
                             const qevClsTransactionList& checks);
+    // An employee's password comes as its stored form only: empty or a
+    // salted hash, never a password in plain text.
+    static void checkRecord(const qevClsInternetMsg& request, qint32 position,
+                            const qevClsEmployee& employee);
     template <typename Record>
     static void checkRecord(const qevClsInternetMsg&, qint32, const Record&)
     {}

@@ -2,7 +2,6 @@
 
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
-#include "common/fuvModDebug.h"
 #include "common/fuvModFile.h"
 #include "common/fuvModXml.h"
 #include "platform/DataFolder.h"
@@ -168,11 +167,11 @@ QString qevClsInternetMsg::ToString() const
 void qevClsInternetMsg::FromString(const QString& tStr)
 {
     ImportElement(fuvModXml::elementFromString(tStr));
-    // The dump is a test aid: only a debug run writes it, never beside the
-    // program, and never with a secret in it.
-    if (fuvModDebug::isDebug())
-        fuvModFile::writeTextFile(DataFolder::current().path() + QStringLiteral("testxml"),
-                                  maskedForDump(tStr));
+    // The file always holds the last message read, for whoever looks into a
+    // desk's exchange; it sits in the data folder, never beside the program,
+    // and never holds a secret.
+    fuvModFile::writeTextFile(DataFolder::current().path() + QStringLiteral("testxml"),
+                              maskedForDump(tStr));
 }
 
 QString qevClsInternetMsg::maskedForDump(const QString& text)

@@ -420,8 +420,9 @@ bool qevClsLocalClient::synchronizeAccounts(qevClsAccountList& accounts, qevClsE
 {
     const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
-    return self().exchange(QStringLiteral("synchronizeAccounts"), {accounts.ToString()},
-                           loggedInEmployee, errmsgs, reply);
+    // It has no user: the message names employee 0.
+    return self().exchange(QStringLiteral("synchronizeAccounts"), {accounts.ToString()}, 0,
+                           errmsgs, reply);
 }
 
 bool qevClsLocalClient::getUnsynchronizedAccounts(qevClsAccountList& qbAccounts,

@@ -159,8 +159,10 @@ bool qevClsLocalClient::call(const QString& operation, const QStringList& argume
         return false;
     }
     qevClsCommandRequest request(*this, *row);
-    request.setEmployee(
-        row->has(qevClsRequestTable::NoEmployee) ? 0 : (user > 0 ? user : loggedInEmployee));
+    request.setEmployee(row->has(qevClsRequestTable::EmployeeMinusOne) ? -1
+                        : row->has(qevClsRequestTable::NoEmployee)     ? 0
+                        : user > 0                                     ? user
+                                                                       : loggedInEmployee);
     const bool accepted = request.run(arguments, errmsgs, prgProgress);
     if (reply)
         *reply = request.reply();

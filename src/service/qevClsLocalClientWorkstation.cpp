@@ -89,12 +89,21 @@ bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs
     // The payment is taken here before anything is sent; a sale the server
     // then refuses keeps it only in the deal in memory.
     // The deposits on the car are the book's: the server tells them.
-    const auto deposits = getDepositList(deal.stocknum(), errmsgs, progress);
+    // Its reply's messages are collected apart: the caller's list keeps what
+    // it held and only gains what stops the sale.
+    qevClsErrorMsgs depositErrors;
+    const auto deposits = getDepositList(deal.stocknum(), depositErrors, progress);
+    const auto told = [&] {
+        for (qint32 i = 1; i <= depositErrors.Count(); ++i)
+            errmsgs.Add(depositErrors.item(i)->ErrorMsg());
+    };
     if (!deposits) {
+        told();
         code = lostSale;
         return false;
     }
-    if (errmsgs.Count() > 0) {
+    if (depositErrors.Count() > 0) {
+        told();
         code = stoppedSale;
         return false;
     }
@@ -106,18 +115,14 @@ bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs
     }
     // The deal's text carries its payment group with it.
     deal.setLoadAmount(true);
-    errmsgs.Clear();
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("addDeal"), {deal.ToString()}, actingEmployee(dealAdder), errmsgs,
                   reply)) {
         code = reply.exchanged ? qevClsLocalClientWorkstationParts::refusalCode(reply) : lostSale;
         return false;
     }
-    // The sale is stored: the deal as stored (its ids) comes back. One that
-    // cannot be read is told, and the papers print from the deal as sent.
-    const qint64 sold = deal.stocknum();
-    qevClsReplyReader::into(reply, 2, deal, errmsgs,
-                            [sold](const qevClsDeal& read) { return read.stocknum() == sold; });
+    // Argument 1 tells the sale stored; the papers print from the deal as
+    // it was sent.
     WorkstationSteps::printSalePapers(deal, printouts);
     return true;
 }
@@ -143,10 +148,7 @@ bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsError
     if (!exchange(QStringLiteral("addRepair"), {repair.ToString()}, actingEmployee(user), errmsgs,
                   reply))
         return false;
-    // The bill is stored: its ids come back with it.
-    qevClsReplyReader::into(reply, 2, repair, errmsgs, [](const qevClsRepair& read) {
-        return qevClsReplyReader::storedId(read.id);
-    });
+    // Argument 1 tells the bill stored; nothing else of the reply is read.
     if (repair.salesReciept)
         WorkstationSteps::showRepairReceipt(*repair.Payment());
     return true;
@@ -158,9 +160,7 @@ bool qevClsLocalClient::addRefund(qint32 user, qevClsRefund& refund, qevClsError
     if (!exchange(QStringLiteral("addRefund"), {refund.ToString()}, actingEmployee(user), errmsgs,
                   reply))
         return false;
-    if (reply.has(2))
-        qevClsReplyReader::read(
-            errmsgs, [&] { refund.id = ValueText::toLong(qevClsReplyReader::needed(reply, 2)); });
+    // Argument 1 tells the refund stored; nothing else of the reply is read.
     WorkstationSteps::showRefundReceipt(refund, WorkstationSteps::RefundLines::KeyedPayments);
     return true;
 }

@@ -736,7 +736,7 @@ void qevClsMainServer::addEmployeeHandlers()
                    employee.setId(ValueText::toLong(request.args.item(1).arg()));
                    qevClsErrorMsgs errors;
                    m_facade.GetEmployee(employee, errors);
-                   employee.setStoredPassword({});
+                   employee.withholdPassword();
                    reply.args.Add(employee.ToString());
                    serverCopyErrors(errors, reply.errmsgs);
                });
@@ -745,7 +745,7 @@ void qevClsMainServer::addEmployeeHandlers()
                    qevClsErrorMsgs errors;
                    const auto list = m_facade.GetEmployeeList(errors);
                    for (qint32 i = 1; i <= list->Count(); ++i)
-                       list->item(i)->setStoredPassword({});
+                       list->item(i)->withholdPassword();
                    reply.args.Add(list->ToString());
                    serverCopyErrors(errors, reply.errmsgs);
                });

@@ -43,8 +43,9 @@ std::unique_ptr<qevClsInternetMsg> requeued(const qevClsInternetMsg& msg)
 
 QString qevClsMsgQueue::keyOf(qint32 id, qint32 command, const QString& location)
 {
-    return QString::number(id) + QLatin1Char('|') + QString::number(command) + QLatin1Char('|') +
-           location;
+    // Run together, as removeFromQueue is asked for them (id 12, command 56
+    // and location 3 are "12563").
+    return QString::number(id) + QString::number(command) + location;
 }
 
 QString qevClsMsgQueue::keyOf(const qevClsInternetMsg& msg)

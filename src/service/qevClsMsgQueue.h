@@ -19,8 +19,8 @@ public:
     // While false the queue takes no new messages.
     bool MsgsAllowed = true;
 
-    // The key of a message without a pending id. The parts are separated,
-    // so id 12 with command 56 and id 125 with command 6 differ.
+    // The key of a message without a pending id: the decimal id, the
+    // decimal command and the location run together.
     static QString keyOf(qint32 id, qint32 command, const QString& location);
     static QString keyOf(const qevClsInternetMsg& msg);
 

@@ -40,6 +40,7 @@ public:
         // investments, fees and bank deposits. Every other row a request
         // names by id stands at a location (qevClsServerStoredRows).
         NoLocationRows = 1U << 12,
+        EmployeeMinusOne = 1U << 13, // names employee -1, whoever asks
     };
 
     struct Row {

@@ -282,8 +282,9 @@ public:
     // Every movement of the account, in date order.
     std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
                                                                qint32 accountId) const;
-    // Binds the posting role to its account, which must be of the type the
-    // role needs; on success the role list holds the bound roles.
+    // Binds the posting role to the account it is given (the Accounts window
+    // offers only accounts of the role's type); on success the role list
+    // holds the bound roles.
     bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,
                                    qevClsErrorMsgs& errmsgs);
     // Saves the QuickBooks item of an item type, then refills the list with

@@ -42,21 +42,7 @@ bool qevClsVoreClient::associateAccountAndBucket(qint32 user, qevClsBucket& role
 {
     const bool stored = write(
         user, {}, errmsgs, Change::PostingRole,
-        [&] {
-            // Every posting of a role assumes an account of the role's type;
-            // an expense account behind a receivable role would book the
-            // money where no register shows it.
-            const qint32 accountId = role.associatedAccount()->id;
-            const QVariant type = TransactionScope::ambientConnection()->scalar(
-                QStringLiteral("SELECT AccountTypeID FROM tblAccounts WHERE ID = ?"), {accountId});
-            if (!type.isNull() && type.toInt() != role.AccountTypeNeeded()) {
-                errmsgs.Add(QStringLiteral("The account of \"%1\" must be of the type \"%2\".")
-                                .arg(role.description(),
-                                     qevClsAccountType::descriptionOf(role.AccountTypeNeeded())));
-                return false;
-            }
-            return role.addToDB(errmsgs);
-        },
+        [&] { return role.addToDB(errmsgs); },
         [&] { return role.bucket; });
     if (!stored)
         return false;
@@ -69,14 +55,7 @@ bool qevClsVoreClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBIt
 {
     const bool stored = write(
         user, {}, errmsgs, Change::QuickBooksItem,
-        [&] {
-            // An empty name would read as "not mapped" and be offered again.
-            if (item.qbName.trimmed().isEmpty()) {
-                errmsgs.Add(QStringLiteral("Please enter the name of the Quickbooks item"));
-                return false;
-            }
-            return item.addToDB(errmsgs);
-        },
+        [&] { return item.addToDB(errmsgs); },
         [&] { return item.itemType; });
     refill(errmsgs, [&] { items.fillList(true); });
     return stored;
@@ -116,18 +95,18 @@ bool qevClsVoreClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& er
     return write(
         user, {&qevClsEmployee::PrivAccounting}, errmsgs, Change::JournalEntry,
         [&] {
-            // An id that names no entry is a caller's slip, not a removal.
-            const QVariant stored = TransactionScope::ambientConnection()->scalar(
-                QStringLiteral("SELECT id FROM tblJournalEntry WHERE id = ?"), {entryId});
-            if (stored.isNull()) {
-                errmsgs.Add(QStringLiteral("Journal entry %1 does not exist.").arg(entryId));
-                return false;
-            }
+            // An entry already gone is simply removed again: the window that
+            // asked clears as after any removal.
+            const bool stored = !TransactionScope::ambientConnection()
+                                     ->scalar(QStringLiteral("SELECT id FROM tblJournalEntry "
+                                                             "WHERE id = ?"),
+                                              {entryId})
+                                     .isNull();
             qevClsJournalEntry entry;
             entry.fromID(entryId);
             // The system's own postings are part of a deal or another
             // transaction; only entries written by hand may go.
-            if (entry.internal) {
+            if (stored && entry.internal) {
                 errmsgs.Add(QStringLiteral("This journal entry cannot be removed, it is a "
                                            "neccesary part of a deal or other transaction."));
                 return false;

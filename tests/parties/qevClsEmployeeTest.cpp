@@ -91,7 +91,7 @@ TEST(qevClsEmployeeRecordTest, Validation)
     EXPECT_TRUE(messagesOf(errors).first().startsWith(u"Errors For customer:"_s));
 }
 
-TEST(qevClsEmployeeRecordTest, FormsCarryNoPasswordAndKeepTheStoredOne)
+TEST(qevClsEmployeeRecordTest, FormsCarryTheStoredPasswordUnchanged)
 {
     auto employee = newEmployee(u"jdoe"_s, u"123-45-6789"_s);
     employee->setId(4);
@@ -99,26 +99,45 @@ TEST(qevClsEmployeeRecordTest, FormsCarryNoPasswordAndKeepTheStoredOne)
     employee->PrivAddNewDoc = employee->PrivWindowSticker = true;
     employee->setPassword(u"pw"_s);
     const QString text = employee->ToString();
-    EXPECT_FALSE(text.contains(u"Password"_s));
-    EXPECT_FALSE(text.contains(PasswordHash::marker()));
     EXPECT_TRUE(text.contains(u"<hireDate>3/15/2020</hireDate>"_s));
+    EXPECT_TRUE(text.contains(u"<Password>"_s + employee->Password() + u"</Password>"_s));
+    EXPECT_TRUE(text.contains(u"</PrivWindowSticker><Password>"_s)); // the last child
 
     qevClsEmployee back;
     back.setStoredPassword(u"kept"_s);
     back.setClientInfoOnly(true);
     back.FromString(text);
     EXPECT_EQ(back.ToString(), text);
-    EXPECT_EQ(back.Password(), u"kept"_s);
+    EXPECT_EQ(back.Password(), employee->Password()); // not hashed again
+    EXPECT_TRUE(back.checkPassword(u"pw"_s));
     EXPECT_TRUE(back.clientInfoOnly());
 
-    // An older peer's form: a "0", empty or plain value is not taken.
-    for (const QString& value : {u"0"_s, u""_s, u"plain"_s}) {
+    // The stored value comes back as it was written, whatever it is.
+    for (const QString& value : {u""_s, u"0"_s, u"plain"_s}) {
         qevClsEmployee reader;
+        reader.setStoredPassword(u"before"_s);
         reader.FromString(u"<qevClsEmployee><Password>"_s + value +
                           u"</Password></qevClsEmployee>"_s);
-        EXPECT_TRUE(reader.Password().isEmpty());
-        EXPECT_FALSE(reader.checkPassword(u"0"_s));
+        EXPECT_EQ(reader.Password(), value);
+        EXPECT_TRUE(reader.passwordKnown());
     }
+    // A new record carries its empty password.
+    EXPECT_TRUE(qevClsEmployee().ToString().contains(u"<Password/>"_s));
+
+    // A record whose password was withheld carries none, and a form without
+    // one leaves the reader's password as it was, so saving such a record
+    // keeps the stored password.
+    qevClsEmployee withheld;
+    withheld.FromString(text);
+    withheld.withholdPassword();
+    EXPECT_FALSE(withheld.ToString().contains(u"Password"_s));
+    qevClsEmployee reader;
+    reader.setStoredPassword(u"mine"_s);
+    reader.FromString(withheld.ToString());
+    EXPECT_EQ(reader.Password(), u"mine"_s);
+    qevClsEmployee fresh;
+    fresh.FromString(withheld.ToString());
+    EXPECT_FALSE(fresh.passwordKnown());
 
     qevClsEmployee target;
     target.PrivAccounting = true;
@@ -249,6 +268,19 @@ TEST_F(EmployeeStorageTest, SaveLoadAndTheLegacyPlainPassword)
     EXPECT_TRUE(again.checkPassword(u"Plain1"_s));
     EXPECT_FALSE(again.checkPassword(u"plain1"_s));
 
+    // A Null column leaves the field as the record held it.
+    db.connect()->execute(
+        u"UPDATE tblEmployee SET Password = NULL, PrivReports = NULL WHERE ID = 2"_s);
+    for (const QString& held : {QString(), u"held"_s}) {
+        qevClsEmployee reader;
+        reader.setStoredPassword(held);
+        reader.PrivReports = !held.isEmpty();
+        reader.fromID(2);
+        EXPECT_EQ(reader.Password(), held);
+        EXPECT_EQ(reader.PrivReports, !held.isEmpty());
+        EXPECT_TRUE(reader.PrivWindowSticker);
+    }
+
     qevClsEmployee missing;
     missing.setDisplay_ID(u"kept"_s);
     missing.fromID(99);
@@ -285,6 +317,16 @@ TEST_F(EmployeeStorageTest, SaveFromAFormKeepsTheStoredPassword)
     EXPECT_FALSE(column(employee->id(), u"Current_Employee"_s).toBool());
     EXPECT_TRUE(column(employee->id(), u"PrivLetters"_s).toBool());
     EXPECT_EQ(column(employee->id(), u"Password"_s).toString(), stored);
+
+    // A form that carries a new stored value stores it as it came.
+    employee->setPassword(u"new pw"_s);
+    qevClsEmployee carried;
+    carried.FromString(employee->ToString());
+    ASSERT_TRUE(carried.addToDB(errors));
+    EXPECT_EQ(column(employee->id(), u"Password"_s).toString(), employee->Password());
+    qevClsEmployee loaded;
+    loaded.fromID(employee->id());
+    EXPECT_TRUE(loaded.checkPassword(u"new pw"_s));
 }
 
 TEST_F(EmployeeStorageTest, OnePersonAndOneDisplayIdPerEmployee)

@@ -142,13 +142,28 @@ TEST(qevClsInternetMsg, DisplayTexts)
     }
 }
 
-TEST(qevClsInternetMsg, DumpIsWrittenOnlyInDebugRunsAndMasked)
+TEST(qevClsInternetMsg, EveryMessageReadIsDumpedMasked)
 {
     const QString dump = DataFolder::current().path() + QStringLiteral("testxml");
     QFile::remove(dump);
+    const auto dumped = [&dump] {
+        QFile file(dump);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    qevClsInternetMsg first;
+    first.setCommand(30);
+    qevClsInternetMsg second;
+    second.setCommand(191);
+    second.args.Add(QStringLiteral("7"));
     qevClsInternetMsg msg;
-    msg.FromString(qevClsInternetMsg().ToString());
-    EXPECT_FALSE(QFile::exists(dump));
+    msg.FromString(first.ToString());
+    EXPECT_EQ(dumped(), first.ToString());
+    msg.FromString(second.ToString());
+    EXPECT_EQ(dumped(), second.ToString());
+    // A text that does not parse leaves the last one read.
+    EXPECT_THROW(msg.FromString(QStringLiteral("<qevClsInternetMsg><args>")), RaisedError);
+    EXPECT_EQ(dumped(), second.ToString());
+    QFile::remove(dump);
 
     qevClsInternetMsg logOn;
     logOn.setCommand(qevClsInternetMsg::kLogOnCommand);

@@ -1,3 +1,4 @@
+#include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsEmployeeList.h"
 #include "parties/qevClsPerson.h"
@@ -57,6 +58,77 @@ TEST_F(LocalClientLoopback, EmployeesComeWithoutPasswords)
     EXPECT_EQ(list->Count(), 2);
     for (qint32 i = 1; i <= list->Count(); ++i)
         EXPECT_TRUE(list->item(i)->Password().isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(LocalClientLoopback, APasswordSetAtADeskIsStoredAndOneItNeverSawIsKept)
+{
+    protectWithAdminPassword();
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    const auto stored = [&] {
+        return value(QStringLiteral("SELECT Password FROM tblEmployee WHERE ID = ?"), {clerk})
+            .toString();
+    };
+    const auto logsOn = [&](const QString& password) {
+        qevClsErrorMsgs refused;
+        return makeClient(kPassword, clerk, password)->getSessionID(refused, nullptr, false);
+    };
+    qevClsEmployee employee;
+    employee.setId(clerk);
+    networked->GetEmployee(employee, errors, nullptr);
+    ASSERT_EQ(errors.Count(), 0) << shownErrors();
+
+    // The desk never saw the stored hash: saving the record keeps it.
+    employee.PrivReports = true;
+    ASSERT_TRUE(networked->addEmployee(admin, employee, errors)) << shownErrors();
+    EXPECT_TRUE(PasswordHash::verify(QStringLiteral("pw-clerk"), stored()));
+    EXPECT_EQ(value(QStringLiteral("SELECT PrivReports FROM tblEmployee WHERE ID = ?"), {clerk})
+                  .toBool(),
+              true);
+
+    // A password typed at the desk goes to the server as its hash.
+    employee.setPassword(QStringLiteral("Fresh#2026"));
+    ASSERT_TRUE(networked->addEmployee(admin, employee, errors)) << shownErrors();
+    EXPECT_EQ(stored(), employee.Password());
+    EXPECT_TRUE(logsOn(QStringLiteral("Fresh#2026")));
+    EXPECT_FALSE(logsOn(QStringLiteral("pw-clerk")));
+
+    // A desk without the Administration privilege sets no hash, even its
+    // employee's own, and a plain value is no stored form of a password.
+    const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("Fresh#2026"));
+    qevClsEmployee own;
+    own.copy(employee);
+    own.setPassword(QStringLiteral("Mine#2026"));
+    struct Case {
+        const char* what;
+        qevClsLocalClient* desk;
+        qint32 user;
+        QString form;
+        QString message;
+    };
+    QString plain = employee.ToString();
+    plain.replace(employee.Password(), QStringLiteral("Plain#2026"));
+    const Case refusals[] = {
+        {"clerk", clerkDesk.get(), clerk, own.ToString(),
+         QStringLiteral("clerk does not have the privilege to do this.")},
+        {"plain", networked.get(), admin, plain,
+         QStringLiteral("The server cannot take argument 1 (employee) of addEmployee: its "
+                        "password is neither empty nor a salted hash.")},
+    };
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.what);
+        errors.Clear();
+        EXPECT_FALSE(c.desk->call(QStringLiteral("addEmployee"), {c.form}, c.user, errors, nullptr));
+        EXPECT_TRUE(errorsHold(errors, c.message)) << shownErrors();
+        EXPECT_EQ(stored(), employee.Password());
+    }
+
+    // An emptied password is stored empty, as the administration window
+    // stores it.
+    errors.Clear();
+    employee.setPassword(QString());
+    ASSERT_TRUE(networked->addEmployee(admin, employee, errors)) << shownErrors();
+    EXPECT_EQ(stored(), QString());
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

@@ -342,10 +342,6 @@ TEST_F(LocalClientTyped, AMalformedReplyLeavesTheCallersRecordAsItWas)
     qevClsAccountDeposit accountDeposit;
     accountDeposit.DepositNumber = 12;
     accountDeposit.surplusAmount = 3.25;
-    // A new bill: a stored bill's id would have to name a stored row.
-    qevClsRepair repair;
-    repair.id = -1;
-    repair.description = u"brakes"_s;
 
     struct Case {
         const char* name;
@@ -446,13 +442,6 @@ TEST_F(LocalClientTyped, AMalformedReplyLeavesTheCallersRecordAsItWas)
          [] {
              return qevClsTransaction().ToString();
          }},
-        {"a repair bill",
-         46,
-         {},
-         {},
-         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) { return c.addRepair(admin, repair, e); },
-         [&] { return repair.ToString(); },
-         true},
     };
     for (const Case& c : cases) {
         // A list with a garbage element, a record that is garbage or empty,

@@ -272,7 +272,8 @@ TEST_F(ScriptedMainServer, ReportsShowTheirWaitOnTheCallersProgressBar)
 
 TEST_F(ScriptedMainServer, ARowWithoutAnEmployeeNamesNoneEvenForAChange)
 {
-    // removeLastaccountDeposit changes data and has no employee of its own;
+    // removeLastaccountDeposit changes data and names employee -1;
+    // synchronizeAccounts and getCurrentCheckNumber have no user and name 0;
     // removeInvestment names the employee given.
     const struct {
         const char* operation;
@@ -283,7 +284,8 @@ TEST_F(ScriptedMainServer, ARowWithoutAnEmployeeNamesNoneEvenForAChange)
         {"removeLastaccountDeposit",
          44,
          {QStringLiteral("01"), QStringLiteral("False"), QStringLiteral("True")},
-         0},
+         -1},
+        {"synchronizeAccounts", 129, {QStringLiteral("<qevClsAccountList/>")}, 0},
         {"getCurrentCheckNumber", 96, {QStringLiteral("201")}, 0},
         {"removeInvestment", 56, {QStringLiteral("31")}, admin},
     };

@@ -205,11 +205,9 @@ TEST_F(LocalClientWorkstation, ASaleIsPaidAndPrintedAtTheDeskAndStoredByTheServe
                           {sale->stocknum()})
                         .toDouble(),
                     c.paid, 0.005);
-        // The stored group's id came back into the caller's deal.
-        EXPECT_EQ(sale->dealPayment().id,
-                  value(QStringLiteral("SELECT MAX(id) FROM tblPaymentGroup WHERE stocknum = ?"),
-                        {sale->stocknum()})
-                      .toInt());
+        // An accepted sale is told by argument 1 alone: the caller's deal
+        // stays as it was sent.
+        EXPECT_EQ(sale->dealPayment().id, -1);
         // One receipt, shown at the desk: the server printed nothing.
         EXPECT_EQ(previews.windows().size(), 1);
         EXPECT_EQ(printouts.printed, c.papers);
@@ -311,7 +309,7 @@ TEST_F(LocalClientWorkstation, ARefundIsStoredByTheServerAndItsReceiptShownAtThe
 {
     auto refund = refundOf(60);
     ASSERT_TRUE(networked->addRefund(admin, *refund, errors)) << shownErrors();
-    EXPECT_EQ(refund->id, value(QStringLiteral("SELECT MAX(id) FROM tblRefund")).toInt());
+    EXPECT_EQ(refund->id, -1); // the reply's argument 1 alone is read
     EXPECT_EQ(count(QStringLiteral("tblRefund")), 1);
     EXPECT_EQ(previews.windows().size(), 1);
 }
@@ -382,7 +380,7 @@ TEST_F(LocalClientWorkstation, ContractSettingsAreKeptAtTheDeskAndStoredByTheSer
     EXPECT_EQ(local.ContractCopies(), 3);
 }
 
-TEST_F(LocalClientWorkstation, ARepairBillIsStoredWithItsIdsWrittenBack)
+TEST_F(LocalClientWorkstation, ARepairBillIsStoredByTheServer)
 {
     qevClsRepair repair;
     repair.stocknum = qint32(addCar(QStringLiteral("3VWFE21C04M000077")));
@@ -394,8 +392,46 @@ TEST_F(LocalClientWorkstation, ARepairBillIsStoredWithItsIdsWrittenBack)
     repair.ourRepairMan()->setId(admin);
     ASSERT_TRUE(networked->addRepair(admin, repair, errors)) << shownErrors();
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
-    EXPECT_EQ(repair.id,
-              value(QStringLiteral("SELECT MAX(Transaction_Number) FROM tblRepairs")).toInt());
+    EXPECT_EQ(repair.id, -1); // the reply's argument 1 alone is read
+}
+
+// An accepted sale, refund or repair bill is told by argument 1 of the
+// reply alone; what the caller's error list held before stays in it.
+TEST_F(LocalClientWorkstation, AnAcceptanceIsReadFromArgumentOneAndKeepsTheCallersMessages)
+{
+    const QString held = QStringLiteral("Told before the request.");
+    auto sale = saleOfNewCar(3);
+    auto refund = refundOf(60);
+    qevClsRepair repair;
+    repair.stocknum = qint32(addCar(QStringLiteral("3VWFE21C04M000078")));
+    repair.description = QStringLiteral("Brakes");
+    repair.repairDate = QDate(2026, 3, 2);
+    repair.PickUpDate = QDate(2026, 3, 3);
+    repair.ourRepairMan()->setId(admin);
+    const struct {
+        const char* operation;
+        qint32 command;
+        std::function<bool()> send;
+    } cases[] = {
+        {"addDeal", 13,
+         [&] { return networked->addDeal(*sale, admin, errors, taker, &printouts, stopped); }},
+        {"addRefund", 146, [&] { return networked->addRefund(admin, *refund, errors); }},
+        {"addRepair", 46, [&] { return networked->addRepair(admin, repair, errors); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        server->setHandler(c.command, qevClsMainServer::Kind::Write,
+                           [](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                               reply.args.Add(QStringLiteral("True"));
+                           });
+        errors.Clear();
+        errors.Add(held);
+        EXPECT_TRUE(c.send()) << shownErrors();
+        EXPECT_EQ(errors.Display().trimmed(), held);
+    }
+    EXPECT_EQ(sale->dealPayment().id, -1);
+    EXPECT_EQ(refund->id, -1);
+    EXPECT_EQ(repair.id, -1);
 }
 
 // A bill paid on the spot is stored by the server and its receipt shown at

@@ -41,12 +41,19 @@ TEST(qevClsMsgQueue, OneMessagePerKey)
     EXPECT_EQ(queue.addMsg(message(9, 9, QStringLiteral("9"), QStringLiteral("p1"))), nullptr);
     EXPECT_EQ(queue.Count(), 3);
 
-    // Separated keys: id 12 with command 56 is not id 125 with command 6.
+    // The key runs id, command and location together: id 12 with command 56
+    // at location 3 is "12563", and so is id 125 with command 6.
+    EXPECT_EQ(qevClsMsgQueue::keyOf(12, 56, QStringLiteral("3")), QStringLiteral("12563"));
     EXPECT_NE(queue.addMsg(message(12, 56, QStringLiteral("3"))), nullptr);
-    EXPECT_NE(queue.addMsg(message(125, 6, QStringLiteral("3"))), nullptr);
-    EXPECT_NE(qevClsMsgQueue::keyOf(12, 56, QStringLiteral("3")),
-              qevClsMsgQueue::keyOf(125, 6, QStringLiteral("3")));
-    EXPECT_EQ(queue.Count(), 5);
+    EXPECT_EQ(queue.addMsg(message(125, 6, QStringLiteral("3"))), nullptr);
+    EXPECT_EQ(queue.Count(), 4);
+    const auto taken = queue.removeFromQueue(QStringLiteral("12563"));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->id(), 12);
+    EXPECT_EQ(taken->Command(), 56);
+    EXPECT_EQ(queue.Count(), 3);
+    EXPECT_NE(queue.addMsg(message(12, 56, QStringLiteral("3"))), nullptr);
+    EXPECT_EQ(queue.Count(), 4);
 
     queue.MsgsAllowed = false;
     EXPECT_EQ(queue.addMsg(message(1, 1, QStringLiteral("1"))), nullptr);

@@ -78,9 +78,9 @@ TEST_F(VoreClientAccessTest, TheAccountingPrivilegeTakesJournalEntries)
     protectWithAdminPassword();
     const qint32 bookkeeper = addClerk(QStringLiteral("books"), {QStringLiteral("PrivAccounting")});
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivReports")});
-    EXPECT_FALSE(removeEntry(bookkeeper));
-    EXPECT_EQ(errors.Display(), QStringLiteral("Journal entry 4711 does not exist."));
-    errors.Clear();
+    EXPECT_TRUE(removeEntry(bookkeeper)) << shownErrors();
+    EXPECT_EQ(errors.Count(), 0) << shownErrors();
+    takeChanges();
     EXPECT_FALSE(removeEntry(clerk));
     EXPECT_EQ(errors.Display(), QStringLiteral("clerk does not have the privilege to do this."));
     EXPECT_TRUE(takeChanges().isEmpty());
@@ -115,8 +115,8 @@ TEST_F(VoreClientAccessTest, WithoutAnAdministratorPasswordEveryEmployeeIsAnAdmi
 {
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {});
     ASSERT_TRUE(addColor(clerk, QStringLiteral("Teal"))) << shownErrors();
-    EXPECT_FALSE(removeEntry(clerk));
-    EXPECT_EQ(errors.Display(), QStringLiteral("Journal entry 4711 does not exist."));
+    EXPECT_TRUE(removeEntry(clerk)) << shownErrors();
+    EXPECT_EQ(errors.Count(), 0) << shownErrors();
     // A removed employee still may not act.
     errors.Clear();
     EXPECT_FALSE(addColor(addFormerEmployee(), QStringLiteral("Sand")));

@@ -84,41 +84,35 @@ TEST_F(VoreClientAccountingTest, TheSystemsOwnEntriesAreNotDeleted)
     EXPECT_TRUE(takeChanges().isEmpty());
 }
 
-TEST_F(VoreClientAccountingTest, ARoleTakesOnlyAnAccountOfItsType)
+TEST_F(VoreClientAccountingTest, ARoleIsBoundToTheAccountItIsGiven)
 {
+    // The Accounts window offers only accounts of the role's type; the
+    // binding itself stores the account it is handed.
     addAccount(101, QStringLiteral("Office Supplies"), 6);
-    addAccount(102, QStringLiteral("Sales Tax Payable"), 13);
     qevClsBucket role;
-    role.bucket = 2; // Car Sales Tax needs an other current liability
+    role.bucket = 2; // Car Sales Tax, whose window offers other current liabilities
     auto account = std::make_shared<qevClsAccount>();
     account->id = 101;
     role.setAssociatedAccount(account);
     qevClsBucketList roles;
-    EXPECT_FALSE(client.associateAccountAndBucket(admin, role, roles, errors));
-    EXPECT_EQ(errors.Count(), 1);
-    EXPECT_TRUE(value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = 101")).isNull());
-    EXPECT_EQ(roles.Count(), 0);
-    EXPECT_TRUE(takeChanges().isEmpty());
-
-    account->id = 102;
-    errors.Clear();
     ASSERT_TRUE(client.associateAccountAndBucket(admin, role, roles, errors)) << shownErrors();
-    EXPECT_EQ(value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = 102")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = 101")).toInt(), 2);
     ASSERT_EQ(roles.Count(), 1);
     EXPECT_EQ(roles.item(1)->bucket, 2);
 }
 
-TEST_F(VoreClientAccountingTest, AnEmptyItemNameIsRefused)
+TEST_F(VoreClientAccountingTest, AnItemNameIsStoredAsItComes)
 {
-    qevClsQBItem item;
-    item.itemType = 1;
-    item.qbName = QStringLiteral("  ");
-    qevClsQBItemList items;
-    EXPECT_FALSE(client.associateItem(admin, item, items, errors));
-    EXPECT_EQ(errors.Count(), 1);
-    EXPECT_EQ(
-        count(QStringLiteral("tblQBItems"), QStringLiteral("qbname IS NOT NULL AND qbname <> ''")),
-        0);
+    for (const QString& name : {QStringLiteral("  "), QString()}) {
+        qevClsQBItem item;
+        item.itemType = 1;
+        item.qbName = name;
+        qevClsQBItemList items;
+        ASSERT_TRUE(client.associateItem(admin, item, items, errors)) << shownErrors();
+        EXPECT_EQ(value(QStringLiteral("SELECT qbname FROM tblQBItems WHERE id = 1")).toString(),
+                  name);
+        EXPECT_EQ(errors.Count(), 0) << shownErrors();
+    }
 }
 
 TEST_F(VoreClientAccountingTest, TheRegisterOfAnAccountListsItsTransactions)

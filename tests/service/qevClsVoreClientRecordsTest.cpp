@@ -129,9 +129,11 @@ TEST_F(VoreClientRecordsTest, JournalEntriesAreStoredLoadedAndRemoved)
     EXPECT_EQ(takeChanges(),
               (QList<Notice>{{Change::JournalEntry, entry.id}, {Change::JournalEntry, entry.id}}));
 
-    EXPECT_FALSE(client.deleteJE(admin, entry.id, errors));
-    EXPECT_EQ(errors.Display(), QStringLiteral("Journal entry %1 does not exist.").arg(entry.id));
-    EXPECT_TRUE(takeChanges().isEmpty());
+    // An entry already gone is removed again without complaint, so the
+    // window that asked clears instead of showing an error.
+    EXPECT_TRUE(client.deleteJE(admin, entry.id, errors)) << shownErrors();
+    EXPECT_EQ(errors.Count(), 0) << shownErrors();
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntry")), 0);
 }
 
 TEST_F(VoreClientRecordsTest, AnUnbalancedJournalEntryIsRefusedWithoutATrace)
