@@ -448,6 +448,34 @@ TEST_F(SalesReportWindows, NotePrincipalFromTheMenuCountsAndTotalsTheAccounts)
     EXPECT_TRUE(boxes.take().isEmpty());
 }
 
+TEST_F(SalesReportWindows, NotePrincipalTotalIsTheSumOfTheBalancesShown)
+{
+    // Each balance shows as 1,000.00; their unrounded sum, 3,000.012, would
+    // show a cent the column does not hold.
+    for (int stock = 1; stock <= 3; ++stock) {
+        addPerson(800 + stock, u"Last%1"_s.arg(stock), u"First"_s, u"444-55-6666"_s);
+        addSale({.stock = stock,
+                 .saleType = 3,
+                 .sold = lastMonth(),
+                 .price = 5000,
+                 .buyer = 800 + stock});
+        connection()->execute(u"UPDATE tblDeal SET Note_Status = 1 WHERE Stock_Number = ?"_s,
+                              {stock});
+        addNoteRow(stock, {.number = 0,
+                           .paid = lastMonth(),
+                           .principal = 1000.004,
+                           .intTaxCar = 1000.004});
+    }
+    QXVfrmNotePrincipalReport window(client, 1);
+    window.show();
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 4);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(cell(window.MSFlexGrid1(), row, 3), u"1,000.00"_s);
+    EXPECT_EQ(window.lblTotalValue()->text(), u"3,000.00"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
 TEST_F(SalesReportWindows, CashSalesInSpanishKeepOk)
 {
     LanguageSwitch::setSpanish(true);

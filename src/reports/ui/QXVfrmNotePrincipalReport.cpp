@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -141,12 +142,14 @@ void QXVfrmNotePrincipalReport::showResult()
         QTableWidgetItem* cell = grid->item(row, kBalance);
         if (!cell)
             continue;
-        bool isNumber = false;
-        const double value = cell->text().toDouble(&isNumber);
-        if (isNumber)
-            total += value;
         cell->setText(standard(cell->text()));
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The total adds the balances as they are shown, so it always agrees
+        // with the column a dealer adds up by hand.
+        bool isNumber = false;
+        const double value = QLocale().toDouble(cell->text(), &isNumber);
+        if (isNumber)
+            total += value;
     }
     m_total->setText(ReportCells::standard(total));
     shadeFixedCells();
