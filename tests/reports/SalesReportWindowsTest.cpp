@@ -476,6 +476,42 @@ TEST_F(SalesReportWindows, NotePrincipalTotalIsTheSumOfTheBalancesShown)
     EXPECT_TRUE(boxes.take().isEmpty());
 }
 
+TEST_F(SalesReportWindows, ComingBackToAReportWindowKeepsWhatItShows)
+{
+    addCashSale();
+    // Coming back from a message box, a preview or another program raises
+    // the activation again; only a new showing starts afresh.
+    QEvent activation(QEvent::WindowActivate);
+    QXVfrmNotePrincipalReport principal(client, 1);
+    principal.show();
+    QCoreApplication::sendEvent(&principal, &activation);
+    EXPECT_EQ(principal.DTPicker1()->date(), QDate::currentDate());
+    principal.DTPicker1()->setDate(QDate(2020, 5, 10));
+    QCoreApplication::sendEvent(&principal, &activation);
+    EXPECT_EQ(principal.DTPicker1()->date(), QDate(2020, 5, 10));
+    principal.hide();
+    principal.show();
+    QCoreApplication::sendEvent(&principal, &activation);
+    EXPECT_EQ(principal.DTPicker1()->date(), QDate::currentDate());
+    principal.close();
+
+    QXVfrmMonthlyRecieptByLocAndTypeMain receipts(client, 1);
+    receipts.setReportMonth(lastMonth());
+    receipts.show();
+    QCoreApplication::sendEvent(&receipts, &activation);
+    QTableWidget* grid = receipts.flxReportLocationPurpose();
+    ASSERT_EQ(grid->rowCount(), 17);
+    grid->setRowCount(3);
+    QCoreApplication::sendEvent(&receipts, &activation);
+    EXPECT_EQ(grid->rowCount(), 3);
+    receipts.hide();
+    receipts.show();
+    QCoreApplication::sendEvent(&receipts, &activation);
+    EXPECT_EQ(grid->rowCount(), 17);
+    receipts.close();
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
 TEST_F(SalesReportWindows, CashSalesInSpanishKeepOk)
 {
     LanguageSwitch::setSpanish(true);
