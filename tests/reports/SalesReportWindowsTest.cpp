@@ -386,6 +386,9 @@ TEST_F(SalesReportWindows, InsuranceSummaryFromTheMenuOpensWithAllChosen)
         QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
         rows = window->DBGrid1()->rowCount();
         lastName = cell(window->DBGrid1(), 1, 1);
+        // Row 1 is made current in the column the sizing left current.
+        EXPECT_EQ(window->DBGrid1()->currentRow(), 1);
+        EXPECT_EQ(window->DBGrid1()->currentColumn(), window->DBGrid1()->columnCount() - 1);
         window->optExpired()->setChecked(true);
         QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
         EXPECT_EQ(window->DBGrid1()->rowCount(), 2);
