@@ -92,7 +92,10 @@ void QXVclsInsuranceSummary::CalculateAll()
     QVariantList values;
     // The location and the status are patterns of the program's wildcards,
     // matched without regard to case.
-    if (m_locationID != QStringLiteral("*")) {
+    // An account at no location matches no pattern, "*" included.
+    if (m_locationID == QStringLiteral("*")) {
+        statement += QStringLiteral(" AND m.Location_ID IS NOT NULL");
+    } else {
         statement += QStringLiteral(" AND m.Location_ID ILIKE ?") + LikePattern::escapeClause();
         values.append(LikePattern::fromWildcards(m_locationID));
     }

@@ -1,11 +1,13 @@
 #include "reports/QXVclsNotePrincipalBalReport.h"
 
+#include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
 #include "common/ValueText.h"
 #include "db/Module1.h"
 #include "deal/QXVclsFigurePayoff.h"
 #include "deal/QXVmodReports.h"
+#include "deal/qevClsStatus.h"
 #include "platform/DataFolder.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
@@ -21,9 +23,11 @@ namespace QXVclsNotePrincipalBalReportRules {
 // put on the check list.
 constexpr double kCheckMargin = 0.05;
 
-QString dateText(const Recordset& row, const QString& column)
+// A deal not sold yet shows the not-set sale date.
+QString sellDateText(const Recordset& row)
 {
-    return row.isNull(column) ? QString() : ValueText::fromDate(row.toDate(column));
+    const QString column = QStringLiteral("Our_Sell_Day");
+    return ValueText::fromDate(row.isNull(column) ? EmptyDates::notSet() : row.toDate(column));
 }
 
 } // namespace QXVclsNotePrincipalBalReportRules
@@ -42,8 +46,7 @@ QStringList QXVclsNotePrincipalBalReport::checkListLines() const
     Recordset rows(connection,
                    // A deal without note rows owes no car principal: it can only be
                    // listed for a price of -0.05 or less, so only those are read.
-                   QStringLiteral("SELECT m.Stock_Number, m.Price, m.Our_Sell_Day, "
-                                  "m.Note_Status, m.Date_of_Status_Change FROM Main m "
+                   QStringLiteral("SELECT m.Stock_Number, m.Price, m.Our_Sell_Day FROM Main m "
                                   "WHERE m.Stock_Number > 0 AND (m.Price <= ? OR EXISTS "
                                   "(SELECT 1 FROM tblcustaccts c WHERE c.stocknum = "
                                   "m.Stock_Number)) ORDER BY m.Stock_Number"),
@@ -55,10 +58,13 @@ QStringList QXVclsNotePrincipalBalReport::checkListLines() const
             rows.isNull(QStringLiteral("Price")) ? 0.0 : rows.toDouble(QStringLiteral("Price"));
         if (QXVclsFigurePayoff::carPrincOwed(connection, stock) - price < kCheckMargin)
             continue;
-        lines.append(ValueText::fromLong(stock) + QLatin1Char(' ') +
-                     dateText(rows, QStringLiteral("Our_Sell_Day")) + QLatin1Char(' ') +
-                     rows.text(QStringLiteral("Note_Status")) +
-                     dateText(rows, QStringLiteral("Date_of_Status_Change")));
+        // The account's newest status change; with no history the status
+        // keeps its empty description and its no-date.
+        qevClsStatus status;
+        status.fromStock(stock);
+        lines.append(ValueText::fromLong(stock) + QLatin1Char(' ') + sellDateText(rows) +
+                     QLatin1Char(' ') + status.CurrentStatus() +
+                     ValueText::fromDate(status.StatusDate()));
     }
     return lines;
 }
@@ -131,8 +137,10 @@ QString QXVclsNotePrincipalBalReport::ToString() const
     QString text = QStringLiteral("QXVclsNotePrincipalBalReport") + separator +
                    ValueText::fromDate(m_reportDate) + separator +
                    ValueText::fromLong(m_lastCellIndex) + separator;
-    // A report not computed yet counts cells it does not hold.
-    for (int index = 0; index <= m_lastCellIndex && index < m_cells.size(); ++index)
+    // A count of 0 carries no cell, whatever cells the object still holds;
+    // a report not computed yet counts cells it does not hold.
+    for (int index = 0; m_lastCellIndex != 0 && index <= m_lastCellIndex && index < m_cells.size();
+         ++index)
         text += m_cells.at(index) + separator;
     return text;
 }

@@ -1,12 +1,14 @@
 #include "letters/LetterRecipientSearch.h"
 
 #include "LetterWindowsFixture.h"
+#include "common/ValueText.h"
 #include "letters/ui/QXVfrmAccountQuery.h"
 #include "letters/ui/QXVfrmLetter.h"
 #include "letters/ui/QXVfrmLetterPrint.h"
 #include "letters/ui/QXVfrmLetterQueriesFindUsingVehicle.h"
 #include "letters/ui/QXVfrmLetterSQL.h"
 #include "service/qevClsVoreClient.h"
+#include "support/StoredSale.h"
 #include "support/WindowScreenshot.h"
 
 #include <QApplication>
@@ -160,4 +162,65 @@ TEST_F(RecipientSearchTest, ASearchListsTheMatchesAndARowIsConfirmed)
     EXPECT_TRUE(again->box(u"txtLastName"_s)->text().isEmpty());
     EXPECT_EQ(again->columnsToUse(), LetterRecipientSearch::defaultColumns());
     again->close();
+}
+
+TEST_F(RecipientSearchTest, TheAccountShownIsTheOneTheLetterIsPrintedAndNotedFor)
+{
+    const qint32 other = [this] {
+        const auto connection = db.connect();
+        StoredSale sale(*connection);
+        const qint32 stock = sale.addCar(u"1FTEST12345678902"_s);
+        sale.sellRetail(stock);
+        return stock;
+    }();
+    {
+        QXVfrmLetterPrint earlier(*client, user);
+        earlier.letterFile = letter(u"10dayrepo.ltr"_s);
+        QTimer::singleShot(0, &earlier, [&earlier] { earlier.reject(); });
+        earlier.showLetter();
+    }
+    QXVfrmLetter letterWindow(*client, user);
+    letterWindow.show();
+    QTest::mouseClick(letterWindow.optVehicleData(), Qt::LeftButton);
+    QTest::mouseClick(letterWindow.cmbOK(), Qt::LeftButton);
+    auto* search = shown<QXVfrmLetterQueriesFindUsingVehicle>();
+    ASSERT_NE(search, nullptr);
+    QTest::keyClicks(search->box(u"txtLastName"_s), u"Riv"_s);
+    QTest::mouseClick(search->cmdSearch(), Qt::LeftButton);
+    auto* results = shown<QXVfrmLetterSQL>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->DBGrid1()->rowCount(), 2);
+    const auto rowOf = [results](qint32 stock) {
+        for (int row = 0; row < results->DBGrid1()->rowCount(); ++row)
+            if (results->DBGrid1()->item(row, 0)->text() == QString::number(stock))
+                return row;
+        return -1;
+    };
+    // The first account is chosen, then the second while the first is up.
+    results->chooseRow(rowOf(stockNumber));
+    results->chooseRow(rowOf(other));
+    QList<QXVfrmAccountQuery*> confirms;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<QXVfrmAccountQuery*>(widget); window && window->isVisible())
+            confirms.append(window);
+    ASSERT_FALSE(confirms.isEmpty());
+    EXPECT_EQ(confirms.size(), 1);
+    // Where more than one were up, the earliest choice is the one to confirm.
+    QXVfrmAccountQuery* confirm = confirms.first();
+    for (QXVfrmAccountQuery* window : confirms)
+        if (window->value(u"Stock_Number"_s)->text() == QString::number(stockNumber))
+            confirm = window;
+    const qint32 shownStock = confirm->value(u"Stock_Number"_s)->text().toInt();
+    EXPECT_EQ(shownStock, other);
+    QTest::mouseClick(confirm->cmdCorrect(), Qt::LeftButton);
+    auto* print = shown<QXVfrmLetterPrint>();
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->StockNumber, shownStock);
+    answerCopies(u"1"_s);
+    QTest::mouseClick(print->cmbPrint(), Qt::LeftButton);
+    const qint32 notShown = shownStock == other ? stockNumber : other;
+    EXPECT_EQ(comments(shownStock).value(0),
+              u"10dayrepo sent on "_s + ValueText::fromDate(QDate::currentDate()));
+    EXPECT_TRUE(comments(notShown).isEmpty());
+    print->close();
 }

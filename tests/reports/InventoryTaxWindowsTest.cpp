@@ -201,6 +201,24 @@ TEST_F(InventoryTaxWindows, TheWindowKeepsItsSmallestSizeAndEveryControlInside)
     saveWindowScreenshot(window, u"QXVfrmVehicleInventoryTax-smallest.png"_s);
 }
 
+TEST_F(InventoryTaxWindows, TheDateIsProposedOnceAShowing)
+{
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.setToday(QDate(2024, 4, 20));
+    QEvent activation(QEvent::WindowActivate);
+    window.show();
+    QCoreApplication::sendEvent(&window, &activation);
+    EXPECT_EQ(window.dtpReportDate()->date(), QDate(2024, 3, 20));
+    // Back from a message box or another program: the date picked stays.
+    window.dtpReportDate()->setDate(QDate(2022, 7, 1));
+    QCoreApplication::sendEvent(&window, &activation);
+    EXPECT_EQ(window.dtpReportDate()->date(), QDate(2022, 7, 1));
+    window.hide();
+    window.show();
+    QCoreApplication::sendEvent(&window, &activation);
+    EXPECT_EQ(window.dtpReportDate()->date(), QDate(2024, 3, 20));
+}
+
 TEST_F(InventoryTaxWindows, PagesStepAndTheirButtonsFollow)
 {
     addSales(20);

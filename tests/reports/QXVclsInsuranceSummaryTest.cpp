@@ -35,7 +35,8 @@ protected:
     // 1: active, full coverage, expired yesterday.
     // 2: inactive, liability, expiring today.
     // 3: in collections (code 3); 4: a retail sale; 5: no insurance row.
-    // 6: active, liability, at location O'.
+    // 6: active, liability, at location O'; 7: active, liability, at no
+    // location, which no location pattern takes, "*" included.
     void addBook()
     {
         const QDate today = QDate::currentDate();
@@ -45,6 +46,8 @@ protected:
         addAccount(4, 1, 1, 2, today.addDays(-5));
         addAccount(5, 3, 1, 0, {});
         addAccount(6, 3, 1, 1, today.addDays(30), u"O'"_s);
+        addAccount(7, 3, 1, 1, today.addDays(30));
+        connection()->execute(u"UPDATE tblDeal SET Location_ID = NULL WHERE Stock_Number = 7"_s);
     }
     QStringList stocks(const QString& location, const QString& type)
     {

@@ -80,11 +80,20 @@ TEST_F(NotePrincipalReport, TheCheckListTakesOwedAboveThePriceByFiveCentsAndGrow
 {
     addNote(1, 1, 5000, 5000.10);
     addNote(2, 1, 5000, 5000.04);
+    // A status history gives the newest change and its date; without one the
+    // line ends with the no-date.
+    addNote(3, 1, 5000, 5000.10);
+    connection()->execute(u"INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
+                          "Date_of_Status_Change, New_Status_Type) VALUES (?, ?, ?, ?)"_s,
+                          {1, 3, QDate(2024, 2, 1), 1});
+    const QString described = connection()
+                                  ->scalar(u"SELECT Description FROM tblCodes WHERE ID = 1"_s)
+                                  .toString();
+    const QStringList lines{u"1 1/10/2024 1/1/1900"_s, u"3 1/10/2024 "_s + described + u"2/1/2024"_s};
     calculated();
-    EXPECT_EQ(checkList(), (QStringList{u"1 1/10/2024 Active Account"_s}));
+    EXPECT_EQ(checkList(), lines);
     calculated();
-    EXPECT_EQ(checkList(),
-              (QStringList{u"1 1/10/2024 Active Account"_s, u"1 1/10/2024 Active Account"_s}));
+    EXPECT_EQ(checkList(), lines + lines);
 }
 
 TEST_F(NotePrincipalReport, AnUnwritableCheckListIsToldAndTheRowsStillCome)
@@ -111,6 +120,10 @@ TEST_F(NotePrincipalReport, TheTextFormCarriesTheCells)
     EXPECT_EQ(copy.cells(), report.cells() + QStringList{QString()});
     EXPECT_EQ(copy.Reportdate(), QDate(2024, 3, 17));
     const QString sep = ReportCells::separator();
+    // A count of 0 read over held cells writes no cell.
+    copy.FromString(u"QXVclsNotePrincipalBalReport"_s + sep + u"3/1/2024"_s + sep + u"0"_s + sep);
+    EXPECT_EQ(copy.ToString(),
+              u"QXVclsNotePrincipalBalReport"_s + sep + u"3/1/2024"_s + sep + u"0"_s + sep);
     QXVclsNotePrincipalBalReport none;
     none.FromString(u"QXVclsNotePrincipalBalReport"_s + sep + u"3/1/2024"_s + sep + u"-2"_s + sep);
     EXPECT_EQ(none.lastCellIndex(), -2);

@@ -307,6 +307,19 @@ TEST_F(QueryWindows, GeneralQueryWithoutColumnsSaysErrorInQuery)
     EXPECT_EQ(boxes.shown().at(0).buttons, MessageBox::Buttons::Ok);
 }
 
+TEST_F(QueryWindows, GeneralQueryRefusedByTheServiceShowsNothing)
+{
+    // User 404 holds no query privilege: the service refuses the query.
+    QXVfrmGeneralQuery window(client, 404);
+    window.show();
+    const auto found =
+        window.lstFieldsToReturn()->findItems(u"Year_of_Vehicle"_s, Qt::MatchFixedString);
+    ASSERT_FALSE(found.isEmpty());
+    found.at(0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(window.cmdOK(), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.take().join(u"; "_s).toStdString();
+}
+
 TEST_F(QueryWindows, GeneralQueryEntriesDuplicateDeleteAndUntick)
 {
     QXVfrmGeneralQuery window(client, 1);

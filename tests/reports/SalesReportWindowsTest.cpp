@@ -386,6 +386,9 @@ TEST_F(SalesReportWindows, InsuranceSummaryFromTheMenuOpensWithAllChosen)
         QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
         rows = window->DBGrid1()->rowCount();
         lastName = cell(window->DBGrid1(), 1, 1);
+        // Row 1 is made current in the column the sizing left current.
+        EXPECT_EQ(window->DBGrid1()->currentRow(), 1);
+        EXPECT_EQ(window->DBGrid1()->currentColumn(), window->DBGrid1()->columnCount() - 1);
         window->optExpired()->setChecked(true);
         QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
         EXPECT_EQ(window->DBGrid1()->rowCount(), 2);
@@ -445,6 +448,70 @@ TEST_F(SalesReportWindows, NotePrincipalFromTheMenuCountsAndTotalsTheAccounts)
     EXPECT_EQ(heading, u"Principal Balance"_s);
     EXPECT_EQ(QApplication::clipboard()->text(), u"Last1"_s);
     EXPECT_TRUE(title.startsWith(u"Note Principal Balance Report for "_s));
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(SalesReportWindows, NotePrincipalTotalIsTheSumOfTheBalancesShown)
+{
+    // Each balance shows as 1,000.00; their unrounded sum, 3,000.012, would
+    // show a cent the column does not hold.
+    for (int stock = 1; stock <= 3; ++stock) {
+        addPerson(800 + stock, u"Last%1"_s.arg(stock), u"First"_s, u"444-55-6666"_s);
+        addSale({.stock = stock,
+                 .saleType = 3,
+                 .sold = lastMonth(),
+                 .price = 5000,
+                 .buyer = 800 + stock});
+        connection()->execute(u"UPDATE tblDeal SET Note_Status = 1 WHERE Stock_Number = ?"_s,
+                              {stock});
+        addNoteRow(stock, {.number = 0,
+                           .paid = lastMonth(),
+                           .principal = 1000.004,
+                           .intTaxCar = 1000.004});
+    }
+    QXVfrmNotePrincipalReport window(client, 1);
+    window.show();
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 4);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(cell(window.MSFlexGrid1(), row, 3), u"1,000.00"_s);
+    EXPECT_EQ(window.lblTotalValue()->text(), u"3,000.00"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(SalesReportWindows, ComingBackToAReportWindowKeepsWhatItShows)
+{
+    addCashSale();
+    // Coming back from a message box, a preview or another program raises
+    // the activation again; only a new showing starts afresh.
+    QEvent activation(QEvent::WindowActivate);
+    QXVfrmNotePrincipalReport principal(client, 1);
+    principal.show();
+    QCoreApplication::sendEvent(&principal, &activation);
+    EXPECT_EQ(principal.DTPicker1()->date(), QDate::currentDate());
+    principal.DTPicker1()->setDate(QDate(2020, 5, 10));
+    QCoreApplication::sendEvent(&principal, &activation);
+    EXPECT_EQ(principal.DTPicker1()->date(), QDate(2020, 5, 10));
+    principal.hide();
+    principal.show();
+    QCoreApplication::sendEvent(&principal, &activation);
+    EXPECT_EQ(principal.DTPicker1()->date(), QDate::currentDate());
+    principal.close();
+
+    QXVfrmMonthlyRecieptByLocAndTypeMain receipts(client, 1);
+    receipts.setReportMonth(lastMonth());
+    receipts.show();
+    QCoreApplication::sendEvent(&receipts, &activation);
+    QTableWidget* grid = receipts.flxReportLocationPurpose();
+    ASSERT_EQ(grid->rowCount(), 17);
+    grid->setRowCount(3);
+    QCoreApplication::sendEvent(&receipts, &activation);
+    EXPECT_EQ(grid->rowCount(), 3);
+    receipts.hide();
+    receipts.show();
+    QCoreApplication::sendEvent(&receipts, &activation);
+    EXPECT_EQ(grid->rowCount(), 17);
+    receipts.close();
     EXPECT_TRUE(boxes.take().isEmpty());
 }
 

@@ -14,4 +14,7 @@ struct LetterRecipientChain {
     QPointer<QWidget> owner;
     QPointer<QWidget> letterWindow;
     QPointer<QWidget> resultsWindow;
+    // The one "Account Information" window: a later choice shows its
+    // account in it, so what it shows is what Correct prints for.
+    QPointer<QWidget> accountWindow;
 };

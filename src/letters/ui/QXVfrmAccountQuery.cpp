@@ -49,12 +49,23 @@ QXVfrmAccountQuery::QXVfrmAccountQuery(std::shared_ptr<LetterRecipientChain> cha
     form->addRow(buttons);
     connect(m_correct, &QPushButton::clicked, this, &QXVfrmAccountQuery::correct);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::close);
+    m_chain->accountWindow = this;
+}
+
+QXVfrmAccountQuery* QXVfrmAccountQuery::of(const std::shared_ptr<LetterRecipientChain>& chain)
+{
+    if (auto* open = qobject_cast<QXVfrmAccountQuery*>(chain->accountWindow.data()))
+        return open;
+    return new QXVfrmAccountQuery(chain);
 }
 
 bool QXVfrmAccountQuery::showAccount()
 {
     const std::unique_ptr<Recordset> counted = LetterAccount::search(m_chain->stockNumber);
     const int rows = counted ? LetterRecipientSearch::rowCount(*counted) : 0;
+    // An account shown before stays on no label once another is chosen.
+    for (QLabel* label : std::as_const(m_values))
+        label->clear();
     if (rows > 1) {
         show();
         MessageBox::error(LetterPrintRules::errorPrefix() + u"Error: more than one match!"_s);
@@ -70,6 +81,8 @@ bool QXVfrmAccountQuery::showAccount()
         if (row && !row->eof() && row->hasField(it.key()))
             it.value()->setText(row->text(it.key()));
     show();
+    raise();
+    activateWindow();
     return true;
 }
 

@@ -16,6 +16,9 @@ class QXVfrmAccountQuery : public QDialog {
 public:
     explicit QXVfrmAccountQuery(std::shared_ptr<LetterRecipientChain> chain);
 
+    // The chain's account window, made when it has none open.
+    static QXVfrmAccountQuery* of(const std::shared_ptr<LetterRecipientChain>& chain);
+
     // Counts the account's rows: one is shown; none or several are told
     // and the account is not shown. False when the window closed.
     bool showAccount();

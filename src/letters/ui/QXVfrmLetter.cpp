@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QXVfrmLetter::QXVfrmLetter(qevClsVoreClient& client, qint32 user, QWidget* parent)
     : QDialog(parent), m_chain(std::make_shared<LetterRecipientChain>(
-                           LetterRecipientChain{client, user, 0, parent, this, nullptr})),
+                           LetterRecipientChain{client, user, 0, parent, this, nullptr, nullptr})),
       m_byNumber(new QRadioButton(u"Use Stock Number : "_s, this)),
       m_byData(new QRadioButton(u"Lookup account from vehicle or customer data"_s, this)),
       m_number(new QLineEdit(this)), m_ok(new QPushButton(u"&OK"_s, this)),
@@ -71,7 +71,9 @@ void QXVfrmLetter::ok()
 {
     if (m_byNumber->isChecked()) {
         m_chain->stockNumber = LetterRecipientSearch::leadingStockNumber(m_number->text());
-        auto* confirm = new QXVfrmAccountQuery(m_chain);
+        QXVfrmAccountQuery* confirm = QXVfrmAccountQuery::of(m_chain);
+        // Modality changes only while the window is hidden.
+        confirm->hide();
         confirm->setModal(true);
         confirm->showAccount();
         return;

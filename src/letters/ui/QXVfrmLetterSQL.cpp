@@ -71,6 +71,5 @@ void QXVfrmLetterSQL::chooseRow(int row)
         return;
     m_chain->stockNumber =
         LetterRecipientSearch::leadingStockNumber(m_grid->item(row, m_stockColumn)->text());
-    auto* confirm = new QXVfrmAccountQuery(m_chain);
-    confirm->showAccount();
+    QXVfrmAccountQuery::of(m_chain)->showAccount();
 }

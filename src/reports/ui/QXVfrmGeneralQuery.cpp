@@ -333,9 +333,9 @@ void QXVfrmGeneralQuery::run()
         } else {
             MessageBox::show(QStringLiteral("Error in Query"), MessageBox::programTitle());
         }
-    } else if (!errors.Display().isEmpty()) {
-        MessageBox::error(errors.Display());
     }
+    // A refusal of the service is not told here: the grid simply keeps what
+    // it showed.
     if (m_grid->rowCount() > 0)
         m_grid->setCurrentCell(0, m_grid->currentColumn() < 0 ? 0 : m_grid->currentColumn());
     m_grid->setWordWrap(true);

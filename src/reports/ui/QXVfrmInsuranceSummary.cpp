@@ -12,6 +12,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -160,7 +161,8 @@ void QXVfrmInsuranceSummary::Calculate()
             report.FillGrid(grid);
             QXVmodReports::sizeGridColumns(grid, 1);
             if (grid.rowCount() > 1)
-                MSFlexGrid1()->setCurrentCell(1, 0);
+                // Only the row moves: the column stays where the sizing left it.
+                MSFlexGrid1()->setCurrentCell(1, std::max(0, MSFlexGrid1()->currentColumn()));
             MSFlexGrid1()->setRowHeight(0, 2 * MSFlexGrid1()->rowHeight(0));
             shadeFixedCells();
         });

@@ -92,7 +92,7 @@ void QXVfrmMonthlyRecieptByLocAndTypeMain::Print()
 bool QXVfrmMonthlyRecieptByLocAndTypeMain::event(QEvent* event)
 {
     const bool handled = ReportWindow::event(event);
-    if (event->type() == QEvent::WindowActivate && !m_failed)
+    if (firstActivation(event) && !m_failed)
         Calculate();
     return handled;
 }

@@ -7,8 +7,8 @@
 class QPushButton;
 
 // The month's receipts by purpose, account location, received-at location
-// and way paid, computed through the facade at every activation, copied
-// from the grid and printed.
+// and way paid, computed through the facade when the window opens, copied
+// from the grid and printed; computed again each time it is shown.
 class QXVfrmMonthlyRecieptByLocAndTypeMain : public ReportWindow {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -66,7 +67,7 @@ QXVfrmNotePrincipalReport::QXVfrmNotePrincipalReport(qevClsVoreClient& client, q
     placeAt(m_total, 2880, 5280, 1215, 375);
     placeAt(m_calculate, 4320, 5280, 975, 375);
     placeAt(m_print, 5400, 5280, 975, 375);
-    placeAt(countCaption, 960, 5640, 1920, 375);
+    placeAt(countCaption, 1440, 5640, 1440, 375);
     placeAt(m_count, 2880, 5640, 1215, 375);
     placeAt(prgProgress(), 120, 6000, 6375, 255);
     prgProgress()->hide();
@@ -141,12 +142,14 @@ void QXVfrmNotePrincipalReport::showResult()
         QTableWidgetItem* cell = grid->item(row, kBalance);
         if (!cell)
             continue;
-        bool isNumber = false;
-        const double value = cell->text().toDouble(&isNumber);
-        if (isNumber)
-            total += value;
         cell->setText(standard(cell->text()));
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The total adds the balances as they are shown, so it always agrees
+        // with the column a dealer adds up by hand.
+        bool isNumber = false;
+        const double value = QLocale().toDouble(cell->text(), &isNumber);
+        if (isNumber)
+            total += value;
     }
     m_total->setText(ReportCells::standard(total));
     shadeFixedCells();
@@ -186,7 +189,7 @@ void QXVfrmNotePrincipalReport::Copy()
 
 bool QXVfrmNotePrincipalReport::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (firstActivation(event))
         m_picker->setDate(QDate::currentDate());
     return ReportWindow::event(event);
 }

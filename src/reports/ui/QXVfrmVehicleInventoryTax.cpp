@@ -348,8 +348,14 @@ void QXVfrmVehicleInventoryTax::SetSpanish()
 
 bool QXVfrmVehicleInventoryTax::event(QEvent* event)
 {
+    if (event->type() == QEvent::Hide)
+        m_dateProposed = false;
     if (event->type() == QEvent::WindowActivate) {
-        m_date->setDate(m_today.value_or(QDate::currentDate()).addMonths(-1));
+        // Proposed once a showing: coming back from a message box, the print
+        // dialog or another program keeps the date the user picked.
+        if (!m_dateProposed)
+            m_date->setDate(m_today.value_or(QDate::currentDate()).addMonths(-1));
+        m_dateProposed = true;
         if (LanguageSwitch::isSpanish())
             SetSpanish();
     }

@@ -120,6 +120,7 @@ private:
     std::unique_ptr<QXVclsInventoryTaxReport> m_statement;
     std::optional<QDate> m_today;
     int m_page = 1;
+    bool m_dateProposed = false;
     double m_zoom = 1.4;
     QPoint m_anchor;
     QPoint m_position;

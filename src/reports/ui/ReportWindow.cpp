@@ -136,3 +136,13 @@ void ReportWindow::placeAgain()
     placeControls(int(width() * fuvModControls::twipsPerPixelX()),
                   int(height() * fuvModControls::twipsPerPixelY()));
 }
+
+bool ReportWindow::firstActivation(const QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        m_activated = false;
+    if (event->type() != QEvent::WindowActivate || m_activated)
+        return false;
+    m_activated = true;
+    return true;
+}

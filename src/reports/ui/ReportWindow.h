@@ -63,6 +63,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Sends every key press of the controls through the window first.
     void watchKeys();
+    // Whether the event is the window's first activation since it was
+    // shown: coming back to it from a message box, a preview or another
+    // program is no new opening, and keeps what the user chose.
+    bool firstActivation(const QEvent* event);
 
 private:
     qevClsVoreClient& m_client;
@@ -72,4 +76,5 @@ private:
     GridCopyAnchor* m_copyAnchor = nullptr;
     int m_fixedRows = 1;
     int m_fixedCols = 0;
+    bool m_activated = false;
 };
