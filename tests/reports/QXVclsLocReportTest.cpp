@@ -206,15 +206,20 @@ TEST_F(LocReport, SecondLocationSkipsAnAccountWithoutScheduleRows)
 TEST_F(LocReport, TheClosedFiguresEqualTheEndingFiguresOfTheClosedAccount)
 {
     addBook();
-    // Only Davis at location 02 closes; Evans goes on.
-    connection()->execute(u"DELETE FROM tblDeal WHERE Stock_Number IN (5, 6)"_s);
+    // Davis at location 02 closes in the month; Evans goes on into the next,
+    // so the next month has an account in progress and Davis counts as
+    // closed. Davis's ending figures are those of the location without Evans.
+    connection()->execute(u"DELETE FROM tblDeal WHERE Stock_Number = 6"_s);
     const NoteMonthFigures f = calculated(u"02"_s, true).figures();
-    EXPECT_MONEY(f.CarPrincBalClosed, f.CarPrincBalZ);
-    EXPECT_MONEY(f.IntBalClosed, f.IntBalZ);
-    EXPECT_MONEY(f.NoteClosed, f.NoteBalZ);
-    EXPECT_MONEY(f.TaxClosed, f.TaxBalZ);
-    EXPECT_MONEY(f.MiscBalClosed, f.MiscBalZ);
-    EXPECT_MONEY(f.ShortIntClosed, f.ShortIntBalZ);
+    connection()->execute(u"DELETE FROM tblDeal WHERE Stock_Number = 5"_s);
+    const NoteMonthFigures davis = calculated(u"02"_s, true).figures();
+    EXPECT_GT(davis.NoteBalZ, 0);
+    EXPECT_MONEY(f.CarPrincBalClosed, davis.CarPrincBalZ);
+    EXPECT_MONEY(f.IntBalClosed, davis.IntBalZ);
+    EXPECT_MONEY(f.NoteClosed, davis.NoteBalZ);
+    EXPECT_MONEY(f.TaxClosed, davis.TaxBalZ);
+    EXPECT_MONEY(f.MiscBalClosed, davis.MiscBalZ);
+    EXPECT_MONEY(f.ShortIntClosed, davis.ShortIntBalZ);
 }
 
 TEST_F(LocReport, NothingToComputeLeavesTheFiguresAndValidFalse)

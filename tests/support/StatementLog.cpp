@@ -31,7 +31,7 @@ void record(const QString& statement)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression catalogue(
         QStringLiteral(
-            "\\b(sqlite_master|information_schema|pg_indexes|pg_advisory_xact_lock|pg_stat_"
+            "\\b(sqlite_master|information_schema|pg_indexes|pg_views|pg_advisory_xact_lock|pg_stat_"
             "statements\\w*|set_config)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     if (!TestDatabase::fullSchemaInUse() || !rowStatement.match(statement).hasMatch() ||
