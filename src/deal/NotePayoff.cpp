@@ -23,19 +23,6 @@ double NotePayoff::accruedInterest(const NoteRow& reference, double aprPT, const
     return interest;
 }
 
-bool NotePayoff::paidOff(const NoteRows& notes)
-{
-    // Once a payment has taken the last principal and tax off the rows, no
-    // row is left to take a tax correction: asking for one would leave a
-    // note (opened with a tax that is not the rate on its principal) that
-    // no payment can ever close.
-    const int last = notes.lastPaid();
-    if (last < 1)
-        return false;
-    const NoteRow& row = notes.rows()[last];
-    return leavesNothing(row.principal, row.totalTax);
-}
-
 bool NotePayoff::leavesNothing(double principal, double totalTax)
 {
     const auto upToACent = [](double amount) {
@@ -76,10 +63,11 @@ double NotePayoff::payoff(const qevClsAccountTable& note, const NoteRows& notes,
     if (specialCredit)
         return result;
     result += fuvModMath::roundTo(reference.totalTax, 2);
-    if (note.chargesTaxOnPayments() && !paidOff(notes)) {
+    if (note.chargesTaxOnPayments()) {
         // The tax owed is the opening tax less the car sales tax on the car
         // principal already paid, whatever the tax column shows after
-        // payments that paid principal without tax.
+        // payments that paid principal without tax, even once the rows show
+        // none left.
         auto& figures = note.dealFigures();
         const double carPrincipalPaid =
             fuvModMath::maxOf(principalPaid - figures.itemizedPrincStart(note.stocknum()), 0.0);

@@ -23,8 +23,6 @@ public:
     static double payoff(const qevClsAccountTable& note, const NoteRows& notes, QDate& payoffDate,
                          bool fullAmount, bool specialCredit);
 
-    // True when the last payment left no principal or tax on the rows.
-    static bool paidOff(const NoteRows& notes);
     // True when a paid row's balances leave the note nothing to collect: no
     // more than a cent of principal and a cent of tax. A payoff adds its
     // parts each in cents while the rows split the money unrounded, so the

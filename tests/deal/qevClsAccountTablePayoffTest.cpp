@@ -100,6 +100,12 @@ TEST_F(NoteTest, PayoffTakesOffTheTaxOnCarPrincipalPaidWithoutTax)
     // Tax owed is the opening tax less 7 % of the car principal paid.
     const double expected = 0 + first.principal + 0 + (327.10 - 0.07 * 217.81);
     EXPECT_CENTS(note->calculatePayoff(date, false, false), expected);
+
+    // The correction holds whatever the rows still show: with no principal
+    // or tax left on the last row paid, the payoff is the correction alone.
+    execute(u"UPDATE tblcustaccts SET Principal = 0, \"total tax\" = 0 WHERE stocknum = 101 "
+            u"AND Number = 1"_s);
+    EXPECT_CENTS(note->calculatePayoff(date, false, false), -(0.07 * 217.81));
 }
 
 TEST_F(NoteTest, PayingThePayoffOfANoteWhoseTaxWasForgivenClosesIt)
