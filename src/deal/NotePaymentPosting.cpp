@@ -103,7 +103,6 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
         NotePayoff::payoff(m_note, notes, payoffDate, false, m_specialCredit), 2);
     if (noteAmount > 0 && refused(noteAmount, date, notes, payoff, errors))
         return false;
-    const bool closesNote = noteAmount > 0 && noteAmount - payoff > -0.005;
 
     const NoteDealFigures& deal = m_note.dealFigures();
     m_itemizedStart = deal.itemizedPrincStart(stock);
@@ -113,7 +112,7 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
     NotePaymentFigures result = figures;
     double amount = noteAmount;
     while (amount > 0) {
-        const double excess = applyOnce(notes, amount, date, result, closesNote);
+        const double excess = applyOnce(notes, amount, date, result);
         if (excess < 0) {
             // A row that can take nothing would be offered the same money
             // for ever; the posting stops instead.
@@ -144,7 +143,7 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
 }
 
 double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate& paymentDate,
-                                     NotePaymentFigures& figures, bool closesNote) const
+                                     NotePaymentFigures& figures) const
 {
     QList<NoteRow>& rows = notes.rows();
     const double itemizedLeft = fuvModMath::maxOf(m_itemizedStart - notes.paidOnNote(), 0.0);
@@ -177,25 +176,10 @@ double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate
         row.shortInt = due;
         itemizedPart = applied;
     } else if (last.shortInt < applied && rest > 0) {
-        double car = rest / (1 + r);
-        double tax = car * r;
-        double interest = due;
-        const double carLeft = fuvModMath::maxOf(last.principal - itemizedLeft, 0.0);
-        const double taxLeft = fuvModMath::maxOf(last.totalTax, 0.0);
-        const bool lastOfPayoff = closesNote && !(excess > 0);
-        if (lastOfPayoff || car > carLeft || tax > taxLeft) {
-            // The payoff pays the principal off whatever the split of the
-            // installments would leave; principal and tax never go below
-            // zero and a special credit never pays tax. What they cannot
-            // take is the payoff's rounding to cents, kept as interest.
-            car = lastOfPayoff ? carLeft : fuvModMath::minOf(car, carLeft);
-            tax = r > 0 ? fuvModMath::clamp(rest - car, 0.0, taxLeft) : 0.0;
-            car = fuvModMath::minOf(rest - tax, carLeft);
-            interest += rest - car - tax;
-        }
+        const double car = rest / (1 + r);
         row.princPmt = car + itemizedLeft;
-        row.taxPmt = tax;
-        row.intPmt = interest;
+        row.taxPmt = car * r;
+        row.intPmt = due;
         row.shortInt = 0;
         itemizedPart = itemizedLeft;
     } else {

@@ -28,10 +28,10 @@ private:
                  qevClsErrorMsgs& errors) const;
     // One application to the first unpaid row; returns the excess that the
     // row could not take, or -1 when the row can take nothing at all.
-    // With closesNote the payment is the payoff: its last application pays
-    // whatever principal and tax the payoff covers instead of splitting.
+    // A payoff is split like any other payment: what its cents leave on the
+    // rows stays there.
     double applyOnce(NoteRows& notes, double amount, const QDate& paymentDate,
-                     NotePaymentFigures& figures, bool closesNote) const;
+                     NotePaymentFigures& figures) const;
     void splitDeferred(double deferredPaid, NotePaymentFigures& figures) const;
     double room(const NoteRows& notes, int current) const;
 

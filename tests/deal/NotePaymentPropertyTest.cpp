@@ -9,8 +9,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Money paid on the note's rows must be fully accounted for, and no balance
-// may go below zero, whatever the note and however the customer pays.
-void propertyCheckRows(const QList<NoteRow>& rows, const QString& context)
+// may go below zero, whatever the note and however the customer pays. The
+// payoff's parts are each rounded to the cent and split like any payment, so
+// paying it may take the principal up to a cent past zero.
+void propertyCheckRows(const QList<NoteRow>& rows, const QString& context, double slack = 0)
 {
     double received = 0;
     double parts = 0;
@@ -19,7 +21,7 @@ void propertyCheckRows(const QList<NoteRow>& rows, const QString& context)
             continue;
         received += r.pmtAmt;
         parts += r.princPmt + r.intPmt + r.taxPmt;
-        EXPECT_GE(fuvModMath::roundTo(r.principal, 2), 0.0) << context.toStdString();
+        EXPECT_GE(fuvModMath::roundTo(r.principal, 2), -slack) << context.toStdString();
         EXPECT_GE(fuvModMath::roundTo(r.totalTax, 2), 0.0) << context.toStdString();
         EXPECT_GE(fuvModMath::roundTo(r.princPmt, 2), 0.0) << context.toStdString();
         EXPECT_GE(fuvModMath::roundTo(r.intPmt, 2), 0.0) << context.toStdString();
@@ -51,7 +53,9 @@ TEST_F(NoteTest, RandomNotesAndPaymentStreamsAccountForEveryCent)
         terms.aprPT = uniform(0.05, 0.29);
         const double taxRate = chance(0.7) ? 0.07 : 0.0;
         const double price = fuvModMath::roundTo(uniform(1500, 12000), 2);
-        terms.amountFinanced = fuvModMath::roundTo(price * (1 + taxRate), 2);
+        // Itemized principal is financed with the car and carries no tax.
+        const double itemized = chance(0.3) ? fuvModMath::roundTo(uniform(50, 600), 2) : 0.0;
+        terms.amountFinanced = fuvModMath::roundTo(price * (1 + taxRate) + itemized, 2);
         terms.salesTax = fuvModMath::roundTo(price * taxRate, 2);
         const double i = terms.aprPT / terms.perYear;
         terms.paymentPT =
@@ -63,7 +67,7 @@ TEST_F(NoteTest, RandomNotesAndPaymentStreamsAccountForEveryCent)
         if (terms.perYear == 24)
             terms.firstPayment = terms.contractDate.addDays(15);
         figures->taxRate = taxRate;
-        figures->itemizedStart = chance(0.3) ? fuvModMath::roundTo(uniform(50, 600), 2) : 0.0;
+        figures->itemizedStart = itemized;
         auto note = addNote(terms);
 
         QDate date = terms.contractDate;
@@ -99,16 +103,21 @@ TEST_F(NoteTest, RandomNotesAndPaymentStreamsAccountForEveryCent)
                       fuvModMath::roundTo(amount, 2))
                 << context.toStdString();
             total.taxPaid += figuresOfPayment.taxPaid;
-            propertyCheckRows(rows(terms.stock), context);
+            propertyCheckRows(rows(terms.stock), context, amount == payoff ? 0.01 : 0.0);
             if (amount == payoff) {
-                // Paid off: nothing of the principal is left.
+                // Paid off: at most a cent of the principal is left, and
+                // nothing more is owed.
                 const QList<NoteRow> all = rows(terms.stock);
                 const NoteRow* last = nullptr;
                 for (const NoteRow& r : all)
                     if (r.paid())
                         last = &r;
                 ASSERT_TRUE(last);
-                EXPECT_EQ(fuvModMath::roundTo(last->principal, 2), 0.0) << context.toStdString();
+                EXPECT_LE(std::abs(fuvModMath::roundTo(last->principal, 2)), 0.01)
+                    << context.toStdString();
+                QDate after = date;
+                EXPECT_LE(std::abs(note->calculatePayoff(after, false, special)), 0.02)
+                    << context.toStdString();
                 ++paidOff;
                 break;
             }

@@ -108,23 +108,55 @@ TEST_F(NoteTest, PayoffTakesOffTheTaxOnCarPrincipalPaidWithoutTax)
     EXPECT_CENTS(note->calculatePayoff(date, false, false), -(0.07 * 217.81));
 }
 
-TEST_F(NoteTest, PayingThePayoffOfANoteWhoseTaxWasForgivenClosesIt)
+// Paying the payoff splits every installment it fills like any other
+// payment: interest due, then car principal and its tax in the ratio 1 : r.
+// What the payoff's cents and its tax correction do not match stays on the
+// rows, with an extra row waiting behind the last one paid.
+TEST_F(NoteTest, PayingThePayoffSplitsEachInstallmentAndLeavesWhatTheSplitDoesNotTake)
 {
-    auto note = addNote();
-    pay(*note, 300, payoffContract.addDays(30), true); // 217.81 principal, no tax
-    QDate date = payoffContract.addDays(30);
+    struct Case {
+        const char* name;
+        qint32 stock;
+        bool firstIsSpecialCredit;
+        int payoffDay;
+        double principalLeft;
+        double taxLeft;
+    };
+    const Case cases[] = {
+        // 4,860.80 = 4,469.34 + 312.85 + 78.61 of interest over 30 days.
+        {"after an installment", 101, false, 60, 0.01, 0.00},
+        // 4,766.94: the tax correction takes 7 % of the 217.81 paid
+        // without tax off the payoff, and the split leaves it on the rows.
+        {"after a special credit", 102, true, 30, 0.01, 15.24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto note = addNote({.stock = c.stock});
+        pay(*note, 300, payoffContract.addDays(30), c.firstIsSpecialCredit);
+        const qsizetype paidBefore = rows(c.stock).size();
+        QDate date = payoffContract.addDays(c.payoffDay);
+        const double payoff = fuvModMath::roundTo(note->calculatePayoff(date, false, false), 2);
+        const NotePaymentFigures paid = pay(*note, payoff, date);
+        EXPECT_CENTS(paid.carPrincipalPaid + paid.interestPaid + paid.taxPaid, payoff);
 
-    // Paying that payoff closes the note: no balance below zero, and the
-    // tax forgiven with the special credit is what stays in the column.
-    pay(*note, note->calculatePayoff(date, false, false), date);
-    const QList<NoteRow> all = rows(101);
-    const NoteRow* lastPaid = nullptr;
-    for (const NoteRow& r : all)
-        if (r.paid())
+        const QList<NoteRow> all = rows(c.stock);
+        const NoteRow* lastPaid = nullptr;
+        for (const NoteRow& r : all) {
+            if (!r.paid() || r.number < 2)
+                continue;
             lastPaid = &r;
-    ASSERT_TRUE(lastPaid);
-    EXPECT_CENTS(lastPaid->principal, 0);
-    EXPECT_EQ(fuvModMath::roundTo(lastPaid->totalTax, 2), fuvModMath::roundTo(0.07 * 217.81, 2));
+            EXPECT_NEAR(r.taxPmt, (r.pmtAmt - r.intPmt) / 1.07 * 0.07, 1e-9) << r.number;
+            EXPECT_NEAR(r.princPmt, (r.pmtAmt - r.intPmt) / 1.07, 1e-9) << r.number;
+            EXPECT_EQ(r.shortInt, 0.0) << r.number;
+        }
+        ASSERT_TRUE(lastPaid);
+        EXPECT_EQ(fuvModMath::roundTo(lastPaid->principal, 2), c.principalLeft);
+        EXPECT_EQ(fuvModMath::roundTo(lastPaid->totalTax, 2), c.taxLeft);
+        EXPECT_GT(lastPaid->principal, 0.0);
+        // The principal left keeps an extra row open behind the last row paid.
+        EXPECT_EQ(all.size(), paidBefore + 1);
+        EXPECT_FALSE(all.back().paid());
+    }
 }
 
 TEST_F(NoteTest, UndoOfAPaymentOverTwoRowsClearsThemAndDeletesTheExtraRow)
