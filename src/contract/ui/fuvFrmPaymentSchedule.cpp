@@ -619,7 +619,6 @@ void fuvFrmPaymentSchedule::clickNext()
     if (contract()->PaymentSchedule()->ContractDate() > QDate::currentDate()) {
         MessageBox::show(QStringLiteral("Contract date cannot be in the future."),
                          MessageBox::programTitle());
-        dtpContractDate->setFocus();
         return;
     }
     if (!figureState()) {
@@ -672,9 +671,9 @@ void fuvFrmPaymentSchedule::figureContract()
     else
         loop.figureToLimit(numPaymentAmountLimit->value(), &progress);
     cmdNext->setEnabled(true);
-    // A contract the U.S. Rule refuses is not figured: the page stays in the
-    // Figure state so that Next cannot move on with it.
-    showFigured(contract()->Figured());
+    // Also after a U.S. Rule violation (the contract then is not marked
+    // figured): the check tells it, and the user chooses whether to move on.
+    showFigured(true);
 }
 
 void fuvFrmPaymentSchedule::checkUsRule()
@@ -692,7 +691,6 @@ void fuvFrmPaymentSchedule::checkUsRule()
                             QStringLiteral("Payment Date should not   "),
                             QStringLiteral("exceed the payment amount.   ")};
     MessageBox::show(lines.join(paymentScheduleCrLf), QStringLiteral("U.S. Rule"));
-    showFigured(false);
     dtpPayment1Date->setFocus();
 }
 
