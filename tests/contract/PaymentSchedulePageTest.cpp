@@ -202,6 +202,8 @@ TEST_F(PaymentSchedulePage, LeavingReadOnlyUnlocksTheContractTypeAndTargetWhatev
     auto* type = child<QComboBox>("cboContractType");
     auto* target = child<fuvCtlNumberBox>("numTargetValue");
     ASSERT_EQ(child<QComboBox>("cboTargetValue")->currentIndex(), 0);
+    // Entry 0, the maximum APR limit, takes no figure.
+    EXPECT_FALSE(target->isEnabled());
     for (const bool enable : {false, true}) {
         page.setEnableContractType(enable);
         EXPECT_EQ(type->isEnabled(), enable);
@@ -211,6 +213,10 @@ TEST_F(PaymentSchedulePage, LeavingReadOnlyUnlocksTheContractTypeAndTargetWhatev
         EXPECT_TRUE(child<QPushButton>("cmdEditContract")->isVisible());
         page.setReadOnly(false);
         EXPECT_TRUE(type->isEnabled()) << enable;
+        EXPECT_TRUE(target->isEnabled()) << enable;
+        // The next change of the contract redraws the page and leaves the
+        // target box as it is.
+        contract->PaymentSchedule()->setNumberOfPayments(enable ? 30 : 18);
         EXPECT_TRUE(target->isEnabled()) << enable;
     }
 }

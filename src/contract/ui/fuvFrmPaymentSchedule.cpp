@@ -76,6 +76,9 @@ fuvFrmPaymentSchedule::fuvFrmPaymentSchedule(QWidget* parent)
         setSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
     m_aprTableLoaded = true;
+    // Target entry 0 is chosen at load, as a click on it would.
+    cboTargetValue->setCurrentIndex(0);
+    targetClicked(0);
 }
 
 bool fuvFrmPaymentSchedule::EnableContractType() const
@@ -411,7 +414,8 @@ void fuvFrmPaymentSchedule::refresh()
     static const int targetEntries[] = {0, 2, 1};
     if (c->selectedTarget() >= 0 && c->selectedTarget() <= 2)
         cboTargetValue->setCurrentIndex(targetEntries[c->selectedTarget()]);
-    numTargetValue->setEnabled(cboTargetValue->currentIndex() != 0 && !m_readOnly);
+    // The target box's enabled state is the target choice's (its click runs
+    // when the entry changes), and Edit Contract's: not redone here.
     numTargetValue->setMax(c->MaxLegalApr());
     numTargetValue->setValue(c->targetValue());
     numNumberOfPayments->setMax(maxPayments());
