@@ -217,7 +217,7 @@ void fuvClsContractWizDb::ShowNext()
     m_wizard->ShowNext();
     if (pageShown() == SelectVehiclePage &&
         m_contract->vehicle()->Make()->value().toString().isEmpty())
-        m_selectVehicle->searchInventory();
+        m_selectVehicle->cmdSearch_Click();
 }
 
 void fuvClsContractWizDb::ShowPrev()

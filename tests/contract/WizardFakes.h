@@ -73,7 +73,7 @@ class WizardFakeVehiclePage : public WizardFakePage<fuvClsSelectVehiclePage> {
 public:
     int searches = 0;
     void setDepositList(QSharedPointer<fuvClsDepositList>) override {}
-    void searchInventory() override { ++searches; }
+    void cmdSearch_Click() override { ++searches; }
 };
 
 class WizardFakePrintPage : public WizardFakePage<fuvClsPrintContractPage> {
