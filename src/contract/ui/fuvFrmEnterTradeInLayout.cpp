@@ -11,6 +11,7 @@
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "controls/KeyRuleFilter.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -357,6 +358,11 @@ QWidget* fuvFrmEnterTradeIn::buildList()
     flxTradeInList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxTradeInList->setSelectionBehavior(QAbstractItemView::SelectRows);
     flxTradeInList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Year, make, model, colours, plates, VIN and net credit, in twips: the
+    // VIN column takes seventeen characters.
+    const int widths[] = {480, 1080, 1080, 1560, 825, 2145, 960};
+    for (int column = 0; column < 7; ++column)
+        flxTradeInList->setColumnWidth(column, fuvModControls::twipsToPixelsX(widths[column]));
     box->addWidget(flxTradeInList, 1);
     auto* total = new QHBoxLayout;
     total->addStretch(1);
