@@ -10,7 +10,7 @@
 #include "contract/fuvClsSummaryText.h"
 #include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsTradeInList.h"
-#include "contract/ui/fuvClsFieldMarks.h"
+#include "contract/ui/fuvFrmEnterTradeIn.h"
 #include "contract/ui/fuvFrmDeferredOptions.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "contract/ui/fuvModWizardPageLook.h"
@@ -449,7 +449,7 @@ QWidget* fuvFrmAmountFinanced::markInvalidItems(std::optional<bool> marking)
         return nullptr;
     QWidget* focus = m_items.first().box;
     for (auto it = m_items.crbegin(); it != m_items.crend(); ++it)
-        if (it->valid && !fuvClsFieldMarks::markField(it->label, it->valid(af())))
+        if (it->valid && !fuvFrmEnterTradeIn::markField(it->label, it->valid(af())))
             focus = it->box;
     return focus;
 }

@@ -7,7 +7,6 @@
 #include "contract/fuvClsTradeInKeys.h"
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
-#include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "controls/KeyRuleFilter.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -316,7 +315,7 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     // Marked as the user types; the page's own refresh of an empty trade-in
     // does not paint the VIN red before anything was entered.
     connect(mskTradeInVin, &QLineEdit::textEdited, this, [this](const QString& text) {
-        fuvClsFieldMarks::markField(lblTradeInVin, m_tradeIn->vehicle()->ValidVin(text));
+        fuvFrmEnterTradeIn::markField(lblTradeInVin, m_tradeIn->vehicle()->ValidVin(text));
     });
     connect(mskTradeInVin, &QLineEdit::editingFinished, this, [this] { vinLeft(); });
     connect(mskTradeInPlates, &QLineEdit::editingFinished, this, [this] { platesLeft(); });
