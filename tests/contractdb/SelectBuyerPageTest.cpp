@@ -174,8 +174,8 @@ TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToFiftyCharacte
     EXPECT_EQ(first->text(), QStringLiteral("mary  ann")); // not redrawn while typing
     box("txtBuyer1City")->setFocus();
     EXPECT_EQ(first->text(), QStringLiteral("Mary Ann"));
-    for (const char* name : {"txtBuyer1LastName", "txtBuyer1City", "txtBuyer2LastName",
-                             "txtBuyer2City"})
+    for (const char* name :
+         {"txtBuyer1LastName", "txtBuyer1City", "txtBuyer2LastName", "txtBuyer2City"})
         EXPECT_EQ(box(name)->maxLength(), 50) << name;
 }
 

@@ -19,7 +19,6 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
-#include <QPalette>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -27,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -564,10 +564,9 @@ bool fuvFrmEnterTradeIn::markField(QWidget* control, bool valid)
     const QColor fore = valid ? system.color(QPalette::WindowText) : QColor(Qt::white);
     // A label paints the window roles, a button the button roles, an edit
     // box the base roles.
-    for (const auto& [backRole, foreRole] :
-         {std::pair{QPalette::Window, QPalette::WindowText},
-          std::pair{QPalette::Button, QPalette::ButtonText},
-          std::pair{QPalette::Base, QPalette::Text}}) {
+    for (const auto& [backRole, foreRole] : {std::pair{QPalette::Window, QPalette::WindowText},
+                                             std::pair{QPalette::Button, QPalette::ButtonText},
+                                             std::pair{QPalette::Base, QPalette::Text}}) {
         palette.setColor(backRole, back);
         palette.setColor(foreRole, fore);
     }

@@ -9,8 +9,8 @@
 #include "contract/fuvClsPrintArea.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/fuvModPrintContract.h"
-#include "contract/ui/fuvFrmEnterTradeIn.h"
 #include "contract/ui/fuvCtlContractPreview.h"
+#include "contract/ui/fuvFrmEnterTradeIn.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -482,8 +482,7 @@ void fuvFrmPrintContract::printContractFront(const fuvClsContract& contract, boo
                  });
 }
 
-std::optional<fuvClsContractPrinters::Answer>
-fuvFrmPrintContract::sendDocument(
+std::optional<fuvClsContractPrinters::Answer> fuvFrmPrintContract::sendDocument(
     int copies, const QString& documentName,
     const std::function<void(fuvClsPrintSurface&, const fuvClsContractPrinters::Answer&)>& draw)
 {

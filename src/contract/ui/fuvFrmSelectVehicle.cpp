@@ -376,8 +376,7 @@ bool fuvFrmSelectVehicle::eventFilter(QObject* watched, QEvent* event)
         // Space is the current row's check box, whichever cell of the row
         // is current.
         if (QTableWidgetItem* check = flxDepositList->item(flxDepositList->currentRow(), 0))
-            check->setCheckState(check->checkState() == Qt::Checked ? Qt::Unchecked
-                                                                    : Qt::Checked);
+            check->setCheckState(check->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         return true;
     }
     return fuvFrmWizardPageWindow<fuvClsSelectVehiclePage>::eventFilter(watched, event);
