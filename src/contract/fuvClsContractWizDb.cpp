@@ -387,7 +387,7 @@ bool fuvClsContractWizDb::ImportContractFile(const QString& path)
         return false;
     }
     setContract(contract);
-    m_amountFinanced->displayLicenseFee();
+    m_amountFinanced->cboLicenseFee_Display();
     if (m_contract->Figured())
         m_contract->Figure();
     m_importedContractPath = path;

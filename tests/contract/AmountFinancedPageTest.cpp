@@ -310,7 +310,7 @@ TEST_F(AmountFinancedPage, TheInventoryTaxChoiceWhenItIsShown)
 
     // A contract of another rate shows it as an extra entry; choosing it warns.
     contract->AmountFinanced()->DealersInventoryTaxRate()->setValue(0.0025);
-    page.displayInventoryTaxRate();
+    page.cboDealersInventoryTaxRate_Display();
     EXPECT_EQ(choice->currentText(), QStringLiteral(" 0.2500%"));
     boxes.clear();
     emit choice->activated(choice->currentIndex());

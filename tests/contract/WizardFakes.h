@@ -52,7 +52,7 @@ public:
     void setShowDeferredOptions(bool) override {}
     void setShowDealersInventoryTaxRate(bool) override {}
     void setTradeInBoxesEnabled(bool) override {}
-    void displayLicenseFee() override {}
+    void cboLicenseFee_Display() override {}
 };
 
 class WizardFakeSchedulePage : public WizardFakePage<fuvClsPaymentSchedulePage> {
