@@ -73,7 +73,7 @@ fuvFrmPaymentSchedule::fuvFrmPaymentSchedule(QWidget* parent)
     setWindowTitle(QStringLiteral("Payment Schedule"));
     buildWindow();
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
     m_aprTableLoaded = true;
     // Target entry 0 is chosen at load, as a click on it would.
@@ -107,7 +107,7 @@ QSharedPointer<fuvClsVehicle> fuvFrmPaymentSchedule::vehicle() const
     return contract() ? contract()->vehicle() : nullptr;
 }
 
-void fuvFrmPaymentSchedule::setSpanish()
+void fuvFrmPaymentSchedule::SetSpanish()
 {
     fuvModWizardPageLook::setSpanishCaptions(
         this,
