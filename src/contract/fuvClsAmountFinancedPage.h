@@ -16,5 +16,5 @@ public:
     // The trade-in credit and payoff boxes belong to the trade-in page.
     virtual void setTradeInBoxesEnabled(bool enabled) = 0;
     // Shows the licence fee choice of the contract now held.
-    virtual void displayLicenseFee() = 0;
+    virtual void cboLicenseFee_Display() = 0;
 };

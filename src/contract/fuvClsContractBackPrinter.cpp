@@ -11,7 +11,8 @@ bool fuvClsContractBackPrinter::print(int copies) const
     const QString printer = m_printers.current();
     const fuvClsContractPrinters::Answer answer = m_printers.printOnLegal(
         copies, QStringLiteral("Contract Back"),
-        [&form, &printer](fuvClsPrintSurface& surface, const fuvClsContractPrinters::Answer& paper) {
+        [&form, &printer](fuvClsPrintSurface& surface,
+                          const fuvClsContractPrinters::Answer& paper) {
             // The form itself is wanted on the blank paper: printer type 0.
             fuvModPrintContract::printContractBack(&surface, 0, form, printer, paper);
         });

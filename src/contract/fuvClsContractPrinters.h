@@ -49,9 +49,8 @@ public:
     // letter paper and one copy, whatever the document answered. A printer
     // that refuses legal paper still gets the document; draw is handed that
     // refusal, so the page can tell it and leave its form out.
-    Answer printOnLegal(
-        int copies, const QString& documentName,
-        const std::function<void(fuvClsPrintSurface&, const Answer& paper)>& draw);
+    Answer printOnLegal(int copies, const QString& documentName,
+                        const std::function<void(fuvClsPrintSurface&, const Answer& paper)>& draw);
     // Back to letter paper, as after every contract page (a preview too).
     void resetToLetter();
 };

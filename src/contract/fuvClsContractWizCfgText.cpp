@@ -27,7 +27,6 @@ const QString kHeader = QStringLiteral("Manual Contract Settings File v.1");
 const QString kLineEnd = QStringLiteral("\r\n");
 const QChar kSeparator(0x20AC);   // the character of code 128 in Windows-1252
 const QChar kBlankMarker(0x00FE); // code 254
-constexpr qsizetype kFieldCount = 28;
 
 // The text up to the next CR LF, taken off the text with it; nothing when no
 // CR LF follows.
@@ -278,31 +277,36 @@ QString fuvClsContractWizCfg::ToString() const
 
 bool fuvClsContractWizCfg::FromString(const QString& text)
 {
-    const QStringList fields = text.split(fuvClsContractWizCfgText::kSeparator);
-    if (fields.size() < fuvClsContractWizCfgText::kFieldCount)
-        return false;
+    const QStringList parts = text.split(fuvClsContractWizCfgText::kSeparator);
+    // The fields are taken in order: a text cut short fails at the first
+    // field it lacks, with the ones before it already taken.
+    const auto fields = [&parts](qsizetype index) {
+        if (index >= parts.size())
+            throw RaisedError(9, QStringLiteral("Subscript out of range"));
+        return parts.at(index);
+    };
     const QSharedPointer<fuvClsAmountFinanced> amount = m_contract->AmountFinanced();
     const QSharedPointer<fuvClsDeferredDownpayment> deferred = amount->DeferredDownpayment();
     try {
-        setContractCopies(ValueText::toInteger(fields[0]));
-        QString printer = fields[1];
+        setContractCopies(ValueText::toInteger(fields(0)));
+        QString printer = fields(1);
         setContractPrinter(
             printer.replace(fuvClsContractWizCfgText::kBlankMarker, QLatin1Char(' ')));
-        setContractPrinterType(ValueText::toLong(fields[2]));
-        setContractPrinterXOffset(ValueText::toDouble(fields[3]));
-        setContractPrinterYOffset(ValueText::toDouble(fields[4]));
-        setContractType(ValueText::toLong(fields[5]));
-        setEnableContractType(ValueText::toBool(fields[6]));
-        setOverRideGlobalSettings(ValueText::toBool(fields[7]));
-        setShowDeferredOptions(ValueText::toBool(fields[8]));
+        setContractPrinterType(ValueText::toLong(fields(2)));
+        setContractPrinterXOffset(ValueText::toDouble(fields(3)));
+        setContractPrinterYOffset(ValueText::toDouble(fields(4)));
+        setContractType(ValueText::toLong(fields(5)));
+        setEnableContractType(ValueText::toBool(fields(6)));
+        setOverRideGlobalSettings(ValueText::toBool(fields(7)));
+        setShowDeferredOptions(ValueText::toBool(fields(8)));
         qsizetype field = 9;
         for (const auto item : fuvClsContractWizCfgText::kDeferredFieldOrder)
-            deferred->setDeferred(item, ValueText::toBool(fields[field++]));
-        amount->setLicenseFee(ValueText::toDouble(fields[23]));
-        amount->setTitleFee(ValueText::toDouble(fields[24]));
-        amount->setDocumentaryFee(ValueText::toDouble(fields[25]));
-        amount->setInvTaxChargedToCustomer(ValueText::toBool(fields[26]));
-        amount->setInvTaxChargedToCustomerCash(ValueText::toBool(fields[27]));
+            deferred->setDeferred(item, ValueText::toBool(fields(field++)));
+        amount->setLicenseFee(ValueText::toDouble(fields(23)));
+        amount->setTitleFee(ValueText::toDouble(fields(24)));
+        amount->setDocumentaryFee(ValueText::toDouble(fields(25)));
+        amount->setInvTaxChargedToCustomer(ValueText::toBool(fields(26)));
+        amount->setInvTaxChargedToCustomerCash(ValueText::toBool(fields(27)));
     } catch (const RaisedError&) {
         return false;
     }

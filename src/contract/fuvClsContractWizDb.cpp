@@ -217,7 +217,7 @@ void fuvClsContractWizDb::ShowNext()
     m_wizard->ShowNext();
     if (pageShown() == SelectVehiclePage &&
         m_contract->vehicle()->Make()->value().toString().isEmpty())
-        m_selectVehicle->searchInventory();
+        m_selectVehicle->cmdSearch_Click();
 }
 
 void fuvClsContractWizDb::ShowPrev()
@@ -387,7 +387,7 @@ bool fuvClsContractWizDb::ImportContractFile(const QString& path)
         return false;
     }
     setContract(contract);
-    m_amountFinanced->displayLicenseFee();
+    m_amountFinanced->cboLicenseFee_Display();
     if (m_contract->Figured())
         m_contract->Figure();
     m_importedContractPath = path;

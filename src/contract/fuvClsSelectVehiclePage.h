@@ -10,5 +10,5 @@ public:
     // The page works on its own copy of the contract's deposits.
     virtual void setDepositList(QSharedPointer<fuvClsDepositList> deposits) = 0;
     // Opens the inventory search as if Search Inventory had been clicked.
-    virtual void searchInventory() = 0;
+    virtual void cmdSearch_Click() = 0;
 };

@@ -226,14 +226,17 @@ void printContractData(fuvClsPrintSurface& s, const fuvClsContract& contract, do
     setDataFont(s, kDataPoints);
 
     money(s, amount.DownpaymentPlusRebate() + amount.NetTradeInCredit(), 9980, 4130, kLeft);
+    // Each schedule column with its two empty rows, column by column: a
+    // field that fails stops the page there.
     text(s, QString::number(schedule.NumberOfPayments()), 840, 5220, kCenter);
-    money(s, contract.ContractPayment(), 2300, 5220, kCenter);
-    text(s, paymentDatesText(contract), 2970, 5220, kLeft);
-    for (const double y : {5470.0, 5720.0}) {
+    for (const double y : {5470.0, 5720.0})
         text(s, QStringLiteral("---"), 840, y, kCenter);
+    money(s, contract.ContractPayment(), 2300, 5220, kCenter);
+    for (const double y : {5470.0, 5720.0})
         text(s, QStringLiteral("---"), 2300, y, kCenter);
+    text(s, paymentDatesText(contract), 2970, 5220, kLeft);
+    for (const double y : {5470.0, 5720.0})
         text(s, QStringLiteral("---"), 2970, y, kLeft);
-    }
     rate(s, 0.05, 740, 6420, kCenter);
 
     const fuvClsDeferredDownpayment& deferred = *amount.DeferredDownpayment();

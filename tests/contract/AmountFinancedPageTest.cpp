@@ -246,11 +246,11 @@ TEST_F(AmountFinancedPage, ANewContractIsChargedTheEtagFeeUnlessTheBoxIsCleared)
         {"a new contract", Step::None, true, 5.00, 155.00, 7655.00},
         {"the box cleared", Step::ToggleBox, false, 0.00, 150.00, 7650.00},
         {"the box checked again", Step::ToggleBox, true, 5.00, 155.00, 7655.00},
-        {"a contract without the fee, box checked", Step::SetContractWithoutFee, true, 5.00,
-         155.00, 7655.00},
+        {"a contract without the fee, box checked", Step::SetContractWithoutFee, true, 5.00, 155.00,
+         7655.00},
         {"the box cleared on it", Step::ToggleBox, false, 0.00, 150.00, 7650.00},
-        {"a contract without the fee, box clear", Step::SetContractWithoutFee, false, 0.00,
-         150.00, 7650.00},
+        {"a contract without the fee, box clear", Step::SetContractWithoutFee, false, 0.00, 150.00,
+         7650.00},
         {"a contract with the fee, box clear", Step::SetContractWithFee, true, 5.00, 155.00,
          7655.00},
     };
@@ -275,8 +275,7 @@ TEST_F(AmountFinancedPage, ANewContractIsChargedTheEtagFeeUnlessTheBoxIsCleared)
         const auto af = shown->AmountFinanced();
         EXPECT_EQ(box->isChecked(), c.checked) << c.what;
         EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->EtagFee(), 2), c.etag) << c.what;
-        EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->TotalItemizedCharges(), 2), c.itemized)
-            << c.what;
+        EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->TotalItemizedCharges(), 2), c.itemized) << c.what;
         EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->AmountFinanced(), 2), c.financed) << c.what;
         EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numTotalItemizedCharges"))->value(),
                          c.itemized)
@@ -311,7 +310,7 @@ TEST_F(AmountFinancedPage, TheInventoryTaxChoiceWhenItIsShown)
 
     // A contract of another rate shows it as an extra entry; choosing it warns.
     contract->AmountFinanced()->DealersInventoryTaxRate()->setValue(0.0025);
-    page.displayInventoryTaxRate();
+    page.cboDealersInventoryTaxRate_Display();
     EXPECT_EQ(choice->currentText(), QStringLiteral(" 0.2500%"));
     boxes.clear();
     emit choice->activated(choice->currentIndex());

@@ -1,6 +1,6 @@
 #include "FakeContractPrinters.h"
-#include "contract/fuvModPrintContract.h"
 #include "contract/fuvClsContractBackPrinter.h"
+#include "contract/fuvModPrintContract.h"
 #include "printing/PdfText.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -40,7 +40,8 @@ TEST(ContractBackPrinter, TheBackPageIsOneDocumentOfTheAskedCopies)
     // No dealer's image of the back here: told once, and the drawn form printed.
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
-    EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Error: 53\r\nFile not found\r\n\r\nError while printing contract "
+    EXPECT_EQ(boxes.shown().at(0).text,
+              QStringLiteral("Error: 53\r\nFile not found\r\n\r\nError while printing contract "
                              "image.   \r\nOnly contract data will be printed.   "));
     if (PdfText::available()) {
         EXPECT_TRUE(PdfText::text(printers.pdfPath)

@@ -379,7 +379,13 @@ TEST(ContractWizCfg, TheSeparatedFormCarries28FieldsAndReadsBack)
     EXPECT_TRUE(backAmount->DeferredDownpayment()->GapInsurance());
     EXPECT_EQ(back.ToString(), text);
 
-    EXPECT_FALSE(back.FromString(fields.mid(0, 27).join(QChar(0x20AC))));
+    // Cut short, the text fails at the field it lacks; the ones before it
+    // are taken.
+    fuvClsContractWizCfg cut;
+    EXPECT_FALSE(cut.FromString(fields.mid(0, 27).join(QChar(0x20AC))));
+    EXPECT_EQ(cut.ContractPrinter(), QStringLiteral("HP Laser Jet"));
+    EXPECT_NEAR(cut.Contract()->AmountFinanced()->DocumentaryFee(), 150.25, 0.005);
+    EXPECT_TRUE(cut.Contract()->AmountFinanced()->invTaxChargedToCustomer());
 }
 
 } // namespace ContractWizCfgTest

@@ -8,6 +8,7 @@
 #include "contract/ui/fuvFrmEnterTradeIn.h"
 #include "contract/ui/fuvFrmPayoffCompany.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TextEntryPaths.h"
@@ -202,6 +203,11 @@ TEST_F(EnterTradeInPage, TheGridKeepsItsVisibleRowsBlankBelowTheListAndABlankRow
     ASSERT_EQ(contract->TradeInList()->Count(), 1);
     ASSERT_EQ(grid->rowCount(), visible);
     EXPECT_EQ(grid->item(0, 5)->text(), QStringLiteral("1HGCM82633A004352"));
+    // The seven columns as the page was laid out, in twips; a listed trade-in
+    // leaves them so.
+    const int widths[] = {480, 1080, 1080, 1560, 825, 2145, 960};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(grid->columnWidth(c), fuvModControls::twipsToPixelsX(widths[c])) << c;
     for (int r = 1; r < visible; ++r)
         for (int c = 0; c < 7; ++c)
             EXPECT_TRUE(grid->item(r, c) == nullptr || grid->item(r, c)->text().isEmpty())

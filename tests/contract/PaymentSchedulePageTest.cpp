@@ -110,7 +110,9 @@ TEST_F(PaymentSchedulePage, FigureThenNextWithALimit)
     EXPECT_EQ(next->text(), QStringLiteral("&Figure"));
 }
 
-TEST_F(PaymentSchedulePage, AUsRuleViolationKeepsTheFigureState)
+// The violation is told and the first payment date offered for a change;
+// the page enters the figured state all the same, so the next Next moves on.
+TEST_F(PaymentSchedulePage, AUsRuleViolationIsToldAndThePageEntersTheFiguredState)
 {
     ContractTerms terms = usedCar;
     terms.payments = 2;
@@ -126,13 +128,15 @@ TEST_F(PaymentSchedulePage, AUsRuleViolationKeepsTheFigureState)
         << contract->ContractPayment() << " " << next->text().toStdString();
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("U.S. Rule"));
     EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("The First Payment Date has")));
-    EXPECT_EQ(next->text(), QStringLiteral("&Figure"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("dtpPayment1Date"));
+    EXPECT_EQ(next->text(), QStringLiteral("&Next >"));
     EXPECT_FALSE(contract->Figured());
-    // Next again figures again; it never moves on with an unfigured contract.
+    EXPECT_TRUE(next->isEnabled());
+    // Next in the figured state moves on without figuring (and telling) again.
     boxes.clear();
     QTest::mouseClick(next, Qt::LeftButton);
-    EXPECT_EQ(next->text(), QStringLiteral("&Figure"));
-    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(next->text(), QStringLiteral("&Next >"));
 }
 
 TEST_F(PaymentSchedulePage, AContractDateInTheFutureIsRefused)
@@ -142,6 +146,8 @@ TEST_F(PaymentSchedulePage, AContractDateInTheFutureIsRefused)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().text, QStringLiteral("Contract date cannot be in the future."));
     EXPECT_FALSE(contract->Figured());
+    // The focus stays where Next put it.
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("cmdNext"));
 }
 
 // The contract date takes a date typed at full speed, with separators or
@@ -196,6 +202,8 @@ TEST_F(PaymentSchedulePage, LeavingReadOnlyUnlocksTheContractTypeAndTargetWhatev
     auto* type = child<QComboBox>("cboContractType");
     auto* target = child<fuvCtlNumberBox>("numTargetValue");
     ASSERT_EQ(child<QComboBox>("cboTargetValue")->currentIndex(), 0);
+    // Entry 0, the maximum APR limit, takes no figure.
+    EXPECT_FALSE(target->isEnabled());
     for (const bool enable : {false, true}) {
         page.setEnableContractType(enable);
         EXPECT_EQ(type->isEnabled(), enable);
@@ -205,6 +213,10 @@ TEST_F(PaymentSchedulePage, LeavingReadOnlyUnlocksTheContractTypeAndTargetWhatev
         EXPECT_TRUE(child<QPushButton>("cmdEditContract")->isVisible());
         page.setReadOnly(false);
         EXPECT_TRUE(type->isEnabled()) << enable;
+        EXPECT_TRUE(target->isEnabled()) << enable;
+        // The next change of the contract redraws the page and leaves the
+        // target box as it is.
+        contract->PaymentSchedule()->setNumberOfPayments(enable ? 30 : 18);
         EXPECT_TRUE(target->isEnabled()) << enable;
     }
 }

@@ -79,7 +79,7 @@ TEST(VehicleSearch, ASubsequentDealCarCarriesNoInventoryTaxAndAnyOtherTheSetting
     EXPECT_EQ(rate()->key(), 0);
 
     ASSERT_NE(pages.page, nullptr);
-    pages.page->searchInventory();
+    pages.page->cmdSearch_Click();
     ASSERT_EQ(wizard.Contract()->vehicle()->Make()->value().toString(), QStringLiteral("HONDA"));
     EXPECT_NEAR(rate()->value().toDouble(), 0.002, 1e-12);
     EXPECT_EQ(rate()->key(), 5);
@@ -122,7 +122,7 @@ TEST(VehicleSearch, WhileTheInventoryIsSearchedThePageSaysSoAndCanBeNeitherLeftN
         EXPECT_FALSE(button("cmdBack")->isEnabled());
         EXPECT_FALSE(page.close());
     };
-    page.searchInventory();
+    page.cmdSearch_Click();
     ASSERT_TRUE(checked);
     EXPECT_TRUE(label("lblLoadingVehicle")->isHidden());
     EXPECT_TRUE(button("cmdSearch")->isEnabled());

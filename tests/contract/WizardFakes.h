@@ -52,7 +52,7 @@ public:
     void setShowDeferredOptions(bool) override {}
     void setShowDealersInventoryTaxRate(bool) override {}
     void setTradeInBoxesEnabled(bool) override {}
-    void displayLicenseFee() override {}
+    void cboLicenseFee_Display() override {}
 };
 
 class WizardFakeSchedulePage : public WizardFakePage<fuvClsPaymentSchedulePage> {
@@ -73,7 +73,7 @@ class WizardFakeVehiclePage : public WizardFakePage<fuvClsSelectVehiclePage> {
 public:
     int searches = 0;
     void setDepositList(QSharedPointer<fuvClsDepositList>) override {}
-    void searchInventory() override { ++searches; }
+    void cmdSearch_Click() override { ++searches; }
 };
 
 class WizardFakePrintPage : public WizardFakePage<fuvClsPrintContractPage> {

@@ -192,10 +192,10 @@ TEST_F(ContractWizCfgDb, SavingEditsTheFirstSettingsRowOnly)
     qevClsErrorMsgs errors;
     ASSERT_TRUE(cfg.saveDB(errors)) << errors.Display().toStdString();
     const auto row = [&](const char* column, bool firstRow) {
-        return c->scalar(QStringLiteral("SELECT %1 FROM tblInitialValues WHERE ID %2 ?")
-                             .arg(QLatin1String(column),
-                                  firstRow ? QStringLiteral("=") : QStringLiteral(">")),
-                         {first});
+        return c->scalar(
+            QStringLiteral("SELECT %1 FROM tblInitialValues WHERE ID %2 ?")
+                .arg(QLatin1String(column), firstRow ? QStringLiteral("=") : QStringLiteral(">")),
+            {first});
     };
     EXPECT_NEAR(row("Title_Fee", true).toDouble(), 40.00, 0.005);
     EXPECT_EQ(row("contractPrinter", true).toString(), QStringLiteral("Desk Two"));

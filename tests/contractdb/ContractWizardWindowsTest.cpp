@@ -350,8 +350,7 @@ TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingYetTheContractCounts
         EXPECT_TRUE(wizard.ReadOnly());
         EXPECT_EQ(wizard.pageShown(), fuvClsContractWizDb::PrintContractPage);
         // The backup and the imported file both go.
-        EXPECT_FALSE(QFile::exists(
-            QDir(db.folder()).filePath(QStringLiteral("Contracts/88.xml"))));
+        EXPECT_FALSE(QFile::exists(QDir(db.folder()).filePath(QStringLiteral("Contracts/88.xml"))));
         EXPECT_FALSE(QFile::exists(exchanged));
         screenshot(host, QStringLiteral("contract-wizard-standalone-host.png"));
     }

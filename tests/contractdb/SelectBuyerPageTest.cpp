@@ -102,6 +102,44 @@ TEST_F(SelectBuyerPage, AStoredCustomerIsTakenOverLockedAndANewOneOpensForEntry)
     EXPECT_FALSE(page.findChild<QCheckBox*>(QStringLiteral("chkBuyer2Edit"))->isVisible());
 }
 
+// A stored customer given a number no customer has: Yes keeps the customer
+// with the new number, No makes the particulars a new customer's.
+TEST_F(SelectBuyerPage, ANewNumberForAStoredCustomerAsksWhetherToChangeIt)
+{
+    const struct {
+        const char* typed;
+        const char* shownOld;
+        Answer answer;
+        qint32 id;
+        qint32 editSequence;
+        const char* qbid;
+        bool locked;
+    } cases[] = {
+        {"111223333", "123-45-6789", Answer::Yes, 41, 3, "QB-41", true},
+        {"111224444", "111-22-3333", Answer::No, -1, 0, "", false},
+    };
+    typeSsn("mskBuyer1SSN", "123456789");
+    ASSERT_EQ(contract->Buyer1()->id(), 41);
+    contract->Buyer1()->setQbid(QStringLiteral("QB-41"));
+    for (const auto& c : cases) {
+        boxes.clear();
+        boxes.answerNext(c.answer);
+        typeSsn("mskBuyer1SSN", c.typed);
+        ASSERT_EQ(boxes.shown().size(), 1) << c.typed;
+        EXPECT_TRUE(boxes.shown().at(0).title.isEmpty());
+        EXPECT_TRUE(boxes.shown().at(0).text.startsWith(
+            QStringLiteral("Do you wish to change customer with SSN ") +
+            QString::fromLatin1(c.shownOld) + QStringLiteral(" to ")))
+            << boxes.shown().at(0).text.toStdString();
+        const QSharedPointer<fuvClsPerson> buyer = contract->Buyer1();
+        EXPECT_EQ(buyer->id(), c.id) << c.typed;
+        EXPECT_EQ(buyer->EditSequence(), c.editSequence) << c.typed;
+        EXPECT_EQ(buyer->qbid(), QString::fromLatin1(c.qbid)) << c.typed;
+        EXPECT_EQ(buyer->LastName(), QStringLiteral("Garza")) << c.typed;
+        EXPECT_EQ(page.buyerPanel(1)->locked(), c.locked) << c.typed;
+    }
+}
+
 TEST_F(SelectBuyerPage, TheSameNumberForBothBuyersIsRefusedOnLeaving)
 {
     typeSsn("mskBuyer1SSN", "123456789");
@@ -136,8 +174,8 @@ TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToFiftyCharacte
     EXPECT_EQ(first->text(), QStringLiteral("mary  ann")); // not redrawn while typing
     box("txtBuyer1City")->setFocus();
     EXPECT_EQ(first->text(), QStringLiteral("Mary Ann"));
-    for (const char* name : {"txtBuyer1LastName", "txtBuyer1City", "txtBuyer2LastName",
-                             "txtBuyer2City"})
+    for (const char* name :
+         {"txtBuyer1LastName", "txtBuyer1City", "txtBuyer2LastName", "txtBuyer2City"})
         EXPECT_EQ(box(name)->maxLength(), 50) << name;
 }
 

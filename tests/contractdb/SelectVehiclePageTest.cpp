@@ -108,6 +108,16 @@ TEST(SelectVehiclePage, DepositsAreListedAndTheCheckedOnesCredited)
     EXPECT_EQ(credited->text(), QStringLiteral("100.00"));
     EXPECT_EQ(contract->AmountFinanced()->DepositList()->Count(), 1);
     EXPECT_NEAR(contract->AmountFinanced()->CashDownpayment(), 250.00, 0.005);
+    // Space toggles the current row's deposit whichever cell of it is
+    // current, once a key.
+    for (const int column : {3, 2, 1, 0}) {
+        const Qt::CheckState before = grid->item(1, 0)->checkState();
+        grid->setCurrentCell(1, column);
+        QTest::keyClick(grid, Qt::Key_Space);
+        EXPECT_NE(grid->item(1, 0)->checkState(), before) << column;
+    }
+    EXPECT_EQ(grid->item(1, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(credited->text(), QStringLiteral("100.00"));
 
     QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
     if (!folder.isEmpty()) {
@@ -164,7 +174,7 @@ TEST(SelectVehiclePage, ASearchWorksUnderTheHourglassAndAnAbandonedOneLeavesNoCa
         deposits = payments;
         return offered;
     });
-    page.searchInventory();
+    page.cmdSearch_Click();
     EXPECT_TRUE(hourglass);
     EXPECT_TRUE(navigationOff);
     EXPECT_NE(page.cursor().shape(), Qt::WaitCursor);
@@ -174,7 +184,7 @@ TEST(SelectVehiclePage, ASearchWorksUnderTheHourglassAndAnAbandonedOneLeavesNoCa
     // A car without deposits: on to Next, and the no-deposits text shows.
     payments.clear();
     offered = fordWithStockId();
-    page.searchInventory();
+    page.cmdSearch_Click();
     EXPECT_EQ(creditedWhileSearching, 0); // the earlier credit went before the search
     EXPECT_TRUE(none->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), next);
@@ -183,10 +193,10 @@ TEST(SelectVehiclePage, ASearchWorksUnderTheHourglassAndAnAbandonedOneLeavesNoCa
     payments = {{300, QDate(2026, 11, 2), QStringLiteral("123-45-6789"), QStringLiteral("Ann"),
                  QStringLiteral("Lee"), 7}};
     offered = fordWithStockId();
-    page.searchInventory();
+    page.cmdSearch_Click();
     payments.clear();
     offered.reset();
-    page.searchInventory();
+    page.cmdSearch_Click();
     EXPECT_TRUE(contract->vehicle()->Make()->value().toString().isEmpty());
     EXPECT_EQ(contract->AmountFinanced()->DepositList()->Count(), 0);
     EXPECT_NEAR(contract->AmountFinanced()->CashDownpayment(), 300.00, 0.005);
@@ -200,14 +210,20 @@ TEST(SelectVehiclePage, ASearchWorksUnderTheHourglassAndAnAbandonedOneLeavesNoCa
     payments = {{300, QDate(2026, 11, 2), QStringLiteral("123-45-6789"), QStringLiteral("Ann"),
                  QStringLiteral("Lee"), 7}};
     offered = fordWithStockId();
-    page.searchInventory();
+    page.cmdSearch_Click();
     search->setFocus();
     QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), grid);
 
-    // Read-only leaves the link of the no-vehicle text usable.
+    // Read-only leaves the link of the no-vehicle text usable, and a search
+    // run from it ends with Search Inventory shown and usable.
     page.setReadOnly(true);
     EXPECT_TRUE(page.findChild<QLabel*>(QStringLiteral("lblSearch"))->isEnabled());
+    EXPECT_FALSE(search->isEnabled());
+    offered = fordWithStockId();
+    page.cmdSearch_Click();
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_TRUE(search->isEnabled());
 }
 
 TEST(SelectVehiclePage, TheDepositGridHasItsColumnWidths)

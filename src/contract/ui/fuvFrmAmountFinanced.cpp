@@ -10,8 +10,8 @@
 #include "contract/fuvClsSummaryText.h"
 #include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsTradeInList.h"
-#include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmDeferredOptions.h"
+#include "contract/ui/fuvFrmEnterTradeIn.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -449,7 +449,7 @@ QWidget* fuvFrmAmountFinanced::markInvalidItems(std::optional<bool> marking)
         return nullptr;
     QWidget* focus = m_items.first().box;
     for (auto it = m_items.crbegin(); it != m_items.crend(); ++it)
-        if (it->valid && !fuvClsFieldMarks::markField(it->label, it->valid(af())))
+        if (it->valid && !fuvFrmEnterTradeIn::markField(it->label, it->valid(af())))
             focus = it->box;
     return focus;
 }
@@ -673,7 +673,7 @@ void fuvFrmAmountFinanced::applyInventoryTaxChoice()
     }
 }
 
-void fuvFrmAmountFinanced::displayInventoryTaxRate()
+void fuvFrmAmountFinanced::cboDealersInventoryTaxRate_Display()
 {
     if (!contract())
         return;
@@ -729,7 +729,7 @@ void fuvFrmAmountFinanced::setTradeInBoxesEnabled(bool enabled)
     m_items.at(7).box->setEnabled(enabled && !m_readOnly);
 }
 
-void fuvFrmAmountFinanced::displayLicenseFee()
+void fuvFrmAmountFinanced::cboLicenseFee_Display()
 {
     const double fee = m_items.at(15).box->value();
     cboLicenseFee->setCurrentIndex(fee == 0 ? 0 : fee == m_defaultLicenseFee ? 1 : 2);
@@ -746,7 +746,7 @@ void fuvFrmAmountFinanced::setReadOnly(bool readOnly)
     m_readOnly = readOnly;
     cmdEditContract->setVisible(readOnly);
     if (readOnly)
-        displayLicenseFee();
+        cboLicenseFee_Display();
     for (const Item& item : std::as_const(m_items))
         if (item.write)
             item.box->setEnabled(!readOnly);

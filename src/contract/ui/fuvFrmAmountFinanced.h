@@ -42,9 +42,9 @@ public:
     // shows the choice fills it first.
     void fillInventoryTaxRates();
     // Shows the contract's rate in the choice (an unusual rate as an extra entry).
-    void displayInventoryTaxRate();
+    void cboDealersInventoryTaxRate_Display();
     void setTradeInBoxesEnabled(bool enabled) override;
-    void displayLicenseFee() override;
+    void cboLicenseFee_Display() override;
     void setReadOnly(bool readOnly) override;
     // Drops the deferred-options panel down over the deferred row.
     void showDeferredOptions();

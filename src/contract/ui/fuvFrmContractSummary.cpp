@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -384,7 +385,10 @@ void fuvFrmContractSummary::rebuild()
         lblTradeInVinInfo->clear();
         lblTradeInPlatesInfo->clear();
     }
-    numContractApr->setText(QString::number(c->ContractApr() * 100, 'f', 2) + QLatin1Char('%'));
+    // The box holds 0 to 100 (0% to 10000%); a rate outside shows at the
+    // nearer bound.
+    const double apr = std::clamp(c->ContractApr(), 0.0, 100.0);
+    numContractApr->setText(QString::number(apr * 100, 'f', 2) + QLatin1Char('%'));
     numFinanceCharge->setText(fuvClsSummaryText::boxMoney(c->FinanceCharge()));
     numAmountFinanced->setText(fuvClsSummaryText::boxMoney(af->AmountFinanced()));
     numTotalOfPayments->setText(fuvClsSummaryText::boxMoney(c->TotalOfPayments()));

@@ -12,7 +12,6 @@
 #include "contract/fuvClsTradeInReference.h"
 #include "contract/fuvClsTradePayoffSource.h"
 #include "contract/fuvClsVehicle.h"
-#include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmPayoffCompany.h"
 #include "contract/ui/qevFrmWaiting.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -27,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -376,7 +376,7 @@ QWidget* fuvFrmEnterTradeIn::markInvalidFields(std::optional<bool> marking)
                   {lblTradeInMake, vehicle->ValidMake(), cboTradeInMake}};
     QWidget* focus = numTradeInYear;
     for (const auto& field : fields)
-        if (!fuvClsFieldMarks::markField(field.label, !m_marking || field.valid))
+        if (!fuvFrmEnterTradeIn::markField(field.label, !m_marking || field.valid))
             focus = field.input;
     return m_marking ? focus : nullptr;
 }
@@ -552,4 +552,25 @@ void fuvFrmEnterTradeIn::closeRequested(bool* cancel)
 {
     if (auto* wizard = contractWizard())
         wizard->Finish(cancel);
+}
+
+bool fuvFrmEnterTradeIn::markField(QWidget* control, bool valid)
+{
+    if (control == nullptr)
+        return valid;
+    QPalette palette = control->palette();
+    const QPalette system = QApplication::palette();
+    const QColor back = valid ? system.color(QPalette::Button) : QColor(192, 0, 0);
+    const QColor fore = valid ? system.color(QPalette::WindowText) : QColor(Qt::white);
+    // A label paints the window roles, a button the button roles, an edit
+    // box the base roles.
+    for (const auto& [backRole, foreRole] : {std::pair{QPalette::Window, QPalette::WindowText},
+                                             std::pair{QPalette::Button, QPalette::ButtonText},
+                                             std::pair{QPalette::Base, QPalette::Text}}) {
+        palette.setColor(backRole, back);
+        palette.setColor(foreRole, fore);
+    }
+    control->setAutoFillBackground(true);
+    control->setPalette(palette);
+    return valid;
 }

@@ -29,6 +29,12 @@ public:
     explicit fuvFrmEnterTradeIn(QWidget* parent = nullptr);
     ~fuvFrmEnterTradeIn() override;
 
+    // The field marking the wizard pages share: the control in dark red with
+    // white text when its value is not acceptable, the button face with
+    // window text when it is; a label, a button or an edit box alike. Hands
+    // the flag back, so a caller can remember the last field found invalid.
+    static bool markField(QWidget* control, bool valid);
+
     // Reads the reference lists from the vehicle tables.
     void loadReferenceLists();
     // The lists behind the boxes; models are read for each make chosen.

@@ -7,10 +7,10 @@
 #include "contract/fuvClsTradeInKeys.h"
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
-#include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "controls/KeyRuleFilter.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -315,7 +315,7 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     // Marked as the user types; the page's own refresh of an empty trade-in
     // does not paint the VIN red before anything was entered.
     connect(mskTradeInVin, &QLineEdit::textEdited, this, [this](const QString& text) {
-        fuvClsFieldMarks::markField(lblTradeInVin, m_tradeIn->vehicle()->ValidVin(text));
+        fuvFrmEnterTradeIn::markField(lblTradeInVin, m_tradeIn->vehicle()->ValidVin(text));
     });
     connect(mskTradeInVin, &QLineEdit::editingFinished, this, [this] { vinLeft(); });
     connect(mskTradeInPlates, &QLineEdit::editingFinished, this, [this] { platesLeft(); });
@@ -357,6 +357,11 @@ QWidget* fuvFrmEnterTradeIn::buildList()
     flxTradeInList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxTradeInList->setSelectionBehavior(QAbstractItemView::SelectRows);
     flxTradeInList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Year, make, model, colours, plates, VIN and net credit, in twips: the
+    // VIN column takes seventeen characters.
+    const int widths[] = {480, 1080, 1080, 1560, 825, 2145, 960};
+    for (int column = 0; column < 7; ++column)
+        flxTradeInList->setColumnWidth(column, fuvModControls::twipsToPixelsX(widths[column]));
     box->addWidget(flxTradeInList, 1);
     auto* total = new QHBoxLayout;
     total->addStretch(1);

@@ -73,9 +73,12 @@ fuvFrmPaymentSchedule::fuvFrmPaymentSchedule(QWidget* parent)
     setWindowTitle(QStringLiteral("Payment Schedule"));
     buildWindow();
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
     m_aprTableLoaded = true;
+    // Target entry 0 is chosen at load, as a click on it would.
+    cboTargetValue->setCurrentIndex(0);
+    targetClicked(0);
 }
 
 bool fuvFrmPaymentSchedule::EnableContractType() const
@@ -104,7 +107,7 @@ QSharedPointer<fuvClsVehicle> fuvFrmPaymentSchedule::vehicle() const
     return contract() ? contract()->vehicle() : nullptr;
 }
 
-void fuvFrmPaymentSchedule::setSpanish()
+void fuvFrmPaymentSchedule::SetSpanish()
 {
     fuvModWizardPageLook::setSpanishCaptions(
         this,
@@ -411,7 +414,8 @@ void fuvFrmPaymentSchedule::refresh()
     static const int targetEntries[] = {0, 2, 1};
     if (c->selectedTarget() >= 0 && c->selectedTarget() <= 2)
         cboTargetValue->setCurrentIndex(targetEntries[c->selectedTarget()]);
-    numTargetValue->setEnabled(cboTargetValue->currentIndex() != 0 && !m_readOnly);
+    // The target box's enabled state is the target choice's (its click runs
+    // when the entry changes), and Edit Contract's: not redone here.
     numTargetValue->setMax(c->MaxLegalApr());
     numTargetValue->setValue(c->targetValue());
     numNumberOfPayments->setMax(maxPayments());
@@ -619,7 +623,6 @@ void fuvFrmPaymentSchedule::clickNext()
     if (contract()->PaymentSchedule()->ContractDate() > QDate::currentDate()) {
         MessageBox::show(QStringLiteral("Contract date cannot be in the future."),
                          MessageBox::programTitle());
-        dtpContractDate->setFocus();
         return;
     }
     if (!figureState()) {
@@ -672,9 +675,9 @@ void fuvFrmPaymentSchedule::figureContract()
     else
         loop.figureToLimit(numPaymentAmountLimit->value(), &progress);
     cmdNext->setEnabled(true);
-    // A contract the U.S. Rule refuses is not figured: the page stays in the
-    // Figure state so that Next cannot move on with it.
-    showFigured(contract()->Figured());
+    // Also after a U.S. Rule violation (the contract then is not marked
+    // figured): the check tells it, and the user chooses whether to move on.
+    showFigured(true);
 }
 
 void fuvFrmPaymentSchedule::checkUsRule()
@@ -692,7 +695,6 @@ void fuvFrmPaymentSchedule::checkUsRule()
                             QStringLiteral("Payment Date should not   "),
                             QStringLiteral("exceed the payment amount.   ")};
     MessageBox::show(lines.join(paymentScheduleCrLf), QStringLiteral("U.S. Rule"));
-    showFigured(false);
     dtpPayment1Date->setFocus();
 }
 

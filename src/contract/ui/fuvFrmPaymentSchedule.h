@@ -60,7 +60,7 @@ protected:
 
 private:
     void buildWindow();
-    void setSpanish();
+    void SetSpanish();
     void refresh();
     void showFigured(bool figured);
     void showMaxApr();

@@ -9,8 +9,8 @@
 #include "contract/fuvClsPrintArea.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/fuvModPrintContract.h"
-#include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvCtlContractPreview.h"
+#include "contract/ui/fuvFrmEnterTradeIn.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -299,8 +299,8 @@ void fuvFrmPrintContract::fillPrinterList()
 
 void fuvFrmPrintContract::printerClicked()
 {
-    fuvClsFieldMarks::markField(lblPrintArea0, true);
-    fuvClsFieldMarks::markField(lblPrintArea1, true);
+    fuvFrmEnterTradeIn::markField(lblPrintArea0, true);
+    fuvFrmEnterTradeIn::markField(lblPrintArea1, true);
     lblPrintArea2->setVisible(false);
     lblPrinterError->setVisible(false);
     setPageEnabled(false);
@@ -317,8 +317,8 @@ void fuvFrmPrintContract::printerClicked()
     }
     setPageEnabled(true);
     if (check.tooSmall) {
-        fuvClsFieldMarks::markField(lblPrintArea0, false);
-        fuvClsFieldMarks::markField(lblPrintArea1, false);
+        fuvFrmEnterTradeIn::markField(lblPrintArea0, false);
+        fuvFrmEnterTradeIn::markField(lblPrintArea1, false);
         lblPrintArea2->setVisible(true);
     }
     const QString error = fuvClsPrintArea::errorText(check.answer);
@@ -482,8 +482,7 @@ void fuvFrmPrintContract::printContractFront(const fuvClsContract& contract, boo
                  });
 }
 
-std::optional<fuvClsContractPrinters::Answer>
-fuvFrmPrintContract::sendDocument(
+std::optional<fuvClsContractPrinters::Answer> fuvFrmPrintContract::sendDocument(
     int copies, const QString& documentName,
     const std::function<void(fuvClsPrintSurface&, const fuvClsContractPrinters::Answer&)>& draw)
 {

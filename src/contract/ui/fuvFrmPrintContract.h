@@ -58,16 +58,16 @@ private:
     void printerClicked();
     void layoutPreview();
     void drawPreview();
-    void drawOn(fuvClsPrintSurface& surface, const fuvClsContract* contract, bool sample,
-                bool back, const fuvClsContractPrinters::Answer& paper = {});
+    void drawOn(fuvClsPrintSurface& surface, const fuvClsContract* contract, bool sample, bool back,
+                const fuvClsContractPrinters::Answer& paper = {});
     bool loadImageOnce();
     void clickPrint();
     // One contract document on legal paper; without any printer it goes to
     // the PDF file the user chooses. Nothing printed when none was chosen.
-    std::optional<fuvClsContractPrinters::Answer>
-    sendDocument(int copies, const QString& documentName,
-                 const std::function<void(fuvClsPrintSurface&,
-                                          const fuvClsContractPrinters::Answer&)>& draw);
+    std::optional<fuvClsContractPrinters::Answer> sendDocument(
+        int copies, const QString& documentName,
+        const std::function<void(fuvClsPrintSurface&, const fuvClsContractPrinters::Answer&)>&
+            draw);
     static QString documentName(const fuvClsContract& contract, bool sample, bool back);
     // Shows how the printer failed; false when it did not.
     bool showPrinterFailure(const fuvClsContractPrinters::Answer& answer);

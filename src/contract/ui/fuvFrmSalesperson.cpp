@@ -113,7 +113,9 @@ void fuvFrmSalesperson::fillSalespersonList()
         m_nameList.Append(name);
     }
     m_cboSalespersonId->setCurrentIndex(0);
-    m_txtSalespersonName->clear();
+    // Choosing the blank entry, as any selection does: the contract has no
+    // salesperson and the name box is empty.
+    salespersonSelected(0);
 }
 
 QSharedPointer<fuvClsDataPair> fuvFrmSalesperson::SalesPerson() const

@@ -217,6 +217,8 @@ void fuvFrmSelectBuyer::fillCoverageList()
     for (const auto& pair : m_coverages.entries())
         m_coverage->addItem(pair->value().toString());
     m_coverage->setCurrentIndex(0);
+    // Choosing the blank entry, as a click on it does: no coverage.
+    coverageSelected();
 }
 
 fuvFrmSelectBuyer::~fuvFrmSelectBuyer()

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -110,8 +111,8 @@ fuvFrmSelectVehicle::fuvFrmSelectVehicle(QWidget* parent)
     setBackButton(m_nav.cmdBack);
     resize(720, 520);
 
-    connect(m_cmdSearch, &QPushButton::clicked, this, &fuvFrmSelectVehicle::searchInventory);
-    connect(m_lblSearch, &QLabel::linkActivated, this, &fuvFrmSelectVehicle::searchInventory);
+    connect(m_cmdSearch, &QPushButton::clicked, this, &fuvFrmSelectVehicle::cmdSearch_Click);
+    connect(m_lblSearch, &QLabel::linkActivated, this, &fuvFrmSelectVehicle::cmdSearch_Click);
     // Each button first puts the focus where the user goes on when the page
     // is shown again.
     connect(m_nav.cmdBack, &QPushButton::clicked, this, [this] {
@@ -272,6 +273,7 @@ QWidget* fuvFrmSelectVehicle::buildDeposits()
     box->addLayout(credited);
     connect(flxDepositList, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem* item) { depositChecked(item); });
+    flxDepositList->installEventFilter(this);
     fraDepositList->setVisible(false);
     return fraVehicleDeposits;
 }
@@ -366,6 +368,20 @@ void fuvFrmSelectVehicle::showDeposits()
     m_updatingDeposits = false;
 }
 
+bool fuvFrmSelectVehicle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == flxDepositList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        // Space is the current row's check box, whichever cell of the row
+        // is current.
+        if (QTableWidgetItem* check = flxDepositList->item(flxDepositList->currentRow(), 0))
+            check->setCheckState(check->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        return true;
+    }
+    return fuvFrmWizardPageWindow<fuvClsSelectVehiclePage>::eventFilter(watched, event);
+}
+
 void fuvFrmSelectVehicle::depositChecked(QTableWidgetItem* item)
 {
     if (m_updatingDeposits || item->column() != 0 || !contract())
@@ -378,7 +394,7 @@ void fuvFrmSelectVehicle::depositChecked(QTableWidgetItem* item)
     flxDepositList->setFocus();
 }
 
-void fuvFrmSelectVehicle::searchInventory()
+void fuvFrmSelectVehicle::cmdSearch_Click()
 {
     if (!m_finder) {
         // Without the inventory the contract keeps its vehicle.
@@ -429,7 +445,8 @@ void fuvFrmSelectVehicle::setSearching(bool searching)
     else
         unsetCursor();
     m_lblLoadingVehicle->setVisible(searching);
-    m_cmdSearch->setEnabled(!searching && !m_readOnly);
+    // Shown and usable after a search, also one run in read-only mode.
+    m_cmdSearch->setEnabled(!searching);
     // The buttons come back as they were (Back stays off on a first page).
     const std::array<QPushButton*, 4> buttons{m_nav.cmdBack, m_nav.cmdNext, m_nav.cmdCancel,
                                               m_nav.cmdEditContract};

@@ -39,7 +39,7 @@ public:
     void setDepositList(QSharedPointer<fuvClsDepositList> deposits) override;
     // The page's deposits (a new empty list on first read).
     QSharedPointer<fuvClsDepositList> DepositList();
-    void searchInventory() override;
+    void cmdSearch_Click() override;
     // Search Inventory: the car picked and accepted, with the deposit
     // payments taken on it; none when nothing was taken.
     using CarFinder =
@@ -52,6 +52,7 @@ public:
 protected:
     void contractChanged() override;
     void closeRequested(bool* cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* addDetail(const QString& box, const QString& label, const QString& caption, int row,

@@ -13,7 +13,7 @@
 #include "contract/fuvClsDeferredItemNames.h"
 #include "contract/fuvClsPrintArea.h"
 #include "contract/fuvModPrintContract.h"
-#include "contract/ui/fuvClsFieldMarks.h"
+#include "contract/ui/fuvFrmEnterTradeIn.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -377,7 +377,7 @@ void qevFrmContractCfg::clickOverride()
 void qevFrmContractCfg::printerClicked()
 {
     for (QLabel* label : {lblPrintArea0, lblPrintArea1}) {
-        fuvClsFieldMarks::markField(label, true);
+        fuvFrmEnterTradeIn::markField(label, true);
         label->setVisible(false);
     }
     lblPrintArea2->setVisible(false);
@@ -397,7 +397,7 @@ void qevFrmContractCfg::printerClicked()
     setSettingsEnabled(true);
     if (check.tooSmall) {
         for (QLabel* label : {lblPrintArea0, lblPrintArea1}) {
-            fuvClsFieldMarks::markField(label, false);
+            fuvFrmEnterTradeIn::markField(label, false);
             label->setVisible(true);
         }
         lblPrintArea2->setVisible(true);
