@@ -106,8 +106,6 @@ public:
     // A new request set of the negotiated version (the version query is
     // asked again); null when the version is refused.
     std::unique_ptr<QbRequestSet> createRequestSet();
-    // The package's answer to a query for one account by its list id.
-    QbResponse lookUpAccount(const QString& listId);
 
     // ---- List queries ----
     std::shared_ptr<qevClsPersonList> getPersonList(qevClsErrorMsgs& errmsgs,
