@@ -112,9 +112,10 @@ void QbAccountSync::buildPass()
 // and is added anew.
 bool QbAccountSync::handLinked(qevClsAccount& account)
 {
-    const QbResponse found = m_link.lookUpAccount(account.qbid);
-    if (found.statusCode == 0 && found.hasRecord()) {
-        m_errmsgs.Add(u"Please edit account ["_s + found.record().value(QbField::name) +
+    qevClsErrorMsgs untold;
+    const auto found = m_link.getAccountList(untold, account.qbid, true);
+    if (found && found->Count() > 0) {
+        m_errmsgs.Add(u"Please edit account ["_s + found->item(1)->acctName +
                       u"] by hand in QB to:"_s);
         m_errmsgs.Add(u"Name:"_s + account.acctName + u" Number: "_s + account.Number +
                       u" Bank Number: "_s + account.AccountNumber + u" Type: "_s +

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,8 +107,6 @@ public:
     // A new request set of the negotiated version (the version query is
     // asked again); null when the version is refused.
     std::unique_ptr<QbRequestSet> createRequestSet();
-    // The package's answer to a query for one account by its list id.
-    QbResponse lookUpAccount(const QString& listId);
 
     // ---- List queries ----
     std::shared_ptr<qevClsPersonList> getPersonList(qevClsErrorMsgs& errmsgs,
@@ -161,9 +160,10 @@ public:
     // already held a message.
     bool addInvoice(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs,
                     const qevClsDeal* deal = nullptr);
-    // Appends a journal entry add request; an entry whose lines are all 0
-    // posts nothing and is accepted. False, with nothing left in the request
-    // set, for an unsynchronised account or line customer.
+    // Empties the error list, then appends a journal entry add request; an
+    // entry whose lines are all 0 posts nothing and is accepted. False, with
+    // nothing left in the request set, for an unsynchronised account or line
+    // customer.
     bool addJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
     // Sends what addInvoice and addJournalEntry appended, keeps the ids the
     // package accepted and writes them to the rows. Half a stored pair that
@@ -185,8 +185,7 @@ public:
                          qevClsErrorMsgs& errmsgs);
     bool removeTransaction(qevClsTransaction& transaction, qevClsJournalEntryList& changedJEs,
                            qevClsErrorMsgs& errmsgs);
-    // Deletes the entry's posted transaction; a confirmed deletion clears
-    // the entry's stored id.
+    // Deletes the entry's posted transaction; the entry keeps its id.
     bool removeJE(qevClsJournalEntry& journalEntry, qevClsErrorMsgs& errmsgs);
     // Selling a vehicle posts nothing of its own: always false.
     bool sellDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs);
@@ -203,8 +202,8 @@ public:
     // ---- Deals ----
     // Closing: open invoices, the buyer, the closing entries and their
     // credits against the open invoices. Reopening: deletes the closing
-    // entries and the invoices the closing added; the program's rows and
-    // ids go only once the package confirmed.
+    // entries and the invoices the closing added; the invoices' rows go
+    // whatever the package answers.
     bool changeStatus(qevClsDeal& deal, qevClsClosedAmountList& closedAmts,
                       qevClsErrorMsgs& errmsgs);
     // Posts the deposit entry of the deal and applies it to the sale invoice.
@@ -221,17 +220,19 @@ public:
 
     // ---- Deposits and cashed checks ----
     // Posts the bank deposit of received payments and cashed checks, with
-    // each difference between the money counted and expected on the surplus
-    // account; replaces a deposit posted before.
+    // the difference between the money counted and expected (the cash one,
+    // else the card one) on the surplus account; a deposit posted before is
+    // withdrawn first.
     bool depositMoney(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs);
     bool removeDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs);
     // Posts the check taken in as a sales receipt and the money paid out as
-    // a check on the paying account.
+    // a check on the paying account; a posting before is withdrawn first.
     bool addCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs& errmsgs);
     bool removeCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs& errmsgs);
 
     // ---- Refunds and balances ----
-    // Posts the refund as a deposit, replacing one posted before.
+    // Posts the refund as a deposit; one posted before is the caller's to
+    // withdraw.
     bool addRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
     bool removeRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
     // The account's own balance in the package; nothing when the package
@@ -291,8 +292,10 @@ private:
     bool linkFailed(qevClsErrorMsgs& errmsgs) const;
     bool syncOptionRefused(qevClsErrorMsgs& errmsgs) const;
     QbResponse lookUp(qint32 queryKind, const QString& listId);
-    // Posts the entry anew and then deletes its earlier transaction; the
-    // earlier id stays stored until the package confirmed the deletion.
+    // True when the collection holds the key, letter case aside.
+    static bool keyExists(const QStringList& collection, const QString& key);
+    // Deletes the entry's earlier transaction, then posts it anew; nothing
+    // is posted when the deletion is refused.
     bool repostJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
     // applyDeposits with the notes receivable account already read (null:
     // no account carries the role).

@@ -12,11 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-QbResponse qevClsQuickBooks::lookUpAccount(const QString& listId)
-{
-    return lookUp(qint32(QbRequest::Kind::AccountQuery), listId);
-}
-
 bool qevClsQuickBooks::addaccount(qevClsAccountList& accountlist, qevClsErrorMsgs& errmsgs)
 {
     QbAccountSync sync(*this, accountlist, errmsgs);

@@ -32,7 +32,7 @@ using namespace QbPostingSteps;
 
 constexpr qint32 kDepositType = 10;
 constexpr qint32 kInvoiceType = 13;
-constexpr qint32 kJournalType = 15;
+constexpr qint32 kFeeEntryType = 15;
 
 struct ChargeItem {
     qint32 role;
@@ -291,6 +291,6 @@ bool qevClsQuickBooks::addFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs)
 bool qevClsQuickBooks::removeFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs)
 {
     qevClsTxnItemList deletion;
-    deletion.Add(fee.journalEntry()->qbid, kJournalType);
+    deletion.Add(fee.journalEntry()->qbid, kFeeEntryType);
     return removeTxn(deletion, errmsgs);
 }

@@ -192,6 +192,11 @@ std::shared_ptr<qevClsCompanyList> qevClsQuickBooks::getcompanyList(qevClsErrorM
     return list;
 }
 
+bool qevClsQuickBooks::keyExists(const QStringList& collection, const QString& key)
+{
+    return collection.contains(key, Qt::CaseInsensitive);
+}
+
 std::shared_ptr<qevClsAccountList>
 qevClsQuickBooks::getAccountList(qevClsErrorMsgs& errmsgs, const QString& id, bool ignoreParent)
 {
@@ -217,7 +222,7 @@ qevClsQuickBooks::getAccountList(qevClsErrorMsgs& errmsgs, const QString& id, bo
     for (const QbRecord& record : response.records) {
         const auto account = accountOf(record);
         // A duplicate replaces whatever the list held: the last one is told.
-        if (seen.contains(account->acctName, Qt::CaseInsensitive)) {
+        if (keyExists(seen, account->acctName)) {
             errmsgs.Clear();
             errmsgs.Add(u"Duplicate account name detected in quickbooks: "_s + account->acctName);
             errmsgs.Add(u"Please fix error and try again."_s);

@@ -13,6 +13,7 @@
 #include "support/FakeGridSink.h"
 
 #include <QDomElement>
+#include <QLocale>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -265,6 +266,31 @@ TEST(CompareEntriesTest, PersonCompareToOrdersBySortName)
         EXPECT_EQ(c.a->compareTo(*c.b, c.code), c.expected);
         EXPECT_EQ(c.b->compareTo(*c.a, c.code), qint16(-c.expected));
     }
+}
+
+TEST(CompareEntriesTest, PartiesCompareUnderTheUsersLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto entry = [](const QString& last, const QString& qbLast) {
+        qevClsPersonsCompare e;
+        e.dbPerson()->setLastName(last);
+        e.qbPerson()->setLastName(qbLast);
+        return e;
+    };
+    // An accented letter sorts with its plain letter, not after "z".
+    const auto emile = entry(u"\u00C9mile"_s, u"\u00E9MILE"_s);
+    const auto fred = entry(u"Fred"_s, u"Fred"_s);
+    const qint16 order = emile.compareTo(fred, 11);
+    const qint16 reverse = fred.compareTo(emile, 11);
+    // Letter case aside, the accented names are the same; the accent counts.
+    const bool sameName = emile.LastNameEqual();
+    const bool accentCounts = entry(u"\u00C9mile"_s, u"Emile"_s).LastNameEqual();
+    QLocale::setDefault(before);
+    EXPECT_EQ(order, -1);
+    EXPECT_EQ(reverse, 1);
+    EXPECT_TRUE(sameName);
+    EXPECT_FALSE(accentCounts);
 }
 
 TEST(CompareEntriesTest, CompanyCompareToByNameOnly)

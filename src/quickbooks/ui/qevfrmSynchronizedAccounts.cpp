@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/ListWidgetSink.h"
 #include "platform/ui/TableWidgetGridSink.h"
+#include "quickbooks/ui/HeadingRowGridSink.h"
 #include "quickbooks/ui/QuickBooksSyncServices.h"
 #include "quickbooks/ui/qevFrmCompareAccounts.h"
 
@@ -234,7 +235,7 @@ void qevfrmSynchronizedAccounts::fillLists()
 
 void qevfrmSynchronizedAccounts::drawAssociated()
 {
-    TableWidgetGridSink grid(m_associated);
+    HeadingRowGridSink grid(m_associated);
     m_association.compareList.addToGrid(grid);
 }
 
@@ -317,7 +318,7 @@ void qevfrmSynchronizedAccounts::associate()
 
 void qevfrmSynchronizedAccounts::showDifferences()
 {
-    const int row = m_associated->currentRow();
+    const int row = HeadingRowGridSink(m_associated).currentRow();
     if (row < 1 || row > m_association.compareList.Count())
         return;
     TableWidgetGridSink grid(m_differences);
@@ -342,7 +343,7 @@ void qevfrmSynchronizedAccounts::addToUpdateList()
         while (m_association.compareList.Count() > 0)
             moveToUpdateList(1);
     } else {
-        const int row = m_associated->currentRow();
+        const int row = HeadingRowGridSink(m_associated).currentRow();
         if (row >= 1 && row <= m_association.compareList.Count())
             moveToUpdateList(row);
     }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -161,7 +162,9 @@ TEST_F(SynchronizedAccountsTest, LevelsAndForcedRelationsGuardTheAssociation)
     associate();
     EXPECT_TRUE(boxes.take().isEmpty());
     EXPECT_FALSE(window->association().compareList.item(2)->hasDxmAccount());
-    EXPECT_EQ(window->control<QTableWidget>(u"grdAssociatedAccounts"_s)->item(2, 1)->text(),
+    // The pairs' grid holds its heading as its fixed row: pair 2 is the
+    // second row under it.
+    EXPECT_EQ(window->control<QTableWidget>(u"grdAssociatedAccounts"_s)->item(1, 1)->text(),
               QString());
 }
 
@@ -181,8 +184,15 @@ TEST_F(SynchronizedAccountsTest, PairsGoToTheUpdateListAndStayThereWhenSent)
 
     window->tabs()->setCurrentIndex(1);
     auto* pairs = window->control<QTableWidget>(u"grdAssociatedAccounts"_s);
-    pairs->setCurrentCell(1, 0);
-    window->showDifferences();
+    // The heading is the fixed row: it stays in view and is never a row to
+    // pick.
+    ASSERT_FALSE(pairs->horizontalHeader()->isHidden());
+    ASSERT_TRUE(pairs->horizontalHeaderItem(0));
+    EXPECT_EQ(pairs->horizontalHeaderItem(0)->text(), u"Quickbooks Account"_s);
+    EXPECT_EQ(pairs->horizontalHeaderItem(1)->text(), u"Trevalin Account"_s);
+    ASSERT_EQ(pairs->rowCount(), 2);
+    QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {},
+                      pairs->visualItemRect(pairs->item(0, 0)).center());
     auto* differences = window->control<QTableWidget>(u"grdDifferences"_s);
     EXPECT_EQ(differences->item(1, 0)->text(), u"Account Name"_s);
     EXPECT_EQ(differences->item(1, 1)->text(), u"Bank"_s);
