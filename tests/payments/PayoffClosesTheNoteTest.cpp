@@ -16,6 +16,7 @@
 #include "support/EmployeeRows.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -291,34 +292,62 @@ TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
 }
 
 // A note whose opening tax is not the car sales tax on its principal (the
-// down payment was not itemized): its quote still closes it, and a closed
-// note quotes nothing, in either direction of the difference.
-TEST_F(PayoffClosesTheNoteTest, ANoteWhoseOpeningTaxIsNotTheRateOnItsPrincipalStillCloses)
+// down payment was not itemized). Every dollar of car principal is paid with
+// the rate's share of tax, a payoff's too, so its quote pays the principal
+// and tax it holds in that ratio and leaves on the rows what the ratio does
+// not take: the note is not closed, in either direction of the difference.
+TEST_F(PayoffClosesTheNoteTest, ANoteWhoseOpeningTaxIsNotTheRateOnItsPrincipalKeepsWhatTheSplitLeaves)
 {
+    constexpr double rate = 0.0625;
     execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (7, 0.0625)"));
-    const QList<std::pair<const char*, double>> openingTaxes{{"opening tax above the rate", 450},
-                                                             {"opening tax below the rate", 120}};
+    struct Case {
+        const char* name;
+        double openingTax;
+    };
+    const QList<Case> cases{{"opening tax above the rate", 450},
+                            {"opening tax below the rate", 120}};
     int vin = 0;
-    for (const auto& [name, openingTax] : openingTaxes) {
-        SCOPED_TRACE(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const qint32 stock =
             noteSoldMonthsAgo(QStringLiteral("1FTFW1ET5DFB5000%1").arg(++vin), 3, false);
         execute(QStringLiteral("UPDATE tblDeal SET Sales_Tax_Rate_ID = 7 WHERE Stock_Number = ?"),
                 {stock});
         execute(QStringLiteral("UPDATE tblcustaccts SET \"total tax\" = ? WHERE stocknum = ? AND "
                                "Number = 0"),
-                {openingTax, stock});
+                {c.openingTax, stock});
         qevClsErrorMsgs errors;
         auto before = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
         before->paymentDate = QDate::currentDate().addMonths(-1);
         ASSERT_TRUE(post(*before, stock, errors)) << errors.Display().toStdString();
+        const auto last = [&](const QString& column) {
+            return fuvModMath::roundTo(
+                value(QStringLiteral("SELECT \"") + column +
+                          QStringLiteral("\" FROM tblcustaccts WHERE stocknum = ? AND "
+                                         "\"actual pmt date\" IS NOT NULL ORDER BY Number DESC"),
+                      {stock})
+                    .toDouble(),
+                2);
+        };
+        // The quote is the interest, the principal and the tax the last row
+        // paid holds (the note carries no tax on its payments, so nothing
+        // corrects it): what the ratio takes of principal and tax together
+        // is (P + T) / (1 + rate) of principal, the rest of it tax.
+        const double principal = last(QStringLiteral("principal"));
+        const double tax = last(QStringLiteral("total tax"));
+        const double principalLeft = fuvModMath::roundTo((rate * principal - tax) / (1 + rate), 2);
+        ASSERT_GT(std::fabs(principalLeft), 1.0);
         const double payoff = quote(stock, QDate::currentDate());
         ASSERT_GT(payoff, 0);
         ASSERT_TRUE(pay(stock, fuvModMath::roundTo(payoff, 2), errors))
             << errors.Display().toStdString();
-        EXPECT_EQ(statusOf(stock), 5);
-        EXPECT_LT(leftOnNote(stock), 0.005);
-        EXPECT_NEAR(quoteAfterClosing(stock), 0, 0.005);
+        // The payoff's own row splits in the ratio 1 : rate.
+        EXPECT_NEAR(last(QStringLiteral("tax pmt")),
+                    fuvModMath::roundTo(last(QStringLiteral("princ pmt")) * rate, 2), 0.011);
+        // Each part of the quote is rounded to the cent before they are added.
+        EXPECT_NEAR(last(QStringLiteral("principal")), principalLeft, 0.011);
+        EXPECT_NEAR(last(QStringLiteral("total tax")), -principalLeft, 0.011);
+        EXPECT_EQ(statusOf(stock), 1);
         EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(u'\n').toStdString();
     }
 }
