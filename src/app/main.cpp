@@ -108,12 +108,10 @@ int main(int argc, char** argv)
     ProgramFeatures program(client, currentUser,
                             [&running] { return running ? running->mainForm() : nullptr; });
     // Removing an unsold car that checks name opens those checks first.
-    RegisterRemovalChecks removalChecks(client, currentUser, &program.journalParties(),
-                                        [&running]() -> qevClsPreferences* {
-                                            return running && running->mainForm()
-                                                       ? &running->mainForm()->prefs()
-                                                       : nullptr;
-                                        });
+    RegisterRemovalChecks removalChecks(
+        client, currentUser, &program.journalParties(), [&running]() -> qevClsPreferences* {
+            return running && running->mainForm() ? &running->mainForm()->prefs() : nullptr;
+        });
     RecordPickerTargets::program().confirmRemove = &removalChecks;
     StartUpSequence startUp(
         client, program.features(),

@@ -263,8 +263,8 @@ AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* ch
         if (checks)
             window.setDrillDown(
                 qevClsAccountDetail::Transaction,
-                [&services, chooser, checks, prefs, finding](
-                    qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
+                [&services, chooser, checks, prefs,
+                 finding](qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
                     return AccountingFeatureParts::openCheck(*checks, services, chooser, prefs,
                                                              finding, line, shownAccountId, parent);
                 });

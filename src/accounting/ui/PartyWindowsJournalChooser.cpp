@@ -96,6 +96,9 @@ bool PartyWindowsJournalChooser::pickVendor(QWidget* parent, qevClsCompany& comp
     shared.sharedCompany = std::make_shared<qevClsCompany>();
     qevFrmChooseCompany window(m_client, m_actingUser(), parent);
     window.setMode(CompanyChooserMode::optJE);
+    // The chooser starts from the row's company (an empty one for a row
+    // without a name).
+    window.tcompany()->copy(company);
     window.loadUpDB();
     startSearch(window, startText, typing);
     window.exec();

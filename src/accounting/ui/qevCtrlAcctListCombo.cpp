@@ -17,7 +17,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent, bool fillNow)
+qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent)
     : QWidget(parent), acctList(std::make_shared<qevClsAccountList>()),
       m_lookup(std::make_unique<qevClsAccountLookup>(Module1::getDatabase()))
 {
@@ -44,8 +44,6 @@ qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent, bool fillNow)
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this] { lineChosen(); });
     connect(m_text, &QLineEdit::textEdited, this, &qevCtrlAcctListCombo::textEdited);
 
-    if (!fillNow)
-        return;
     acctList->fillList();
     fillLines(-1, true);
 }
@@ -135,9 +133,13 @@ void qevCtrlAcctListCombo::pickAcct(const QString& fullName)
 
 void qevCtrlAcctListCombo::Clear()
 {
+    // The list goes; the text box is the combo's own edit field, which the
+    // combo would empty with it, and keeps what it shows.
     acctList = std::make_shared<qevClsAccountList>();
+    const QString shown = m_text->text();
     m_isBusy = true;
     m_combo->clear();
+    m_text->setText(shown);
     m_isBusy = false;
 }
 

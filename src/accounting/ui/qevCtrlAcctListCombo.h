@@ -22,9 +22,9 @@ class qevClsAccountLookup;
 class qevCtrlAcctListCombo : public QWidget {
     Q_OBJECT
 public:
-    // A picker is filled with the whole chart when it is made, unless its
-    // host fills it with a selection of its own first (fillNow false).
-    explicit qevCtrlAcctListCombo(QWidget* parent = nullptr, bool fillNow = true);
+    // A picker is filled with the whole chart when it is made; a host that
+    // wants a selection of its own fills it again with its filters.
+    explicit qevCtrlAcctListCombo(QWidget* parent = nullptr);
     ~qevCtrlAcctListCombo() override;
 
     // The filter fields fillCombo reads (see qevClsAccountList::fillList).

@@ -52,7 +52,7 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_grid, 1);
 
     m_grid->horizontalHeader()->setStretchLastSection(false);
-    m_account = new qevCtrlAcctListCombo(this, false);
+    m_account = new qevCtrlAcctListCombo(this);
     m_account->setObjectName(u"qevCboAccount"_s);
     for (const qint32 type : offeredTypes)
         m_account->acctTypeList.Add(type, QString(), 0);

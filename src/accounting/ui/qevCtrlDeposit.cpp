@@ -76,7 +76,7 @@ qevCtrlDeposit::qevCtrlDeposit(QWidget* parent)
 
     // The editors float over the cells of the row being edited.
     QWidget* cells = m_grid->viewport();
-    m_account = new qevCtrlAcctListCombo(cells, false);
+    m_account = new qevCtrlAcctListCombo(cells);
     m_account->setObjectName(u"qevCboAccount"_s);
     m_account->fillCombo();
     m_amount = new fuvCtlNumberBox(cells);

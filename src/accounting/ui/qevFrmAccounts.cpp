@@ -303,7 +303,7 @@ void qevFrmAccounts::buildBucketsTab(QWidget* tab)
     m_cboBucket->setObjectName(u"cboBucket"_s);
     form->addRow(u"Bucket"_s, m_cboBucket);
     // Filled with the accounts of a role's type once a role is chosen.
-    m_cboAccount = new qevCtrlAcctListCombo(frame, false);
+    m_cboAccount = new qevCtrlAcctListCombo(frame);
     form->addRow(u"Account"_s, m_cboAccount);
     auto* cmdAssociate = qevFrmAccountsParts::button(u"cmdAssociate"_s, u"Associate"_s, frame);
     form->addRow(QString(), cmdAssociate);

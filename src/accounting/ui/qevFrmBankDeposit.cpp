@@ -37,7 +37,7 @@ qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent,
     setWindowTitle(u"Bank Deposit"_s);
     auto* outer = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    m_depositTo = new qevCtrlAcctListCombo(this, false);
+    m_depositTo = new qevCtrlAcctListCombo(this);
     m_depositTo->setObjectName(u"cboDepositTo"_s);
     m_depositTo->canDepositTo = true;
     m_depositTo->fillCombo();

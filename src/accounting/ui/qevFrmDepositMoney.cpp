@@ -173,12 +173,12 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     auto* deposit = new QWidget(m_tabs);
     auto* depositLayout = new QHBoxLayout(deposit);
     auto* amounts = new QFormLayout;
-    m_bankAccount = new qevCtrlAcctListCombo(deposit, false);
+    m_bankAccount = new qevCtrlAcctListCombo(deposit);
     m_bankAccount->setObjectName(u"cboBankAccount"_s);
     m_bankAccount->checkback = true;
     m_bankAccount->fillCombo(-1, true, true);
     amounts->addRow(u"Account"_s, m_bankAccount);
-    m_surplusAccount = new qevCtrlAcctListCombo(deposit, false);
+    m_surplusAccount = new qevCtrlAcctListCombo(deposit);
     m_surplusAccount->setObjectName(u"cboSurplusAccount"_s);
     m_surplusLabel = new QLabel(u"Label2"_s, deposit);
     m_surplusLabel->setObjectName(u"lblSurplus"_s);

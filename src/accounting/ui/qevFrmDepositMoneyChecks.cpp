@@ -77,7 +77,7 @@ QWidget* qevFrmDepositMoney::buildCashedChecksTab()
     auto* add = new QGroupBox(u"Add Cashed Check"_s, tab);
     add->setObjectName(u"fmeAddCashedCheck"_s);
     auto* addForm = new QFormLayout(add);
-    m_cashAccount = new qevCtrlAcctListCombo(add, false);
+    m_cashAccount = new qevCtrlAcctListCombo(add);
     m_cashAccount->setObjectName(u"cboCashAccount"_s);
     m_cashAccount->cashBack = true;
     m_cashAccount->fillCombo(-1, true, true);

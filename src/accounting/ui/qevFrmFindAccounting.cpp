@@ -146,7 +146,7 @@ void qevFrmFindAccounting::build()
     auto* outer = new QVBoxLayout(this);
     auto* filters = new QGridLayout;
     filters->addWidget(new QLabel(u"Account"_s, this), 0, 0);
-    m_cboAccount = new qevCtrlAcctListCombo(this, false);
+    m_cboAccount = new qevCtrlAcctListCombo(this);
     m_cboAccount->setObjectName(u"cboAccount"_s);
     m_cboAccount->setMinimumWidth(260);
     filters->addWidget(m_cboAccount, 0, 1, 1, 3);

@@ -182,13 +182,13 @@ void qevFrmFindChecks::build()
     rows->addWidget(m_numMaxAmount, 3, 3);
 
     m_lblBankAccount = label(u"lblBankAccount"_s, u"Bank Account"_s);
-    m_qevCtrlBankAcct = new qevCtrlAcctListCombo(this, false);
+    m_qevCtrlBankAcct = new qevCtrlAcctListCombo(this);
     m_qevCtrlBankAcct->setObjectName(u"qevCtrlBankAcct"_s);
     rows->addWidget(m_lblBankAccount, 4, 0);
     rows->addWidget(m_qevCtrlBankAcct, 4, 1, 1, 3);
 
     m_lblAccount = label(u"lblAccount"_s, u"Account"_s);
-    m_cboAccount = new qevCtrlAcctListCombo(this, false);
+    m_cboAccount = new qevCtrlAcctListCombo(this);
     m_cboAccount->setObjectName(u"cboAccount"_s);
     rows->addWidget(m_lblAccount, 5, 0);
     rows->addWidget(m_cboAccount, 5, 1, 1, 3);

@@ -50,7 +50,7 @@ qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
     };
     auto* outer = new QVBoxLayout(this);
     auto* top = new QGridLayout;
-    m_account = new qevCtrlAcctListCombo(this, false);
+    m_account = new qevCtrlAcctListCombo(this);
     m_account->setObjectName(u"qevCboBankAccount"_s);
     m_account->acctTypeList.Add(2, QString(), 0);
     m_account->fillCombo();

@@ -29,7 +29,7 @@ void qevFrmTransaction::buildFace()
     auto label = [this](const QString& text) {
         return new QLabel(text, this);
     };
-    m_account = new qevCtrlAcctListCombo(this, false);
+    m_account = new qevCtrlAcctListCombo(this);
     m_account->setObjectName(u"qevCboBankAccount"_s);
     face->addWidget(label(u"Bank Account"_s), 0, 0);
     face->addWidget(m_account, 0, 1, 1, 3);

@@ -120,8 +120,8 @@ void qevFrmTransferFunds::build()
         grid->addWidget(m_chkDelete[index], row, 2);
         connect(ballance, &QPushButton::clicked, this, [this, index] { getBallanceInfo(index); });
     };
-    auto picker = [&](int index, bool fillNow) {
-        auto* combo = new qevCtrlAcctListCombo(m_panels[index], fillNow);
+    auto picker = [&](int index) {
+        auto* combo = new qevCtrlAcctListCombo(m_panels[index]);
         combo->setObjectName(indexed(u"cboAccount"_s, index));
         combo->setMinimumWidth(260);
         m_cboAccount[index] = combo;
@@ -132,9 +132,9 @@ void qevFrmTransferFunds::build()
     // Fund transfer.
     QGridLayout* transfer = panelBox(0, u"fmeTransferFunds"_s, u"Transfer Funds"_s);
     transfer->addWidget(new QLabel(u"Transfer From"_s, m_panels[0]), 0, 0);
-    transfer->addWidget(picker(0, true), 0, 1, 1, 2);
+    transfer->addWidget(picker(0), 0, 1, 1, 2);
     transfer->addWidget(new QLabel(u"Transfer To"_s, m_panels[0]), 1, 0);
-    m_cboTransferTo = new qevCtrlAcctListCombo(m_panels[0], false);
+    m_cboTransferTo = new qevCtrlAcctListCombo(m_panels[0]);
     m_cboTransferTo->setObjectName(u"cboTransferTo"_s);
     transfer->addWidget(m_cboTransferTo, 1, 1, 1, 2);
     transfer->addWidget(new QLabel(u"Transfer Date"_s, m_panels[0]), 2, 0);
@@ -150,7 +150,7 @@ void qevFrmTransferFunds::build()
     // Fee.
     QGridLayout* fee = panelBox(1, u"fmeFee"_s, u"Fee"_s);
     fee->addWidget(new QLabel(u"Account"_s, m_panels[1]), 0, 0);
-    fee->addWidget(picker(1, false), 0, 1, 1, 2);
+    fee->addWidget(picker(1), 0, 1, 1, 2);
     fee->addWidget(new QLabel(u"Fee Description"_s, m_panels[1]), 1, 0);
     m_txtDescription = new QLineEdit(m_panels[1]);
     m_txtDescription->setObjectName(u"txtDescription"_s);
@@ -168,7 +168,7 @@ void qevFrmTransferFunds::build()
     // Investment.
     QGridLayout* invest = panelBox(2, u"fmelInvestment"_s, u"Buisness Investment"_s);
     invest->addWidget(new QLabel(u"Account"_s, m_panels[2]), 0, 0);
-    invest->addWidget(picker(2, false), 0, 1, 1, 2);
+    invest->addWidget(picker(2), 0, 1, 1, 2);
     invest->addWidget(new QLabel(u"Investor"_s, m_panels[2]), 1, 0);
     m_txtInvestor = new QLineEdit(m_panels[2]);
     m_txtInvestor->setObjectName(u"txtInvestor"_s);

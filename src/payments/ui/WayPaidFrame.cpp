@@ -83,10 +83,10 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
     m_numChangeTotal = moneyBox("numChangeTotal", this);
     m_numChangeTotal->hide();
     m_LblAccount = named(new QLabel(QStringLiteral("Change Account"), this), "LblAccount");
-    m_cboAccount = named(new qevCtrlAcctListCombo(this, false), "cboAccount");
+    m_cboAccount = named(new qevCtrlAcctListCombo(this), "cboAccount");
     m_lblDiscountAccount =
         named(new QLabel(QStringLiteral("Discount Account"), this), "lblDiscountAccount");
-    m_cboDiscountAccount = named(new qevCtrlAcctListCombo(this, false), "cboDiscountAccount");
+    m_cboDiscountAccount = named(new qevCtrlAcctListCombo(this), "cboDiscountAccount");
     for (QPushButton* button : {cmdAdd, cmdReset, m_cmdCalculateChange})
         button->setAutoDefault(false);
 

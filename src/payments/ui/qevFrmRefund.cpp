@@ -134,7 +134,7 @@ QWidget* qevFrmRefund::buildAddPage()
     m_dtpRefundDate = DeskControls::datePicker("dtpRefundDate", page);
     grid->addWidget(label(QStringLiteral("Refund Date"), "lblRefundDate", page), 5, 2);
     grid->addWidget(m_dtpRefundDate, 5, 3);
-    m_cboAccount = new qevCtrlAcctListCombo(page, false);
+    m_cboAccount = new qevCtrlAcctListCombo(page);
     m_cboAccount->setObjectName(QStringLiteral("cboAccount"));
     m_cboAccount->canDepositTo = true;
     try {

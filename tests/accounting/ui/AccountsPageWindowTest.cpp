@@ -193,7 +193,8 @@ TEST_F(AccountsPageWindowTest, EditingAnotherAccountOfTheSameTypeDoesNotTakeTheF
     for (int i = 0; i < parents->count(); ++i)
         listed.append(parents->itemText(i));
     EXPECT_EQ(listed.size(), 3) << listed.join(u'|').toStdString();
-    EXPECT_FALSE(listed.join(u'|').contains(QStringLiteral("* "))) << listed.join(u'|').toStdString();
+    EXPECT_FALSE(listed.join(u'|').contains(QStringLiteral("* ")))
+        << listed.join(u'|').toStdString();
 
     pressOk(window);
     EXPECT_TRUE(boxes.shown().isEmpty());

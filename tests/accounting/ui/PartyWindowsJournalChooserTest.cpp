@@ -137,14 +137,18 @@ TEST_F(JournalPartyWindowsTest, ClosingEitherWindowLeavesTheRowsPartyAsItWas)
     // Opened again from the name field, the chooser starts from the row's
     // company; closing it keeps that company.
     QString searched;
+    qint32 startedFrom = -2;
     whenModal([&](QWidget* modal) {
         searched = modal->findChild<QLineEdit*>(u"txtNameLike"_s)->text();
+        if (auto* chooser = qobject_cast<qevFrmChooseCompany*>(modal))
+            startedFrom = chooser->tcompany()->companyid;
         modal->close();
     });
     grid->setRow(2, 0);
     grid->setRow(1, 0);
     QTest::mouseClick(grid->nameField(), Qt::LeftButton);
     EXPECT_EQ(searched, u"Brake World"_s);
+    EXPECT_EQ(startedFrom, 20);
     EXPECT_EQ(grid->cellText(1, 3), u"Brake World"_s);
     EXPECT_EQ(storedLine()->vend()->companyid, 20);
 

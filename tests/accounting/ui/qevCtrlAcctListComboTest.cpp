@@ -135,7 +135,12 @@ TEST_F(AcctListComboTest, TheRepairRoleAlsoOffersTheRepairTaxRole)
 
 TEST_F(AcctListComboTest, ClearedPickerFindsNothing)
 {
+    // Clear empties the list, not the text box.
+    picker->setListIndex(picker->acct(QStringLiteral("Checking"))->ListPosition);
+    ASSERT_EQ(picker->textBox()->text(), QStringLiteral("1010 - Checking"));
     picker->Clear();
+    EXPECT_EQ(picker->textBox()->text(), QStringLiteral("1010 - Checking"));
+    EXPECT_EQ(picker->ListIndex(), -1);
     type(QStringLiteral("Che"));
     EXPECT_EQ(picker->ListIndex(), -1);
     EXPECT_EQ(picker->combo()->count(), 0);

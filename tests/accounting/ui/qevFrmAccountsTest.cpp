@@ -155,6 +155,21 @@ TEST_F(AccountsWindowTest, RebindingAnAccountOffersItsOldRoleAgain)
     EXPECT_FALSE(comboTexts(window->cboBucket()).contains(role10));
     EXPECT_GE(rowOf(window->grdAssociatedAccounts(), role10, 0), 1);
     EXPECT_EQ(window->cboAccount()->combo()->count(), 0);
+    // Emptying the picker leaves its text box as it was.
+    EXPECT_EQ(window->cboAccount()->textBox()->text(), QStringLiteral("Car Sales"));
+}
+
+// Before a role is chosen the account picker offers the whole chart, as
+// every account picker does when it is made.
+TEST_F(AccountsWindowTest, TheRolesAccountPickerStartsWithTheWholeChart)
+{
+    addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    addAccount(QStringLiteral("Car Sales"), 8);
+    addAccount(QStringLiteral("Sales Tax Payable"), 13);
+    auto window = openWindow();
+    EXPECT_EQ(comboTexts(window->cboAccount()->combo()).size(), 3);
+    EXPECT_TRUE(window->cboAccount()->acct(QStringLiteral("Car Sales")));
+    EXPECT_EQ(window->cboAccount()->ListIndex(), -1);
 }
 
 // The shown parent and its tick stay when the type changes or the page is

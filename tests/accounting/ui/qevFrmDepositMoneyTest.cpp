@@ -434,8 +434,10 @@ TEST_F(DepositMoneyWindowTest, TheSurplusCaptionStandsWhole)
         auto* label = window.findChild<QLabel*>(u"lblSurplus"_s);
         ASSERT_EQ(label->text(), caption);
         ASSERT_TRUE(label->isVisible());
-        QApplication::processEvents();
-        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(caption));
+        // The row's layout settles once the pending layout requests ran.
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(caption);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label->width() >= needed; }))
+            << label->width() << " < " << needed;
         WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-surplus-%1.png"_s.arg(c.typed));
     }
 }

@@ -122,8 +122,8 @@ TEST_F(FindAccountingWindowTest, FiltersTickThemselvesAndAmountsStayWithinTheBox
     EXPECT_FALSE(window->chkUseAmount()->isChecked());
     for (fuvCtlNumberBox* box : {window->numAmtGT(), window->numAmtLT()}) {
         SCOPED_TRACE(box->objectName().toStdString());
-        for (const auto& [given, held] : {std::pair{5000.0, 1000.0}, {250.5, 250.5},
-                                          {99999999.99, 1000.0}, {1000.0, 1000.0}}) {
+        for (const auto& [given, held] :
+             {std::pair{5000.0, 1000.0}, {250.5, 250.5}, {99999999.99, 1000.0}, {1000.0, 1000.0}}) {
             box->setValue(given);
             EXPECT_NEAR(box->value(), held, 0.001) << given;
         }
