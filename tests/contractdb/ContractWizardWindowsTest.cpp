@@ -743,6 +743,39 @@ TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredNoteDealReadOnlyInTheWiz
     EXPECT_FALSE(form->isBusy());
 }
 
+// A note deal stored without the fee (the clerk cleared the box) shows as it
+// was stored when it is opened again: Edit/Remove Deal charges it nothing.
+TEST_F(ContractWizardWindows, AStoredNoteDealWithoutTheEtagFeeReopensWithoutIt)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
+    ASSERT_NE(host, nullptr);
+    QCheckBox* etag = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!etag)
+            etag = window->findChild<QCheckBox*>(QStringLiteral("chkChargeEtagFee"));
+    ASSERT_NE(etag, nullptr);
+    etag->click();
+    ASSERT_FALSE(etag->isChecked());
+    ASSERT_NEAR(host->wizard()->Contract()->AmountFinanced()->AmountFinanced(), 6000.00, 0.005);
+    ASSERT_EQ(host->wizard()->SubmitContractResult(), 1);
+    closeWizard(*host);
+    boxes.clear();
+
+    auto caption = std::make_shared<QString>();
+    pickSoldCar(QStringLiteral("1FTRX18W1XKA12345"), caption);
+    click(form.get(), "cmdRemoveDeal");
+    auto* reopened = form->findChild<fuvClsMainFormWizardHost*>();
+    ASSERT_NE(reopened, nullptr);
+    const auto af = reopened->wizard()->Contract()->AmountFinanced();
+    EXPECT_EQ(af->EtagFee(), 0.0);
+    EXPECT_NEAR(af->AmountFinanced(), 6000.00, 0.005);
+    QWidget* page = shownWindow(QStringLiteral("Contract Wizard"));
+    ASSERT_NE(page, nullptr);
+    click(page, "cmdCancel");
+    QApplication::processEvents();
+}
+
 TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredCashSaleReadOnlyInTheBillOfSale)
 {
     StoredSale sales(*db.connect());

@@ -415,8 +415,10 @@ void fuvFrmAmountFinanced::refresh()
     const auto rate = af().SalesTaxRate();
     if ((!rate || rate->value().toDouble() == 0) && cboSalesTaxRate->currentIndex() == 0)
         cboSalesTaxRate->setCurrentIndex(1);
-    if (af().EtagFee() > 0)
-        chkChargeEtagFee->setChecked(true);
+    // A contract shown read-only (a stored deal opened again) shows the fee
+    // it carries; elsewhere the box keeps its state for a contract without one.
+    if (af().EtagFee() > 0 || m_readOnly)
+        chkChargeEtagFee->setChecked(af().EtagFee() > 0);
     // The two totals, captions and figures, show only for a priced vehicle.
     const bool priced = af().CashPrice() > 0;
     for (const int total : {22, 25}) {
@@ -442,8 +444,10 @@ QWidget* fuvFrmAmountFinanced::markInvalidItems(std::optional<bool> marking)
         return nullptr;
     // Written only when it differs, so that a refresh does not overwrite a
     // box the user is still typing in.
+    // Nothing is written into a contract shown read-only: its fee is the one
+    // it was stored with.
     const double etag = chkChargeEtagFee->isChecked() ? amountFinancedEtagFee : 0;
-    if (af().EtagFee() != etag)
+    if (!m_readOnly && af().EtagFee() != etag)
         af().setEtagFee(etag);
     if (!m_marking)
         return nullptr;
@@ -755,6 +759,8 @@ void fuvFrmAmountFinanced::setReadOnly(bool readOnly)
     cboSalesTaxRate->setEnabled(!readOnly);
     cboLicenseFee->setEnabled(!readOnly);
     chkChargeEtagFee->setEnabled(!readOnly);
+    if (readOnly && contract())
+        chkChargeEtagFee->setChecked(af().EtagFee() > 0);
     m_deferredOptions->setReadOnly(readOnly);
 }
 
