@@ -62,8 +62,7 @@ public:
     // Misc Total of every row after row n moved by the amount.
     void recalcMiscTotal(double amount, qint32 number);
     // Rows from Number n on move up one place, their due sums moved by the
-    // amount (not rounded), so Number n is free; a taken-up charge row keeps
-    // its due sum of 0.
+    // amount (not rounded), so Number n is free.
     void recalcMiscDueSum(qint32 number, double amount);
     // Inserts the row (its Number already set) keeping ascending order.
     void insertRow(const MiscLedgerRow& row);
