@@ -268,3 +268,29 @@ void MiscLedger::recomputeRunningSums()
         row.dueSum = row.isTakenUp() ? 0.0 : MiscLedgerStorage::money(due + leftDue);
     }
 }
+
+void MiscLedger::recomputeChargedLessPaid()
+{
+    double charged = 0;
+    double paid = 0;
+    for (MiscLedgerRow& row : m_rows) {
+        double dueSum = 0;
+        double total = 0;
+        if (row.isCharge()) {
+            charged -= row.amountOrZero();
+            // A scheduled or taken-up charge row owes nothing itself and
+            // shows its own charge.
+            if (row.isOpen()) {
+                dueSum = total = charged - paid;
+            } else {
+                dueSum = 0;
+                total = -row.amountOrZero();
+            }
+        } else {
+            paid += row.amountOrZero();
+            dueSum = total = charged - paid;
+        }
+        row.dueSum = dueSum;
+        row.total = total;
+    }
+}

@@ -75,6 +75,10 @@ public:
     // Both running sums of every row worked out again from the rows
     // themselves, in Number order (see the source for the rules).
     void recomputeRunningSums();
+    // After a charge is taken off: every row shows what is charged less what
+    // is paid up to it in both running sums, unrounded; a charge row with a
+    // payment date (scheduled or taken up) shows 0 due and its own charge.
+    void recomputeChargedLessPaid();
 
 private:
     qint32 m_stockNumber;

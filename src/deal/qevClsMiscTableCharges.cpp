@@ -284,8 +284,8 @@ bool qevClsMiscTable::editMiscCharge(qint32 number, const QDate& newDate, qevCls
                          [](const MiscLedgerRow& a, const MiscLedgerRow& b) {
                              return a.dateDue.value_or(QDate()) < b.dateDue.value_or(QDate());
                          });
+        // The rows only change places: their amounts and running sums stay.
         ledger.renumber();
-        ledger.recomputeRunningSums();
         return true;
     });
 }
@@ -369,7 +369,10 @@ bool qevClsMiscTable::removeChargeRows(qint32 id, bool undoPosting, qevClsErrorM
             }
         } else {
             ledger.removeCharge(id);
-            ledger.recomputeRunningSums();
+            if (undoPosting)
+                ledger.recomputeRunningSums();
+            else
+                ledger.recomputeChargedLessPaid();
         }
         if (undoPosting)
             return qevClsMiscTableCharges::removeInvoicesOfCharge(m_stocknum, id, errors);
