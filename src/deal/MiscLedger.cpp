@@ -113,7 +113,7 @@ void MiscLedger::save() const
 }
 
 bool MiscLedger::update(qint32 stockNumber, qevClsErrorMsgs& errors,
-                        const std::function<bool(MiscLedger&)>& work)
+                        const std::function<bool(MiscLedger&)>& work, OnFailure onFailure)
 {
     try {
         TransactionScope tx;
@@ -124,9 +124,15 @@ bool MiscLedger::update(qint32 stockNumber, qevClsErrorMsgs& errors,
         tx.commit();
         return true;
     } catch (const DbException& e) {
-        errors.Add(e.message());
+        if (onFailure == OnFailure::Raise)
+            throw;
+        if (onFailure == OnFailure::Report)
+            errors.Add(e.message());
     } catch (const RaisedError& e) {
-        errors.Add(e.description());
+        // A value the ledger cannot take is no database failure: it is
+        // reported unless the change is to fail quietly.
+        if (onFailure != OnFailure::Quiet)
+            errors.Add(e.description());
     }
     return false;
 }

@@ -164,7 +164,10 @@ bool qevClsMiscTable::postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& 
                 ledger.recalcMiscTotal(amount, row.number);
         }
         return invoice.addToDB(m_stocknum, errors);
-    });
+    },
+        // A failure of the database while posting is the posting's False;
+        // the caller says what could not be done.
+        MiscLedger::OnFailure::Quiet);
     if (!done) {
         invoice.tDate = oldTDate;
         invoice.dueDate = oldDueDate;
@@ -200,8 +203,9 @@ bool qevClsMiscTable::addToDB(qevClsErrorMsgs& errors, const QDate& postDate)
             return false;
         tx.commit();
         return true;
-    } catch (const DbException& e) {
-        errors.Add(e.message());
+    } catch (const DbException&) {
+        // As with the posting itself: False, and the caller says what
+        // could not be saved.
         return false;
     }
 }

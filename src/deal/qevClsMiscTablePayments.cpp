@@ -245,7 +245,10 @@ bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevCl
             return false;
         }
         return true;
-    });
+    },
+        // A failure of the database reaches the caller, which takes the whole
+        // removal back.
+        MiscLedger::OnFailure::Raise);
 }
 
 namespace qevClsMiscTablePayments {

@@ -13,6 +13,7 @@
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 
 #include <QStringList>
 
@@ -264,6 +265,20 @@ TEST_F(MiscPaymentTest, RemovingAPaymentOpensEveryRowItPaidAgain)
         EXPECT_MONEY(openDue(), dueBefore);
         EXPECT_MONEY(rows().last().dueSumOrZero(), lastDueSum + c.amount);
     }
+}
+
+// A database failure while a payment is taken back reaches the caller as
+// the error itself, with no message added; the ledger stays as it was.
+TEST_F(MiscPaymentTest, ADatabaseFailureWhileTakingAPaymentBackReachesTheCaller)
+{
+    addRow(dueRow(0, 0, 23, 20, day(4, 1), 20, 20));
+    ASSERT_TRUE(pay(20, day(4, 5)));
+    db->connect()->execute(
+        u"ALTER TABLE tblcustacctsmisc RENAME COLUMN \"misc total\" TO misc_total_gone"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_THROW(table.removepayment(20, day(4, 5), errors), DbException);
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(count(u"tblcustacctsmisc"_s, u"\"amount paid or charged\" = 20"_s), 1);
 }
 
 TEST_F(MiscPaymentTest, OfTwoEqualPaymentsTheLaterOneIsRemoved)

@@ -118,6 +118,25 @@ TEST_F(MiscPostingTest, AChargeBeforeATakenUpChargeAddsToItsDueSumToo)
     EXPECT_MONEY(row(2)->totalOrZero(), 110);
 }
 
+// A database failure while posting ends the posting with False and adds no
+// message of its own; nothing of it is stored.
+TEST_F(MiscPostingTest, ADatabaseFailureWhilePostingIsFalseWithoutAMessage)
+{
+    post(invoiceOf(75, 23, day(5, 1)));
+    db->connect()->execute(
+        u"ALTER TABLE tblcustacctsmisc RENAME COLUMN \"misc total\" TO misc_total_gone"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(table.postChargeToMisc(*invoiceOf(15, 21, day(6, 1)), errors));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(count(u"tblMiscInvoices"_s), 1);
+
+    table.deferredCharges().setDeferredDate(day(6, 10));
+    table.deferredCharges().setAmount(qevClsDeferredCharges::Code::DocumentaryFeeCode, 150);
+    EXPECT_FALSE(table.addToDB(errors, day(3, 1)));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(count(u"tblDeferred"_s), 0);
+}
+
 TEST_F(MiscPostingTest, TheDealsSavePostsDeferredChargesWithoutAnInvoice)
 {
     using Code = qevClsDeferredCharges::Code;
