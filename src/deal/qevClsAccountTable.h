@@ -12,7 +12,7 @@
 #include <memory>
 
 class NoteDealFigures;
-struct MiscPaymentItem;
+class qevClsAccountPaymentList;
 class QDomElement;
 class qevClsErrorMsgs;
 
@@ -153,7 +153,7 @@ public:
     QDate getlastDueDate(const QDate& compareDate) const;
     // Appends the open installments as note items of the due list: the first
     // with what is still owed on it, each later one with the installment.
-    void buildPaymentDueList(QList<MiscPaymentItem>& paymentList) const;
+    void buildPaymentDueList(qevClsAccountPaymentList& paymentList) const;
     double getRemainingInterest(const QDate& tDate) const;
     void AddPaymentToAcct(qint16 x, double shortAmount);
     double getBallance() const;
