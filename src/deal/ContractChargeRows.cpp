@@ -18,12 +18,12 @@ const ContractChargeRows::Table& ContractChargeRows::tableOf(Kind kind)
         u"tblMiscContractCharges"_s, u"Itemized_Code"_s, u"Itemized_Amount"_s,
         u"There was an error opening tblMiscContractCharges."_s,
         u"An duplicate primary Key was produced for tblMiscContractCharges."_s,
-        u"You are attempting to add bad data to tblMiscContractCharges."_s};
+        u"You are attempting to add bad data to tblMiscContractCharges."_s, true};
     static const Table deferred{
         u"tblDeferred"_s, u"Deferred_Code"_s, u"Deferred_Amount"_s,
         u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s,
         u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s,
-        u"You have attempted to put bad data in the database, transaction aborted. "_s};
+        u"You have attempted to put bad data in the database, transaction aborted. "_s, false};
     return kind == Kind::Itemized ? itemized : deferred;
 }
 
@@ -64,6 +64,11 @@ bool ContractChargeRows::storeRow(const Table& table, qint32 stockNumber, qint32
                                   double amount, const QVariantMap& newRowValues,
                                   qevClsErrorMsgs& errors)
 {
+    // A deferred amount of 0 or below is not stored, and its stored row is
+    // never deleted here: it keeps its old amount, and the deal's removal
+    // takes the rows away with the deal.
+    if (amount <= 0 && !table.removesZeroes)
+        return true;
     // The table and column names come from tableOf, never from input.
     std::unique_ptr<Recordset> opened;
     qint64 id = 0;

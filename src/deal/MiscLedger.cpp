@@ -113,7 +113,7 @@ void MiscLedger::save() const
 }
 
 bool MiscLedger::update(qint32 stockNumber, qevClsErrorMsgs& errors,
-                        const std::function<bool(MiscLedger&)>& work)
+                        const std::function<bool(MiscLedger&)>& work, OnFailure onFailure)
 {
     try {
         TransactionScope tx;
@@ -124,9 +124,15 @@ bool MiscLedger::update(qint32 stockNumber, qevClsErrorMsgs& errors,
         tx.commit();
         return true;
     } catch (const DbException& e) {
-        errors.Add(e.message());
+        if (onFailure == OnFailure::Raise)
+            throw;
+        if (onFailure == OnFailure::Report)
+            errors.Add(e.message());
     } catch (const RaisedError& e) {
-        errors.Add(e.description());
+        // A value the ledger cannot take is no database failure: it is
+        // reported unless the change is to fail quietly.
+        if (onFailure != OnFailure::Quiet)
+            errors.Add(e.description());
     }
     return false;
 }
@@ -205,8 +211,9 @@ void MiscLedger::recalcMiscDueSum(qint32 number, double amount)
         if (row.number < number)
             continue;
         row.number += 1;
-        if (!row.isTakenUp())
-            row.dueSum = row.dueSumOrZero() + amount;
+        // Every later row carries the new row's due amount, a charge row that
+        // a payment took up as well.
+        row.dueSum = row.dueSumOrZero() + amount;
     }
 }
 
@@ -265,5 +272,31 @@ void MiscLedger::recomputeRunningSums()
         const double leftDue = row.isPaid() ? row.duePaymentOrZero() : 0.0;
         row.total = MiscLedgerStorage::money(balance);
         row.dueSum = row.isTakenUp() ? 0.0 : MiscLedgerStorage::money(due + leftDue);
+    }
+}
+
+void MiscLedger::recomputeChargedLessPaid()
+{
+    double charged = 0;
+    double paid = 0;
+    for (MiscLedgerRow& row : m_rows) {
+        double dueSum = 0;
+        double total = 0;
+        if (row.isCharge()) {
+            charged -= row.amountOrZero();
+            // A scheduled or taken-up charge row owes nothing itself and
+            // shows its own charge.
+            if (row.isOpen()) {
+                dueSum = total = charged - paid;
+            } else {
+                dueSum = 0;
+                total = -row.amountOrZero();
+            }
+        } else {
+            paid += row.amountOrZero();
+            dueSum = total = charged - paid;
+        }
+        row.dueSum = dueSum;
+        row.total = total;
     }
 }

@@ -27,12 +27,19 @@ public:
     static QList<MiscLedgerRow> loadRows(qint32 stockNumber) { return load(stockNumber).m_rows; }
     // Replaces the deal's stored rows by these; call inside a TransactionScope.
     void save() const;
+    // What a failure of the database or of a stored value does to the
+    // change: its text goes into the error list (Report), the change is
+    // false with no message (Quiet), or a database failure reaches the
+    // caller while a stored value's is reported (Raise). The ledger stays as
+    // it was in every case.
+    enum class OnFailure { Report, Quiet, Raise };
     // One change of the deal's ledger as one transaction: loads the rows,
     // runs the work and, when it returns true, saves them and commits. When
-    // it returns false, or the database or a stored value fails (its text
-    // goes into the error list), the ledger stays as it was.
+    // it returns false, or the database or a stored value fails, the ledger
+    // stays as it was.
     static bool update(qint32 stockNumber, qevClsErrorMsgs& errors,
-                       const std::function<bool(MiscLedger&)>& work);
+                       const std::function<bool(MiscLedger&)>& work,
+                       OnFailure onFailure = OnFailure::Report);
 
     qint32 stockNumber() const { return m_stockNumber; }
     bool isEmpty() const { return m_rows.isEmpty(); }
@@ -62,8 +69,7 @@ public:
     // Misc Total of every row after row n moved by the amount.
     void recalcMiscTotal(double amount, qint32 number);
     // Rows from Number n on move up one place, their due sums moved by the
-    // amount (not rounded), so Number n is free; a taken-up charge row keeps
-    // its due sum of 0.
+    // amount (not rounded), so Number n is free.
     void recalcMiscDueSum(qint32 number, double amount);
     // Inserts the row (its Number already set) keeping ascending order.
     void insertRow(const MiscLedgerRow& row);
@@ -76,6 +82,10 @@ public:
     // Both running sums of every row worked out again from the rows
     // themselves, in Number order (see the source for the rules).
     void recomputeRunningSums();
+    // After a charge is taken off: every row shows what is charged less what
+    // is paid up to it in both running sums, unrounded; a charge row with a
+    // payment date (scheduled or taken up) shows 0 due and its own charge.
+    void recomputeChargedLessPaid();
 
 private:
     qint32 m_stockNumber;

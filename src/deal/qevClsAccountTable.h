@@ -12,7 +12,7 @@
 #include <memory>
 
 class NoteDealFigures;
-struct MiscPaymentItem;
+class qevClsAccountPaymentList;
 class QDomElement;
 class qevClsErrorMsgs;
 
@@ -73,6 +73,10 @@ public:
     void setDealFigures(std::shared_ptr<const NoteDealFigures> figures);
 
     void copy(const qevClsAccountTable& newAcct);
+    // Loads the insurance, then the terms of the stored note; a note that is
+    // not stored, or whose frequency id names no frequency row, leaves the
+    // rest as it was. An empty term other than the second due date raises
+    // RaisedError 94.
     void fromStock(qint32 tStockNum);
     // The read of the note's terms (one value: the stock number); others
     // that need a term use it too, so within one operation it runs once.
@@ -149,7 +153,7 @@ public:
     QDate getlastDueDate(const QDate& compareDate) const;
     // Appends the open installments as note items of the due list: the first
     // with what is still owed on it, each later one with the installment.
-    void buildPaymentDueList(QList<MiscPaymentItem>& paymentList) const;
+    void buildPaymentDueList(qevClsAccountPaymentList& paymentList) const;
     double getRemainingInterest(const QDate& tDate) const;
     void AddPaymentToAcct(qint16 x, double shortAmount);
     double getBallance() const;

@@ -1,9 +1,9 @@
 #include "db/Module1.h"
-#include "deal/MiscPaymentSeam.h"
 #include "deal/NoteRows.h"
 #include "deal/qevClsAccountTable.h"
+#include "payments/qevClsAccountPaymentList.h"
 
-void qevClsAccountTable::buildPaymentDueList(QList<MiscPaymentItem>& paymentList) const
+void qevClsAccountTable::buildPaymentDueList(qevClsAccountPaymentList& paymentList) const
 {
     const NoteRows notes(Module1::getDatabase(), m_stocknum);
     bool first = true;
@@ -11,13 +11,11 @@ void qevClsAccountTable::buildPaymentDueList(QList<MiscPaymentItem>& paymentList
         if (!row.unpaid())
             continue;
         // The first open installment owes what its extra rows do not yet
-        // hold; every later one a whole installment.
-        MiscPaymentItem item;
-        item.amount = first ? m_paymentPT - sumPaymentsBetween(row.installment()) : m_paymentPT;
-        item.dateDue = row.pmtDate;
-        item.paymentType = 1;
-        item.miscId = -1;
-        paymentList.append(item);
+        // hold; every later one a whole installment. Type 1 is a note
+        // installment, with no misc id.
+        const double amount =
+            first ? m_paymentPT - sumPaymentsBetween(row.installment()) : m_paymentPT;
+        paymentList.Add(amount, row.pmtDate, 1, -1, QString(), QString());
         first = false;
     }
 }

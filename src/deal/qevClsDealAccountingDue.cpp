@@ -148,11 +148,11 @@ double qevClsDeal::getMiscPaymentDue(double payAmount, const QDate& refDate) con
 {
     // The due list: the note's open installments and the misc ledger's
     // unpaid charges.
+    qevClsAccountPaymentList due;
+    acctTable().buildPaymentDueList(due);
+    m_miscTable->buildPaymentDueList(due);
     QList<MiscPaymentItem> items;
-    acctTable().buildPaymentDueList(items);
-    qevClsAccountPaymentList misc;
-    m_miscTable->buildPaymentDueList(misc);
-    for (const auto& item : misc.NewEnum())
+    for (const auto& item : due.NewEnum())
         items.append({item->amount, item->DateDue, item->paymentType, item->miscID,
                       item->invoiceID, item->description});
     sortDueList(items, refDate);

@@ -164,7 +164,10 @@ bool qevClsMiscTable::postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& 
                 ledger.recalcMiscTotal(amount, row.number);
         }
         return invoice.addToDB(m_stocknum, errors);
-    });
+    },
+        // A failure of the database while posting is the posting's False;
+        // the caller says what could not be done.
+        MiscLedger::OnFailure::Quiet);
     if (!done) {
         invoice.tDate = oldTDate;
         invoice.dueDate = oldDueDate;
@@ -200,8 +203,9 @@ bool qevClsMiscTable::addToDB(qevClsErrorMsgs& errors, const QDate& postDate)
             return false;
         tx.commit();
         return true;
-    } catch (const DbException& e) {
-        errors.Add(e.message());
+    } catch (const DbException&) {
+        // As with the posting itself: False, and the caller says what
+        // could not be saved.
         return false;
     }
 }
@@ -284,8 +288,8 @@ bool qevClsMiscTable::editMiscCharge(qint32 number, const QDate& newDate, qevCls
                          [](const MiscLedgerRow& a, const MiscLedgerRow& b) {
                              return a.dateDue.value_or(QDate()) < b.dateDue.value_or(QDate());
                          });
+        // The rows only change places: their amounts and running sums stay.
         ledger.renumber();
-        ledger.recomputeRunningSums();
         return true;
     });
 }
@@ -369,7 +373,10 @@ bool qevClsMiscTable::removeChargeRows(qint32 id, bool undoPosting, qevClsErrorM
             }
         } else {
             ledger.removeCharge(id);
-            ledger.recomputeRunningSums();
+            if (undoPosting)
+                ledger.recomputeRunningSums();
+            else
+                ledger.recomputeChargedLessPaid();
         }
         if (undoPosting)
             return qevClsMiscTableCharges::removeInvoicesOfCharge(m_stocknum, id, errors);

@@ -293,3 +293,24 @@ TEST_F(NoteTest, LatePayerNeverOwesMoreThanTheInstallmentsLeftAndCanPayTheNoteOf
     EXPECT_CENTS(last.intTaxCar, 0);
     EXPECT_EQ(rows(101).size(), 3);
 }
+
+// Each part of the payoff is taken to the cent, so together they can come
+// to a cent more than the installments left, which is all the rows can
+// take: the payoff is then what they can take, and it can be paid.
+TEST_F(NoteTest, APayoffWhosePartsRoundUpPastTheInstallmentsLeftCanStillBePaid)
+{
+    NoteTerms terms;
+    terms.count = 2;
+    terms.paymentPT = 2600;
+    terms.payment = 2520;
+    auto note = addNote(terms);
+    execute(u"UPDATE tblcustaccts SET Principal = 4700.005, \"total tax\" = 299.995, "
+            u"\"finance charge remaining\" = 199.995 WHERE stocknum = 101 AND Number = 0"_s);
+    QDate date = paymentContract.addDays(2000);
+    // 4,700.01 + 300.00 + 200.00 would be 5,200.01.
+    EXPECT_CENTS(note->calculatePayoff(date, false, false), 5200.00);
+    NotePaymentFigures paid;
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(note->makePayment(5200, date, 0, 0, paid, false, errors))
+        << errors.Display().toStdString();
+}

@@ -3,6 +3,8 @@
 #include "common/fuvModMath.h"
 #include "deal/NotePayoff.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -117,21 +119,27 @@ TEST_F(NoteTest, PayingThePayoffSplitsEachInstallmentAndLeavesWhatTheSplitDoesNo
     struct Case {
         const char* name;
         qint32 stock;
+        double openingTax;
         bool firstIsSpecialCredit;
         int payoffDay;
         double principalLeft;
         double taxLeft;
+        bool extraRow;
     };
     const Case cases[] = {
         // 4,860.80 = 4,469.34 + 312.85 + 78.61 of interest over 30 days.
-        {"after an installment", 101, false, 60, 0.01, 0.00},
+        {"after an installment", 101, 327.10, false, 60, 0.01, 0.00, true},
         // 4,766.94: the tax correction takes 7 % of the 217.81 paid
         // without tax off the payoff, and the split leaves it on the rows.
-        {"after a special credit", 102, true, 30, 0.01, 15.24},
+        {"after a special credit", 102, 327.10, true, 30, 0.01, 15.24, true},
+        // A note whose opening tax (625.00) is more than 7 % of its
+        // principal (4,375.00): the split takes the principal below zero by
+        // what it leaves of the tax.
+        {"opening tax above the rate", 103, 625.00, false, 60, -297.89, 297.90, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto note = addNote({.stock = c.stock});
+        auto note = addNote({.stock = c.stock, .salesTax = c.openingTax});
         pay(*note, 300, payoffContract.addDays(30), c.firstIsSpecialCredit);
         const qsizetype paidBefore = rows(c.stock).size();
         QDate date = payoffContract.addDays(c.payoffDay);
@@ -152,10 +160,14 @@ TEST_F(NoteTest, PayingThePayoffSplitsEachInstallmentAndLeavesWhatTheSplitDoesNo
         ASSERT_TRUE(lastPaid);
         EXPECT_EQ(fuvModMath::roundTo(lastPaid->principal, 2), c.principalLeft);
         EXPECT_EQ(fuvModMath::roundTo(lastPaid->totalTax, 2), c.taxLeft);
-        EXPECT_GT(lastPaid->principal, 0.0);
-        // The principal left keeps an extra row open behind the last row paid.
-        EXPECT_EQ(all.size(), paidBefore + 1);
-        EXPECT_FALSE(all.back().paid());
+        // Principal left keeps an extra row open behind the last row paid.
+        EXPECT_EQ(all.size(), paidBefore + (c.extraRow ? 1 : 0));
+        const auto extra = std::find_if(all.cbegin(), all.cend(),
+                                        [](const NoteRow& r) { return r.isExtraRow(); });
+        EXPECT_EQ(extra != all.cend(), c.extraRow);
+        if (extra != all.cend()) {
+            EXPECT_FALSE(extra->paid());
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "NoteFixture.h"
 #include "common/EmptyDates.h"
 #include "common/fuvModMath.h"
+#include "payments/qevClsAccountPayment.h"
+#include "payments/qevClsAccountPaymentList.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +86,22 @@ TEST_F(NoteTest, AmountOnAnInstallmentTakesItsExtraRowsOnly)
     pay(*note, 120, QDate(2024, 3, 7)); // 4 part, 4.1 waits
     EXPECT_CENTS(note->sumPaymentsBetween(3), 300.00);
     EXPECT_CENTS(note->sumPaymentsBetween(4), 120.00);
+
+    // The due list: the open installment owes what its extra rows do not
+    // hold yet, every later one a whole installment, each a note item.
+    qevClsAccountPaymentList due;
+    note->buildPaymentDueList(due);
+    ASSERT_EQ(due.Count(), 21);
+    EXPECT_CENTS(due.item(1)->amount, 180.00);
+    EXPECT_EQ(due.item(1)->DateDue, QDate(2024, 5, 1));
+    EXPECT_CENTS(due.item(2)->amount, 300.00);
+    EXPECT_EQ(due.item(2)->DateDue, QDate(2024, 6, 1));
+    for (const auto& item : due.NewEnum()) {
+        EXPECT_EQ(item->paymentType, 1);
+        EXPECT_EQ(item->miscID, -1);
+        EXPECT_EQ(item->invoiceID, QString());
+        EXPECT_EQ(item->description, QString());
+    }
 }
 
 TEST_F(NoteTest, RemainingInterestAndOpeningBalances)

@@ -220,24 +220,21 @@ TEST_F(qevClsDealSaveTest, AmountsThatAreNoNumbersNeverReachTheDatabase)
     }
 }
 
-TEST_F(qevClsDealSaveTest, ANoteFinancingMoreThanTheSaleChargesIsRefused)
+// The sale takes the amount financed the contract gives, whatever the sale
+// charges add up to.
+TEST_F(qevClsDealSaveTest, ANoteFinancingMoreThanTheSaleChargesIsSavedAsItIs)
 {
     const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004359"));
     auto deal = saleOf(stock, 3);
     deal->setPrice(10000);
-    deal->acctTable().setAmountFinanced(60000);
-    const QStringList before = snapshot();
+    deal->acctTable().setAmountFinanced(10500);
     qevClsErrorMsgs errors;
-    EXPECT_EQ(sell(*deal, errors), 0);
-    EXPECT_EQ(messagesOf(errors),
-              QStringList{QStringLiteral(
-                  "Amount Financed (60000.00) cannot be more than the sale charges (10000.00).")});
-    EXPECT_EQ(snapshot(), before);
-
-    // Financing the whole sale adds up.
-    deal->acctTable().setAmountFinanced(10000);
-    errors.Clear();
     EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_NEAR(value(QStringLiteral("SELECT Initial_Principal FROM tblNote WHERE Stock_Number = ?"),
+                      {stock})
+                    .toDouble(),
+                10500, 0.005);
 }
 
 TEST_F(qevClsDealSaveTest, MissingCarAndExistingBuyerLinkAreRefused)

@@ -42,7 +42,7 @@ TEST(qevClsDeferredCharges, TheTotalCountsAllFifteenAmounts)
     EXPECT_EQ(copy.total(), 0);
 }
 
-TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndRemovesZeroes)
+TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndLeavesRowsOfZeroAlone)
 {
     qevClsDeferredCharges charges;
     charges.setDeferredDate(day(4, 1));
@@ -53,10 +53,13 @@ TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndRemovesZeroes)
 
     charges.setDeferredDate(day(5, 1));
     charges.setAmount(DeferredCode::DocumentaryFeeCode, 120);
+    // An amount of 0 or below is not stored: the row of the title fee keeps
+    // its old amount, and no row is made for the negative one.
     charges.setAmount(DeferredCode::TitleFeeCode, 0);
     charges.setAmount(DeferredCode::SalesTaxCode, 9);
+    charges.setAmount(DeferredCode::LicenseFeeCode, -5);
     ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(count(u"tblDeferred"_s), 2);
+    EXPECT_EQ(count(u"tblDeferred"_s), 3);
     EXPECT_EQ(DbValue::toDate(db->connect()->scalar(
                   u"SELECT Deferred_Date FROM tblDeferred WHERE Deferred_Code = 4"_s)),
               day(4, 1));
@@ -65,11 +68,12 @@ TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndRemovesZeroes)
     loaded.fromStock(kStock);
     EXPECT_EQ(loaded.DocumentaryFee(), 120);
     EXPECT_EQ(loaded.SalesTax(), 9);
-    EXPECT_EQ(loaded.TitleFee(), 0);
+    EXPECT_EQ(loaded.TitleFee(), 33);
+    EXPECT_EQ(loaded.LicenseFee(), 0);
     EXPECT_EQ(loaded.DeferredDate(), day(5, 1));
     EXPECT_EQ(qevClsDeferredCharges::getDeferredDueDate(kStock + 1), ValueText::zeroDate());
     EXPECT_GT(qevClsDeferredCharges::getDeferredRowId(kStock, 4), 0);
-    EXPECT_EQ(qevClsDeferredCharges::getDeferredRowId(kStock, 6), 0);
+    EXPECT_GT(qevClsDeferredCharges::getDeferredRowId(kStock, 6), 0);
 
     qevClsDeferredCharges untouched;
     untouched.setAmount(DeferredCode::GAPInsCode, 3);

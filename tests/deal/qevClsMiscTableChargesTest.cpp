@@ -118,7 +118,7 @@ TEST_F(MiscChargesTest, ScheduleRefusesBadRequestsAndChangesNothing)
     }
 }
 
-TEST_F(MiscChargesTest, EditingReordersTheRowsAndRecomputesTheirSums)
+TEST_F(MiscChargesTest, EditingReordersTheRowsAndKeepsTheirSums)
 {
     addRow(charge(0, 0, 23, 10, day(5, 1), 10, 10));
     addRow(charge(1, 1, 23, 20, day(5, 2), 30, 30));
@@ -130,7 +130,9 @@ TEST_F(MiscChargesTest, EditingReordersTheRowsAndRecomputesTheirSums)
         ids.append(r.id);
     EXPECT_EQ(ids, (QList<qint32>{1, 2, 0}));
     EXPECT_EQ(row(2)->dateDue, day(5, 5));
-    expectSums({{20, 20}, {50, 50}, {60, 60}});
+    // Neither the amounts nor the running sums move with the rows.
+    expectSums({{30, 30}, {60, 60}, {10, 10}});
+    EXPECT_MONEY(row(2)->amountOrZero(), -10);
 
     ASSERT_TRUE(table.editMiscCharge(1, ValueText::zeroDate(), errors));
     EXPECT_EQ(row(1)->id, 2);
@@ -259,7 +261,7 @@ TEST_F(MiscChargesTest, RemovingAChargeRemovesItsRowsAndItsInvoice)
     EXPECT_EQ(messages(missing), QStringList{u"Misc table is missing"_s});
 }
 
-TEST_F(MiscChargesTest, AfterARemovalInstalmentsKeepTheirRunningDueSums)
+TEST_F(MiscChargesTest, AfterARemovalTheRowsShowWhatIsChargedLessWhatIsPaid)
 {
     addRow(charge(0, 0, 23, 50, day(4, 1), 50, 50));
     addRow(charge(1, 1, 23, 300, day(5, 1), 350, 350));
@@ -268,7 +270,9 @@ TEST_F(MiscChargesTest, AfterARemovalInstalmentsKeepTheirRunningDueSums)
     expectSums({{50, 50}, {50, 350}, {150, 350}, {250, 350}, {350, 350}});
     QString qbid;
     ASSERT_TRUE(table.removeMiscCharge(0, errors, qbid)) << errors.Display().toStdString();
-    expectSums({{0, 300}, {100, 300}, {200, 300}, {300, 300}});
+    // The rows are recomputed as charged less paid: the scheduled charge row
+    // shows 0 due and its own charge, every instalment after it 300.00.
+    expectSums({{0, 300}, {300, 300}, {300, 300}, {300, 300}});
 }
 
 TEST_F(MiscChargesTest, RemovingAnotherChargeKeepsThePaidRowsSums)

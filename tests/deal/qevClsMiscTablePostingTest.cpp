@@ -98,6 +98,45 @@ TEST_F(MiscPostingTest, AChargeIsPlacedByItsDueDate)
     EXPECT_EQ(table.getNumberForDueDate(day(12, 1)), 3);
 }
 
+// A charge placed before the rows moves every later row up and adds its
+// amount to each due sum, a charge row that a payment took up included.
+TEST_F(MiscPostingTest, AChargeBeforeATakenUpChargeAddsToItsDueSumToo)
+{
+    MiscLedgerRow takenUp = charge(0, 0, 23, 100, day(5, 1), 0, 100);
+    takenUp.paymentDate = day(5, 3);
+    addRow(takenUp);
+    addRow(dueRow(1, 0, 23, 60, day(5, 1), 60, 100));
+    post(invoiceOf(10, 24, day(4, 1)));
+    expectRow(0, 1, 24, day(4, 1), 10, 10, 10);
+    ASSERT_TRUE(row(1));
+    EXPECT_EQ(row(1)->id, 0);
+    EXPECT_TRUE(row(1)->paymentDate);
+    EXPECT_MONEY(row(1)->dueSumOrZero(), 10);
+    EXPECT_MONEY(row(1)->totalOrZero(), 110);
+    ASSERT_TRUE(row(2));
+    EXPECT_MONEY(row(2)->dueSumOrZero(), 70);
+    EXPECT_MONEY(row(2)->totalOrZero(), 110);
+}
+
+// A database failure while posting ends the posting with False and adds no
+// message of its own; nothing of it is stored.
+TEST_F(MiscPostingTest, ADatabaseFailureWhilePostingIsFalseWithoutAMessage)
+{
+    post(invoiceOf(75, 23, day(5, 1)));
+    db->connect()->execute(
+        u"ALTER TABLE tblcustacctsmisc RENAME COLUMN \"misc total\" TO misc_total_gone"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(table.postChargeToMisc(*invoiceOf(15, 21, day(6, 1)), errors));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(count(u"tblMiscInvoices"_s), 1);
+
+    table.deferredCharges().setDeferredDate(day(6, 10));
+    table.deferredCharges().setAmount(qevClsDeferredCharges::Code::DocumentaryFeeCode, 150);
+    EXPECT_FALSE(table.addToDB(errors, day(3, 1)));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(count(u"tblDeferred"_s), 0);
+}
+
 TEST_F(MiscPostingTest, TheDealsSavePostsDeferredChargesWithoutAnInvoice)
 {
     using Code = qevClsDeferredCharges::Code;
