@@ -779,15 +779,19 @@ private:
     template <typename Record>
     bool roundTrip(const QString& operation, qint32 employee, Record& record,
                    qevClsErrorMsgs& errmsgs);
+    // How a list request reads its reply: the reply's reasons replace the
+    // caller's and with them the list stays empty (Judged); they replace the
+    // caller's and the list is read all the same (ReasonsAndList); or the
+    // caller's list is left alone and the list read whatever the reply says
+    // (Data).
+    enum class ListReply { Judged, ReasonsAndList, Data };
     // The list requests: a new list read from argument 1 of the reply, or
-    // none when no reply came. The reply's reasons replace the caller's, and
-    // with them the list stays empty; a dataReply leaves the caller's list
-    // alone and reads the list whatever the reply says. The request is made
+    // none when no reply came, read as the kind says. The request is made
     // for the employee given (0: the desk's own).
     template <typename List>
     std::unique_ptr<List> listRequest(const QString& operation, const QStringList& arguments,
-                                      qevClsErrorMsgs& errmsgs, bool dataReply = false,
-                                      qint32 employee = 0);
+                                      qevClsErrorMsgs& errmsgs,
+                                      ListReply kind = ListReply::Judged, qint32 employee = 0);
     // Shows the waits of one operation on the caller's progress bar.
     class ProgressScope {
     public:

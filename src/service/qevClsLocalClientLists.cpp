@@ -54,19 +54,19 @@ using qevClsLocalClientListsParts::number;
 template <typename List>
 std::unique_ptr<List>
 qevClsLocalClient::listRequest(const QString& operation, const QStringList& arguments,
-                               qevClsErrorMsgs& errmsgs, bool dataReply, qint32 employee)
+                               qevClsErrorMsgs& errmsgs, ListReply kind, qint32 employee)
 {
     qevClsCommandRequest::Reply reply;
     exchange(operation, arguments, employee, errmsgs, reply);
     if (!reply.exchanged)
         return nullptr;
-    if (!dataReply) {
+    if (kind != ListReply::Data) {
         errmsgs.Clear();
         for (qint32 i = 1; i <= reply.errmsgs.Count(); ++i)
             errmsgs.Add(reply.errmsgs.item(i)->ErrorMsg());
     }
     auto list = std::make_unique<List>();
-    if (reply.args.isEmpty() || (!dataReply && reply.errmsgs.Count() > 0))
+    if (reply.args.isEmpty() || (kind == ListReply::Judged && reply.errmsgs.Count() > 0))
         return list;
     if (!qevClsReplyReader::read(reply, errmsgs,
                                  [&] { qevClsReplyReader::fill(*list, reply.arg(1), progress); }))
@@ -78,10 +78,10 @@ qevClsLocalClient::listRequest(const QString& operation, const QStringList& argu
 // whichever batch of the unity build each file falls in.
 template std::unique_ptr<qevClsCashedChecks>
 qevClsLocalClient::listRequest<qevClsCashedChecks>(const QString&, const QStringList&,
-                                                   qevClsErrorMsgs&, bool, qint32);
+                                                   qevClsErrorMsgs&, ListReply, qint32);
 template std::unique_ptr<qevClsCarList>
 qevClsLocalClient::listRequest<qevClsCarList>(const QString&, const QStringList&, qevClsErrorMsgs&,
-                                              bool, qint32);
+                                              ListReply, qint32);
 
 std::unique_ptr<qevclsAccountDetailList>
 qevClsLocalClient::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId) const
@@ -102,7 +102,7 @@ std::unique_ptr<qevclsAccountDetailList> qevClsLocalClient::getAccountDetails(
         {id(accountId), flag(checksOnly), id(customerId), id(otherAccountId), number(maxAmount),
          date(latest), number(minAmount), date(earliest), id(vendorId), lowestNumber, highestNumber,
          id(stockNumber), id(otherNameId)},
-        errmsgs, true);
+        errmsgs, ListReply::ReasonsAndList);
 }
 
 std::unique_ptr<qevClsPaymentGroupList>
@@ -138,7 +138,7 @@ qevClsLocalClient::getaccountDepositList(qevClsErrorMsgs& errmsgs, bool creditCa
     const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsAccountDeposits>(
         QStringLiteral("getaccountDepositList"), {flag(creditCardOnly), flag(cashOnly), location},
-        errmsgs, true);
+        errmsgs, ListReply::ReasonsAndList);
 }
 
 std::unique_ptr<qevClsBankDepositList>
@@ -152,14 +152,14 @@ qevClsLocalClient::getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 acctId, q
                                                      {id(acctId), id(intoId), number(minAmt),
                                                       number(maxAmt), date(minDate), date(maxDate),
                                                       id(custId), id(vendId), id(otherId)},
-                                                     errmsgs, true);
+                                                     errmsgs, ListReply::ReasonsAndList);
 }
 
 std::unique_ptr<qevClsPendingCheckList>
 qevClsLocalClient::getPendingChecks(qevClsErrorMsgs& errmsgs) const
 {
     return self().listRequest<qevClsPendingCheckList>(QStringLiteral("getPendingChecks"), {},
-                                                      errmsgs, true);
+                                                      errmsgs, ListReply::ReasonsAndList);
 }
 
 std::unique_ptr<qevClsDealList> qevClsLocalClient::getDealList(

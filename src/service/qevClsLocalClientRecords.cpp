@@ -216,7 +216,7 @@ qevClsLocalClient::getCashedCheckList(qint32 accountId, qint32 customerId, const
         {ValueText::fromLong(accountId), ValueText::fromLong(customerId),
          ValueText::fromDate(minDate), ValueText::fromDate(maxDate), ValueText::fromDouble(minAmt),
          ValueText::fromDouble(maxAmt), location},
-        errmsgs, true, actingEmployee(user));
+        errmsgs, ListReply::Data, actingEmployee(user));
 }
 
 std::unique_ptr<qevClsCarList>
@@ -238,7 +238,7 @@ qevClsLocalClient::getCarList(const QString& vinEnding, const QString& make, con
                                              {vinEnding, make, model, body,
                                               ValueText::fromLong(year), color,
                                               ValueText::fromBool(inINV), stockId},
-                                             errmsgs, true);
+                                             errmsgs, ListReply::Data);
 }
 
 bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
