@@ -206,9 +206,9 @@ public:
     // Takes twelve inputs, reads none of them, sends nothing and gives
     // nothing back.
     template <typename... Inputs>
-        requires(sizeof...(Inputs) == 12)
     static std::shared_ptr<qevClsPaymentGroup> getPayment(const Inputs&...)
     {
+        static_assert(sizeof...(Inputs) == 12, "getPayment takes twelve inputs");
         return nullptr;
     }
 

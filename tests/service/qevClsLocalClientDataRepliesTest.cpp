@@ -4,9 +4,9 @@
 #include "accounting/qevClsBankDepositList.h"
 #include "accounting/qevClsCashedChecks.h"
 #include "accounting/qevClsPendingCheckList.h"
-#include "accounting/qevclsAccountDetailList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
+#include "accounting/qevclsAccountDetailList.h"
 #include "admin/qevClsLocationList.h"
 #include "admin/qevClsPrintDays.h"
 #include "admin/qevClsholidays.h"
@@ -250,8 +250,8 @@ TEST_F(LocalClientDataReplies, ListsWhoseReasonsReplaceTheCallersAndAreReadAnywa
     } cases[] = {
         {"getaccountDepositList", 45, accountDeposits.ToString(),
          [&] {
-             const auto list = networked->getaccountDepositList(errors, false, true, u"01"_s,
-                                                                nullptr);
+             const auto list =
+                 networked->getaccountDepositList(errors, false, true, u"01"_s, nullptr);
              return list ? list->Count() : -1;
          }},
         {"getBankDepositList", 185, bankDeposits.ToString(),

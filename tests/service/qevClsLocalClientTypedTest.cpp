@@ -13,8 +13,8 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
-#include "deal/qevClsTax.h"
 #include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTax.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "platform/DbConnection.h"
@@ -517,7 +517,9 @@ TEST_F(LocalClientTyped, AMiscChargeIsInvoicedToBuyerOne)
                                                   ledger, errors);
          }},
         {"removeMiscCharge", 105,
-         [&] { return networked->removeMiscCharge(admin, stock, 1, ledger, errors); }},
+         [&] {
+             return networked->removeMiscCharge(admin, stock, 1, ledger, errors);
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.operation);
