@@ -199,21 +199,21 @@ bool qevClsCompanyList::verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>& wit
         ++position;
         if (prgProgress)
             prgProgress->setValue(prgProgress->value() + 1);
-        bool marked = false;
         if (company->companyid == 3) {
-            // A warning for the user to confirm, kept with the messages of
-            // the other companies rather than in place of them.
+            // The fund-transfer company ends the validation with a warning
+            // alone, which the caller puts to the user as a question.
+            withErrs.clear();
+            errmsgs.Clear();
             errmsgs.Add(u"Company: "_s + company->companyName +
                         u" should not be modified, it is used for fund transfers between this "
                         u"companies account."_s);
             errmsgs.Add(u"   Do you wish to Continue?"_s);
             withErrs.append(position);
-            marked = true;
+            return valid;
         }
         if (!company->verifyClass(errmsgs, u"Company"_s, true)) {
             valid = false;
-            if (!marked)
-                withErrs.append(position);
+            withErrs.append(position);
         }
     }
     if (prgProgress) {

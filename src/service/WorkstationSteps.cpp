@@ -30,6 +30,7 @@
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "platform/MessageBox.h"
+#include "platform/Recordset.h"
 #include "records/qevClsDoc.h"
 #include "service/DealLetters.h"
 #include "service/ReceiptNotice.h"
@@ -65,20 +66,24 @@ QString plainAmount(double amount)
 
 using DepositHistory = WorkstationSteps::SaleDeposits;
 
+// The deposits taken on the car: each group's total is what its lines took,
+// not what was tendered (change given back is no deposit).
 DepositHistory depositHistory(qint32 stockNumber)
 {
     DepositHistory history;
-    const QVariant count = Module1::getDatabase()->scalar(
-        QStringLiteral("SELECT COUNT(*) FROM tblPaymentGroup WHERE stocknum = ? AND payType = 7 "
-                       "AND (removed IS NULL OR removed = ?)"),
-        {stockNumber, false});
-    history.count = DbValue::isNull(count) ? 0 : count.toLongLong();
-    const QVariant total = Module1::getDatabase()->scalar(
-        QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPaymentGroup g JOIN tblPayment p ON "
-                       "p.paymentGroupID = g.id WHERE g.stocknum = ? AND g.payType = 7 AND "
-                       "(g.removed IS NULL OR g.removed = ?)"),
-        {stockNumber, false});
-    history.total = DbValue::isNull(total) ? 0 : total.toDouble();
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT id FROM tblPaymentGroup WHERE stocknum = ? AND "
+                                  "payType = ? AND (removed IS NULL OR removed = ?) ORDER BY id"),
+                   {stockNumber, qevClsPaymentType::deposit, false}, Recordset::Access::ReadOnly);
+    double total = 0;
+    for (; !rows.eof(); rows.moveNext()) {
+        qevClsPaymentGroup group;
+        group.id = rows.toInt(QStringLiteral("id"));
+        group.fromID();
+        ++history.count;
+        total += group.total();
+    }
+    history.total = fuvModMath::roundTo(total, 2);
     return history;
 }
 

@@ -60,7 +60,9 @@ bool qevClsCommandRequest::run(const QStringList& arguments, qevClsErrorMsgs& er
     m_reply.args = QStringList(texts.begin(), texts.end());
     replaceErrors(top.errmsgs, m_reply.errmsgs);
     m_client.msgFromServer.Pop();
-    if (!m_row.has(CommandRequestVariant::KeepsLock))
+    // The ledger's changes go on under the session they came with.
+    if (!m_row.has(CommandRequestVariant::KeepsLock) &&
+        !m_row.has(CommandRequestVariant::LeavesIds))
         m_client.currentIDFromServer = -1;
     m_reply.accepted =
         qevClsRequestTable::accepted(m_row, m_reply.args, m_reply.errmsgs.Count() > 0);

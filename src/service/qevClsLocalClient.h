@@ -203,8 +203,14 @@ public:
                       ProgressSink* prgProgress, const QString& drawnPermLocID = {});
     bool getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& doc, qevClsErrorMsgs& errmsgs,
                 ProgressSink* prgProgress);
-    // Sends nothing and gives nothing back.
-    static std::shared_ptr<qevClsPaymentGroup> getPayment() { return nullptr; }
+    // Takes twelve inputs, reads none of them, sends nothing and gives
+    // nothing back.
+    template <typename... Inputs>
+    static std::shared_ptr<qevClsPaymentGroup> getPayment(const Inputs&...)
+    {
+        static_assert(sizeof...(Inputs) == 12, "getPayment takes twelve inputs");
+        return nullptr;
+    }
 
     // The progress bar the facade's operations, which take none, show their
     // waits on; none by default.
@@ -312,12 +318,19 @@ public:
     bool voidTransaction(qint32 user, qevClsTransaction& transaction,
                          qevClsTransactionList& unprinted, QString& nextNumber,
                          qevClsErrorMsgs& errmsgs) override;
+    bool voidTransaction(qint32 user, qevClsTransaction& transaction,
+                         qevClsTransactionList& unprinted, QString& nextNumber,
+                         qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool deleteTransaction(qint32 user, qevClsTransaction& transaction,
                            qevClsTransactionList& unprinted, qevClsErrorMsgs& errmsgs) override;
     bool updateChecks(qint32 user, qevClsTransactionList& checks,
                       qevClsErrorMsgs& errmsgs) override;
+    bool updateChecks(qint32 user, qevClsTransactionList& checks, qevClsErrorMsgs& errmsgs,
+                      ProgressSink* prgProgress);
     bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs) override;
     bool deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs) override;
+    bool deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs,
+                      ProgressSink* prgProgress);
     bool addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& errmsgs, bool remove) override;
 
     // Investments and single records loaded for viewing or change.
@@ -331,14 +344,24 @@ public:
     std::unique_ptr<qevClsTransaction> LoadNextCheck(const QString& checkNumber, qint32 accountId,
                                                      qevClsErrorMsgs& errmsgs,
                                                      qint32 transactionId) const override;
+    std::unique_ptr<qevClsTransaction> LoadNextCheck(const QString& checkNumber, qint32 accountId,
+                                                     qevClsErrorMsgs& errmsgs, qint32 transactionId,
+                                                     ProgressSink* prgProgress) const;
     std::unique_ptr<qevClsTransaction> loadPrevCheck(const QString& checkNumber, qint32 accountId,
                                                      qevClsErrorMsgs& errmsgs,
                                                      qint32 transactionId) const override;
+    std::unique_ptr<qevClsTransaction> loadPrevCheck(const QString& checkNumber, qint32 accountId,
+                                                     qevClsErrorMsgs& errmsgs, qint32 transactionId,
+                                                     ProgressSink* prgProgress) const;
     bool loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs,
                          ProgressSink* prgProgress) const override;
     QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const override;
+    QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs,
+                             ProgressSink* prgProgress) const;
     bool loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group,
                          qevClsErrorMsgs& errmsgs) override;
+    bool loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs,
+                         ProgressSink* prgProgress);
 
     // Lists and searches: a new list, never a null one from the facade.
     std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
@@ -355,8 +378,14 @@ public:
     std::unique_ptr<qevClsRefundList> getRefundList(double minAmount, double maxAmount,
                                                     const QDate& minDate, const QDate& maxDate,
                                                     qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsRefundList> getRefundList(double minAmount, double maxAmount,
+                                                    const QDate& minDate, const QDate& maxDate,
+                                                    qevClsErrorMsgs& errmsgs,
+                                                    ProgressSink* prgProgress) const;
     std::unique_ptr<qevClsRepairList> getRepairList(qint32 stockNumber,
                                                     qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsRepairList> getRepairList(qint32 stockNumber, qevClsErrorMsgs& errmsgs,
+                                                    ProgressSink* prgProgress) const;
     std::unique_ptr<qevClsAccountDeposits>
     getaccountDepositList(qevClsErrorMsgs& errmsgs, bool creditCardOnly, bool cashOnly,
                           const QString& location, ProgressSink* prgProgress) const override;
@@ -366,6 +395,8 @@ public:
                        qint32 vendId, qint32 otherId, ProgressSink* prgProgress) const override;
     std::unique_ptr<qevClsPendingCheckList>
     getPendingChecks(qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsPendingCheckList> getPendingChecks(qevClsErrorMsgs& errmsgs,
+                                                             ProgressSink* prgProgress) const;
     std::unique_ptr<qevClsDealList>
     getDealList(qevClsErrorMsgs& errmsgs, const QString& location, const QString& Vin,
                 const QString& Make, const QString& Model, qint16 Year, const QString& Plates,
@@ -385,11 +416,21 @@ public:
                        const QDate& earliest, const QDate& latest, qint32 companyId,
                        qint32 customerId, qint32 stockNumber, qint32 lineAccountId,
                        bool fundTransfersOnly) const override;
+    std::unique_ptr<qevClsTransactionList>
+    gettransactionList(qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount,
+                       double maxAmount, const QString& minNumber, const QString& maxNumber,
+                       const QDate& earliest, const QDate& latest, qint32 companyId,
+                       qint32 customerId, qint32 stockNumber, qint32 lineAccountId,
+                       bool fundTransfersOnly, ProgressSink* prgProgress) const;
     std::unique_ptr<qevClsJournalEntryList> getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId,
                                                       double minAmount, double maxAmount,
                                                       const QDate& minDate, const QDate& maxDate,
                                                       qint32 companyId, qint32 customerId,
                                                       qint32 stockNumber) const override;
+    std::unique_ptr<qevClsJournalEntryList>
+    getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount, double maxAmount,
+              const QDate& minDate, const QDate& maxDate, qint32 companyId, qint32 customerId,
+              qint32 stockNumber, ProgressSink* prgProgress) const;
     std::unique_ptr<qevClsLaborTrackingList>
     getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate,
                  const QDate& maxDate, double minAmount, double maxAmount,
@@ -399,14 +440,27 @@ public:
                    const QDate& fromDate, const QDate& toDate, qint32 wayPaid, qint32 payType,
                    const QString& companyName, qint32 stockNumber, const QString& lastName,
                    const QString& firstName, bool undeposited) const override;
+    std::unique_ptr<qevClsRecieptList>
+    getRecieptList(qevClsErrorMsgs& errmsgs, double minAmount, double maxAmount,
+                   const QDate& fromDate, const QDate& toDate, qint32 wayPaid, qint32 payType,
+                   const QString& companyName, qint32 stockNumber, const QString& lastName,
+                   const QString& firstName, bool undeposited, ProgressSink* prgProgress) const;
     std::unique_ptr<qevClsBuisnessInvestmentList>
     getInvestmentList(qevClsErrorMsgs& errmsgs, qint32 personId, qint32 companyId, qint32 accountId,
                       double minAmount, double maxAmount, const QDate& minDate,
                       const QDate& maxDate) const override;
+    std::unique_ptr<qevClsBuisnessInvestmentList>
+    getInvestmentList(qevClsErrorMsgs& errmsgs, qint32 personId, qint32 companyId, qint32 accountId,
+                      double minAmount, double maxAmount, const QDate& minDate,
+                      const QDate& maxDate, ProgressSink* prgProgress) const;
     std::unique_ptr<qevClsFeeList> getFeeList(qevClsErrorMsgs& errmsgs, const QString& description,
                                               qint32 accountId, double minAmount, double maxAmount,
                                               const QDate& minDate,
                                               const QDate& maxDate) const override;
+    std::unique_ptr<qevClsFeeList> getFeeList(qevClsErrorMsgs& errmsgs, const QString& description,
+                                              qint32 accountId, double minAmount, double maxAmount,
+                                              const QDate& minDate, const QDate& maxDate,
+                                              ProgressSink* prgProgress) const;
     std::shared_ptr<qevClsPersonCompareList>
     getUnsynchronizedCustomers(const QString& startsWith, const QString& endsWith,
                                qint32 maxRecords, qevClsErrorMsgs& errmsgs,
@@ -423,7 +477,11 @@ public:
     // Reference data, accounts and journal entries.
     bool addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
                             qevClsErrorMsgs& errmsgs) override;
+    bool addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
+                            qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs) override;
+    bool addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs,
+                   ProgressSink* prgProgress);
     bool addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs) override;
     bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs) override;
     bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,
@@ -431,23 +489,39 @@ public:
     bool associateItem(qint32 user, qevClsQBItem& item, qevClsQBItemList& items,
                        qevClsErrorMsgs& errmsgs) override;
     bool addEmployee(qint32 user, qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) override;
+    bool addEmployee(qint32 user, qevClsEmployee& employee, qevClsErrorMsgs& errmsgs,
+                     ProgressSink* prgProgress);
     bool addMake(qint32 user, const QString& make, qint64& makeId,
                  qevClsErrorMsgs& errmsgs) override;
+    bool addMake(qint32 user, const QString& make, qint64& makeId, qevClsErrorMsgs& errmsgs,
+                 ProgressSink* prgProgress);
     bool addModel(qint32 user, const QString& model, qint64& modelId,
                   qevClsErrorMsgs& errmsgs) override;
+    bool addModel(qint32 user, const QString& model, qint64& modelId, qevClsErrorMsgs& errmsgs,
+                  ProgressSink* prgProgress);
     bool addMakeModelCombo(qint32 user, qint64 makeId, qint64 modelId, qint64& makeModelId,
                            qevClsErrorMsgs& errmsgs) override;
+    bool addMakeModelCombo(qint32 user, qint64 makeId, qint64 modelId, qint64& makeModelId,
+                           qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs) override;
     bool addbody(qint32 user, const QString& body, qint64& bodyId,
                  qevClsErrorMsgs& errmsgs) override;
+    bool addbody(qint32 user, const QString& body, qint64& bodyId, qevClsErrorMsgs& errmsgs,
+                 ProgressSink* prgProgress);
     bool addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
                     qevClsErrorMsgs& errmsgs) override;
     bool addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs) override;
+    bool addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs,
+                  ProgressSink* prgProgress);
     bool addFeature(qint32 user, qevClsVehicleFeature& feature, qevClsErrorMsgs& errmsgs) override;
+    bool addFeature(qint32 user, qevClsVehicleFeature& feature, qevClsErrorMsgs& errmsgs,
+                    ProgressSink* prgProgress);
 
     // Deal edits, name lists and settings.
     bool editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson, qint32 user,
                   qevClsErrorMsgs& errmsgs) override;
+    bool editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson, qint32 user,
+                  qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool updatePersonList(qevClsPersonList& customers, qint32 user,
                           qevClsErrorMsgs& errmsgs) const override;
     bool updateothernameList(qevClsOtherNameList& otherNames, qint32 user,
@@ -455,18 +529,28 @@ public:
     bool updateCompanyList(qevClsCompanyList& companies, qint32 user,
                            qevClsErrorMsgs& errmsgs) const override;
     bool editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool editLateInfo(qint32 user, qevClsLateHandler& lateSettings,
                       qevClsErrorMsgs& errmsgs) override;
+    bool editLateInfo(qint32 user, qevClsLateHandler& lateSettings, qevClsErrorMsgs& errmsgs,
+                      ProgressSink* prgProgress);
     bool updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
                               qevClsErrorMsgs& errmsgs) override;
     bool updateAdminPwd(qint32 user, const QString& currentPassword, const QString& newPassword,
                         qevClsErrorMsgs& errmsgs) override;
+    bool updateAdminPwd(qint32 user, const QString& currentPassword, const QString& newPassword,
+                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool updateACV(qint32 user, bool showPrice, bool showACV, qevClsErrorMsgs& errmsgs) override;
+    bool updateACV(qint32 user, bool showPrice, bool showACV, qevClsErrorMsgs& errmsgs,
+                   ProgressSink* prgProgress);
     bool updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
                                  bool overrideHolidaysAndTimes, bool resetAllPrintTasks,
                                  qevClsErrorMsgs& errmsgs) override;
     bool editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs,
+                        ProgressSink* prgProgress);
 
     // Vehicles, comments, alerts, labour, warnings, balances and check data.
     bool addCar(qevClsCar& car, qint32 user, qevClsErrorMsgs& errmsgs) override;
@@ -606,9 +690,15 @@ public:
     bool addOtherNAme(qint32 user, qevClsOtherName& otherName, qevClsErrorMsgs& errmsgs) override;
     bool addPendingCheck(qint32 user, qevClsPendingCheck& pending,
                          qevClsErrorMsgs& errmsgs) override;
+    bool addPendingCheck(qint32 user, qevClsPendingCheck& pending, qevClsErrorMsgs& errmsgs,
+                         ProgressSink* prgProgress);
     bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs) override;
+    bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs,
+                            ProgressSink* prgProgress);
     bool addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax, qevClsTax& carSalesTax,
                  double repoFee, qevClsErrorMsgs& errmsgs) override;
+    bool addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax, qevClsTax& carSalesTax,
+                 double repoFee, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool synchronizeAccounts(qevClsAccountList& accounts, qevClsErrorMsgs& errmsgs,
                              ProgressSink* prgProgress = nullptr) const override;
     bool getUnsynchronizedAccounts(qevClsAccountList& qbAccounts, qevClsAccountList& accounts,
@@ -657,6 +747,9 @@ public:
     bool makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
                      qevClsMiscRecords& miscAfter, const qevClsMiscRecords& miscBefore,
                      double noteAmountDue, qevClsErrorMsgs& errmsgs) override;
+    bool makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
+                     qevClsMiscRecords& miscAfter, const qevClsMiscRecords& miscBefore,
+                     double noteAmountDue, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
                        qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
                        qevClsErrorMsgs& errmsgs) override;
@@ -677,13 +770,25 @@ public:
     bool scheduleMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,
                             const qevClsArray& dateArray, const qevClsArray& amtArray,
                             qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs) override;
+    bool scheduleMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,
+                            const qevClsArray& dateArray, const qevClsArray& amtArray,
+                            qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs,
+                            ProgressSink* prgProgress);
     bool addMiscCharge(qint32 user, qint32 stockNumber, const QString& description, double amount,
                        const QDate& dueDate, qevClsMiscRecords& miscTable,
                        qevClsErrorMsgs& errmsgs) override;
+    bool addMiscCharge(qint32 user, qint32 stockNumber, const QString& description, double amount,
+                       const QDate& dueDate, qevClsMiscRecords& miscTable, qevClsErrorMsgs& errmsgs,
+                       ProgressSink* prgProgress);
     bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
                           qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs) override;
+    bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
+                          qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs,
+                          ProgressSink* prgProgress);
     bool removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
                       qevClsErrorMsgs& errmsgs) override;
+    bool removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
+                      qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
 
     // The operations with a step at this workstation
     // (qevClsLocalClientWorkstation.cpp): the step runs here, around the
@@ -710,21 +815,33 @@ public:
                    qevClsErrorMsgs& errmsgs, SalePaymentTaker& payments, ProgressSink* prgProgress);
     // A refund; its receipt is shown here once the server stored it.
     bool addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs) override;
+    bool addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs,
+                   ProgressSink* prgProgress);
     // A status change; its letters are printed here once the server stored it.
     bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
                       const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
                       const QString& newPlates, const QString& newLocation, qint32 newMileage,
                       const QString& StockId, qint32 user, bool giveBack, const QDate& StatusDate,
                       qevClsErrorMsgs& errmsgs, double BlueBookVal) override;
+    bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
+                      const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
+                      const QString& newPlates, const QString& newLocation, qint32 newMileage,
+                      const QString& StockId, qint32 user, bool giveBack, const QDate& StatusDate,
+                      qevClsErrorMsgs& errmsgs, double BlueBookVal, ProgressSink* prgProgress);
     // This workstation's part written here first, the dealership's part
     // stored by the server.
     bool updateContractSettings(qint32 user, const fuvClsContractWizCfg& settings,
                                 qevClsErrorMsgs& errmsgs) override;
+    bool updateContractSettings(qint32 user, const fuvClsContractWizCfg& settings,
+                                qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     // Asks the location's server to bring itself up to date.
     bool forceUpdate(qevClsErrorMsgs& errmsgs) const override;
+    bool forceUpdate(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
     // The scan made here, its bytes sent with sendDocument.
     bool addDocument(const QString& docType, qint32 stockNumber, qint32 user,
                      qevClsErrorMsgs& errmsgs) override;
+    bool addDocument(const QString& docType, qint32 stockNumber, qint32 user,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress, const QString& sizeStr);
 
     // Requests of the server without a facade operation of their own.
     // The misc-charge ledger of a stock number; with ReadOnly false it is
@@ -779,14 +896,18 @@ private:
     template <typename Record>
     bool roundTrip(const QString& operation, qint32 employee, Record& record,
                    qevClsErrorMsgs& errmsgs);
+    // How a list request reads its reply: the reply's reasons replace the
+    // caller's and with them the list stays empty (Judged); they replace the
+    // caller's and the list is read all the same (ReasonsAndList); or the
+    // caller's list is left alone and the list read whatever the reply says
+    // (Data).
+    enum class ListReply { Judged, ReasonsAndList, Data };
     // The list requests: a new list read from argument 1 of the reply, or
-    // none when no reply came. The reply's reasons replace the caller's, and
-    // with them the list stays empty; a dataReply leaves the caller's list
-    // alone and reads the list whatever the reply says. The request is made
+    // none when no reply came, read as the kind says. The request is made
     // for the employee given (0: the desk's own).
     template <typename List>
     std::unique_ptr<List> listRequest(const QString& operation, const QStringList& arguments,
-                                      qevClsErrorMsgs& errmsgs, bool dataReply = false,
+                                      qevClsErrorMsgs& errmsgs, ListReply kind = ListReply::Judged,
                                       qint32 employee = 0);
     // Shows the waits of one operation on the caller's progress bar.
     class ProgressScope {

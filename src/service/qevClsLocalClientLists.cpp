@@ -54,19 +54,19 @@ using qevClsLocalClientListsParts::number;
 template <typename List>
 std::unique_ptr<List>
 qevClsLocalClient::listRequest(const QString& operation, const QStringList& arguments,
-                               qevClsErrorMsgs& errmsgs, bool dataReply, qint32 employee)
+                               qevClsErrorMsgs& errmsgs, ListReply kind, qint32 employee)
 {
     qevClsCommandRequest::Reply reply;
     exchange(operation, arguments, employee, errmsgs, reply);
     if (!reply.exchanged)
         return nullptr;
-    if (!dataReply) {
+    if (kind != ListReply::Data) {
         errmsgs.Clear();
         for (qint32 i = 1; i <= reply.errmsgs.Count(); ++i)
             errmsgs.Add(reply.errmsgs.item(i)->ErrorMsg());
     }
     auto list = std::make_unique<List>();
-    if (reply.args.isEmpty() || (!dataReply && reply.errmsgs.Count() > 0))
+    if (reply.args.isEmpty() || (kind == ListReply::Judged && reply.errmsgs.Count() > 0))
         return list;
     if (!qevClsReplyReader::read(reply, errmsgs,
                                  [&] { qevClsReplyReader::fill(*list, reply.arg(1), progress); }))
@@ -78,10 +78,10 @@ qevClsLocalClient::listRequest(const QString& operation, const QStringList& argu
 // whichever batch of the unity build each file falls in.
 template std::unique_ptr<qevClsCashedChecks>
 qevClsLocalClient::listRequest<qevClsCashedChecks>(const QString&, const QStringList&,
-                                                   qevClsErrorMsgs&, bool, qint32);
+                                                   qevClsErrorMsgs&, ListReply, qint32);
 template std::unique_ptr<qevClsCarList>
 qevClsLocalClient::listRequest<qevClsCarList>(const QString&, const QStringList&, qevClsErrorMsgs&,
-                                              bool, qint32);
+                                              ListReply, qint32);
 
 std::unique_ptr<qevclsAccountDetailList>
 qevClsLocalClient::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId) const
@@ -102,7 +102,7 @@ std::unique_ptr<qevclsAccountDetailList> qevClsLocalClient::getAccountDetails(
         {id(accountId), flag(checksOnly), id(customerId), id(otherAccountId), number(maxAmount),
          date(latest), number(minAmount), date(earliest), id(vendorId), lowestNumber, highestNumber,
          id(stockNumber), id(otherNameId)},
-        errmsgs, true);
+        errmsgs, ListReply::ReasonsAndList);
 }
 
 std::unique_ptr<qevClsPaymentGroupList>
@@ -118,6 +118,15 @@ std::unique_ptr<qevClsRefundList>
 qevClsLocalClient::getRefundList(double minAmount, double maxAmount, const QDate& minDate,
                                  const QDate& maxDate, qevClsErrorMsgs& errmsgs) const
 {
+    return getRefundList(minAmount, maxAmount, minDate, maxDate, errmsgs, progress);
+}
+
+std::unique_ptr<qevClsRefundList>
+qevClsLocalClient::getRefundList(double minAmount, double maxAmount, const QDate& minDate,
+                                 const QDate& maxDate, qevClsErrorMsgs& errmsgs,
+                                 ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsRefundList>(
         QStringLiteral("getRefundList"),
         {number(minAmount), number(maxAmount), date(minDate), date(maxDate)}, errmsgs);
@@ -126,6 +135,14 @@ qevClsLocalClient::getRefundList(double minAmount, double maxAmount, const QDate
 std::unique_ptr<qevClsRepairList> qevClsLocalClient::getRepairList(qint32 stockNumber,
                                                                    qevClsErrorMsgs& errmsgs) const
 {
+    return getRepairList(stockNumber, errmsgs, progress);
+}
+
+std::unique_ptr<qevClsRepairList> qevClsLocalClient::getRepairList(qint32 stockNumber,
+                                                                   qevClsErrorMsgs& errmsgs,
+                                                                   ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsRepairList>(QStringLiteral("getRepairList"), {id(stockNumber)},
                                                 errmsgs);
 }
@@ -138,7 +155,7 @@ qevClsLocalClient::getaccountDepositList(qevClsErrorMsgs& errmsgs, bool creditCa
     const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsAccountDeposits>(
         QStringLiteral("getaccountDepositList"), {flag(creditCardOnly), flag(cashOnly), location},
-        errmsgs, true);
+        errmsgs, ListReply::ReasonsAndList);
 }
 
 std::unique_ptr<qevClsBankDepositList>
@@ -152,14 +169,21 @@ qevClsLocalClient::getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 acctId, q
                                                      {id(acctId), id(intoId), number(minAmt),
                                                       number(maxAmt), date(minDate), date(maxDate),
                                                       id(custId), id(vendId), id(otherId)},
-                                                     errmsgs, true);
+                                                     errmsgs, ListReply::ReasonsAndList);
 }
 
 std::unique_ptr<qevClsPendingCheckList>
 qevClsLocalClient::getPendingChecks(qevClsErrorMsgs& errmsgs) const
 {
+    return getPendingChecks(errmsgs, progress);
+}
+
+std::unique_ptr<qevClsPendingCheckList>
+qevClsLocalClient::getPendingChecks(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsPendingCheckList>(QStringLiteral("getPendingChecks"), {},
-                                                      errmsgs, true);
+                                                      errmsgs, ListReply::ReasonsAndList);
 }
 
 std::unique_ptr<qevClsDealList> qevClsLocalClient::getDealList(
@@ -222,6 +246,18 @@ std::unique_ptr<qevClsTransactionList> qevClsLocalClient::gettransactionList(
     qint32 companyId, qint32 customerId, qint32 stockNumber, qint32 lineAccountId,
     bool fundTransfersOnly) const
 {
+    return gettransactionList(errmsgs, accountId, minAmount, maxAmount, minNumber, maxNumber,
+                              earliest, latest, companyId, customerId, stockNumber, lineAccountId,
+                              fundTransfersOnly, progress);
+}
+
+std::unique_ptr<qevClsTransactionList> qevClsLocalClient::gettransactionList(
+    qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount, double maxAmount,
+    const QString& minNumber, const QString& maxNumber, const QDate& earliest, const QDate& latest,
+    qint32 companyId, qint32 customerId, qint32 stockNumber, qint32 lineAccountId,
+    bool fundTransfersOnly, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     // Argument 11, the further id of the request, is left unset.
     return self().listRequest<qevClsTransactionList>(
         QStringLiteral("gettransactionList"),
@@ -236,6 +272,17 @@ qevClsLocalClient::getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId, double 
                              double maxAmount, const QDate& minDate, const QDate& maxDate,
                              qint32 companyId, qint32 customerId, qint32 stockNumber) const
 {
+    return getJEList(errmsgs, accountId, minAmount, maxAmount, minDate, maxDate, companyId,
+                     customerId, stockNumber, progress);
+}
+
+std::unique_ptr<qevClsJournalEntryList>
+qevClsLocalClient::getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount,
+                             double maxAmount, const QDate& minDate, const QDate& maxDate,
+                             qint32 companyId, qint32 customerId, qint32 stockNumber,
+                             ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsJournalEntryList>(
         QStringLiteral("getJEList"),
         {id(accountId), number(minAmount), number(maxAmount), date(minDate), date(maxDate),
@@ -269,6 +316,18 @@ std::unique_ptr<qevClsRecieptList> qevClsLocalClient::getRecieptList(
     const QDate& toDate, qint32 wayPaid, qint32 payType, const QString& companyName,
     qint32 stockNumber, const QString& lastName, const QString& firstName, bool undeposited) const
 {
+    return getRecieptList(errmsgs, minAmount, maxAmount, fromDate, toDate, wayPaid, payType,
+                          companyName, stockNumber, lastName, firstName, undeposited, progress);
+}
+
+std::unique_ptr<qevClsRecieptList>
+qevClsLocalClient::getRecieptList(qevClsErrorMsgs& errmsgs, double minAmount, double maxAmount,
+                                  const QDate& fromDate, const QDate& toDate, qint32 wayPaid,
+                                  qint32 payType, const QString& companyName, qint32 stockNumber,
+                                  const QString& lastName, const QString& firstName,
+                                  bool undeposited, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsRecieptList>(
         QStringLiteral("getRecieptList"),
         {number(minAmount), number(maxAmount), date(fromDate), date(toDate), id(wayPaid),
@@ -281,6 +340,15 @@ qevClsLocalClient::getInvestmentList(qevClsErrorMsgs& errmsgs, qint32 personId, 
                                      qint32 accountId, double minAmount, double maxAmount,
                                      const QDate& minDate, const QDate& maxDate) const
 {
+    return getInvestmentList(errmsgs, personId, companyId, accountId, minAmount, maxAmount, minDate,
+                             maxDate, progress);
+}
+
+std::unique_ptr<qevClsBuisnessInvestmentList> qevClsLocalClient::getInvestmentList(
+    qevClsErrorMsgs& errmsgs, qint32 personId, qint32 companyId, qint32 accountId, double minAmount,
+    double maxAmount, const QDate& minDate, const QDate& maxDate, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsBuisnessInvestmentList>(
         QStringLiteral("getInvestmentList"),
         {id(accountId), id(companyId), id(personId), number(maxAmount), date(maxDate),
@@ -294,6 +362,15 @@ std::unique_ptr<qevClsFeeList> qevClsLocalClient::getFeeList(qevClsErrorMsgs& er
                                                              double maxAmount, const QDate& minDate,
                                                              const QDate& maxDate) const
 {
+    return getFeeList(errmsgs, description, accountId, minAmount, maxAmount, minDate, maxDate,
+                      progress);
+}
+
+std::unique_ptr<qevClsFeeList> qevClsLocalClient::getFeeList(
+    qevClsErrorMsgs& errmsgs, const QString& description, qint32 accountId, double minAmount,
+    double maxAmount, const QDate& minDate, const QDate& maxDate, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     return self().listRequest<qevClsFeeList>(QStringLiteral("getFeeList"),
                                              {id(accountId), description, number(maxAmount),
                                               date(maxDate), number(minAmount), date(minDate)},

@@ -79,6 +79,17 @@ bool qevClsLocalClient::scheduleMiscCharge(qint32 user, qint32 stockNumber, qint
                                            const qevClsArray& amtArray,
                                            qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs)
 {
+    return scheduleMiscCharge(user, stockNumber, id, PaymentNumber, dateArray, amtArray,
+                              miscAccount, errmsgs, progress);
+}
+
+bool qevClsLocalClient::scheduleMiscCharge(qint32 user, qint32 stockNumber, qint32 id,
+                                           qint32 PaymentNumber, const qevClsArray& dateArray,
+                                           const qevClsArray& amtArray,
+                                           qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs,
+                                           ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("scheduleMiscCharge"),
                     {ValueText::fromLong(stockNumber), ValueText::fromLong(id),
@@ -91,6 +102,16 @@ bool qevClsLocalClient::addMiscCharge(qint32 user, qint32 stockNumber, const QSt
                                       double amount, const QDate& dueDate,
                                       qevClsMiscRecords& miscTable, qevClsErrorMsgs& errmsgs)
 {
+    return addMiscCharge(user, stockNumber, description, amount, dueDate, miscTable, errmsgs,
+                         progress);
+}
+
+bool qevClsLocalClient::addMiscCharge(qint32 user, qint32 stockNumber, const QString& description,
+                                      double amount, const QDate& dueDate,
+                                      qevClsMiscRecords& miscTable, qevClsErrorMsgs& errmsgs,
+                                      ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     using qevClsLocalClientMiscChargesParts::roleAccount;
     // The books must name where a charge goes before anything is asked.
     const auto receivable =
@@ -118,6 +139,14 @@ bool qevClsLocalClient::addMiscCharge(qint32 user, qint32 stockNumber, const QSt
 bool qevClsLocalClient::removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
                                          qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs)
 {
+    return removeMiscCharge(user, stockNumber, PaymentNum, miscAccount, errmsgs, progress);
+}
+
+bool qevClsLocalClient::removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
+                                         qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs,
+                                         ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("removeMiscCharge"),
                     {ValueText::fromLong(stockNumber), ValueText::fromLong(PaymentNum)},
@@ -128,6 +157,13 @@ bool qevClsLocalClient::removeMiscCharge(qint32 user, qint32 stockNumber, qint32
 bool qevClsLocalClient::removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
                                      qevClsErrorMsgs& errmsgs)
 {
+    return removeRepair(user, PaymentNum, repair, errmsgs, progress);
+}
+
+bool qevClsLocalClient::removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
+                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     const auto* row = qevClsRequestTable::byOperation(QStringLiteral("removeRepair"));
     qevClsCommandRequest request(*this, *row);
     request.setEmployee(actingEmployee(user));

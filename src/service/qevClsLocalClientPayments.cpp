@@ -60,8 +60,17 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Desk
                                     const qevClsMiscRecords& miscBefore, double noteAmountDue,
                                     qevClsErrorMsgs& errmsgs)
 {
+    return makePayment(user, group, position, miscAfter, miscBefore, noteAmountDue, errmsgs,
+                       progress);
+}
+
+bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
+                                    qevClsMiscRecords& miscAfter,
+                                    const qevClsMiscRecords& miscBefore, double noteAmountDue,
+                                    qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
     auto figures = qevClsLocalClientPaymentsParts::figuresOf(position);
-    if (!makePayment(user, group, figures, miscAfter, errmsgs, progress))
+    if (!makePayment(user, group, figures, miscAfter, errmsgs, prgProgress))
         return false;
     qevClsLocalClientPaymentsParts::readInto(figures, position);
     // The desk that took the payment prints its papers, also for a payment

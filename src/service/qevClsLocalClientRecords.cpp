@@ -216,7 +216,7 @@ qevClsLocalClient::getCashedCheckList(qint32 accountId, qint32 customerId, const
         {ValueText::fromLong(accountId), ValueText::fromLong(customerId),
          ValueText::fromDate(minDate), ValueText::fromDate(maxDate), ValueText::fromDouble(minAmt),
          ValueText::fromDouble(maxAmt), location},
-        errmsgs, true, actingEmployee(user));
+        errmsgs, ListReply::Data, actingEmployee(user));
 }
 
 std::unique_ptr<qevClsCarList>
@@ -238,7 +238,7 @@ qevClsLocalClient::getCarList(const QString& vinEnding, const QString& make, con
                                              {vinEnding, make, model, body,
                                               ValueText::fromLong(year), color,
                                               ValueText::fromBool(inINV), stockId},
-                                             errmsgs, true);
+                                             errmsgs, ListReply::Data);
 }
 
 bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
@@ -392,6 +392,13 @@ bool qevClsLocalClient::addOtherNAme(qint32 user, qevClsOtherName& otherName,
 bool qevClsLocalClient::addPendingCheck(qint32 user, qevClsPendingCheck& pending,
                                         qevClsErrorMsgs& errmsgs)
 {
+    return addPendingCheck(user, pending, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addPendingCheck(qint32 user, qevClsPendingCheck& pending,
+                                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addPendingCheck"), {pending.ToString()}, actingEmployee(user),
                     errmsgs, reply);
@@ -400,6 +407,13 @@ bool qevClsLocalClient::addPendingCheck(qint32 user, qevClsPendingCheck& pending
 bool qevClsLocalClient::deletePendingCheck(qint32 user, qint32 pendingCheckId,
                                            qevClsErrorMsgs& errmsgs)
 {
+    return deletePendingCheck(user, pendingCheckId, errmsgs, progress);
+}
+
+bool qevClsLocalClient::deletePendingCheck(qint32 user, qint32 pendingCheckId,
+                                           qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("deletePendingCheck"), {ValueText::fromLong(pendingCheckId)},
                     actingEmployee(user), errmsgs, reply);
@@ -408,6 +422,14 @@ bool qevClsLocalClient::deletePendingCheck(qint32 user, qint32 pendingCheckId,
 bool qevClsLocalClient::addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax,
                                 qevClsTax& carSalesTax, double repoFee, qevClsErrorMsgs& errmsgs)
 {
+    return addFees(user, inventoryTax, salesTax, carSalesTax, repoFee, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax,
+                                qevClsTax& carSalesTax, double repoFee, qevClsErrorMsgs& errmsgs,
+                                ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addFees"),
                     {inventoryTax.ToString(), salesTax.ToString(), carSalesTax.ToString(),
@@ -421,8 +443,8 @@ bool qevClsLocalClient::synchronizeAccounts(qevClsAccountList& accounts, qevClsE
     const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     // It has no user: the message names employee 0.
-    return self().exchange(QStringLiteral("synchronizeAccounts"), {accounts.ToString()}, 0,
-                           errmsgs, reply);
+    return self().exchange(QStringLiteral("synchronizeAccounts"), {accounts.ToString()}, 0, errmsgs,
+                           reply);
 }
 
 bool qevClsLocalClient::getUnsynchronizedAccounts(qevClsAccountList& qbAccounts,

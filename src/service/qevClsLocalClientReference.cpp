@@ -44,6 +44,13 @@ using qevClsLocalClientReferenceParts::idOfReply;
 bool qevClsLocalClient::addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
                                            qevClsErrorMsgs& errmsgs)
 {
+    return addTaxJurisdiction(user, jurisdiction, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
+                                           qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addTaxJurisdiction"), {jurisdiction.ToString()},
                     actingEmployee(user), errmsgs, reply);
@@ -51,6 +58,13 @@ bool qevClsLocalClient::addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& j
 
 bool qevClsLocalClient::addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs)
 {
+    return addCounty(user, county, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs,
+                                  ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addCounty"), {county.ToString()}, actingEmployee(user), errmsgs,
                     reply);
@@ -119,6 +133,13 @@ bool qevClsLocalClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBI
 
 bool qevClsLocalClient::addEmployee(qint32 user, qevClsEmployee& employee, qevClsErrorMsgs& errmsgs)
 {
+    return addEmployee(user, employee, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addEmployee(qint32 user, qevClsEmployee& employee, qevClsErrorMsgs& errmsgs,
+                                    ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addEmployee"), {employee.ToString()}, actingEmployee(user),
                     errmsgs, reply);
@@ -127,6 +148,13 @@ bool qevClsLocalClient::addEmployee(qint32 user, qevClsEmployee& employee, qevCl
 bool qevClsLocalClient::addMake(qint32 user, const QString& make, qint64& makeId,
                                 qevClsErrorMsgs& errmsgs)
 {
+    return addMake(user, make, makeId, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addMake(qint32 user, const QString& make, qint64& makeId,
+                                qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addMake"), {make, ValueText::fromLong(makeId)},
                     actingEmployee(user), errmsgs, reply) &&
@@ -136,6 +164,13 @@ bool qevClsLocalClient::addMake(qint32 user, const QString& make, qint64& makeId
 bool qevClsLocalClient::addModel(qint32 user, const QString& model, qint64& modelId,
                                  qevClsErrorMsgs& errmsgs)
 {
+    return addModel(user, model, modelId, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addModel(qint32 user, const QString& model, qint64& modelId,
+                                 qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addModel"), {model, ValueText::fromLong(modelId)},
                     actingEmployee(user), errmsgs, reply) &&
@@ -145,6 +180,13 @@ bool qevClsLocalClient::addModel(qint32 user, const QString& model, qint64& mode
 bool qevClsLocalClient::addbody(qint32 user, const QString& body, qint64& bodyId,
                                 qevClsErrorMsgs& errmsgs)
 {
+    return addbody(user, body, bodyId, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addbody(qint32 user, const QString& body, qint64& bodyId,
+                                qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     // The body's id is sent but not written back.
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addbody"), {body, ValueText::fromLong(bodyId)},
@@ -154,6 +196,14 @@ bool qevClsLocalClient::addbody(qint32 user, const QString& body, qint64& bodyId
 bool qevClsLocalClient::addMakeModelCombo(qint32 user, qint64 makeId, qint64 modelId,
                                           qint64& makeModelId, qevClsErrorMsgs& errmsgs)
 {
+    return addMakeModelCombo(user, makeId, modelId, makeModelId, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addMakeModelCombo(qint32 user, qint64 makeId, qint64 modelId,
+                                          qint64& makeModelId, qevClsErrorMsgs& errmsgs,
+                                          ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addMakeModelCombo"),
                     {ValueText::fromLong(makeId), ValueText::fromLong(modelId),
@@ -202,6 +252,13 @@ bool qevClsLocalClient::addHoliday(qint32 user, qevClsHoliday& holiday, qevClsho
 
 bool qevClsLocalClient::addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs)
 {
+    return addcolor(user, color, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs,
+                                 ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addcolor"), {color.ToString()}, actingEmployee(user), errmsgs,
                     reply);
@@ -210,6 +267,13 @@ bool qevClsLocalClient::addcolor(qint32 user, qevClsColor& color, qevClsErrorMsg
 bool qevClsLocalClient::addFeature(qint32 user, qevClsVehicleFeature& feature,
                                    qevClsErrorMsgs& errmsgs)
 {
+    return addFeature(user, feature, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addFeature(qint32 user, qevClsVehicleFeature& feature,
+                                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addFeature"), {feature.ToString()}, actingEmployee(user),
                     errmsgs, reply);

@@ -74,6 +74,14 @@ bool qevClsLocalClient::voidTransaction(qint32 user, qevClsTransaction& transact
                                         qevClsTransactionList& unprinted, QString& nextNumber,
                                         qevClsErrorMsgs& errmsgs)
 {
+    return voidTransaction(user, transaction, unprinted, nextNumber, errmsgs, progress);
+}
+
+bool qevClsLocalClient::voidTransaction(qint32 user, qevClsTransaction& transaction,
+                                        qevClsTransactionList& unprinted, QString& nextNumber,
+                                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("voidTransaction"), {transaction.ToString()}, actingEmployee(user),
                   errmsgs, reply))
@@ -103,6 +111,13 @@ bool qevClsLocalClient::deleteTransaction(qint32 user, qevClsTransaction& transa
 bool qevClsLocalClient::updateChecks(qint32 user, qevClsTransactionList& checks,
                                      qevClsErrorMsgs& errmsgs)
 {
+    return updateChecks(user, checks, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateChecks(qint32 user, qevClsTransactionList& checks,
+                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     const bool accepted = exchange(QStringLiteral("updateChecks"), {checks.ToString()},
                                    actingEmployee(user), errmsgs, reply);
@@ -130,6 +145,13 @@ bool qevClsLocalClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& e
 
 bool qevClsLocalClient::deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
 {
+    return deleteRefund(user, refund, errmsgs, progress);
+}
+
+bool qevClsLocalClient::deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs,
+                                     ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("deleteRefund"), {refund.ToString()}, actingEmployee(user),
                     errmsgs, reply);
@@ -242,6 +264,16 @@ std::unique_ptr<qevClsTransaction> qevClsLocalClient::LoadNextCheck(const QStrin
                                                                     qevClsErrorMsgs& errmsgs,
                                                                     qint32 transactionId) const
 {
+    return LoadNextCheck(checkNumber, accountId, errmsgs, transactionId, progress);
+}
+
+std::unique_ptr<qevClsTransaction> qevClsLocalClient::LoadNextCheck(const QString& checkNumber,
+                                                                    qint32 accountId,
+                                                                    qevClsErrorMsgs& errmsgs,
+                                                                    qint32 transactionId,
+                                                                    ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     const bool found = self().exchange(
         QStringLiteral("LoadNextCheck"),
@@ -255,6 +287,16 @@ std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadPrevCheck(const QStrin
                                                                     qevClsErrorMsgs& errmsgs,
                                                                     qint32 transactionId) const
 {
+    return loadPrevCheck(checkNumber, accountId, errmsgs, transactionId, progress);
+}
+
+std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadPrevCheck(const QString& checkNumber,
+                                                                    qint32 accountId,
+                                                                    qevClsErrorMsgs& errmsgs,
+                                                                    qint32 transactionId,
+                                                                    ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     const bool found = self().exchange(
         QStringLiteral("loadPrevCheck"),
@@ -265,6 +307,13 @@ std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadPrevCheck(const QStrin
 
 QString qevClsLocalClient::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const
 {
+    return loadNextCheckNum(accountId, errmsgs, progress);
+}
+
+QString qevClsLocalClient::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs,
+                                            ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     // The reply's reasons are not looked at: argument 1 is the number. Only
     // a session or exchange that failed tells the caller why.
     qevClsErrorMsgs asked;
@@ -284,6 +333,13 @@ QString qevClsLocalClient::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& e
 bool qevClsLocalClient::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group,
                                         qevClsErrorMsgs& errmsgs)
 {
+    return loadLastPayment(stockNumber, group, errmsgs, progress);
+}
+
+bool qevClsLocalClient::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group,
+                                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     // A load names no employee: the server acts for the desk's own.
     if (!exchange(QStringLiteral("loadLastPayment"), {ValueText::fromLong(stockNumber)}, 0, errmsgs,

@@ -15,6 +15,13 @@
 bool qevClsLocalClient::editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson,
                                  qint32 user, qevClsErrorMsgs& errmsgs)
 {
+    return editDeal(deal, oldvin, SalesPerson, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson,
+                                 qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editDeal"),
                     {deal.ToString(), oldvin, ValueText::fromLong(SalesPerson)},
@@ -69,6 +76,13 @@ bool qevClsLocalClient::updateCompanyList(qevClsCompanyList& companies, qint32 u
 
 bool qevClsLocalClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
 {
+    return editTitleFee(fee, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs,
+                                     ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editTitleFee"), {ValueText::fromDouble(fee)},
                     actingEmployee(user), errmsgs, reply);
@@ -76,6 +90,13 @@ bool qevClsLocalClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& e
 
 bool qevClsLocalClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
 {
+    return editdocFee(fee, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs,
+                                   ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editdocFee"), {ValueText::fromDouble(fee)},
                     actingEmployee(user), errmsgs, reply);
@@ -83,6 +104,13 @@ bool qevClsLocalClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& err
 
 bool qevClsLocalClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
 {
+    return editlicenseFee(fee, user, errmsgs, progress);
+}
+
+bool qevClsLocalClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs,
+                                       ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editlicenseFee"), {ValueText::fromDouble(fee)},
                     actingEmployee(user), errmsgs, reply);
@@ -91,6 +119,13 @@ bool qevClsLocalClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs&
 bool qevClsLocalClient::editLateInfo(qint32 user, qevClsLateHandler& lateSettings,
                                      qevClsErrorMsgs& errmsgs)
 {
+    return editLateInfo(user, lateSettings, errmsgs, progress);
+}
+
+bool qevClsLocalClient::editLateInfo(qint32 user, qevClsLateHandler& lateSettings,
+                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editLateInfo"), {lateSettings.ToString()}, actingEmployee(user),
                     errmsgs, reply);
@@ -114,6 +149,14 @@ bool qevClsLocalClient::updateReportDefaults(qint32 user, const qevClsReportDefa
 bool qevClsLocalClient::updateAdminPwd(qint32 user, const QString& currentPassword,
                                        const QString& newPassword, qevClsErrorMsgs& errmsgs)
 {
+    return updateAdminPwd(user, currentPassword, newPassword, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateAdminPwd(qint32 user, const QString& currentPassword,
+                                       const QString& newPassword, qevClsErrorMsgs& errmsgs,
+                                       ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateAdminPwd"), {newPassword, currentPassword},
                     actingEmployee(user), errmsgs, reply);
@@ -122,6 +165,13 @@ bool qevClsLocalClient::updateAdminPwd(qint32 user, const QString& currentPasswo
 bool qevClsLocalClient::updateACV(qint32 user, bool showPrice, bool showACV,
                                   qevClsErrorMsgs& errmsgs)
 {
+    return updateACV(user, showPrice, showACV, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateACV(qint32 user, bool showPrice, bool showACV,
+                                  qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateACV"),
                     {ValueText::fromBool(showPrice), ValueText::fromBool(showACV)},

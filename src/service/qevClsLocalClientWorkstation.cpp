@@ -156,6 +156,13 @@ bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsError
 
 bool qevClsLocalClient::addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
 {
+    return addRefund(user, refund, errmsgs, progress);
+}
+
+bool qevClsLocalClient::addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs,
+                                  ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("addRefund"), {refund.ToString()}, actingEmployee(user), errmsgs,
                   reply))
@@ -173,6 +180,20 @@ bool qevClsLocalClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool 
                                      const QDate& StatusDate, qevClsErrorMsgs& errmsgs,
                                      double BlueBookVal)
 {
+    return changeStatus(stockNumber, newStatus, restock, repoFee, newPlateExpiration,
+                        newInspectionExpiration, newPlates, newLocation, newMileage, StockId, user,
+                        giveBack, StatusDate, errmsgs, BlueBookVal, progress);
+}
+
+bool qevClsLocalClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool restock,
+                                     double repoFee, const QDate& newPlateExpiration,
+                                     const QDate& newInspectionExpiration, const QString& newPlates,
+                                     const QString& newLocation, qint32 newMileage,
+                                     const QString& StockId, qint32 user, bool giveBack,
+                                     const QDate& StatusDate, qevClsErrorMsgs& errmsgs,
+                                     double BlueBookVal, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     const qint32 acting = actingEmployee(user);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("changeStatus"),
@@ -202,6 +223,13 @@ bool qevClsLocalClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool 
 bool qevClsLocalClient::updateContractSettings(qint32 user, const fuvClsContractWizCfg& settings,
                                                qevClsErrorMsgs& errmsgs)
 {
+    return updateContractSettings(user, settings, errmsgs, progress);
+}
+
+bool qevClsLocalClient::updateContractSettings(qint32 user, const fuvClsContractWizCfg& settings,
+                                               qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    const ProgressScope shown(*this, prgProgress);
     // This workstation's printer settings are kept here before the server
     // is asked; they stay when the request then fails.
     if (!WorkstationSteps::saveContractSettings(settings, errmsgs))
@@ -213,6 +241,12 @@ bool qevClsLocalClient::updateContractSettings(qint32 user, const fuvClsContract
 
 bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs) const
 {
+    return forceUpdate(errmsgs, progress);
+}
+
+bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    const ProgressScope shown(self(), prgProgress);
     // The location's own server is asked, under no session: the request
     // carries the id -1 it starts with.
     // It names employee 0: the server acts for the desk's own.
@@ -232,6 +266,16 @@ bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs) const
 bool qevClsLocalClient::addDocument(const QString& docType, qint32 stockNumber, qint32 user,
                                     qevClsErrorMsgs& errmsgs)
 {
+    return addDocument(docType, stockNumber, user, errmsgs, progress, {});
+}
+
+bool qevClsLocalClient::addDocument(const QString& docType, qint32 stockNumber, qint32 user,
+                                    qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+                                    const QString& sizeStr)
+{
+    // The size text is not used: the document's own bytes tell its size.
+    Q_UNUSED(sizeStr)
+    const ProgressScope shown(*this, prgProgress);
     // The document's permanent id is drawn before the user is asked
     // anything: a scan stopped on the way uses it up all the same.
     const QString drawn = permLocID(errmsgs);

@@ -175,7 +175,10 @@ std::unique_ptr<qevClsInternetMsg> qevClsMsgQueue::removeFromQueue(const QString
         else
             kept.push_back({entry.key, requeued(*entry.message)});
     }
+    // Each message put back lets messages in again; with none put back the
+    // queue stays as it was.
+    if (!kept.empty())
+        MsgsAllowed = true;
     m_entries = std::move(kept);
-    MsgsAllowed = true;
     return found;
 }

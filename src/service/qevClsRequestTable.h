@@ -41,6 +41,7 @@ public:
         // names by id stands at a location (qevClsServerStoredRows).
         NoLocationRows = 1U << 12,
         EmployeeMinusOne = 1U << 13, // names employee -1, whoever asks
+        LeavesIds = 1U << 14,        // currentIDFromServer stays as it was after the reply
     };
 
     struct Row {

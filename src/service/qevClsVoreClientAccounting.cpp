@@ -41,8 +41,7 @@ bool qevClsVoreClient::associateAccountAndBucket(qint32 user, qevClsBucket& role
                                                  qevClsBucketList& roles, qevClsErrorMsgs& errmsgs)
 {
     const bool stored = write(
-        user, {}, errmsgs, Change::PostingRole,
-        [&] { return role.addToDB(errmsgs); },
+        user, {}, errmsgs, Change::PostingRole, [&] { return role.addToDB(errmsgs); },
         [&] { return role.bucket; });
     if (!stored)
         return false;
@@ -54,8 +53,7 @@ bool qevClsVoreClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBIt
                                      qevClsErrorMsgs& errmsgs)
 {
     const bool stored = write(
-        user, {}, errmsgs, Change::QuickBooksItem,
-        [&] { return item.addToDB(errmsgs); },
+        user, {}, errmsgs, Change::QuickBooksItem, [&] { return item.addToDB(errmsgs); },
         [&] { return item.itemType; });
     refill(errmsgs, [&] { items.fillList(true); });
     return stored;

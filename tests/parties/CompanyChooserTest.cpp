@@ -296,8 +296,7 @@ TEST_F(CompanyChooserTest, PickingACompanyShowsItForEditingAndTheInternalOneIsRe
     keyedNames->hidePopup();
     QTest::keyClick(keyedNames, Qt::Key_Down);
     ASSERT_GE(keyedNames->currentIndex(), 0);
-    EXPECT_EQ(keyed.findChild<QLineEdit*>(u"txtCompanyName"_s)->text(),
-              keyedNames->currentText());
+    EXPECT_EQ(keyed.findChild<QLineEdit*>(u"txtCompanyName"_s)->text(), keyedNames->currentText());
     EXPECT_TRUE(keyed.findChild<QCheckBox*>(u"chkUseExistingCompany"_s)->isChecked());
 
     qevFrmAddCompany internal(client, admin);
@@ -415,6 +414,29 @@ TEST_F(CompanyChooserTest,
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
+}
+
+// The company's state box keeps what was typed when it is left: no code is
+// completed or emptied there, so the company's own checks judge it.
+TEST_F(CompanyChooserTest, TheCompanyWindowsStateBoxKeepsWhatWasTypedOnLeaving)
+{
+    qevFrmAddCompany window(client, admin);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* name = window.findChild<QLineEdit*>(u"txtCompanyName"_s);
+    auto* state = window.findChild<QComboBox*>(u"cboCompanyState"_s);
+    for (const QString& typed : {u"T"_s, u"ZZ"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        state->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        state->hidePopup();
+        state->lineEdit()->selectAll();
+        QTest::keyClicks(state, typed);
+        name->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(state->currentText(), typed);
+    }
 }
 
 TEST_F(CompanyChooserTest, TheCompanyWindowAsksAndChecksBeforeItTurnsBusyForTheSave)

@@ -99,7 +99,7 @@ TEST_F(CompanyListTest, SearchByNameAndRoleAmongCurrentCompanies)
     EXPECT_EQ(banks.item(u"BETA BANK"_s)->companyid, 6);
 }
 
-TEST_F(CompanyListTest, FundTransferCompanyWarnsWithoutDroppingOtherMessages)
+TEST_F(CompanyListTest, FundTransferCompanyReplacesTheMessagesAndStopsTheValidation)
 {
     qevClsCompanyList list;
     list.addcompany(*named(QString(42, u'x'), 2));
@@ -109,19 +109,20 @@ TEST_F(CompanyListTest, FundTransferCompanyWarnsWithoutDroppingOtherMessages)
     errors.Add(u"earlier"_s);
     QList<qint32> withErrs;
     FakeProgressBar progress;
+    // The first company failed: False, with the two warnings alone, and the
+    // company after the fund-transfer one is not looked at.
     EXPECT_FALSE(list.verifyClass(errors, withErrs, &progress));
     EXPECT_EQ(messagesOf(errors),
-              (QStringList{u"earlier"_s, u"Company name must be 41 characters or less."_s,
-                           u"Company: Transfers should not be modified, it is used for fund "
+              (QStringList{u"Company: Transfers should not be modified, it is used for fund "
                            u"transfers between this companies account."_s,
-                           u"   Do you wish to Continue?"_s,
-                           u"Company name must be 41 characters or less."_s}));
-    EXPECT_EQ(withErrs, (QList<qint32>{1, 2, 3}));
-    EXPECT_EQ(progress.highest, 3);
+                           u"   Do you wish to Continue?"_s}));
+    EXPECT_EQ(withErrs, (QList<qint32>{2}));
+    EXPECT_EQ(progress.highest, 2);
 
     qevClsCompanyList good;
     good.addcompany(*named(u"Fine"_s, 2));
     good.addcompany(*named(u"Transfers"_s, 3));
+    good.addcompany(*named(QString(43, u'y'), 4));
     errors.Clear();
     withErrs.clear();
     EXPECT_TRUE(good.verifyClass(errors, withErrs, nullptr));

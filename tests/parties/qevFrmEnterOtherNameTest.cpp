@@ -121,7 +121,7 @@ TEST_F(EnterOtherNameTest, SeveralHitsAreListedInTheResultsWindowWhoseOkPicksThe
     window->show();
     QTest::keyClicks(box(u"txtBuyerLastName"_s), u"Le"_s);
     // The program's results window, in its other-name layout, the first row
-    // chosen; closing it without OK fills nothing from an earlier choice.
+    // chosen; closing it without OK fills the window from the earlier choice.
     whenModal("QDialog", [](QWidget* results) {
         EXPECT_STREQ(results->metaObject()->className(), "qevFrmQueryResults");
         auto* grid = results->findChild<QTableWidget*>(u"grdResults"_s);
@@ -135,13 +135,15 @@ TEST_F(EnterOtherNameTest, SeveralHitsAreListedInTheResultsWindowWhoseOkPicksThe
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
     click(u"cmdLookUpCustomer"_s);
-    // The window is filled from the empty shared other name, as from any pick.
-    EXPECT_EQ(window->other()->id(), -1);
-    EXPECT_TRUE(box(u"txtBuyerFirstName"_s)->text().isEmpty());
-    EXPECT_TRUE(box(u"txtBuyerLastName"_s)->text().isEmpty());
+    // The window is filled from what the shared other name holds then.
+    EXPECT_EQ(window->other()->id(), 99);
+    EXPECT_EQ(box(u"txtBuyerFirstName"_s)->text(), u"Earlier"_s);
+    EXPECT_EQ(SharedParties::program().sharedOtherName, earlier);
     EXPECT_TRUE(window->findChild<QCheckBox*>(u"chkEditCompName"_s)->isChecked());
     EXPECT_TRUE(window->filledFromSelection());
     window->findChild<QCheckBox*>(u"chkEditCompName"_s)->setChecked(false);
+    box(u"txtBuyerFirstName"_s)->clear();
+    box(u"txtBuyerLastName"_s)->setText(u"Le"_s);
 
     std::shared_ptr<qevClsOtherName> listed;
     whenModal("QDialog", [&listed](QWidget* results) {

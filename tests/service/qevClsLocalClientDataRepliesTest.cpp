@@ -1,6 +1,12 @@
+#include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsAccountDeposits.h"
+#include "accounting/qevClsBankDeposit.h"
+#include "accounting/qevClsBankDepositList.h"
 #include "accounting/qevClsCashedChecks.h"
+#include "accounting/qevClsPendingCheckList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
+#include "accounting/qevclsAccountDetailList.h"
 #include "admin/qevClsLocationList.h"
 #include "admin/qevClsPrintDays.h"
 #include "admin/qevClsholidays.h"
@@ -221,4 +227,60 @@ TEST_F(LocalClientDataReplies, TheCashedCheckListIsAskedForTheUser)
     ASSERT_NE(checks, nullptr) << shownErrors();
     EXPECT_EQ(lastSent().Command(), 132);
     EXPECT_EQ(lastSent().EmployeeID(), admin);
+}
+
+// The account-deposit, bank-deposit, pending-check and register lists: the
+// reply's messages replace the caller's list, and the list is read from
+// argument 1 all the same.
+TEST_F(LocalClientDataReplies, ListsWhoseReasonsReplaceTheCallersAndAreReadAnyway)
+{
+    qevClsAccountDeposits accountDeposits;
+    accountDeposits.addaccountDeposit(qevClsAccountDeposit());
+    qevClsBankDepositList bankDeposits;
+    bankDeposits.addLine(qevClsBankDeposit());
+    qevClsPendingCheckList pending;
+    pending.Add(3, std::make_shared<qevClsTransaction>());
+    qevclsAccountDetailList details;
+    details.Add();
+    const struct {
+        const char* operation;
+        qint32 command;
+        QString listText;
+        std::function<qint32()> read;
+    } cases[] = {
+        {"getaccountDepositList", 45, accountDeposits.ToString(),
+         [&] {
+             const auto list =
+                 networked->getaccountDepositList(errors, false, true, u"01"_s, nullptr);
+             return list ? list->Count() : -1;
+         }},
+        {"getBankDepositList", 185, bankDeposits.ToString(),
+         [&] {
+             const auto list = networked->getBankDepositList(errors, -1, -1, -1, -1, QDate(),
+                                                             QDate(), -1, -1, -1, nullptr);
+             return list ? list->Count() : -1;
+         }},
+        {"getPendingChecks", 180, pending.ToString(),
+         [&] {
+             const auto list = networked->getPendingChecks(errors);
+             return list ? list->Count() : -1;
+         }},
+        {"getAccountDetails", 174, details.ToString(),
+         [&] {
+             const auto list = networked->getAccountDetails(errors, 12);
+             return list ? list->Count() : -1;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        answer(c.command, {c.listText}, {u"The server says why."_s});
+        startWithEarlierMessage();
+        EXPECT_EQ(c.read(), 1);
+        EXPECT_EQ(errors.Display().trimmed(), u"The server says why."_s);
+        // Without reasons the caller's list is emptied, as the reply's is.
+        answer(c.command, {c.listText});
+        startWithEarlierMessage();
+        EXPECT_EQ(c.read(), 1);
+        EXPECT_EQ(errors.Count(), 0) << shownErrors();
+    }
 }

@@ -2,28 +2,47 @@
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsBucketList.h"
 #include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsBuisnessInvestmentList.h"
 #include "accounting/qevClsFee.h"
+#include "accounting/qevClsFeeList.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryList.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsPendingCheckList.h"
 #include "accounting/qevClsQBItem.h"
 #include "accounting/qevClsQBItemList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
+#include "admin/qevClsCounty.h"
 #include "admin/qevClsHoliday.h"
 #include "admin/qevClsLocationList.h"
 #include "admin/qevClsPrintDays.h"
+#include "admin/qevClsTaxJurisdiction.h"
 #include "admin/qevClsholidays.h"
+#include "common/qevClsArray.h"
 #include "common/qevClsStringList.h"
+#include "contract/fuvClsContractWizCfg.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "deal/qevClsDealer.h"
 #include "deal/qevClsLateHandler.h"
+#include "deal/qevClsMiscRecords.h"
+#include "deal/qevClsTax.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsCarList.h"
+#include "inventory/qevClsColor.h"
+#include "inventory/qevClsVehicleFeature.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsCompanyList.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsRecieptList.h"
+#include "payments/qevClsRefund.h"
+#include "payments/qevClsRefundList.h"
 #include "platform/ProgressSink.h"
 #include "records/qevClsAlert.h"
 #include "records/qevClsAlertList.h"
@@ -31,6 +50,8 @@
 #include "records/qevClsCommentList.h"
 #include "repairs/qevClsLaborTrackingEntry.h"
 #include "repairs/qevClsLaborTrackingList.h"
+#include "repairs/qevClsRepair.h"
+#include "repairs/qevClsRepairList.h"
 #include "reports/qevClsReportDefaults.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsRequestTable.h"
@@ -110,6 +131,20 @@ TEST_F(LocalClientProgress, EveryOperationGivenTheWindowsProgressBarShowsItsRequ
     qevClsAccount account;
     QString nextNumber;
     qint32 pending = 0;
+    qevClsRefund refund;
+    qevClsPaymentGroup group;
+    qevClsMiscRecords ledger;
+    qevClsRepair repair;
+    qevClsDeal deal;
+    fuvClsContractWizCfg contractSettings;
+    qevClsPendingCheck pendingCheck;
+    qevClsTax tax1, tax2, tax3;
+    qevClsTaxJurisdiction jurisdiction;
+    qevClsCounty county;
+    qevClsEmployee employee;
+    qint64 madeId = -1;
+    qevClsColor colour(u"Teal"_s, -1);
+    qevClsVehicleFeature feature;
     bool overrides = false;
     double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
     const QString yes = u"True"_s;
@@ -310,6 +345,210 @@ TEST_F(LocalClientProgress, EveryOperationGivenTheWindowsProgressBarShowsItsRequ
          {yes},
          [&](ProgressSink* p) {
              networked->addaccount(admin, account, errors, p);
+         }},
+        {"voidTransaction",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->voidTransaction(admin, transaction, unprinted, nextNumber, errors, p);
+         }},
+        {"updateChecks",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateChecks(admin, unprinted, errors, p);
+         }},
+        {"deleteRefund",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->deleteRefund(admin, refund, errors, p);
+         }},
+        {"LoadNextCheck",
+         {transaction.ToString()},
+         [&](ProgressSink* p) {
+             networked->LoadNextCheck(u"555"_s, 11, errors, -1, p);
+         }},
+        {"loadPrevCheck",
+         {transaction.ToString()},
+         [&](ProgressSink* p) {
+             networked->loadPrevCheck(u"555"_s, 11, errors, -1, p);
+         }},
+        {"loadNextCheckNum",
+         {u"556"_s},
+         [&](ProgressSink* p) {
+             networked->loadNextCheckNum(11, errors, p);
+         }},
+        {"loadLastPayment",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->loadLastPayment(31, group, errors, p);
+         }},
+        {"scheduleMiscCharge",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->scheduleMiscCharge(admin, 31, 1, 1, qevClsArray(), qevClsArray(), ledger,
+                                           errors, p);
+         }},
+        {"removeMiscCharge",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->removeMiscCharge(admin, 31, 1, ledger, errors, p);
+         }},
+        {"removeRepair",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->removeRepair(admin, 1, repair, errors, p);
+         }},
+        {"forceUpdate",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->forceUpdate(errors, p);
+         }},
+        {"editDeal",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->editDeal(deal, u"VIN"_s, admin, admin, errors, p);
+         }},
+        {"editTitleFee",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->editTitleFee(33.25, admin, errors, p);
+         }},
+        {"editLateInfo",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->editLateInfo(admin, late, errors, p);
+         }},
+        {"updateAdminPwd",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateAdminPwd(admin, u"Admin#2024"_s, u"Fresh#2026"_s, errors, p);
+         }},
+        {"updateACV",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateACV(admin, true, false, errors, p);
+         }},
+        {"editdocFee",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->editdocFee(50, admin, errors, p);
+         }},
+        {"editlicenseFee",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->editlicenseFee(60, admin, errors, p);
+         }},
+        {"updateContractSettings",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->updateContractSettings(admin, contractSettings, errors, p);
+         }},
+        {"getRefundList",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->getRefundList(-1, -1, QDate(), QDate(), errors, p);
+         }},
+        {"getRepairList",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->getRepairList(31, errors, p);
+         }},
+        {"getPendingChecks",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->getPendingChecks(errors, p);
+         }},
+        {"gettransactionList",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->gettransactionList(errors, 11, -1, -1, {}, {}, QDate(), QDate(), -1, -1, -1,
+                                           -1, false, p);
+         }},
+        {"getJEList",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->getJEList(errors, 11, -1, -1, QDate(), QDate(), -1, -1, -1, p);
+         }},
+        {"getRecieptList",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->getRecieptList(errors, -1, -1, QDate(), QDate(), -1, -1, {}, -1, {}, {},
+                                       false, p);
+         }},
+        {"getInvestmentList",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->getInvestmentList(errors, -1, -1, -1, -1, -1, QDate(), QDate(), p);
+         }},
+        {"getFeeList",
+         {u""_s},
+         [&](ProgressSink* p) {
+             networked->getFeeList(errors, {}, -1, -1, -1, QDate(), QDate(), p);
+         }},
+        {"changeStatus",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->changeStatus(31, 2, false, 250, QDate(), QDate(), {}, {}, 0, {}, admin,
+                                     false, QDate(2026, 3, 2), errors, 0, p);
+         }},
+        {"addPendingCheck",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addPendingCheck(admin, pendingCheck, errors, p);
+         }},
+        {"deletePendingCheck",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->deletePendingCheck(admin, 7, errors, p);
+         }},
+        {"addFees",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addFees(admin, tax1, tax2, tax3, 250, errors, p);
+         }},
+        {"addTaxJurisdiction",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addTaxJurisdiction(admin, jurisdiction, errors, p);
+         }},
+        {"addCounty",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addCounty(admin, county, errors, p);
+         }},
+        {"addEmployee",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addEmployee(admin, employee, errors, p);
+         }},
+        {"addMake",
+         {yes, u"7"_s},
+         [&](ProgressSink* p) {
+             networked->addMake(admin, u"Alpha"_s, madeId, errors, p);
+         }},
+        {"addModel",
+         {yes, u"7"_s},
+         [&](ProgressSink* p) {
+             networked->addModel(admin, u"Road"_s, madeId, errors, p);
+         }},
+        {"addbody",
+         {yes, u"7"_s},
+         [&](ProgressSink* p) {
+             networked->addbody(admin, u"Sedan"_s, madeId, errors, p);
+         }},
+        {"addMakeModelCombo",
+         {yes, u"7"_s},
+         [&](ProgressSink* p) {
+             networked->addMakeModelCombo(admin, 1, 1, madeId, errors, p);
+         }},
+        {"addcolor",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addcolor(admin, colour, errors, p);
+         }},
+        {"addFeature",
+         {yes},
+         [&](ProgressSink* p) {
+             networked->addFeature(admin, feature, errors, p);
          }},
     };
     for (const auto& c : cases) {

@@ -82,9 +82,9 @@ TEST_F(LocalClientLoopback, APasswordSetAtADeskIsStoredAndOneItNeverSawIsKept)
     employee.PrivReports = true;
     ASSERT_TRUE(networked->addEmployee(admin, employee, errors)) << shownErrors();
     EXPECT_TRUE(PasswordHash::verify(QStringLiteral("pw-clerk"), stored()));
-    EXPECT_EQ(value(QStringLiteral("SELECT PrivReports FROM tblEmployee WHERE ID = ?"), {clerk})
-                  .toBool(),
-              true);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT PrivReports FROM tblEmployee WHERE ID = ?"), {clerk}).toBool(),
+        true);
 
     // A password typed at the desk goes to the server as its hash.
     employee.setPassword(QStringLiteral("Fresh#2026"));
@@ -118,7 +118,8 @@ TEST_F(LocalClientLoopback, APasswordSetAtADeskIsStoredAndOneItNeverSawIsKept)
     for (const Case& c : refusals) {
         SCOPED_TRACE(c.what);
         errors.Clear();
-        EXPECT_FALSE(c.desk->call(QStringLiteral("addEmployee"), {c.form}, c.user, errors, nullptr));
+        EXPECT_FALSE(
+            c.desk->call(QStringLiteral("addEmployee"), {c.form}, c.user, errors, nullptr));
         EXPECT_TRUE(errorsHold(errors, c.message)) << shownErrors();
         EXPECT_EQ(stored(), employee.Password());
     }
@@ -375,4 +376,13 @@ TEST_F(LocalClientLoopback, AFailingRequestIsRefusedNotFatal)
     networked->GetEmployee(employee, more, nullptr);
     EXPECT_EQ(more.Count(), 0) << more.Display().toStdString();
     EXPECT_FALSE(employee.Display_ID().isEmpty());
+}
+
+TEST_F(LocalClientLoopback, GetPaymentTakesTwelveInputsAndSendsNothing)
+{
+    const auto before = networked->messagesSent();
+    EXPECT_EQ(qevClsLocalClient::getPayment(1, 2.5, QStringLiteral("x"), true, QDate(2026, 3, 2), 6,
+                                            7, 8, 9, 10, 11, 12),
+              nullptr);
+    EXPECT_EQ(networked->messagesSent(), before);
 }

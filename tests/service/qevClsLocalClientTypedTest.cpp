@@ -9,11 +9,12 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
+#include "common/qevClsArray.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
-#include "deal/qevClsTax.h"
 #include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTax.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "platform/DbConnection.h"
@@ -497,4 +498,41 @@ TEST_F(LocalClientTyped, AMiscChargeIsInvoicedToBuyerOne)
     ASSERT_NE(invoice.cust(), nullptr);
     EXPECT_EQ(invoice.cust()->FirstName(), u"Dana"_s);
     EXPECT_EQ(invoice.cust()->LastName(), u"Rivera"_s);
+
+    // The ledger's changes leave both session ids as they were.
+    EXPECT_EQ(networked->currentIDFromServer, networked->lockedID);
+    const struct {
+        const char* operation;
+        qint32 command;
+        std::function<bool()> send;
+    } changes[] = {
+        {"editMiscCharge", 38,
+         [&] {
+             return networked->editMiscCharge(admin, stock, 1, 1, 1, 1, 10, QDate(2026, 5, 2),
+                                              ledger, errors);
+         }},
+        {"scheduleMiscCharge", 39,
+         [&] {
+             return networked->scheduleMiscCharge(admin, stock, 1, 1, qevClsArray(), qevClsArray(),
+                                                  ledger, errors);
+         }},
+        {"removeMiscCharge", 105,
+         [&] {
+             return networked->removeMiscCharge(admin, stock, 1, ledger, errors);
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.operation);
+        server->setHandler(c.command, qevClsMainServer::Kind::Write,
+                           [](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                               reply.args.Add(u"True"_s);
+                               reply.args.Add(qevClsMiscRecords().ToString());
+                           });
+        ASSERT_TRUE(networked->getSessionID(errors, nullptr, false)) << shownErrors();
+        const qint32 session = networked->currentIDFromServer;
+        networked->lockedID = session;
+        EXPECT_TRUE(c.send()) << shownErrors();
+        EXPECT_EQ(networked->currentIDFromServer, session);
+        EXPECT_EQ(networked->lockedID, session);
+    }
 }

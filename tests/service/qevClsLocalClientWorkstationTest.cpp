@@ -414,9 +414,17 @@ TEST_F(LocalClientWorkstation, AnAcceptanceIsReadFromArgumentOneAndKeepsTheCalle
         std::function<bool()> send;
     } cases[] = {
         {"addDeal", 13,
-         [&] { return networked->addDeal(*sale, admin, errors, taker, &printouts, stopped); }},
-        {"addRefund", 146, [&] { return networked->addRefund(admin, *refund, errors); }},
-        {"addRepair", 46, [&] { return networked->addRepair(admin, repair, errors); }},
+         [&] {
+             return networked->addDeal(*sale, admin, errors, taker, &printouts, stopped);
+         }},
+        {"addRefund", 146,
+         [&] {
+             return networked->addRefund(admin, *refund, errors);
+         }},
+        {"addRepair", 46,
+         [&] {
+             return networked->addRepair(admin, repair, errors);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);

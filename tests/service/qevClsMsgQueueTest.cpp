@@ -57,8 +57,15 @@ TEST(qevClsMsgQueue, OneMessagePerKey)
 
     queue.MsgsAllowed = false;
     EXPECT_EQ(queue.addMsg(message(1, 1, QStringLiteral("1"))), nullptr);
+    // Taking out a message lets messages in again only with those it puts
+    // back.
+    queue.removeFromQueue(QStringLiteral("x"));
+    EXPECT_TRUE(queue.MsgsAllowed);
     queue.Clear();
     EXPECT_EQ(queue.Count(), 0);
+    queue.MsgsAllowed = false;
+    EXPECT_EQ(queue.removeFromQueue(QStringLiteral("x")), nullptr);
+    EXPECT_FALSE(queue.MsgsAllowed);
 }
 
 TEST(qevClsMsgQueue, PushCopiesEveryField)

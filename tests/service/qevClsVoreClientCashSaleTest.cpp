@@ -232,14 +232,24 @@ TEST_F(VoreClientCashSaleTest, ANoteSaleBelowItsDepositsIsRefusedNamingTheirTota
     sale->setDealType(QStringLiteral("Note"));
     sale->itemized().setAmount(qevClsItemizedCharges::DownPaymentCode, 400.00);
     const auto connection = db.connect();
-    for (const auto& [group, amount] : {std::pair{821, 200.00}, std::pair{822, 300.00}}) {
+    // The second deposit was paid with 320.00 and 20.00 given back: the
+    // deposits taken are 200.00 and 300.00.
+    const struct {
+        qint32 group;
+        double tendered;
+        double taken;
+    } deposits[] = {{821, 200.00, 200.00}, {822, 320.00, 300.00}};
+    for (const auto& d : deposits) {
         connection->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, "
                                            "stocknum, payType, cust, removed) VALUES (?, ?, ?, "
                                            "?, ?, ?)"),
-                            {group, QDate::currentDate(), sale->stocknum(), 7, -1, false});
+                            {d.group, QDate::currentDate(), sale->stocknum(), 7, -1, false});
         connection->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, "
                                            "totalPayment) VALUES (?, ?, ?)"),
-                            {group, group, amount});
+                            {d.group, d.group, d.tendered});
+        connection->execute(QStringLiteral("INSERT INTO tblPaymentLines (id, paymentID, amount) "
+                                           "VALUES (?, ?, ?)"),
+                            {d.group, d.group, d.taken});
     }
     sale->setTotalDeposits(500.00);
     EXPECT_FALSE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped));

@@ -90,7 +90,9 @@ void qevFrmAddCompany::build()
     m_txtCompanyStreet1 = line(QStringLiteral("txtCompanyStreet1"), m_fmeCompany);
     m_txtCompanyStreet2 = line(QStringLiteral("txtCompanyStreet2"), m_fmeCompany);
     m_txtCompanyCity = line(QStringLiteral("txtCompanyCity"), m_fmeCompany);
-    m_cboCompanyState = PartyBoxes::states(QStringLiteral("cboCompanyState"), m_fmeCompany);
+    // Left as typed: the company's own checks judge the code.
+    m_cboCompanyState = PartyBoxes::states(QStringLiteral("cboCompanyState"), m_fmeCompany,
+                                           PartyBoxes::StateLeaving::KeepTyped);
     m_mskCompanyZip =
         PartyBoxes::masked(QStringLiteral("mskCompanyZip"), PartyBoxes::zipMask, m_fmeCompany);
     m_mskCompanyPhone =

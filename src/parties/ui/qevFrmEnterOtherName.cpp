@@ -211,10 +211,11 @@ void qevFrmEnterOtherName::searchClicked()
     } else {
         // The program's results window lists them with the current row's
         // details; its OK picks the other name of that row, which becomes
-        // the shared other name. That one is emptied first, so closing the
-        // list without OK fills nothing from an earlier choice.
+        // the shared other name. Closing the list without OK fills the
+        // window from whatever the shared other name holds then.
         SharedParties& shared = SharedParties::program();
-        shared.sharedOtherName = std::make_shared<qevClsOtherName>();
+        if (!shared.sharedOtherName)
+            shared.sharedOtherName = std::make_shared<qevClsOtherName>();
         PickedRecords& picked = PickedRecords::program();
         picked.pickedOtherName.reset();
         RecordPickerServices services(m_client);
@@ -225,8 +226,6 @@ void qevFrmEnterOtherName::searchClicked()
         results.exec();
         if (picked.pickedOtherName)
             shared.sharedOtherName = picked.pickedOtherName;
-        // Closing the list without OK fills the window from the empty shared
-        // other name, as a pick would.
         m_other = std::make_shared<qevClsOtherName>();
         m_other->copy(*shared.sharedOtherName);
     }
