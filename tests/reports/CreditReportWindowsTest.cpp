@@ -247,6 +247,17 @@ TEST_F(CreditReportWindows, TwoCalculatesShowEachAccountOnceAndBusyRefusesClose)
     EXPECT_EQ(QApplication::clipboard()->text(), u"Adams1\tAnn\rAdams2\tAnn"_s);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QApplication::clipboard()->text().contains(u"Adams2\tAnn"_s));
+    // The current cell moved by the keys: a right press anchors the copy
+    // there, not at the cell pressed before.
+    QTest::keyClick(grid, Qt::Key_Left);
+    ASSERT_EQ(grid->currentRow(), 2);
+    ASSERT_EQ(grid->currentColumn(), 2);
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, outside.center());
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, outside.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mnuEdit()->isVisible(); }));
+    window.mnuEdit()->close();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Last Name\r\nAdams2\r\n"_s);
 
     modMainForm::beginBusy(&window);
     window.close();
