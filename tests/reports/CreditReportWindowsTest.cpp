@@ -382,6 +382,17 @@ TEST_F(CreditReportWindows, GoodReportWindowListsTheCleanAccount)
     EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 2), cell(window.MSFlexGrid1(), 1, 2));
     EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 18), u"2/15/2005"_s);
     EXPECT_TRUE(window.ActiveAccounts);
+    // While busy only Calculate is turned away: the criteria still open.
+    modMainForm::beginBusy(&window);
+    bool offered = false;
+    WindowTesting::whenModal("QXVfrmCreditFilter", [&](QWidget* shown) {
+        offered = true;
+        shown->close();
+    });
+    window.EditFilter();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 3);
+    modMainForm::endBusy(&window);
 }
 
 TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)
