@@ -370,9 +370,12 @@ void QXVfrmLateExplanationResults::placeControls(int width, int height)
 
 void QXVfrmLateExplanationResults::writeHeadings()
 {
+    // The rows stay and are emptied: a load that fails shows the headings
+    // over as many empty rows as the statement had.
     QTableWidget* statement = MSFlexGrid1();
     statement->clearContents();
-    statement->setRowCount(1);
+    if (statement->rowCount() < 1)
+        statement->setRowCount(1);
     statement->setColumnCount(QXVclsAccountExplanation::kColumns);
     TableWidgetGridSink sink(statement);
     const QStringList& headings = QXVclsAccountExplanation::headings();
