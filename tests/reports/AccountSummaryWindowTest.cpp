@@ -174,8 +174,6 @@ TEST_F(AccountSummaryWindow, CommentsAreAddedEditedAndRemoved)
     EXPECT_TRUE(storedComments().isEmpty());
 
     // An edit before anything is loaded.
-    shown->grdAlerts()->setRowCount(2);
-    shown->grdAlerts()->setCurrentCell(1, 1);
     QTest::mouseClick(shown->cmdEditAlert(), Qt::LeftButton);
     EXPECT_EQ(boxes.take(), (QStringList{u"Please Choose.|Please Choose An Alert To Edit"_s}));
 
