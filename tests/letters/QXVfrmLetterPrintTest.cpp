@@ -138,9 +138,28 @@ TEST_F(LetterPrintTest, APresetOptionShowsAtOnceAndTypingChangesOnlyItsFields)
         QTest::keyClicks(window.option(1), u"<Option1>"_s);
         EXPECT_EQ(valueOf(u"<Option2>"_s), u"<Option1>"_s);
         EXPECT_EQ(valueOf(u"<Option1>"_s), u"125.00"_s);
-        // Reset reads the letter again: the choices are listed once.
+    });
+}
+
+TEST_F(LetterPrintTest, ResetListsEachOptionListsChoicesOnce)
+{
+    // A letter whose two option lists offer choices.
+    LetterLayout layout;
+    ASSERT_EQ(LetterFile::read(letter(u"10dayrepo.ltr"_s), layout), QString());
+    layout.optionLists[0].choices = {u"100.00"_s, u"250.00"_s};
+    layout.optionLists[1].choices = {u"35.00"_s, u"50.00"_s, u"75.00"_s};
+    const QString path = QDir(lettersFolder()).filePath(u"choices.ltr"_s);
+    ASSERT_TRUE(LetterFile::save(path, layout));
+    QXVfrmLetterPrint window(*client, user);
+    window.letterFile = path;
+    window.StockNumber = stockNumber;
+    showAndRun(window, [&] {
+        EXPECT_EQ(window.option(0)->count(), 2);
+        EXPECT_EQ(window.option(1)->count(), 3);
         QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
-        EXPECT_EQ(window.option(0)->count(), 0);
+        EXPECT_EQ(window.option(0)->count(), 2);
+        EXPECT_EQ(window.option(1)->count(), 3);
+        EXPECT_EQ(window.option(1)->itemText(2), u"75.00"_s);
     });
 }
 
