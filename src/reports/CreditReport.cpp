@@ -86,7 +86,8 @@ void CreditReport::FromString(const QString& text)
     const qint16 minMonths = ValueText::toInteger(fields.at(5));
     const qint16 maxDays = ValueText::toInteger(fields.at(6));
     const qint16 maxPayments = ValueText::toInteger(fields.at(7));
-    QStringList cells = m_cells;
+    // A count of 0 or less reads no cell, whatever the object held.
+    QStringList cells;
     if (count > 0) {
         if (fields.size() < 8 + count)
             throw RaisedError(RaisedError::SubscriptOutOfRange,
