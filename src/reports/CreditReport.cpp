@@ -155,7 +155,15 @@ CreditReport::NoteRow noteRow(const Recordset& rows)
         const QString name = QString::fromLatin1(column);
         return rows.isNull(name) ? QDate() : rows.toDate(name);
     };
+    const auto isNull = [&rows](const char* column) {
+        return rows.isNull(QString::fromLatin1(column));
+    };
     CreditReport::NoteRow row;
+    row.nullNumber = isNull("Number");
+    row.nullDue = isNull("pmt date");
+    row.nullAmount = isNull("pmt amt");
+    row.nullPrincipal = isNull("Principal");
+    row.nullTotalTax = isNull("total tax");
     row.number = number("Number");
     row.due = date("pmt date");
     row.paid = date("actual pmt date");
@@ -258,6 +266,13 @@ const CreditReport::MainFacts& CreditReport::Accounts::mainOf(qint64 stockNumber
 QString CreditReport::dateColumn(const Recordset& row, const QString& column)
 {
     return row.isNull(column) ? QString() : dateText(row.toDate(column));
+}
+
+void CreditReport::needValue(bool isNull)
+{
+    constexpr qint32 invalidUseOfNull = 94;
+    if (isNull)
+        throw RaisedError(invalidUseOfNull, QStringLiteral("Invalid use of Null"));
 }
 
 int CreditReport::monthsBetween(const QDate& from, const QDate& to)
