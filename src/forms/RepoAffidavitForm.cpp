@@ -60,8 +60,9 @@ void RepoAffidavitForm::draw(ScannedFormPainter& painter, const qevClsDeal& deal
         break;
     case Lien::FloorPlan:
         painter.drawText(285, 2470, mark);
-        painter.drawText(
-            470, 2620, entries.dealersName.isEmpty() ? dealer.companyName() : entries.dealersName);
+        // The floor-plan line names the repossessing dealer again, as the
+        // location stores it; the name typed in the window is not drawn.
+        painter.drawText(470, 2620, dealer.companyName());
         painter.drawText(2150, 2620, dealer.DealerNumber());
         break;
     }

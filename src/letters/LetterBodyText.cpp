@@ -37,9 +37,10 @@ qsizetype wordEnd(const QString& paragraph, qsizetype blank)
     return end;
 }
 
-void layOutParagraph(const QString& paragraph, double width, const LetterBodyText::Measure& measure,
-                     Lines& out)
+void layOutParagraph(const QString& paragraph, const LetterBodyText::Place& place,
+                     const LetterBodyText::Measure& measure, Lines& out)
 {
+    const double width = place.width;
     QString line;
     qsizetype i = 0;
     while (i < paragraph.size()) {
@@ -62,8 +63,11 @@ void layOutParagraph(const QString& paragraph, double width, const LetterBodyTex
             line = candidate;
             i = end;
         } else if (line.isEmpty()) {
-            // A word wider than the page on its own.
-            out.add(candidate);
+            // A word wider than the page on its own stays alone on its line.
+            if (place.overlongWordEmittedAtOnce)
+                out.add(candidate);
+            else
+                line = candidate;
             i = end;
         } else {
             // The word starts the next line; the scan resumes at its blank.
@@ -86,6 +90,6 @@ void LetterBodyText::layOut(LetterLayout& layout, const QString& text, const Pla
     Lines out(layout, place);
     if (!text.isEmpty())
         for (const QString& paragraph : text.split(QStringLiteral("\r\n")))
-            layOutParagraph(paragraph, place.width, measure, out);
+            layOutParagraph(paragraph, place, measure, out);
     out.add(QString());
 }

@@ -19,6 +19,11 @@ public:
         float startLine = 0;
         float left = 0;
         double width = 0;
+        // The editor emits a word too wide on its own at once, so a
+        // paragraph ending in one gets an empty line after it; the print
+        // window keeps it as the current line, which the paragraph's end
+        // then emits.
+        bool overlongWordEmittedAtOnce = true;
     };
 
     // A template whose reading failed is emptied first, so the body text

@@ -91,6 +91,7 @@ public:
     }
     // A count that must fit its field and that the lines left can hold at
     // linesEach lines an element (0: the elements' own reads find the end).
+    // A negative count reads no element and the reading goes on.
     std::optional<qint64> count(qint64 largest, qint64 linesEach)
     {
         const std::optional<double> value = number();
@@ -100,7 +101,7 @@ public:
         if (whole > double(largest) || whole < -double(largest) - 1)
             throw Failure{generic(6, QStringLiteral("Overflow"), m_path)};
         const auto n = qint64(whole);
-        if (n < 0 || (linesEach > 0 && n > remaining() / linesEach))
+        if (linesEach > 0 && n > remaining() / linesEach)
             return std::nullopt;
         return n;
     }
@@ -142,6 +143,10 @@ bool readTexts(LineReader& in, LetterLayout& layout)
     const std::optional<qint64> n = in.count(largest32, 3);
     if (!n)
         return false;
+    // A negative number of texts marks the template as not there, as a
+    // failed reading does, though nothing failed and nothing is told.
+    if (*n < 0)
+        layout.valid = false;
     for (qint64 i = 0; i < *n; ++i) {
         LetterText item;
         item.text = fuvModString::trimBlanks(LetterFile::expandTabs(*in.text(), 9));

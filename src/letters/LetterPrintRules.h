@@ -17,17 +17,11 @@ public:
     // "<template name> sent on <date>": the file name without folder and
     // extension.
     static QString commentText(const QString& letterFile, const QDate& day);
-    // Letters on no account (stock number -1) store no comment.
-    static bool storesComment(qint32 stockNumber) { return stockNumber > 0; }
 
     static QString copiesQuestion()
     {
         return QStringLiteral("How many copies would you like to print?");
     }
     static QString copiesTitle() { return QStringLiteral("Number of copies"); }
-    static QString noAccount(qint32 stockNumber)
-    {
-        return QStringLiteral("There is no car with stock number %1.").arg(stockNumber);
-    }
     static QString errorPrefix() { return QStringLiteral("An Error Has Occured: "); }
 };

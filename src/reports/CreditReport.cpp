@@ -86,7 +86,8 @@ void CreditReport::FromString(const QString& text)
     const qint16 minMonths = ValueText::toInteger(fields.at(5));
     const qint16 maxDays = ValueText::toInteger(fields.at(6));
     const qint16 maxPayments = ValueText::toInteger(fields.at(7));
-    QStringList cells = m_cells;
+    // A count of 0 or less reads no cell, whatever the object held.
+    QStringList cells;
     if (count > 0) {
         if (fields.size() < 8 + count)
             throw RaisedError(RaisedError::SubscriptOutOfRange,
@@ -154,7 +155,15 @@ CreditReport::NoteRow noteRow(const Recordset& rows)
         const QString name = QString::fromLatin1(column);
         return rows.isNull(name) ? QDate() : rows.toDate(name);
     };
+    const auto isNull = [&rows](const char* column) {
+        return rows.isNull(QString::fromLatin1(column));
+    };
     CreditReport::NoteRow row;
+    row.nullNumber = isNull("Number");
+    row.nullDue = isNull("pmt date");
+    row.nullAmount = isNull("pmt amt");
+    row.nullPrincipal = isNull("Principal");
+    row.nullTotalTax = isNull("total tax");
     row.number = number("Number");
     row.due = date("pmt date");
     row.paid = date("actual pmt date");
@@ -257,6 +266,13 @@ const CreditReport::MainFacts& CreditReport::Accounts::mainOf(qint64 stockNumber
 QString CreditReport::dateColumn(const Recordset& row, const QString& column)
 {
     return row.isNull(column) ? QString() : dateText(row.toDate(column));
+}
+
+void CreditReport::needValue(bool isNull)
+{
+    constexpr qint32 invalidUseOfNull = 94;
+    if (isNull)
+        throw RaisedError(invalidUseOfNull, QStringLiteral("Invalid use of Null"));
 }
 
 int CreditReport::monthsBetween(const QDate& from, const QDate& to)

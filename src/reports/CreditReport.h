@@ -76,7 +76,16 @@ public:
         QVariant intTaxCar;
         double principal = 0;
         double totalTax = 0;
+        // The columns read as null, which the figures above hold as 0 or no
+        // date: a report that needs one of them as a figure stops there.
+        bool nullNumber = false;
+        bool nullDue = false;
+        bool nullAmount = false;
+        bool nullPrincipal = false;
+        bool nullTotalTax = false;
     };
+    // Raises the failure of a null used as a figure when the column is null.
+    static void needValue(bool isNull);
     // What the rows take from an account's Main row.
     struct MainFacts {
         // Cells 0 to 6: location, status, first buyer.

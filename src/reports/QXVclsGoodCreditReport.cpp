@@ -36,6 +36,12 @@ QStringList QXVclsGoodCreditReport::accountRow(const QList<NoteRow>& notes,
 {
     const QDate now = today();
     const NoteRow& opening = notes.first();
+    // The opening row's figures are needed; a null among them ends the
+    // report here, with the accounts listed so far.
+    needValue(opening.nullDue);
+    needValue(opening.intTaxCar.isNull());
+    needValue(opening.nullPrincipal || opening.nullTotalTax);
+    needValue(opening.nullAmount);
     const double lastBalance =
         notes.last().intTaxCar.isNull() ? -1 : notes.last().intTaxCar.toDouble();
     const QDate contractDate = opening.due;
@@ -47,16 +53,22 @@ QStringList QXVclsGoodCreditReport::accountRow(const QList<NoteRow>& notes,
     // yet: no payment date, the whole total owed and nothing past due.
     QDate lastPayment;
     double balance = totalOfPayments;
+    const NoteRow* lastPaid = nullptr;
     for (const NoteRow& row : notes)
-        if (row.amount != 0) {
-            lastPayment = row.paid;
-            balance = row.intTaxCar.toDouble();
-        }
+        if (!row.nullAmount && row.amount != 0)
+            lastPaid = &row;
+    if (lastPaid) {
+        needValue(lastPaid->intTaxCar.isNull());
+        lastPayment = lastPaid->paid;
+        balance = lastPaid->intTaxCar.toDouble();
+    }
     double scheduled = totalOfPayments;
     qsizetype dueRow = -1;
     for (qsizetype i = 0; i < notes.size(); ++i)
         if (notes.at(i).due.isValid() && notes.at(i).due <= now)
             dueRow = i;
+    if (dueRow >= 0)
+        needValue(notes.at(dueRow).nullNumber);
     QSet<qint64> late;
     // An account with no installment due yet is told, and judged on what
     // it has.

@@ -40,6 +40,8 @@ QString cityLine(const Recordset& row)
 
 } // namespace QXVclsSFTRSingleCountyForm
 
+QXVclsSFTRSingleCounty::QXVclsSFTRSingleCounty() : m_rDate(ValueText::zeroDate()) {}
+
 void QXVclsSFTRSingleCounty::setMainDB(bool value)
 {
     m_mainDB = value;

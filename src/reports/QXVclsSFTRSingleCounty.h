@@ -11,6 +11,8 @@
 // surcharge receipts; and the owner data that head the return.
 class QXVclsSFTRSingleCounty {
 public:
+    // A new object's month is the zero date, as every report's is.
+    QXVclsSFTRSingleCounty();
     static constexpr int kSeparatorCode = 128;
     static constexpr int kFieldCount = 26;
 

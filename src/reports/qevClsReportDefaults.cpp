@@ -56,17 +56,15 @@ void qevClsReportDefaults::fromDB()
     // it keep their new values, the rest what they held. Callers show the
     // fields as they are, so nothing is reported.
     try {
-        const Recordset row(
-            Module1::getDatabase(),
-            QStringLiteral("SELECT maxNumberOfPaymentsLateGood, maxNumberOfPaymentsLateBad, "
-                           "maxDaysLateperpaymentgood, maxDaysLateperpaymentbad, "
-                           "maxMonthsSinceContractDateGood, maxMonthsSinceContractDateBad "
-                           "FROM tblInitialValues"));
-        if (row.eof())
-            return;
-        const auto read = [&row](const char* column, qint32& field) {
+        // One column at a time, so a missing column stops the reading only
+        // where it comes.
+        const auto connection = Module1::getDatabase();
+        const auto read = [&connection](const char* column, qint32& field) {
             const QString name = QString::fromLatin1(column);
-            if (row.isNull(name))
+            const Recordset row(connection,
+                                QStringLiteral("SELECT ") + name +
+                                    QStringLiteral(" FROM tblInitialValues"));
+            if (row.eof() || row.isNull(name))
                 return false;
             const qint64 value = row.toLong(name);
             if (value < std::numeric_limits<qint16>::min() ||

@@ -1,3 +1,4 @@
+#include "../printing/PdfText.h"
 #include "FormDeals.h"
 #include "deal/qevClsDeal.h"
 #include "forms/fuvClsCountyOfTitleIssuance.h"
@@ -79,6 +80,9 @@ TEST_F(FormPrintoutsTest, ThePrivacyNoticeNamesTheCompanySevenTimes)
 
 TEST_F(FormPrintoutsTest, AnUnknownLocationGivesABlankPage)
 {
+    // Without pdftotext every page reads empty, so nothing would be checked.
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
     for (const char* location : {"", "ZZ"}) {
         std::shared_ptr<qevClsDeal> deal = FormDeals::sale(10000, QStringLiteral("Note"));
         deal->setLocation(QString::fromLatin1(location));

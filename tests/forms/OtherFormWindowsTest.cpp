@@ -79,8 +79,11 @@ TEST_F(FormWindowsTest, TheAffidavitPrintsToPdf)
     const QString text = pdfText(path);
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    for (const char* expected : {"1FTEX15H1RKA00002", "Dealership", "Floor Finance", "TX-0042"})
+    for (const char* expected : {"1FTEX15H1RKA00002", "Dealership", "TX-0042"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+    // The floor-plan line names the company again, not the name typed.
+    EXPECT_EQ(text.count(QStringLiteral("Dealership")), 2);
+    EXPECT_FALSE(text.contains(QStringLiteral("Floor Finance")));
 }
 
 TEST_F(FormWindowsTest, TheEquityDisclosureLoadsItsDealerAndSettlesAtZoomOne)

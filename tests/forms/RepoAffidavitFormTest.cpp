@@ -42,7 +42,7 @@ TEST(RepoAffidavitForm, EachLienMarksItsOwnBoxAndTheFloorPlanLine)
     }
 }
 
-TEST(RepoAffidavitForm, ATypedDealerNameAndTheTitleNumberAreDrawn)
+TEST(RepoAffidavitForm, TheFloorPlanLineNamesTheCompanyAndTheTitleNumberIsDrawn)
 {
     auto deal = FormDeals::sale(10000, QStringLiteral("Note"));
     qevClsDealer dealer;
@@ -57,7 +57,10 @@ TEST(RepoAffidavitForm, ATypedDealerNameAndTheTitleNumberAreDrawn)
     entries.titleNumber = QStringLiteral("TX-0042");
     RecordingPainter typed;
     RepoAffidavitForm::draw(typed, *deal, dealer, entries);
-    EXPECT_EQ(typed.at(470, 2620), QStringLiteral("Floor Finance LLC"));
+    // Whatever name is typed, the floor-plan line names the company.
+    EXPECT_EQ(typed.at(470, 2620), QStringLiteral("Lone Star Motors"));
+    for (const auto& text : typed.texts)
+        EXPECT_NE(text.text, QStringLiteral("Floor Finance LLC"));
     EXPECT_EQ(typed.at(300, 1350), QStringLiteral("Lone Star Motors"));
     EXPECT_EQ(typed.at(300, 2900), QStringLiteral("TX-0042"));
 }

@@ -9,9 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A tenth of an inch per character; lines at most 2 inches (20 characters).
-QStringList laidOut(const QString& text, LetterLayout layout = {})
+QStringList laidOut(const QString& text, LetterLayout layout = {}, bool overlongAtOnce = true)
 {
-    LetterBodyText::layOut(layout, text, {19, 0.75f, 2.0},
+    LetterBodyText::layOut(layout, text, {19, 0.75f, 2.0, overlongAtOnce},
                            [](const QString& line) { return 0.1 * double(line.size()); });
     QStringList lines;
     for (const LetterText& item : layout.staticTexts)
@@ -41,6 +41,25 @@ TEST(LetterBodyTextTest, ParagraphsWrapAtTheLastBlankWithinTheWidth)
     };
     for (const auto& c : cases)
         EXPECT_EQ(laidOut(c.text), c.lines) << c.text.toStdString();
+}
+
+TEST(LetterBodyTextTest, AWordTooWideOnItsOwnEndsItsLineAtOnceOnlyInTheEditor)
+{
+    const struct {
+        QString text;
+        bool atOnce;
+        QStringList lines;
+    } cases[] = {
+        {u"tiny abcdefghijklmnopqrstuvwxyz"_s, true,
+         {u"tiny"_s, u"abcdefghijklmnopqrstuvwxyz"_s, u"  "_s, u"  "_s}},
+        {u"tiny abcdefghijklmnopqrstuvwxyz"_s, false,
+         {u"tiny"_s, u"abcdefghijklmnopqrstuvwxyz"_s, u"  "_s}},
+        {u"tiny abcdefghijklmnopqrstuvwxyz end"_s, false,
+         {u"tiny"_s, u"abcdefghijklmnopqrstuvwxyz"_s, u"end"_s, u"  "_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(laidOut(c.text, {}, c.atOnce), c.lines)
+            << c.text.toStdString() << (c.atOnce ? " at once" : " kept");
 }
 
 TEST(LetterBodyTextTest, LinesFollowEachOtherAndAFailedTemplateStartsEmpty)

@@ -138,6 +138,18 @@ TEST_F(LetterFileTest, NumbersAreReadAsTheirLeadingDecimal)
     EXPECT_EQ(layout.fields[0].y, -1.5f);
     EXPECT_EQ(LetterFile::read(write("0\r\n0\r\n0\r\n0\r\n"), layout), QString());
     EXPECT_TRUE(layout.valid);
+    // A negative count reads no element and the reading goes on, untold; a
+    // negative number of texts leaves a template that is not there.
+    ASSERT_EQ(LetterFile::read(write("0\r\n-2\r\n1\r\n<VIN>\r\n1\r\n2\r\n-1\r\n"), layout),
+              QString());
+    EXPECT_TRUE(layout.valid);
+    EXPECT_TRUE(layout.lines.isEmpty());
+    EXPECT_EQ(layout.fields.size(), 1);
+    EXPECT_EQ(layout.optionListCount, -1);
+    ASSERT_EQ(LetterFile::read(write("-1\r\n0\r\n1\r\n<VIN>\r\n1\r\n2\r\n0\r\n"), layout),
+              QString());
+    EXPECT_EQ(layout.staticTextCount(), -1);
+    EXPECT_EQ(layout.fields.size(), 1);
 }
 
 TEST_F(LetterFileTest, EachFailureHasItsMessage)
@@ -153,7 +165,6 @@ TEST_F(LetterFileTest, EachFailureHasItsMessage)
         "0\r\n0\r\n0\r\n2\r\nT\r\n3\r\na\r\n", // fewer choices than counted
         "2000000000\r\n",                      // a huge count, nothing behind it
         "0\r\n30000\r\n0\r\n",                 // many lines announced, none there
-        "-1\r\n0\r\n0\r\n0\r\n",               // a negative count
     };
     for (const QByteArray& bytes : shortFiles)
         EXPECT_EQ(readFailure(bytes), notValid) << bytes.constData();

@@ -98,10 +98,17 @@ TEST_F(LetterEditorTest, TheLetterHeadOptionListsAndZoomLimits)
     EXPECT_EQ(editor.page().layout.fields.size(), 4);
     QTest::keyClicks(editor.txtOptName(0), u"Reason"_s);
     QComboBox* choices = editor.cboOptDefaults(0);
+    qsizetype added = 0;
     for (const QString& choice : {u"late"_s, u"insurance"_s, u"other"_s}) {
         choices->lineEdit()->clear();
         QTest::keyClicks(choices->lineEdit(), choice);
         QTest::keyClick(choices->lineEdit(), Qt::Key_Return);
+        ++added;
+        // The text stays in the box and no item is selected: Delete does nothing.
+        EXPECT_EQ(choices->currentText(), choice);
+        QTest::keyClick(choices->lineEdit(), Qt::Key_Delete);
+        EXPECT_EQ(editor.page().layout.optionLists[0].choices.size(), added) << choice.toStdString();
+        EXPECT_EQ(choices->count(), added);
     }
     EXPECT_EQ(editor.page().layout.optionLists[0].title, u"Reason"_s);
     choices->setCurrentIndex(0);

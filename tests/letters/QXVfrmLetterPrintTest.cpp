@@ -3,6 +3,7 @@
 #include "../printing/PdfText.h"
 #include "LetterWindowsFixture.h"
 #include "common/ValueText.h"
+#include "common/ui/modMainForm.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterLayout.h"
 #include "letters/ui/QXVfrmBodyText.h"
@@ -56,6 +57,8 @@ TEST_F(LetterPrintTest, TheLatePaymentLetterPrintsToPaperAndIsNotedOnTheAccount)
     QObject::connect(window.preview(), &fuvCtlPrintPreview::Paint, [&copiesWhilePrinting] {
         copiesWhilePrinting = fuvClsProgramPrinter::instance().printer().copyCount();
     });
+    QList<bool> busyAtMessage;
+    boxes.onShow([&] { busyAtMessage.append(modMainForm::isBusy(&window)); });
     showAndRun(window, [&] {
         EXPECT_FALSE(window.cmbAddBodyText()->isVisible());
         EXPECT_EQ(window.optionTitle(0)->text(), u"Late fee"_s);
@@ -70,6 +73,10 @@ TEST_F(LetterPrintTest, TheLatePaymentLetterPrintsToPaperAndIsNotedOnTheAccount)
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_EQ(boxes.shown().constLast().title, u"Success!"_s);
     EXPECT_EQ(boxes.shown().constLast().text, u"Comment Added."_s);
+    // The outcome is told while the window is still busy storing it.
+    EXPECT_EQ(busyAtMessage, QList<bool>{true});
+    EXPECT_FALSE(modMainForm::isBusy(&window));
+    boxes.onShow({});
     if (!PdfText::available())
         GTEST_SKIP() << "poppler-utils not installed";
     const QString text = pdfText();
@@ -131,9 +138,28 @@ TEST_F(LetterPrintTest, APresetOptionShowsAtOnceAndTypingChangesOnlyItsFields)
         QTest::keyClicks(window.option(1), u"<Option1>"_s);
         EXPECT_EQ(valueOf(u"<Option2>"_s), u"<Option1>"_s);
         EXPECT_EQ(valueOf(u"<Option1>"_s), u"125.00"_s);
-        // Reset reads the letter again: the choices are listed once.
+    });
+}
+
+TEST_F(LetterPrintTest, ResetListsEachOptionListsChoicesOnce)
+{
+    // A letter whose two option lists offer choices.
+    LetterLayout layout;
+    ASSERT_EQ(LetterFile::read(letter(u"10dayrepo.ltr"_s), layout), QString());
+    layout.optionLists[0].choices = {u"100.00"_s, u"250.00"_s};
+    layout.optionLists[1].choices = {u"35.00"_s, u"50.00"_s, u"75.00"_s};
+    const QString path = QDir(lettersFolder()).filePath(u"choices.ltr"_s);
+    ASSERT_TRUE(LetterFile::save(path, layout));
+    QXVfrmLetterPrint window(*client, user);
+    window.letterFile = path;
+    window.StockNumber = stockNumber;
+    showAndRun(window, [&] {
+        EXPECT_EQ(window.option(0)->count(), 2);
+        EXPECT_EQ(window.option(1)->count(), 3);
         QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
-        EXPECT_EQ(window.option(0)->count(), 0);
+        EXPECT_EQ(window.option(0)->count(), 2);
+        EXPECT_EQ(window.option(1)->count(), 3);
+        EXPECT_EQ(window.option(1)->itemText(2), u"75.00"_s);
     });
 }
 
@@ -148,17 +174,36 @@ TEST_F(LetterPrintTest, AMissingTemplateIsReportedAndTheWindowNeverOpens)
     EXPECT_TRUE(comments(stockNumber).isEmpty());
 }
 
-TEST_F(LetterPrintTest, ALetterOnNoAccountPrintsAndStoresNoComment)
+TEST_F(LetterPrintTest, ALetterOnNoAccountOrAnUnknownOnePrintsAndTellsItIsNotNoted)
 {
-    QXVfrmLetterPrint window(*client, user);
-    window.letterFile = letter(u"badcheck.ltr"_s);
-    window.CheckNo = u"1001"_s;
-    showAndRun(window, [&] {
-        answerCopies(u"1"_s);
-        QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
-    });
-    EXPECT_TRUE(QFile::exists(pdfPath()));
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    // -1: the Letters menu with no vehicle chosen; then a stock number
+    // without a car.
+    for (const qint32 stock : {9999, -1}) {
+        SCOPED_TRACE(stock);
+        boxes.clear();
+        QFile::remove(pdfPath());
+        // A finished job lets go of its file.
+        fuvClsProgramPrinter::instance().printer().setOutputFileName(pdfPath());
+        QXVfrmLetterPrint window(*client, user);
+        EXPECT_EQ(window.StockNumber, 0);
+        window.letterFile = letter(u"badcheck.ltr"_s);
+        window.CheckNo = u"1001"_s;
+        window.StockNumber = stock;
+        bool opened = false;
+        showAndRun(window, [&] {
+            opened = true;
+            answerCopies(u"1"_s);
+            QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(window.StockNumber, stock);
+        EXPECT_TRUE(QFile::exists(pdfPath()));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].title, u"Error."_s);
+        EXPECT_TRUE(boxes.shown()[0].text.startsWith(u"An Error Has Occured: "_s));
+        EXPECT_GT(boxes.shown()[0].text.size(), u"An Error Has Occured: "_s.size());
+        EXPECT_TRUE(comments(stock).isEmpty());
+    }
 }
 
 TEST_F(LetterPrintTest, TheBlankLetterheadTakesABodyTextWrappedWithinTheWidth)
@@ -200,16 +245,15 @@ TEST_F(LetterPrintTest, TheBlankLetterheadTakesABodyTextWrappedWithinTheWidth)
     });
 }
 
-TEST_F(LetterPrintTest, AnUnknownStockNumberIsToldAndNothingOpens)
+TEST_F(LetterPrintTest, AnUnknownStockNumberOpensTheWindowWithItsFieldsEmpty)
 {
     QXVfrmLetterPrint window(*client, user);
     window.letterFile = letter(u"latepayment.ltr"_s);
     window.StockNumber = stockNumber + 100;
-    EXPECT_EQ(window.showLetter(), QDialog::Rejected);
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text,
-              u"There is no car with stock number %1."_s.arg(stockNumber + 100));
-    EXPECT_FALSE(QFile::exists(pdfPath()));
+    bool opened = false;
+    showAndRun(window, [&] { opened = true; });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(LetterPrintTest, ACarWithoutABuyerTakesTheHeadingOfTheFirstLocation)

@@ -124,6 +124,13 @@ TEST_F(AccountSummaryWindow, ShowingItLoadsTheAccount)
     QTest::mouseClick(shown->chkDisplaySums(), Qt::LeftButton);
     EXPECT_EQ(column(grid, 3), (QStringList{u"For"_s, u" -- "_s, u" #1 Due"_s, u" Payment"_s}));
     EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // A failed load leaves the headings over as many rows, emptied.
+    shown->numUser()->setValue(999);
+    shown->LoadAccount();
+    EXPECT_EQ(boxes.take().size(), 1);
+    EXPECT_EQ(column(grid, 3), (QStringList{u"For"_s, QString(), QString(), QString()}));
+    EXPECT_EQ(cell(grid, 0, 0), u"Date"_s);
 }
 
 TEST_F(AccountSummaryWindow, AnAccountThatCannotBeReadIsTold)
@@ -167,8 +174,6 @@ TEST_F(AccountSummaryWindow, CommentsAreAddedEditedAndRemoved)
     EXPECT_TRUE(storedComments().isEmpty());
 
     // An edit before anything is loaded.
-    shown->grdAlerts()->setRowCount(2);
-    shown->grdAlerts()->setCurrentCell(1, 1);
     QTest::mouseClick(shown->cmdEditAlert(), Qt::LeftButton);
     EXPECT_EQ(boxes.take(), (QStringList{u"Please Choose.|Please Choose An Alert To Edit"_s}));
 

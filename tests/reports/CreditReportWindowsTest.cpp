@@ -247,6 +247,17 @@ TEST_F(CreditReportWindows, TwoCalculatesShowEachAccountOnceAndBusyRefusesClose)
     EXPECT_EQ(QApplication::clipboard()->text(), u"Adams1\tAnn\rAdams2\tAnn"_s);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QApplication::clipboard()->text().contains(u"Adams2\tAnn"_s));
+    // The current cell moved by the keys: a right press anchors the copy
+    // there, not at the cell pressed before.
+    QTest::keyClick(grid, Qt::Key_Left);
+    ASSERT_EQ(grid->currentRow(), 2);
+    ASSERT_EQ(grid->currentColumn(), 2);
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, outside.center());
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, outside.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mnuEdit()->isVisible(); }));
+    window.mnuEdit()->close();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Last Name\r\nAdams2\r\n"_s);
 
     modMainForm::beginBusy(&window);
     window.close();
@@ -371,6 +382,17 @@ TEST_F(CreditReportWindows, GoodReportWindowListsTheCleanAccount)
     EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 2), cell(window.MSFlexGrid1(), 1, 2));
     EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 18), u"2/15/2005"_s);
     EXPECT_TRUE(window.ActiveAccounts);
+    // While busy only Calculate is turned away: the criteria still open.
+    modMainForm::beginBusy(&window);
+    bool offered = false;
+    WindowTesting::whenModal("QXVfrmCreditFilter", [&](QWidget* shown) {
+        offered = true;
+        shown->close();
+    });
+    window.EditFilter();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 3);
+    modMainForm::endBusy(&window);
 }
 
 TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)

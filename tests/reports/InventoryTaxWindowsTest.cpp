@@ -187,8 +187,9 @@ TEST_F(InventoryTaxWindows, TheWindowKeepsItsSmallestSizeAndEveryControlInside)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.resize(300, 200);
     QCoreApplication::processEvents();
-    EXPECT_GE(window.width(), 10845 / 15);
-    EXPECT_GE(window.height(), 6570 / 15);
+    // The outer size, frame and title bar included, stops at the smallest.
+    EXPECT_GE(window.frameGeometry().width(), 10845 / 15);
+    EXPECT_GE(window.frameGeometry().height(), 6570 / 15);
     const QRect inside = window.rect();
     for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!control->isVisible())

@@ -355,6 +355,33 @@ TEST_F(NotePortfolioWindows, ABusyWindowNeitherClosesNorCalculatesAgain)
     EXPECT_FALSE(summary.isVisible());
 }
 
+TEST_F(NotePortfolioWindows, TheSummaryIsLaidOutWhileBusyTheMonthlyReportAfter)
+{
+    addNoteSaleWithPayment();
+    QXVfrmBigReportSN summary(client, 1);
+    frmMonthlyReport monthly(client, 1);
+    const std::pair<MonthReportWindow*, bool> cases[] = {{&summary, true}, {&monthly, false}};
+    for (const auto& [window, whileBusy] : cases) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        window->monthPicker()->setDate(lastMonth());
+        QList<bool> busyWhileFilled;
+        const auto record = [&busyWhileFilled, window] {
+            busyWhileFilled.append(modMainForm::isBusy(window));
+        };
+        QAbstractItemModel* model = window->MSFlexGrid1()->model();
+        const auto inserted = QObject::connect(model, &QAbstractItemModel::rowsInserted, record);
+        const auto changed = QObject::connect(model, &QAbstractItemModel::dataChanged, record);
+        window->Calculate();
+        QObject::disconnect(inserted);
+        QObject::disconnect(changed);
+        ASSERT_FALSE(busyWhileFilled.isEmpty());
+        EXPECT_FALSE(busyWhileFilled.contains(!whileBusy));
+        EXPECT_FALSE(modMainForm::isBusy(window));
+        window->close();
+    }
+}
+
 // The summary's Calculate stays enabled while it works (the busy flag alone
 // turns further clicks away), so the focus stays on it.
 TEST_F(NotePortfolioWindows, SummaryCalculateKeepsTheFocus)

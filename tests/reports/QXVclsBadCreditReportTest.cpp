@@ -249,6 +249,9 @@ TEST_F(BadCreditReportTest, TextFormRoundTripAndRefusals)
         EXPECT_THROW(copy.FromString(bad), RaisedError);
         EXPECT_EQ(copy.ToString(), before);
     }
+    // A count of 0 reads no cell: the rows held before are gone.
+    copy.FromString(u"2/15/2005^^0^^True^^2/1/2005^^2/28/2005^^0^^0^^0^^"_s);
+    EXPECT_EQ(copy.ToString(), u"2/15/2005^^0^^True^^2/1/2005^^2/28/2005^^0^^0^^0^^"_s);
 }
 
 TEST_F(BadCreditReportTest, MiscLedgerFiguresBelongToTheirAccountOnly)

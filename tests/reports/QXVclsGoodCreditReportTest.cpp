@@ -116,6 +116,53 @@ TEST_F(GoodCreditReportTest, CellsOfAListedAccount)
         EXPECT_EQ(cells.at(it.key()), it.value()) << "cell " << it.key();
 }
 
+TEST_F(GoodCreditReportTest, ANullWhereAFigureIsNeededEndsTheReportWithTheRowsSoFar)
+{
+    Account account;
+    account.sold = QDate(2004, 11, 1);
+    addAccount(account);
+    addSchedule(account, {QDate(2004, 12, 1), QDate(2005, 1, 1)});
+    Account second = account;
+    second.stock = 2;
+    addAccount(second);
+    addSchedule(second, {QDate(2004, 12, 1), QDate(2005, 1, 1)});
+    ASSERT_EQ(calculate(QDate(2005, 1, 15), 2, 10).rows(), 2);
+    // Each column the second account's opening row must hold, and the
+    // balance of its last payment.
+    const struct {
+        const char* column;
+        double number;
+    } cases[] = {{"\"pmt date\"", 0}, {"IntTaxCar", 0}, {"Principal", 0},
+                 {"\"total tax\"", 0}, {"\"pmt amt\"", 0}, {"IntTaxCar", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " of row " + std::to_string(int(c.number)));
+        const QString column = QString::fromLatin1(c.column);
+        const QString where = u" FROM tblcustaccts WHERE stocknum = 2 AND Number = ?"_s;
+        const QVariant kept =
+            connection()->scalar(u"SELECT "_s + column + where, {c.number});
+        connection()->execute(u"UPDATE tblcustaccts SET "_s + column +
+                                  u" = NULL WHERE stocknum = 2 AND Number = ?"_s,
+                              {c.number});
+        QXVclsGoodCreditReport report;
+        report.ActiveAccounts = true;
+        report.StartDate = QDate(2004, 1, 1);
+        report.EndDate = QDate(2005, 1, 15);
+        report.MinMonths = 2;
+        report.MaxDaysLAte = 10;
+        report.setToday(QDate(2005, 1, 15));
+        try {
+            report.CalculateAll();
+            ADD_FAILURE() << "no error";
+        } catch (const RaisedError& failure) {
+            EXPECT_EQ(failure.description(), u"Invalid use of Null"_s);
+        }
+        EXPECT_EQ(report.rows(), 1);
+        connection()->execute(u"UPDATE tblcustaccts SET "_s + column +
+                                  u" = ? WHERE stocknum = 2 AND Number = ?"_s,
+                              {kept, c.number});
+    }
+}
+
 TEST_F(GoodCreditReportTest, NoRowDueYetGetsDefinedFigures)
 {
     Account account;

@@ -3,6 +3,7 @@
 #include "NoteBook.h"
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
+#include "common/ValueText.h"
 #include "platform/DbConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -162,6 +163,13 @@ TEST_F(SFTRSingleCounty, TextFormRoundTripsAndMainDBReadsFalse)
     expected.replace(TextForm::separator(128) + u"True"_s + TextForm::separator(128) + u"True"_s,
                      TextForm::separator(128) + u"False"_s + TextForm::separator(128) + u"True"_s);
     EXPECT_EQ(copy.ToString(), expected);
+
+    // A new object's month is the zero date, and its text form keeps it.
+    const QXVclsSFTRSingleCounty fresh;
+    EXPECT_EQ(fresh.RDate(), ValueText::zeroDate());
+    QXVclsSFTRSingleCounty freshCopy;
+    freshCopy.FromString(fresh.ToString());
+    EXPECT_EQ(freshCopy.RDate(), ValueText::zeroDate());
 }
 
 TEST_F(SFTRSingleCounty, ABadTextIsRefusedAndAnotherClassOnlyClearsValid)

@@ -95,9 +95,17 @@ TEST(ReportDefaultsStore, NullColumnsLeaveTheFieldsAndNoRowIsAFailure)
 TEST(ReportDefaultsStore, AMissingColumnEndsTheReadingSilently)
 {
     TestDatabase db;
+    db.connect()->execute(u"UPDATE tblInitialValues SET maxMonthsSinceContractDateBad = 3, "
+                          "maxMonthsSinceContractDateGood = 4, maxDaysLateperpaymentgood = 6"_s);
     db.connect()->execute(u"ALTER TABLE tblInitialValues DROP COLUMN maxDaysLateperpaymentbad"_s);
     qevClsReportDefaults read;
     read.setBadMaxLateDays(5);
+    read.setGoodMaxLateDays(7);
     EXPECT_NO_THROW(read.fromDB());
+    // The months come before the missing column and are read; what follows
+    // it keeps its value.
+    EXPECT_EQ(read.BadMaxMonths(), 3);
+    EXPECT_EQ(read.GoodMaxMonths(), 4);
     EXPECT_EQ(read.BadMaxLateDays(), 5);
+    EXPECT_EQ(read.GoodMaxLateDays(), 7);
 }

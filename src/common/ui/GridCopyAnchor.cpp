@@ -84,6 +84,25 @@ bool GridCopyAnchor::handleKey(const QKeyEvent& key)
     return false;
 }
 
+void GridCopyAnchor::anchorAtCurrentCell()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid())
+        return;
+    int row = current.row();
+    int column = current.column();
+    for (const QTableWidgetSelectionRange& range : m_grid->selectedRanges()) {
+        if (row < range.topRow() || row > range.bottomRow() || column < range.leftColumn() ||
+            column > range.rightColumn())
+            continue;
+        row = row == range.bottomRow() ? range.topRow() : range.bottomRow();
+        column = column == range.rightColumn() ? range.leftColumn() : range.rightColumn();
+        break;
+    }
+    m_pair->row = row + fixedRows();
+    m_pair->column = column + fixedCols();
+}
+
 bool GridCopyAnchor::eventFilter(QObject* watched, QEvent* event)
 {
     // The second press of a double click comes as the double click itself.

@@ -32,6 +32,11 @@ public:
 
     int row() const { return m_pair->row; }
     int column() const { return m_pair->column; }
+    // Takes the grid's current cell as the anchor, for a press the grid
+    // handles without moving its current cell. A selection stretched from
+    // the keyboard keeps its start there, as the old grids kept their
+    // current cell while the selection's end moved.
+    void anchorAtCurrentCell();
 
     void copy();
     void selectAll();

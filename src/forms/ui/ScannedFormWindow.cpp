@@ -126,10 +126,16 @@ void ScannedFormWindow::drawPreview()
 
 bool ScannedFormWindow::print(int pageSide)
 {
+    return ShowPrinter(this, ScannedFormWindowParts::printFlags, 1, pageSide);
+}
+
+bool ScannedFormWindow::ShowPrinter(QWidget* frmOwner, qint32 PrintFlags, qint16 NumPages,
+                                    int Front)
+{
+    const int pageSide = Front;
     int first = 1;
-    int last = 1;
-    if (!fuvModPrinting::showPrintDialog(this, ScannedFormWindowParts::printFlags, first, last,
-                                         m_documentName)) {
+    int last = NumPages;
+    if (!fuvModPrinting::showPrintDialog(frmOwner, PrintFlags, first, last, m_documentName)) {
         printCancelled();
         return false;
     }

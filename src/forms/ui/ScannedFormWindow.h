@@ -38,6 +38,9 @@ public:
     // The print dialog, then the page printed; false when nothing was
     // printed (cancelled, or the printer failed and the user was told).
     bool print(int pageSide = 0);
+    // The print dialog over the owner with the flags and page count, then
+    // the page side (0 front, 1 back) printed.
+    bool ShowPrinter(QWidget* frmOwner, qint32 PrintFlags, qint16 NumPages, int Front = 0);
 
     QLabel* picture() const { return m_picture; }
     QWidget* frame() const { return m_frame; }

@@ -54,7 +54,9 @@ QXVfrmAccountQuery::QXVfrmAccountQuery(std::shared_ptr<LetterRecipientChain> cha
 
 QXVfrmAccountQuery* QXVfrmAccountQuery::of(const std::shared_ptr<LetterRecipientChain>& chain)
 {
-    if (auto* open = qobject_cast<QXVfrmAccountQuery*>(chain->accountWindow.data()))
+    // A window closed (Incorrect) is on its way out: a new choice gets a new one.
+    if (auto* open = qobject_cast<QXVfrmAccountQuery*>(chain->accountWindow.data());
+        open && open->isVisible())
         return open;
     return new QXVfrmAccountQuery(chain);
 }

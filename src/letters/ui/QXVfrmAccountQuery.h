@@ -16,7 +16,7 @@ class QXVfrmAccountQuery : public QDialog {
 public:
     explicit QXVfrmAccountQuery(std::shared_ptr<LetterRecipientChain> chain);
 
-    // The chain's account window, made when it has none open.
+    // The chain's account window, made when it has none shown.
     static QXVfrmAccountQuery* of(const std::shared_ptr<LetterRecipientChain>& chain);
 
     // Counts the account's rows: one is shown; none or several are told

@@ -343,7 +343,12 @@ bool QXVfrmLetterEditor::choiceKey(int index, int key)
     QStringList& choices = m_page.layout.optionLists.at(std::size_t(index)).choices;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         const QString text = box->currentText();
+        const int selected = box->currentIndex();
         box->addItem(text);
+        // Adding to an empty list would select the new item; the choice stays
+        // typed, not selected, so Delete right after it removes nothing.
+        if (selected < 0)
+            box->setCurrentIndex(-1);
         box->setEditText(text);
         choices.append(text);
         return true;

@@ -40,7 +40,7 @@ double twipsY(int pixels)
 
 // Where the body text of the blank letterhead goes: 0.75 inch from the
 // left, from line 19 down, at most 6.5 inches wide.
-constexpr LetterBodyText::Place bodyPlace{19, 0.75f, 6.5};
+constexpr LetterBodyText::Place bodyPlace{19, 0.75f, 6.5, false};
 
 } // namespace QXVfrmLetterPrintParts
 
@@ -134,11 +134,12 @@ bool QXVfrmLetterPrint::activate(bool readTemplate)
     m_addBodyText->setVisible(blank);
     if (readTemplate && !(blank && !BodyText.isEmpty()))
         fuvModControls::loadLetterFile(letterFile, m_layout);
-    if (!m_layout.valid || !mergeAccount()) {
+    if (!m_layout.valid) {
         if (isVisible())
             reject();
         return false;
     }
+    mergeAccount();
     fillOptions();
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSize(10);
@@ -151,17 +152,13 @@ bool QXVfrmLetterPrint::activate(bool readTemplate)
     return true;
 }
 
-bool QXVfrmLetterPrint::mergeAccount()
+void QXVfrmLetterPrint::mergeAccount()
 {
     LetterMergeData data;
     const std::unique_ptr<Recordset> rows = LetterAccount::search(StockNumber);
+    // An account without a row merges its fields empty; the letter still
+    // opens and prints.
     LetterAccount::readRow(rows.get(), data);
-    // A letter for an account that is not there would print blank and be
-    // noted nowhere.
-    if (LetterPrintRules::storesComment(StockNumber) && !data.hasAccount) {
-        MessageBox::error(LetterPrintRules::noAccount(StockNumber));
-        return false;
-    }
     if (data.hasAccount && !data.hasBuyer)
         LetterAccount::readFirstCompany(data);
     else
@@ -171,7 +168,6 @@ bool QXVfrmLetterPrint::mergeAccount()
     data.option1 = m_option1->currentText();
     data.option2 = m_option2->currentText();
     m_values = LetterMerge::merge(m_layout, data);
-    return true;
 }
 
 void QXVfrmLetterPrint::fillOptions()
@@ -267,9 +263,8 @@ bool QXVfrmLetterPrint::printCopies(int copies)
 
 void QXVfrmLetterPrint::storeComment()
 {
-    // A letter on no account has nowhere to be noted.
-    if (!LetterPrintRules::storesComment(StockNumber))
-        return;
+    // Also a letter on no account is offered to the account's comments: the
+    // service tells why it cannot be noted, and the dealer sees it.
     qevClsComment comment;
     comment.setcomment(LetterPrintRules::commentText(letterFile, QDate::currentDate()));
     comment.setcommentDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
@@ -279,11 +274,12 @@ void QXVfrmLetterPrint::storeComment()
     const bool stored = commentStore
                             ? commentStore(comment, errors)
                             : m_client.addComment(comment, StockNumber, comments, m_user, errors);
-    modMainForm::endBusy(this);
+    // The window stays busy while the outcome is up.
     if (stored)
         MessageBox::success(qevModMessages::addedMessage(QStringLiteral("Comment")));
     else
         MessageBox::error(LetterPrintRules::errorPrefix() + errors.Display());
+    modMainForm::endBusy(this);
 }
 
 void QXVfrmLetterPrint::showEvent(QShowEvent* event)

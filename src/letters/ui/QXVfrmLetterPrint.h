@@ -28,7 +28,7 @@ public:
 
     // Full path of the template to print.
     QString letterFile;
-    qint32 StockNumber = -1;
+    qint32 StockNumber = 0;
     float Ydisplacement = 0;
     double DueAmount = 0;
     double NextDueAmount = 0;
@@ -77,7 +77,7 @@ private:
     // (after the reader's message) when the template cannot be read.
     bool activate(bool readTemplate = true);
     // False (after telling so) when the stock number has no account.
-    bool mergeAccount();
+    void mergeAccount();
     void fillOptions();
     void optionChanged();
     void paint();

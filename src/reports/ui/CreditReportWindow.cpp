@@ -110,8 +110,8 @@ QDate CreditReportWindow::previousMonth(const QDate& day)
 
 void CreditReportWindow::EditFilter()
 {
-    if (disabled())
-        return;
+    // Only Calculate is turned away while busy: the criteria may be changed,
+    // and the Calculate that follows does nothing then.
     {
         QXVfrmCreditFilter filter(*this);
         filter.setCallingForm(callingForm());

@@ -41,15 +41,19 @@ void MonthReportWindow::Calculate()
     if (m_disableCalculate)
         m_calculate->setEnabled(false);
     qevClsErrorMsgs errors;
-    // The grid keeps the report it showed when the calculation fails.
-    if (runReport([this](qevClsErrorMsgs& list) { return calculateReport(pickedMonth(), list); },
-                  errors)) {
+    const auto fill = [this, &errors] {
         TableWidgetGridSink grid(MSFlexGrid1());
         if (fillGrid(grid, errors)) {
             QXVmodReports::sizeGridColumns(grid, 1);
             shadeFixedCells();
         }
-    }
+    };
+    // The grid keeps the report it showed when the calculation fails.
+    const bool calculated =
+        runReport([this](qevClsErrorMsgs& list) { return calculateReport(pickedMonth(), list); },
+                  errors, false, m_fillWhileBusy ? std::function<void()>(fill) : nullptr);
+    if (calculated && !m_fillWhileBusy)
+        fill();
     if (m_disableCalculate)
         m_calculate->setEnabled(true);
 }

@@ -34,6 +34,9 @@ protected:
     // Whether Calculate is greyed out while the report is computed; the
     // busy flag alone turns further clicks away otherwise.
     void setCalculateDisabledWhileBusy(bool disable) { m_disableCalculate = disable; }
+    // Whether the report is laid out in the grid before the busy state ends
+    // (the hourglass stays while a long report is laid out) or after it.
+    void setFilledWhileBusy(bool value) { m_fillWhileBusy = value; }
 
     // Computes the report of the month through the facade; false with the
     // messages when it failed.
@@ -48,4 +51,5 @@ private:
     QDateEdit* m_picker = nullptr;
     QPushButton* m_calculate = nullptr;
     bool m_disableCalculate = true;
+    bool m_fillWhileBusy = false;
 };

@@ -1,5 +1,6 @@
 #include "reports/ui/QXVfrmBadCreditReport.h"
 
+#include "common/ui/GridCopyAnchor.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvModControls.h"
 #include "deal/QXVmodReports.h"
@@ -92,12 +93,14 @@ QXVfrmBadCreditReport::~QXVfrmBadCreditReport() = default;
 
 bool QXVfrmBadCreditReport::eventFilter(QObject* watched, QEvent* event)
 {
-    // A right press offers Copy over the selection as it is: it neither
-    // moves the selection nor the cell a copy starts from.
+    // A right press offers Copy over the selection as it is: it does not
+    // move the selection, and the copy then starts from the grid's current
+    // cell, as after a press of any button.
     if (watched == MSFlexGrid1()->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
             m_edit->popup(press->globalPosition().toPoint());
+            copyAnchor().anchorAtCurrentCell();
             return true;
         }
     }

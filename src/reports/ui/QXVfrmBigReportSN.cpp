@@ -30,6 +30,7 @@ QXVfrmBigReportSN::QXVfrmBigReportSN(qevClsVoreClient& client, qint32 user, QWid
     setWindowTitle(QStringLiteral("Detailed Monthly Summary"));
     cmbCalculate()->setText(QStringLiteral("Calculate"));
     setCalculateDisabledWhileBusy(false);
+    setFilledWhileBusy(true);
     placeAt(MSFlexGrid1(), 240, 240, 10215, 6495);
     placeAt(DTPicker1(), 240, 6960, 1455, 375);
     placeAt(cmbCalculate(), 9000, 6960, 1455, 375);

@@ -116,12 +116,15 @@ void place(QWidget* control, int left, int top, int width, int height)
 
 QTableWidget* grid(QWidget* parent, const QString& name)
 {
-    auto* table = new QTableWidget(1, 3, parent);
+    // A new grid holds its heading row and one empty row, which is current:
+    // an edit before anything is loaded is told to choose.
+    auto* table = new QTableWidget(2, 3, parent);
     table->setObjectName(name);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table->setCurrentCell(1, 0);
     return table;
 }
 
@@ -370,9 +373,12 @@ void QXVfrmLateExplanationResults::placeControls(int width, int height)
 
 void QXVfrmLateExplanationResults::writeHeadings()
 {
+    // The rows stay and are emptied: a load that fails shows the headings
+    // over as many empty rows as the statement had.
     QTableWidget* statement = MSFlexGrid1();
     statement->clearContents();
-    statement->setRowCount(1);
+    if (statement->rowCount() < 1)
+        statement->setRowCount(1);
     statement->setColumnCount(QXVclsAccountExplanation::kColumns);
     TableWidgetGridSink sink(statement);
     const QStringList& headings = QXVclsAccountExplanation::headings();

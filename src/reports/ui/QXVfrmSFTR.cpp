@@ -164,6 +164,10 @@ void QXVfrmSFTR::build()
 {
     using namespace QXVfrmSFTRLayout;
     m_built = true;
+    // The form image is read once a report is built and stays with the
+    // window for every page drawn of it.
+    m_formImage = ScannedFormWindow::readImage(SellerFinancedReturnForm::imageFile(),
+                                               SellerFinancedReturnForm::blank(), nullptr);
     m_owner.reset();
     m_counties = 0;
     m_print->setEnabled(false);
@@ -273,9 +277,6 @@ bool QXVfrmSFTR::ShowPrinter(QWidget* owner, qint32 printFlags, qint16 pageCount
 void QXVfrmSFTR::drawPage(QPainter& painter, QSize page) const
 {
     using namespace QXVfrmSFTRLayout;
-    QString error;
-    const QImage image = ScannedFormWindow::readImage(SellerFinancedReturnForm::imageFile(),
-                                                      SellerFinancedReturnForm::blank(), &error);
     SellerFinancedReturnForm::Values values;
     if (m_owner) {
         values.taxPayerNum = m_owner->TaxPAyerNum();
@@ -297,7 +298,7 @@ void QXVfrmSFTR::drawPage(QPainter& painter, QSize page) const
     values.totalTaxDue = m_values[6]->text();
     values.penalty = m_values[7]->text();
     values.amountDue = m_values[8]->text();
-    ScannedFormFrame::paint(painter, image, page, [&values](ScannedFormPainter& writer) {
+    ScannedFormFrame::paint(painter, m_formImage, page, [&values](ScannedFormPainter& writer) {
         SellerFinancedReturnForm::draw(writer, values);
     });
 }

@@ -5,6 +5,7 @@
 #include "reports/ui/ReportWindow.h"
 
 #include <QDate>
+#include <QImage>
 #include <optional>
 
 class QLabel;
@@ -66,5 +67,6 @@ private:
     bool m_built = false;
     // The owner data heading the return: those of the first county computed.
     std::optional<QXVclsSFTRSingleCounty> m_owner;
+    QImage m_formImage;
     int m_counties = 0;
 };

@@ -405,6 +405,12 @@ void QXVfrmVehicleInventoryTax::resizeEvent(QResizeEvent* event)
     // The rules count from the window's outer size, frame and title bar
     // included; a minimized window keeps its own, kept positive below.
     const QRect outer = frameGeometry();
+    // The smallest size is the outer one: the inside may be smaller by the
+    // frame, whatever frame the window system gives.
+    const QSize smallest(std::max(0, px(kMinWidth) - (outer.width() - width())),
+                         std::max(0, px(kMinHeight) - (outer.height() - height())));
+    if (minimumSize() != smallest)
+        setMinimumSize(smallest);
     int w = outer.width() * 15;
     int h = outer.height() * 15;
     if (!isMinimized())

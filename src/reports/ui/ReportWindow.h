@@ -35,6 +35,7 @@ protected:
     qint32 user() const { return m_user; }
     // The copy anchor of the grid, for a window whose other grids share it.
     const GridCopyAnchor& copyAnchor() const { return *m_copyAnchor; }
+    GridCopyAnchor& copyAnchor() { return *m_copyAnchor; }
 
     // The width (pixels) the column's widest text needs to show whole, on
     // the screen and on the printed list; 0 for a column without text.

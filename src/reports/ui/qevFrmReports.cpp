@@ -197,8 +197,9 @@ MainFormFeatures::Opener qevFrmReports::opener()
 {
     return [](qevFrmMainForm& form, qevClsErrorMsgs&) {
         qevFrmReports menu(&form);
+        menu.numUser = form.numUserID();
         qevClsVoreClient& client = form.client();
-        const qint32 user = form.numUserID();
+        const qint32 user = menu.numUser;
         const std::pair<const char*, qevFrmReports::Report> reports[] = {
             {"cmdLocationReport", qevFrmReportsLayout::modal<frmMonthlyReport>(client, user)},
             {"cmdDetailedSummaryByStock",

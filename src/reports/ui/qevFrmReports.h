@@ -22,6 +22,9 @@ public:
     explicit qevFrmReports(QWidget* parent = nullptr);
     ~qevFrmReports() override;
 
+    // The employee at the keyboard, handed on to every report opened here.
+    qint32 numUser = -1;
+
     // The main window's Reports button: the menu with the reports the
     // program has; the accounting and vehicle value buttons only for an
     // administrator.
