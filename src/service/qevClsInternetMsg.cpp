@@ -2,13 +2,14 @@
 
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
-#include "common/fuvModFile.h"
+#include "common/Windows1252.h"
 #include "common/fuvModXml.h"
 #include "platform/DataFolder.h"
 
 #include <QDomElement>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace {
 
@@ -169,9 +170,12 @@ void qevClsInternetMsg::FromString(const QString& tStr)
     ImportElement(fuvModXml::elementFromString(tStr));
     // The file always holds the last message read, for whoever looks into a
     // desk's exchange; it sits in the data folder, never beside the program,
-    // and never holds a secret.
-    fuvModFile::writeTextFile(DataFolder::current().path() + QStringLiteral("testxml"),
-                              maskedForDump(tStr));
+    // and never holds a secret. It is an aid only: a folder it cannot be
+    // written to leaves the message read all the same.
+    QSaveFile dump(DataFolder::current().path() + QStringLiteral("testxml"));
+    const QByteArray bytes = Windows1252::fromUnicode(maskedForDump(tStr));
+    if (dump.open(QIODevice::WriteOnly) && dump.write(bytes) == bytes.size())
+        dump.commit();
 }
 
 QString qevClsInternetMsg::maskedForDump(const QString& text)

@@ -142,6 +142,19 @@ TEST(qevClsInternetMsg, DisplayTexts)
     }
 }
 
+TEST(qevClsInternetMsg, AMessageIsReadEvenWhereItsDumpCannotBeWritten)
+{
+    const QString folder = DataFolder::current().path();
+    DataFolder::setCurrent(folder + QStringLiteral("no such folder/"));
+    qevClsInternetMsg sent;
+    sent.setCommand(191);
+    sent.args.Add(QStringLiteral("7"));
+    qevClsInternetMsg read;
+    EXPECT_NO_THROW(read.FromString(sent.ToString()));
+    DataFolder::setCurrent(folder);
+    EXPECT_EQ(read.Command(), 191);
+}
+
 TEST(qevClsInternetMsg, EveryMessageReadIsDumpedMasked)
 {
     const QString dump = DataFolder::current().path() + QStringLiteral("testxml");
