@@ -244,6 +244,7 @@ bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevCl
             errors.Add(u"Error removing misc payment"_s);
             return false;
         }
+        restoreTakenUpCharges(ledger, tPaymentDate);
         return true;
     },
         // A failure of the database reaches the caller, which takes the whole
@@ -329,16 +330,36 @@ QList<qint32> qevClsMiscTable::paidRowsToTakeBack(const MiscLedger& ledger, doub
     return numbers;
 }
 
-// Takes paid row n back; the running sums from row n on rise by the amount.
-// When the payment paid its row in part, the open row it left right after it
-// owes the amount again and the paid row goes. Otherwise the paid row itself
-// is the charge's open row again, of amount 0 and owing what was paid: it
-// sits right after the charge's row (or the charge row that a payment took
-// up, which keeps its payment date), where an open row put after the
-// charge's last row would go. Reopening it where it is rather than putting
-// a new row after the charge's last row keeps the day's other paid rows,
-// taken back after it, at the Numbers they were found at, so the due sums
-// come out right when one payment paid several rows of one charge.
+// A payment that took up a charge never scheduled dated the charge row and
+// opened a row after it for what was due. Once every payment of that day on
+// the charge is taken back, that open row owes the whole charge again: it
+// goes, and the charge row is open as it was before the payment.
+void qevClsMiscTable::restoreTakenUpCharges(MiscLedger& ledger, const QDate& tPaymentDate) const
+{
+    using qevClsMiscTablePayments::money;
+    for (qsizetype i = 0; i + 1 < ledger.rows().size(); ++i) {
+        MiscLedgerRow& charge = ledger.rows()[i];
+        const MiscLedgerRow& open = ledger.rows().at(i + 1);
+        if (!charge.isCharge() || charge.paymentDate != tPaymentDate || open.id != charge.id ||
+            !open.isOpen() || open.amountOrZero() != 0 || open.dateDue != charge.dateDue ||
+            money(open.duePaymentOrZero() - charge.duePaymentOrZero()) != 0)
+            continue;
+        charge.paymentDate.reset();
+        charge.dueSum = open.dueSum;
+        const qint32 removed = open.number;
+        ledger.rows().removeAt(i + 1);
+        for (MiscLedgerRow& row : ledger.rows()) {
+            if (row.number > removed)
+                row.number -= 1;
+        }
+    }
+}
+
+// Takes paid row n back. When the payment paid its row in part, the open
+// row it left right after it owes the amount again and the paid row goes;
+// otherwise the paid row itself becomes an open row of the amount. Either
+// way only the row the payment paid is given the amount back, never the
+// charge's later instalments, and the running sums from row n on rise by it.
 void qevClsMiscTable::reversePayment(MiscLedger& ledger, qint32 number) const
 {
     const qsizetype index = ledger.indexOfNumber(number);
@@ -357,14 +378,18 @@ void qevClsMiscTable::reversePayment(MiscLedger& ledger, qint32 number) const
                 row.number -= 1;
         }
     } else {
-        paidRow.amount = 0.0;
+        // An open row holds no amount, as before the payment.
+        paidRow.amount.reset();
         paidRow.duePayment = paid;
         paidRow.paymentDate.reset();
         paidRow.datePosted.reset();
     }
+    // A taken-up charge row keeps its due sum of 0: the payment never
+    // lowered it.
     for (MiscLedgerRow& row : ledger.rows()) {
         if (row.number >= number) {
-            row.dueSum = row.dueSumOrZero() + paid;
+            if (!row.isTakenUp())
+                row.dueSum = row.dueSumOrZero() + paid;
             row.total = row.totalOrZero() + paid;
         }
     }

@@ -206,11 +206,7 @@ TEST_F(MiscPaymentTest, RemovingAPaymentRestoresTheLedger)
         EXPECT_FALSE(r.isPaid());
 }
 
-// Taking a payment back deletes or reopens the rows it paid and raises the
-// running sums from each of them on by what it paid. A late fee the payment
-// took up keeps its payment date, with its open row (amount 0) after it; a
-// row the payment paid in full is open again where it was, amount 0.
-TEST_F(MiscPaymentTest, RemovingAPaymentOpensEveryRowItPaidAgain)
+TEST_F(MiscPaymentTest, RemovingAPaymentReturnsEveryRowItTouchedToWhatItWas)
 {
     const auto shown = [](const QList<MiscLedgerRow>& all) {
         const auto cell = [](const auto& value) {
@@ -223,47 +219,19 @@ TEST_F(MiscPaymentTest, RemovingAPaymentOpensEveryRowItPaidAgain)
                 cell(r.dueSum), cell(r.total)));
         return lines;
     };
-    const QString schedule = u"0 0 4 2024-04-01 2024-03-05 -100 0 0 100"_s;
-    const QString feeOpen = u"3 1 21 2024-04-15 - 0 15 65 115"_s;
-    struct Case {
-        double amount;
-        QStringList after;
-    };
     // The late fee alone (taken up and paid), the late fee and part of an
-    // instalment, the fee and the first instalment, everything owed.
-    const Case cases[] = {
-        {15,
-         {schedule, u"1 0 4 2024-04-01 - - 50 50 100"_s,
-          u"2 1 21 2024-04-15 2024-05-10 -15 15 0 115"_s, feeOpen,
-          u"4 0 4 2024-05-01 - - 50 115 115"_s}},
-        {40,
-         {schedule, u"1 0 4 2024-04-01 - - 50 50 100"_s,
-          u"2 1 21 2024-04-15 2024-05-10 -15 15 25 115"_s, feeOpen,
-          u"4 0 4 2024-05-01 - - 50 115 115"_s}},
-        {65,
-         {schedule, u"1 0 4 2024-04-01 - 0 50 50 100"_s,
-          u"2 1 21 2024-04-15 2024-05-10 -15 15 50 115"_s, feeOpen,
-          u"4 0 4 2024-05-01 - - 50 115 115"_s}},
-        {115,
-         {schedule, u"1 0 4 2024-04-01 - 0 50 50 100"_s,
-          u"2 1 21 2024-04-15 2024-05-10 -15 15 50 115"_s, feeOpen,
-          u"4 0 4 2024-05-01 - 0 50 115 115"_s}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.amount);
+    // instalment, everything owed.
+    for (const double amount : {15.0, 40.0, 65.0, 115.0}) {
         for (const QString& table :
              {u"tblcustacctsmisc"_s, u"tblMiscInvoiceLines"_s, u"tblMiscInvoices"_s})
             db->connect()->execute(u"DELETE FROM "_s + table);
         layOutTheExampleLedger();
-        const double dueBefore = openDue();
-        ASSERT_TRUE(pay(c.amount, day(5, 10)));
-        const double lastDueSum = rows().last().dueSumOrZero();
+        const QStringList before = shown(rows());
+        ASSERT_TRUE(pay(amount, day(5, 10))) << amount;
         qevClsErrorMsgs errors;
-        ASSERT_TRUE(table.removepayment(c.amount, day(5, 10), errors))
-            << errors.Display().toStdString();
-        EXPECT_EQ(shown(rows()), c.after);
-        EXPECT_MONEY(openDue(), dueBefore);
-        EXPECT_MONEY(rows().last().dueSumOrZero(), lastDueSum + c.amount);
+        ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors))
+            << amount << errors.Display().toStdString();
+        EXPECT_EQ(shown(rows()), before) << amount;
     }
 }
 
