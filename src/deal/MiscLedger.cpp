@@ -211,9 +211,8 @@ void MiscLedger::recalcMiscDueSum(qint32 number, double amount)
         if (row.number < number)
             continue;
         row.number += 1;
-        // Every later row carries the new row's due amount, a charge row that
-        // a payment took up as well.
-        row.dueSum = row.dueSumOrZero() + amount;
+        if (!row.isTakenUp())
+            row.dueSum = row.dueSumOrZero() + amount;
     }
 }
 

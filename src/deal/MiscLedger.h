@@ -69,7 +69,8 @@ public:
     // Misc Total of every row after row n moved by the amount.
     void recalcMiscTotal(double amount, qint32 number);
     // Rows from Number n on move up one place, their due sums moved by the
-    // amount (not rounded), so Number n is free.
+    // amount (not rounded), so Number n is free; a taken-up charge row keeps
+    // its due sum of 0.
     void recalcMiscDueSum(qint32 number, double amount);
     // Inserts the row (its Number already set) keeping ascending order.
     void insertRow(const MiscLedgerRow& row);

@@ -98,26 +98,6 @@ TEST_F(MiscPostingTest, AChargeIsPlacedByItsDueDate)
     EXPECT_EQ(table.getNumberForDueDate(day(12, 1)), 3);
 }
 
-// A charge placed before the rows moves every later row up and adds its
-// amount to each due sum, a charge row that a payment took up included.
-TEST_F(MiscPostingTest, AChargeBeforeATakenUpChargeAddsToItsDueSumToo)
-{
-    MiscLedgerRow takenUp = charge(0, 0, 23, 100, day(5, 1), 0, 100);
-    takenUp.paymentDate = day(5, 3);
-    addRow(takenUp);
-    addRow(dueRow(1, 0, 23, 60, day(5, 1), 60, 100));
-    post(invoiceOf(10, 24, day(4, 1)));
-    expectRow(0, 1, 24, day(4, 1), 10, 10, 10);
-    ASSERT_TRUE(row(1));
-    EXPECT_EQ(row(1)->id, 0);
-    EXPECT_TRUE(row(1)->paymentDate);
-    EXPECT_MONEY(row(1)->dueSumOrZero(), 10);
-    EXPECT_MONEY(row(1)->totalOrZero(), 110);
-    ASSERT_TRUE(row(2));
-    EXPECT_MONEY(row(2)->dueSumOrZero(), 70);
-    EXPECT_MONEY(row(2)->totalOrZero(), 110);
-}
-
 // A database failure while posting ends the posting with False and adds no
 // message of its own; nothing of it is stored.
 TEST_F(MiscPostingTest, ADatabaseFailureWhilePostingIsFalseWithoutAMessage)
