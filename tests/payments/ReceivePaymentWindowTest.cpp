@@ -27,6 +27,7 @@
 #include "support/WindowTesting.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -785,5 +786,38 @@ TEST_F(ReceivePaymentWindowTest, TheChangeQuestionClosedWithoutAnAnswerKeepsTheL
         EXPECT_NEAR(window.wayPaid()->checkChange(), s.check, 0.005);
         EXPECT_EQ(window.CashChange(), s.cash > 0);
     }
+    window.reject();
+}
+
+// Escape given to an open list of the window closes that list and nothing
+// else: a cash sale's payment window stays open with what was entered.
+TEST_F(ReceivePaymentWindowTest, EscapeInAnOpenListClosesOnlyTheList)
+{
+    qevFrmMakePayment window(*client, navigator, 1);
+    window.setKind(qevFrmMakePayment::Kind::Retail);
+    window.setPassedAmt(8692.59);
+    window.setPassTo(3);
+    window.setSale(QStringLiteral("Ann Buyer"), QStringLiteral("2004 Ford"), QDate::currentDate(),
+                   false);
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 8700);
+    window.wayPaid()->numTotal()->setValue(8692.59);
+    press(*window.wayPaid(), "cmdCalculateChange");
+    ASSERT_NEAR(window.wayPaid()->cashChange(), 7.41, 0.005);
+    for (const char* name : {"cboWayPaid", "cboAccount"}) {
+        SCOPED_TRACE(name);
+        auto* list = DeskWindowHelpers::child<QComboBox>(*window.wayPaid(), name);
+        ASSERT_TRUE(list->isVisible());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(list->view()->isVisible());
+        // The open list has the keyboard: the key reaches its rows.
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.result(), 0);
+    }
+    EXPECT_EQ(window.wayPaid()->paymentList()->Count(), 1);
     window.reject();
 }
