@@ -821,3 +821,33 @@ TEST_F(ReceivePaymentWindowTest, EscapeInAnOpenListClosesOnlyTheList)
     EXPECT_EQ(window.wayPaid()->paymentList()->Count(), 1);
     window.reject();
 }
+
+// Working out the change shows the change boxes and the change account in
+// the way-paid frame; the window keeps its width, and the opener's
+// instruction beside it stays readable, not one word a line.
+TEST_F(ReceivePaymentWindowTest, CalculateChangeKeepsTheWindowsWidthAndItsInstruction)
+{
+    qevFrmMakePayment window(*client, navigator, 1);
+    window.setKind(qevFrmMakePayment::Kind::Retail);
+    window.setPassedAmt(8692.59);
+    window.setPassTo(3);
+    window.setSale(QStringLiteral("Ann Buyer"), QStringLiteral("2004 Ford"), QDate::currentDate(),
+                   false);
+    DeskWindowHelpers::activate(window);
+    auto* info = DeskWindowHelpers::child<QLabel>(*window.frames(), "lblInfo");
+    ASSERT_EQ(info->text(), QStringLiteral("Please make cash deal payment for $8692.59"));
+    const int width = window.width();
+    const int lineHeight = info->fontMetrics().lineSpacing();
+    enter(window, QStringLiteral("Cash"), 8700);
+    window.wayPaid()->numTotal()->setValue(8692.59);
+    press(*window.wayPaid(), "cmdCalculateChange");
+    ASSERT_TRUE(DeskWindowHelpers::child<QWidget>(*window.wayPaid(), "cboAccount")->isVisible());
+    QCoreApplication::processEvents();
+    saveWindowScreenshot(window, QStringLiteral("receive-payment-cash-sale-change.png"));
+    EXPECT_LE(window.width(), width) << "was " << width;
+    // Seven words: two lines at most.
+    EXPECT_LE(info->height(), 2 * lineHeight + info->contentsMargins().top() +
+                                  info->contentsMargins().bottom() + 4)
+        << info->width() << " wide";
+    window.reject();
+}

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace WayPaidFrameParts {
 
@@ -89,6 +90,13 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
     m_cboDiscountAccount = named(new qevCtrlAcctListCombo(this, false), "cboDiscountAccount");
     for (QPushButton* button : {cmdAdd, cmdReset, m_cmdCalculateChange})
         button->setAutoDefault(false);
+    // The account pickers appear as change or credit is entered: they take
+    // the frame's width and do not stretch the window to their longest
+    // account name.
+    for (qevCtrlAcctListCombo* picker : {m_cboAccount, m_cboDiscountAccount}) {
+        picker->combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        picker->combo()->setMinimumContentsLength(12);
+    }
 
     grid->addWidget(named(new QLabel(QStringLiteral("Way Paid"), this), "lblWayPaid"), 0, 0);
     grid->addWidget(m_cboWayPaid, 0, 1);
@@ -142,6 +150,20 @@ bool WayPaidFrame::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QGroupBox::eventFilter(watched, event);
+}
+
+void WayPaidFrame::showEvent(QShowEvent* event)
+{
+    // The caption column is as wide as its widest caption, shown or not, so
+    // the frame (and the window) keeps its width when the change and
+    // discount rows appear; the captions may have changed language since
+    // the frame was built.
+    int widest = 0;
+    for (QLabel* caption : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        widest = std::max(widest, caption->sizeHint().width());
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->setColumnMinimumWidth(0, widest);
+    QGroupBox::showEvent(event);
 }
 
 void WayPaidFrame::setWaysPaid(bool withSpecialCredit)
