@@ -196,32 +196,31 @@ TEST_F(ReceivePaymentWindowTest, TheSpanishSwitchGivesEveryFrameItsSpanishCaptio
               QStringLiteral("Resultado de Pagos"));
 }
 
-// Enter in the way-paid list chooses the way typed there; it does not press
-// Receive Payment, the window's default button.
-TEST_F(ReceivePaymentWindowTest, EnterInTheWayPaidListChoosesAndDoesNotReceive)
+// Receive Payment is the window's default button: Enter in the way-paid list
+// reaches it, and the way typed is taken only when the focus leaves the
+// list.
+TEST_F(ReceivePaymentWindowTest, EnterInTheWayPaidListReachesReceivePayment)
 {
     const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12345"));
     qevFrmMakePayment window(*client, navigator, 1);
     ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock)) << lastBox().toStdString();
     DeskWindowHelpers::activate(window);
-    boxes.clear();
     QComboBox* ways = window.wayPaid()->cboWayPaid();
-    const struct {
-        const char* typed;
-        const char* chosen;
-    } cases[] = {{"ch", "Check"}, {"CASH", "Cash"}, {"money", "Money Order"}};
-    for (const auto& c : cases) {
-        ways->setFocus();
-        ways->lineEdit()->selectAll();
-        QTest::keyClicks(ways, QString::fromLatin1(c.typed));
-        QTest::keyClick(ways, Qt::Key_Return);
-        EXPECT_EQ(ways->currentText(), QString::fromLatin1(c.chosen)) << c.typed;
-        EXPECT_TRUE(window.wayPaid()->wayPaidChosen()) << c.typed;
-        EXPECT_TRUE(boxes.shown().isEmpty()) << lastBox().toStdString();
-        EXPECT_EQ(window.visibleFrame(), 2);
-        EXPECT_TRUE(window.isVisible());
-    }
-    saveWindowScreenshot(window, QStringLiteral("receive-payment-way-chosen-by-enter.png"));
+    ways->setFocus();
+    ways->lineEdit()->selectAll();
+    QTest::keyClicks(ways, QStringLiteral("ch"));
+    boxes.clear();
+    QTest::keyClick(ways, Qt::Key_Return);
+    // Receive Payment ran its checks on a window without lines.
+    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Error.: ")));
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("Please add payment amount and way paid")))
+        << lastBox().toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"), QStringLiteral("payType = 3")), 0);
+    EXPECT_TRUE(window.isVisible());
+    // Leaving the list takes the way typed.
+    QTest::keyClick(ways, Qt::Key_Tab);
+    EXPECT_EQ(ways->currentText(), QStringLiteral("Check"));
+    EXPECT_TRUE(window.wayPaid()->wayPaidChosen());
 }
 
 TEST_F(ReceivePaymentWindowTest, TheAccountIsGivenBackOnceWhicheverWayTheWindowCloses)
@@ -347,7 +346,7 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowTakesBackTheLastPaymentAf
     EXPECT_EQ(client->lockedID, -1);
 }
 
-TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpecialCredit)
+TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpecialCreditOnItsLine)
 {
     const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12349"));
     qevFrmMakePayment window(*client, navigator, 1);
@@ -364,7 +363,8 @@ TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpe
     const auto payment = window.wayPaid()->paymentList()->item(1);
     ASSERT_TRUE(payment);
     EXPECT_NEAR(payment->total(), withCredit->text().toDouble(), 0.005);
-    EXPECT_NEAR(payment->totalPayment, withCredit->text().toDouble(), 0.005);
+    // The stored total stays the amount entered.
+    EXPECT_NEAR(payment->totalPayment, payoff->text().toDouble(), 0.005);
     // Cash added to it is taken off again: special credit stands alone.
     enter(window, QStringLiteral("Cash"), 10);
     EXPECT_TRUE(lastBox().contains(QStringLiteral("must be used ALONE")));

@@ -5,7 +5,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
-#include "inventory/ui/PickListCompletion.h"
 #include "payments/PaymentEntryCheck.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -19,10 +18,8 @@
 #include "platform/ui/ComboBoxSink.h"
 #include "platform/ui/ListWidgetSink.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,8 +60,9 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
     m_cboWayPaid = named(new QComboBox(this), "cboWayPaid");
     m_cboWayPaid->setEditable(true);
     m_cboWayPaid->setInsertPolicy(QComboBox::NoInsert);
-    m_cboWayPaid->installEventFilter(this);
-    m_cboWayPaid->lineEdit()->installEventFilter(this);
+    // The way typed is taken when the focus leaves the list, not while
+    // typing: Enter goes on to Receive Payment, the window's default button.
+    m_cboWayPaid->setCompleter(nullptr);
     DeskControls::completeOnLeaving(m_cboWayPaid);
     m_numAmount = moneyBox("numAmount", this);
     // A minus typed into the amount must show, so that Add refuses the
@@ -136,21 +134,6 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
 }
 
 WayPaidFrame::~WayPaidFrame() = default;
-
-bool WayPaidFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    // Enter in the way-paid list chooses the way typed there; left to the
-    // window it would press Receive Payment before an amount is added.
-    if ((watched == m_cboWayPaid || watched == m_cboWayPaid->lineEdit()) &&
-        event->type() == QEvent::KeyPress && !m_cboWayPaid->view()->isVisible()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            PickListCompletion::complete(m_cboWayPaid, false);
-            return true;
-        }
-    }
-    return QGroupBox::eventFilter(watched, event);
-}
 
 void WayPaidFrame::showEvent(QShowEvent* event)
 {
@@ -264,11 +247,10 @@ void WayPaidFrame::add()
         m_payoff.show(true);
         if (amount == m_payoff.payoff()) {
             const auto payment = m_paymentList->item(m_paymentList->Count());
-            if (const auto line = payment ? payment->list->first() : nullptr) {
+            // The line takes the payoff with special credit; the payment's
+            // stored total stays the amount entered.
+            if (const auto line = payment ? payment->list->first() : nullptr)
                 line->amount = m_payoff.payoffWithSpecialCredit();
-                // The payment's stored total follows the line it replaced.
-                payment->totalPayment = payment->total();
-            }
             refillList();
             m_numAmount->setValue(m_payoff.payoffWithSpecialCredit());
             refreshTotals();
