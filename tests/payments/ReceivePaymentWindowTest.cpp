@@ -11,6 +11,7 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/ui/qevFrmQueryResults.h"
+#include "payments/PaymentAccounting.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
@@ -401,6 +402,35 @@ TEST_F(ReceivePaymentWindowTest, ChangeFromABankAccountIsACheckStillToPrint)
                         {c.account})
                       .toBool(),
                   c.toPrint);
+        if (!c.toPrint)
+            continue;
+        // The change check: one line "change" of the check change on the
+        // clearing account, and no memo of its own.
+        const QVariant check =
+            value(QStringLiteral("SELECT ID FROM tblTransactionRegister WHERE AccountID = ?"),
+                  {c.account});
+        EXPECT_TRUE(value(QStringLiteral("SELECT memo FROM tblTransactionRegister WHERE ID = ?"),
+                          {check})
+                        .toString()
+                        .isEmpty());
+        EXPECT_EQ(count(QStringLiteral("tblTransactionLines"), QStringLiteral("transactionID = ?"),
+                        {check}),
+                  1);
+        EXPECT_EQ(value(QStringLiteral("SELECT memo FROM tblTransactionLines WHERE transactionID "
+                                       "= ?"),
+                        {check})
+                      .toString(),
+                  QStringLiteral("change"));
+        EXPECT_NEAR(value(QStringLiteral("SELECT amount FROM tblTransactionLines WHERE "
+                                         "transactionID = ?"),
+                          {check})
+                        .toDouble(),
+                    20, 0.005);
+        EXPECT_EQ(value(QStringLiteral("SELECT accountid FROM tblTransactionLines WHERE "
+                                       "transactionID = ?"),
+                        {check})
+                      .toInt(),
+                  PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole)->id);
     }
 }
 
@@ -410,7 +440,8 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowNamesTheChangeAccount)
     auto group = groupOf(3, {{1, 60}});
     auto change = std::make_shared<qevClsTransaction>();
     change->account().id = 112;
-    change->list().Add(10, QString(), nullptr, -1);
+    change->list().Add(10, QStringLiteral("change"),
+                       PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole), -1);
     double cashChange = 10;
     qevClsErrorMsgs errors;
     ASSERT_TRUE(group->getInitial(cashChange, 0, errors, change, std::make_shared<qevClsAccount>()))

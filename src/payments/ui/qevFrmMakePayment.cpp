@@ -22,6 +22,7 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "payments/NoteDueFigures.h"
+#include "payments/PaymentAccounting.h"
 #include "payments/PaymentResultFigures.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -538,8 +539,13 @@ bool qevFrmMakePayment::buildGroup(qevClsPaymentGroup& group, qevClsErrorMsgs& e
     std::shared_ptr<qevClsTransaction> change;
     if (const auto account = m_wayPaid->changeAccount()) {
         change = std::make_shared<qevClsTransaction>();
-        change->list().Add(m_wayPaid->cashChange() + m_wayPaid->checkChange(), QString(), nullptr,
-                           -1);
+        // A line "change" of each way the change is given, on the clearing
+        // account and tied to no car.
+        const auto clearing = PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole);
+        for (const double amount : {m_wayPaid->cashChange(), m_wayPaid->checkChange()})
+            if (amount > 0)
+                change->list().Add(amount, QStringLiteral("change"), clearing, -1);
+        change->transactiondate = m_dtpPaymentDate->date();
         change->account().takeLoaded(*account);
         // Change handed out of a bank account is a check still to print.
         change->toPrint = account->accountType()->accountType == 2;
