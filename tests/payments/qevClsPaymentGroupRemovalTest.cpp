@@ -412,3 +412,21 @@ TEST_F(qevClsPaymentGroupRemovalTest, TakingThePaymentBackTellsWhatFallsDueNext)
     EXPECT_GT(position.balance, 0);
     EXPECT_NEAR(position.contractPayment, 300, 0.005);
 }
+
+// A reversal the note refuses stops the removal with no message of its own:
+// what the note said stays with it, and nothing is taken back.
+TEST_F(qevClsPaymentGroupRemovalTest, AReversalTheNoteRefusesStopsTheRemovalWithoutAMessage)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10021"));
+    const qint32 group = paid(stock, qevClsPaymentType::account, {{1, 300}});
+    // The break-down no longer matches the rows the payment paid.
+    execute(QStringLiteral("UPDATE tblPaymentBreakDown SET NoteAmt = ? WHERE GroupID = ?"),
+            {100, group});
+    const QStringList before = snapshot();
+    qevClsPaymentGroup last;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(last.loadLastPayment(stock, errors));
+    EXPECT_FALSE(last.removeFromDB(errors));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(snapshot(), before);
+}
