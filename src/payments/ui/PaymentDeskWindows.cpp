@@ -381,7 +381,6 @@ std::shared_ptr<qevClsDeal> PaymentDeskWindows::findStockCar(QWidget* parent, qi
     find.numUser = user;
     find.allowUnSoldVehiclesOnly(false);
     find.options.optIngnore0 = true;
-    find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - Transfer Deposit"));
     find.exec();
     if (kept.target == -1)
         return nullptr;
@@ -422,7 +421,6 @@ std::shared_ptr<qevClsPaymentGroup> PaymentDeskWindows::chooseDeposit(QWidget* p
     find.chooseServer();
     find.options.optShowCurrent = false;
     find.fmeConnect()->hide();
-    find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - Transfer Deposit"));
     find.exec();
     return kept.deposit;
 }
