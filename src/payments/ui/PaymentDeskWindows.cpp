@@ -16,6 +16,7 @@
 #include "inventory/DealSearchPort.h"
 #include "inventory/PersonPickUnderAction.h"
 #include "inventory/PickerReceivers.h"
+#include "inventory/RecordPickerCodes.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "inventory/ui/qevFrmQueryResults.h"
@@ -29,7 +30,6 @@
 #include "payments/qevClsRefundList.h"
 #include "payments/ui/DeskPickerServices.h"
 #include "payments/ui/ReceivePaymentTaker.h"
-#include "payments/ui/RecieptResultsDialog.h"
 #include "payments/ui/qevFrmAddMiscPayment.h"
 #include "payments/ui/qevFrmMakePayment.h"
 #include "payments/ui/qevFrmRefund.h"
@@ -467,7 +467,16 @@ bool PaymentDeskWindows::scheduleMiscCharge(QWidget* parent, qint32 user, qint32
 void PaymentDeskWindows::showReciepts(QWidget* parent, qint32 user,
                                       const std::shared_ptr<qevClsRecieptList>& found)
 {
-    RecieptResultsDialog results(found, m_client, user, parent);
+    // The query results window in its receipt layout: OK only closes it;
+    // from there the list is printed, a receipt shown and an Other payment
+    // removed.
+    DeskPickerServices services(m_client, user);
+    qevFrmQueryResults results(services, parent);
+    results.numUser = user;
+    results.setToShow(RecordPickerCodes::ReceiptLayout);
+    results.setAction(RecordPickerCodes::resultsShowOnly);
+    results.setReciepts(found, found->totalAmt());
+    results.pickfirstInGrid();
     results.exec();
 }
 
