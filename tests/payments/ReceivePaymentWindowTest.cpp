@@ -882,3 +882,24 @@ TEST_F(ReceivePaymentWindowTest, CalculateChangeKeepsTheWindowsWidthAndItsInstru
         << info->width() << " wide";
     window.reject();
 }
+
+// The Customer Search window hands the customer and the chosen deal to the
+// Receive Payment window and asks it for the note payment: the window opens
+// on that deal with what is due.
+TEST_F(ReceivePaymentWindowTest, TheCustomerSearchHandsOverCustomerAndDealBeforeTheNoteLoads)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12398"));
+    PaymentDeskWindows desk(*client);
+    qint32 shownStock = -1;
+    int shownFrame = -1;
+    WindowTesting::whenModal("qevFrmMakePayment", [&](QWidget* shown) {
+        auto& window = static_cast<qevFrmMakePayment&>(*shown);
+        shownStock = window.deal()->stocknum();
+        shownFrame = window.visibleFrame();
+        window.reject();
+    });
+    desk.receiveNotePayment(nullptr, 1, buyerOf(stock), stock);
+    EXPECT_EQ(shownStock, stock);
+    EXPECT_EQ(shownFrame, 2);
+    EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
+}

@@ -491,7 +491,9 @@ void PaymentDeskWindows::receiveNotePayment(QWidget* parent, qint32 user,
                                             qint32 stockNumber)
 {
     qevFrmMakePayment window(m_client, *this, user, parent);
-    window.doNote(person, stockNumber);
+    window.person() = person;
+    window.deal()->setStocknum(stockNumber);
+    window.doNote();
 }
 
 void PaymentDeskWindows::receiveDeposit(QWidget* parent, qint32 user)

@@ -81,6 +81,7 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
                                      qint32 user, QWidget* parent)
     : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user),
       m_deal(std::make_shared<qevClsDeal>()), m_payer(std::make_shared<qevClsPerson>()),
+      m_person(std::make_shared<qevClsPerson>()),
       m_miscListBeforePayment(std::make_unique<qevClsMiscRecords>())
 {
     using DeskControls::display;
@@ -426,9 +427,9 @@ bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person,
     return true;
 }
 
-void qevFrmMakePayment::doNote(const std::shared_ptr<qevClsPerson>& person, qint32 stockNumber)
+void qevFrmMakePayment::doNote()
 {
-    if (prepareNote(person, stockNumber))
+    if (prepareNote(m_person, m_deal->stocknum()))
         exec();
     else
         done(QDialog::Rejected);
