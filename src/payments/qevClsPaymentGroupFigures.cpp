@@ -151,7 +151,7 @@ void qevClsPaymentGroup::loadDown(qint32 stocknum)
     search.stocknum = stocknum;
     search.paymentType->setId(qevClsPaymentType::down);
     search.fillList(false);
-    paymentList.set(std::make_shared<qevClsPaymentList>());
+    paymentList->Clear();
     if (search.Count() == 1)
         takeOver(*search.item(1), false);
 }

@@ -651,9 +651,13 @@ void qevFrmMakePayment::receivePayment()
         m_cmdMakePayment->setEnabled(true);
         return;
     }
-    // The posting gave the account's rows back.
-    m_tableLocked = false;
-    m_client.lockedID = -1;
+    // The posting gave the account's rows back. A posting that came back
+    // with messages lets go of them here only when the facade holds a lock
+    // id for them.
+    if (errors.Count() == 0 || m_client.lockedID != -1) {
+        m_tableLocked = false;
+        m_client.lockedID = -1;
+    }
     m_cmdCancel->setText(spanish ? QStringLiteral("Salir") : QStringLiteral("Exit"));
     m_postedGroupId = group->id;
     m_cmdRemoveLastPayment->setEnabled(errors.Count() == 0);
