@@ -10,6 +10,7 @@
 #include "payments/ui/qevFrmSearchReciepts.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
+#include "support/FakePreviewPort.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
@@ -49,6 +50,7 @@ protected:
     }
 
     ScriptedMessageBox boxes;
+    FakePreviewPort previews;
     qevClsVoreClient client;
 };
 
@@ -101,6 +103,15 @@ TEST_F(ReceiptQueryResultsTest, AnOtherPaymentIsRemovedFromTheResultsWithOneMess
         EXPECT_FALSE(removed(note));
         EXPECT_EQ(grid->rowCount(), rows);
         EXPECT_NE(rowOf(list, other), -1);
+
+        // Print shows the list's own preview over the results.
+        auto* print = DeskWindowHelpers::child<QPushButton>(results, "cmdPrintRecList");
+        print->setFocus();
+        QTest::keyClick(print, Qt::Key_Space);
+        ASSERT_EQ(previews.windows().size(), 1);
+        EXPECT_EQ(previews.windows().first()->document.caption,
+                  QStringLiteral("Print Preview - Reciept Query"));
+        EXPECT_EQ(previews.windows().first()->owner, &results);
         results.close();
     });
     auto* find = DeskWindowHelpers::child<QPushButton>(search, "cmdSearch");
