@@ -77,11 +77,7 @@ bool qevClsPaymentGroup::getInitial(double& CashChange, double CheckChange,
         return false;
     }
     const auto payment = paymentList->item(giver);
-    // The change is one split line on the clearing account.
-    Transaction->list().Clear();
-    Transaction->list().Add(change, QStringLiteral("Change"), clearing, -1);
-    Transaction->transactiondate = paymentDate;
-    Transaction->memo = QStringLiteral("Change");
+    // The change transaction is the caller's, lines and memo as given.
     payment->Change.set(Transaction);
     qevClsJournalEntry& entry = *payment->changeJE;
     entry.tDate = paymentDate;
@@ -155,7 +151,7 @@ void qevClsPaymentGroup::loadDown(qint32 stocknum)
     search.stocknum = stocknum;
     search.paymentType->setId(qevClsPaymentType::down);
     search.fillList(false);
-    paymentList.set(std::make_shared<qevClsPaymentList>());
+    paymentList->Clear();
     if (search.Count() == 1)
         takeOver(*search.item(1), false);
 }

@@ -223,11 +223,11 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
                 const bool miscTaken =
                     deal->miscTable().removepayment(misc, paymentDate, reversalErrors, &shares);
                 const bool noteTaken = deal->acctTable().UndoPayment(note, reversalErrors);
-                if (!miscTaken || !noteTaken) {
-                    for (const auto& message : reversalErrors.NewEnum())
-                        errmsgs.Add(message->ErrorMsg());
+                // A refused reversal is the deal's own answer: the removal
+                // stops without a message of its own, and the unit of work
+                // takes back what the deal reversed before it refused.
+                if (!miscTaken || !noteTaken)
                     return false;
-                }
             }
             if (type == qevClsPaymentType::account || type == qevClsPaymentType::deferredCash) {
                 const TransactionScope::Step step(

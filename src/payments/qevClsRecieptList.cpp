@@ -5,6 +5,9 @@
 #include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
+#include "payments/qevClsRecieptListPrintout.h"
+#include "printing/fuvClsPreviewPort.h"
+#include "printing/fuvClsPreviewWindow.h"
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/ProgressSink.h"
@@ -387,4 +390,33 @@ QString qevClsRecieptList::ToString() const
 void qevClsRecieptList::FromString(const QString& text)
 {
     ImportElements(fuvModXml::requiredElementFromString(text));
+}
+
+void qevClsRecieptList::printList(std::optional<double> left, std::optional<double> top,
+                                  QObject* owner)
+{
+    if (m_preview && m_preview->isOpen()) {
+        if (m_preview->isVisible())
+            m_preview->setFocus();
+        return;
+    }
+    // The printout holds the rows as they are now; the preview asks it for
+    // its pages whenever it paints them, on the screen or the printer.
+    auto printout = std::make_shared<qevClsRecieptListPrintout>(*this);
+    fuvClsPreviewPort::Document document;
+    document.caption = QString::fromLatin1(qevClsRecieptListPrintout::previewCaption());
+    document.enableEdit = false;
+    document.paperSize = 1;
+    document.minMargins = 360;
+    document.paginate = [printout](fuvCtlPainter& painter) {
+        return qint32(printout->Paginate(painter));
+    };
+    document.paintPage = [printout](qint16 page, fuvCtlPainter& painter) {
+        printout->PaintPage(page, painter);
+    };
+    m_preview = fuvClsPreviewPort::current().create(document);
+    m_preview->display(left, top, owner, true);
+    // Closed, the preview is let go, so the next call builds it anew.
+    if (!m_preview->isOpen())
+        m_preview.reset();
 }

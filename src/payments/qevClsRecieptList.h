@@ -6,10 +6,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <memory>
+#include <optional>
 
 class GridSink;
 class ProgressSink;
 class QDomElement;
+class QObject;
+class fuvClsPreviewWindow;
 
 // The receipt search: received payments of groups not removed, filtered by
 // stock number, dates, amounts, way paid, payer names, payment type and
@@ -58,6 +62,11 @@ public:
     void addToGrid(GridSink& grid, ProgressSink* progress = nullptr) const;
     // Row 0 the headings, row r the cells of receipt r.
     QString cellText(qint32 row, int column) const;
+    // The print preview of the rows, shown modally at left and top (twips)
+    // when given. A preview of this list still open is brought to the front
+    // instead of being built again; once closed, the next call builds anew.
+    void printList(std::optional<double> left = std::nullopt,
+                   std::optional<double> top = std::nullopt, QObject* owner = nullptr);
 
     QDomElement ExportElements(const QString& elementName, const QString& childName) const;
     // Clears the list and adds every element child as a row (rows with the
@@ -68,4 +77,5 @@ public:
 
 private:
     KeyedCollection<qevClsReciept> m_rows;
+    std::shared_ptr<fuvClsPreviewWindow> m_preview;
 };

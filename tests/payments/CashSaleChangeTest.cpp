@@ -18,6 +18,8 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowTesting.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -143,4 +145,45 @@ TEST_F(CashSaleChangeTest, TheChangeComesFromWhatWasHandedOverAndTheReceiptShows
         const QString changeText = u"$%1"_s.arg(changeShown, 0, 'f', 2);
         EXPECT_TRUE(text.contains(changeText)) << text.toStdString();
     }
+}
+
+// Escape given to an open list of the cash sale's payment window closes the
+// list; the window stays, and the sale goes on to be stored.
+TEST_F(CashSaleChangeTest, EscapeInAnOpenListLeavesThePaymentWindowOpen)
+{
+    const qint32 stock = stockCar(u"1FTRW08L43KA31003"_s);
+    auto sale = saleOf(stock, 1);
+    const double owed = fuvModMath::roundTo(sale->calcCOD(), 2);
+    bool stayed = false;
+    WindowTesting::whenModal("qevFrmMakePayment", [&](QWidget* shown) {
+        auto& window = static_cast<qevFrmMakePayment&>(*shown);
+        DeskWindowHelpers::activate(window);
+        QComboBox* ways = window.wayPaid()->cboWayPaid();
+        ways->setFocus();
+        QTest::keyClick(ways, Qt::Key_Down, Qt::AltModifier);
+        EXPECT_TRUE(ways->view()->isVisible());
+        QTest::keyClick(ways->view(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ways->view()->isVisible());
+        stayed = window.isVisible();
+        if (!stayed)
+            return;
+        // The screenless platform leaves the closed list as the active
+        // window; a desktop gives the window its activation back.
+        DeskWindowHelpers::activate(window);
+        typeInto(ways->lineEdit(), u"Cash"_s);
+        typeInto(window.wayPaid()->numAmount()->textBox(), QString::number(owed, 'f', 2));
+        pressByKeyboard(*window.wayPaid(), "cmdAdd");
+        pressByKeyboard(window, "cmdMakePayment");
+        if (window.isVisible()) {
+            ADD_FAILURE() << boxes.take().join(u'\n').toStdString();
+            window.reject();
+        }
+    });
+    qevClsErrorMsgs errors;
+    ReceivePaymentTaker desk(*client);
+    bool stopped = false;
+    EXPECT_TRUE(client->addDeal(*sale, 1, errors, desk, nullptr, stopped))
+        << errors.Display().toStdString();
+    EXPECT_TRUE(stayed);
 }

@@ -160,6 +160,8 @@ TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)
     boxes.clear();
     QTest::mouseClick(child<QPushButton>(window, "cmdTransferDeposit"), Qt::LeftButton);
     EXPECT_EQ(lastBox(), QStringLiteral("Success!: Deposit Transferred!"));
+    // The deposit handed to the facade carries the chosen car's deal.
+    EXPECT_EQ(deposit->deal->stocknum(), 21);
     EXPECT_EQ(db.connect()
                   ->scalar(QStringLiteral("SELECT stocknum FROM tblPaymentGroup WHERE id = 1"))
                   .toInt(),

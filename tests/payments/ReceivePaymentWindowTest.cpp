@@ -11,6 +11,7 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/ui/qevFrmQueryResults.h"
+#include "payments/PaymentAccounting.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
@@ -27,6 +28,7 @@
 #include "support/WindowTesting.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -195,32 +197,31 @@ TEST_F(ReceivePaymentWindowTest, TheSpanishSwitchGivesEveryFrameItsSpanishCaptio
               QStringLiteral("Resultado de Pagos"));
 }
 
-// Enter in the way-paid list chooses the way typed there; it does not press
-// Receive Payment, the window's default button.
-TEST_F(ReceivePaymentWindowTest, EnterInTheWayPaidListChoosesAndDoesNotReceive)
+// Receive Payment is the window's default button: Enter in the way-paid list
+// reaches it, and the way typed is taken only when the focus leaves the
+// list.
+TEST_F(ReceivePaymentWindowTest, EnterInTheWayPaidListReachesReceivePayment)
 {
     const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12345"));
     qevFrmMakePayment window(*client, navigator, 1);
     ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock)) << lastBox().toStdString();
     DeskWindowHelpers::activate(window);
-    boxes.clear();
     QComboBox* ways = window.wayPaid()->cboWayPaid();
-    const struct {
-        const char* typed;
-        const char* chosen;
-    } cases[] = {{"ch", "Check"}, {"CASH", "Cash"}, {"money", "Money Order"}};
-    for (const auto& c : cases) {
-        ways->setFocus();
-        ways->lineEdit()->selectAll();
-        QTest::keyClicks(ways, QString::fromLatin1(c.typed));
-        QTest::keyClick(ways, Qt::Key_Return);
-        EXPECT_EQ(ways->currentText(), QString::fromLatin1(c.chosen)) << c.typed;
-        EXPECT_TRUE(window.wayPaid()->wayPaidChosen()) << c.typed;
-        EXPECT_TRUE(boxes.shown().isEmpty()) << lastBox().toStdString();
-        EXPECT_EQ(window.visibleFrame(), 2);
-        EXPECT_TRUE(window.isVisible());
-    }
-    saveWindowScreenshot(window, QStringLiteral("receive-payment-way-chosen-by-enter.png"));
+    ways->setFocus();
+    ways->lineEdit()->selectAll();
+    QTest::keyClicks(ways, QStringLiteral("ch"));
+    boxes.clear();
+    QTest::keyClick(ways, Qt::Key_Return);
+    // Receive Payment ran its checks on a window without lines.
+    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Error.: ")));
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("Please add payment amount and way paid")))
+        << lastBox().toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"), QStringLiteral("payType = 3")), 0);
+    EXPECT_TRUE(window.isVisible());
+    // Leaving the list takes the way typed.
+    QTest::keyClick(ways, Qt::Key_Tab);
+    EXPECT_EQ(ways->currentText(), QStringLiteral("Check"));
+    EXPECT_TRUE(window.wayPaid()->wayPaidChosen());
 }
 
 TEST_F(ReceivePaymentWindowTest, TheAccountIsGivenBackOnceWhicheverWayTheWindowCloses)
@@ -346,7 +347,7 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowTakesBackTheLastPaymentAf
     EXPECT_EQ(client->lockedID, -1);
 }
 
-TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpecialCredit)
+TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpecialCreditOnItsLine)
 {
     const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12349"));
     qevFrmMakePayment window(*client, navigator, 1);
@@ -363,7 +364,8 @@ TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpe
     const auto payment = window.wayPaid()->paymentList()->item(1);
     ASSERT_TRUE(payment);
     EXPECT_NEAR(payment->total(), withCredit->text().toDouble(), 0.005);
-    EXPECT_NEAR(payment->totalPayment, withCredit->text().toDouble(), 0.005);
+    // The stored total stays the amount entered.
+    EXPECT_NEAR(payment->totalPayment, payoff->text().toDouble(), 0.005);
     // Cash added to it is taken off again: special credit stands alone.
     enter(window, QStringLiteral("Cash"), 10);
     EXPECT_TRUE(lastBox().contains(QStringLiteral("must be used ALONE")));
@@ -400,6 +402,35 @@ TEST_F(ReceivePaymentWindowTest, ChangeFromABankAccountIsACheckStillToPrint)
                         {c.account})
                       .toBool(),
                   c.toPrint);
+        if (!c.toPrint)
+            continue;
+        // The change check: one line "change" of the check change on the
+        // clearing account, and no memo of its own.
+        const QVariant check =
+            value(QStringLiteral("SELECT ID FROM tblTransactionRegister WHERE AccountID = ?"),
+                  {c.account});
+        EXPECT_TRUE(value(QStringLiteral("SELECT memo FROM tblTransactionRegister WHERE ID = ?"),
+                          {check})
+                        .toString()
+                        .isEmpty());
+        EXPECT_EQ(count(QStringLiteral("tblTransactionLines"), QStringLiteral("transactionID = ?"),
+                        {check}),
+                  1);
+        EXPECT_EQ(value(QStringLiteral("SELECT memo FROM tblTransactionLines WHERE transactionID "
+                                       "= ?"),
+                        {check})
+                      .toString(),
+                  QStringLiteral("change"));
+        EXPECT_NEAR(value(QStringLiteral("SELECT amount FROM tblTransactionLines WHERE "
+                                         "transactionID = ?"),
+                          {check})
+                        .toDouble(),
+                    20, 0.005);
+        EXPECT_EQ(value(QStringLiteral("SELECT accountid FROM tblTransactionLines WHERE "
+                                       "transactionID = ?"),
+                        {check})
+                      .toInt(),
+                  PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole)->id);
     }
 }
 
@@ -409,7 +440,8 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowNamesTheChangeAccount)
     auto group = groupOf(3, {{1, 60}});
     auto change = std::make_shared<qevClsTransaction>();
     change->account().id = 112;
-    change->list().Add(10, QString(), nullptr, -1);
+    change->list().Add(10, QStringLiteral("change"),
+                       PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole), -1);
     double cashChange = 10;
     qevClsErrorMsgs errors;
     ASSERT_TRUE(group->getInitial(cashChange, 0, errors, change, std::make_shared<qevClsAccount>()))
@@ -786,4 +818,88 @@ TEST_F(ReceivePaymentWindowTest, TheChangeQuestionClosedWithoutAnAnswerKeepsTheL
         EXPECT_EQ(window.CashChange(), s.cash > 0);
     }
     window.reject();
+}
+
+// Escape given to an open list of the window closes that list and nothing
+// else: a cash sale's payment window stays open with what was entered.
+TEST_F(ReceivePaymentWindowTest, EscapeInAnOpenListClosesOnlyTheList)
+{
+    qevFrmMakePayment window(*client, navigator, 1);
+    window.setKind(qevFrmMakePayment::Kind::Retail);
+    window.setPassedAmt(8692.59);
+    window.setPassTo(3);
+    window.setSale(QStringLiteral("Ann Buyer"), QStringLiteral("2004 Ford"), QDate::currentDate(),
+                   false);
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 8700);
+    window.wayPaid()->numTotal()->setValue(8692.59);
+    press(*window.wayPaid(), "cmdCalculateChange");
+    ASSERT_NEAR(window.wayPaid()->cashChange(), 7.41, 0.005);
+    for (const char* name : {"cboWayPaid", "cboAccount"}) {
+        SCOPED_TRACE(name);
+        auto* list = DeskWindowHelpers::child<QComboBox>(*window.wayPaid(), name);
+        ASSERT_TRUE(list->isVisible());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(list->view()->isVisible());
+        // The open list has the keyboard: the key reaches its rows.
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.result(), 0);
+    }
+    EXPECT_EQ(window.wayPaid()->paymentList()->Count(), 1);
+    window.reject();
+}
+
+// Working out the change shows the change boxes and the change account in
+// the way-paid frame; the window keeps its width, and the opener's
+// instruction beside it stays readable, not one word a line.
+TEST_F(ReceivePaymentWindowTest, CalculateChangeKeepsTheWindowsWidthAndItsInstruction)
+{
+    qevFrmMakePayment window(*client, navigator, 1);
+    window.setKind(qevFrmMakePayment::Kind::Retail);
+    window.setPassedAmt(8692.59);
+    window.setPassTo(3);
+    window.setSale(QStringLiteral("Ann Buyer"), QStringLiteral("2004 Ford"), QDate::currentDate(),
+                   false);
+    DeskWindowHelpers::activate(window);
+    auto* info = DeskWindowHelpers::child<QLabel>(*window.frames(), "lblInfo");
+    ASSERT_EQ(info->text(), QStringLiteral("Please make cash deal payment for $8692.59"));
+    const int width = window.width();
+    const int lineHeight = info->fontMetrics().lineSpacing();
+    enter(window, QStringLiteral("Cash"), 8700);
+    window.wayPaid()->numTotal()->setValue(8692.59);
+    press(*window.wayPaid(), "cmdCalculateChange");
+    ASSERT_TRUE(DeskWindowHelpers::child<QWidget>(*window.wayPaid(), "cboAccount")->isVisible());
+    QCoreApplication::processEvents();
+    saveWindowScreenshot(window, QStringLiteral("receive-payment-cash-sale-change.png"));
+    EXPECT_LE(window.width(), width) << "was " << width;
+    // Seven words: two lines at most.
+    EXPECT_LE(info->height(), 2 * lineHeight + info->contentsMargins().top() +
+                                  info->contentsMargins().bottom() + 4)
+        << info->width() << " wide";
+    window.reject();
+}
+
+// The Customer Search window hands the customer and the chosen deal to the
+// Receive Payment window and asks it for the note payment: the window opens
+// on that deal with what is due.
+TEST_F(ReceivePaymentWindowTest, TheCustomerSearchHandsOverCustomerAndDealBeforeTheNoteLoads)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12398"));
+    PaymentDeskWindows desk(*client);
+    qint32 shownStock = -1;
+    int shownFrame = -1;
+    WindowTesting::whenModal("qevFrmMakePayment", [&](QWidget* shown) {
+        auto& window = static_cast<qevFrmMakePayment&>(*shown);
+        shownStock = window.deal()->stocknum();
+        shownFrame = window.visibleFrame();
+        window.reject();
+    });
+    desk.receiveNotePayment(nullptr, 1, buyerOf(stock), stock);
+    EXPECT_EQ(shownStock, stock);
+    EXPECT_EQ(shownFrame, 2);
+    EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentAccounting.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
@@ -203,7 +204,8 @@ TEST_F(qevClsPaymentGroupRemovalTest, ChangeIsGivenFromTheSmallestPaymentAndTake
     auto group = groupOf(qevClsPaymentType::account, {{1, 50}, {2, 30}});
     auto change = std::make_shared<qevClsTransaction>();
     change->account().id = 112;
-    change->list().Add(5, QString(), nullptr, -1);
+    change->list().Add(5, QStringLiteral("change"),
+                       PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole), -1);
     double cashChange = 5;
     qevClsErrorMsgs errors;
     ASSERT_TRUE(group->getInitial(cashChange, 0, errors, change, accountOf(-1)))
@@ -244,7 +246,8 @@ TEST_F(qevClsPaymentGroupRemovalTest, ChangeIsGivenFromTheSmallestPaymentAndTake
         cash->deal->setStocknum(stock);
         auto fromFunds = std::make_shared<qevClsTransaction>();
         fromFunds->account().id = 114;
-        fromFunds->list().Add(c.change, QString(), nullptr, -1);
+        fromFunds->list().Add(c.change, QStringLiteral("change"),
+                       PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole), -1);
         double given = c.change;
         qevClsErrorMsgs set;
         EXPECT_EQ(cash->getInitial(given, 0, set, fromFunds, accountOf(-1)), c.message.isEmpty());
@@ -319,7 +322,8 @@ TEST_F(qevClsPaymentGroupRemovalTest, TheCashiersVoidOrRemoveDecidesWhatBecomesO
         auto group = groupOf(qevClsPaymentType::account, {{1, 60}});
         auto change = std::make_shared<qevClsTransaction>();
         change->account().id = 112;
-        change->list().Add(10, QString(), nullptr, -1);
+        change->list().Add(10, QStringLiteral("change"),
+                       PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole), -1);
         change->toPrint = true;
         double cashChange = 0;
         auto noDiscount = std::make_shared<qevClsAccount>();
@@ -407,4 +411,22 @@ TEST_F(qevClsPaymentGroupRemovalTest, TakingThePaymentBackTellsWhatFallsDueNext)
     EXPECT_NEAR(position.balance, deal.acctTable().getIntTaxCar(), 0.005);
     EXPECT_GT(position.balance, 0);
     EXPECT_NEAR(position.contractPayment, 300, 0.005);
+}
+
+// A reversal the note refuses stops the removal with no message of its own:
+// what the note said stays with it, and nothing is taken back.
+TEST_F(qevClsPaymentGroupRemovalTest, AReversalTheNoteRefusesStopsTheRemovalWithoutAMessage)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10021"));
+    const qint32 group = paid(stock, qevClsPaymentType::account, {{1, 300}});
+    // The break-down no longer matches the rows the payment paid.
+    execute(QStringLiteral("UPDATE tblPaymentBreakDown SET NoteAmt = ? WHERE GroupID = ?"),
+            {100, group});
+    const QStringList before = snapshot();
+    qevClsPaymentGroup last;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(last.loadLastPayment(stock, errors));
+    EXPECT_FALSE(last.removeFromDB(errors));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(snapshot(), before);
 }

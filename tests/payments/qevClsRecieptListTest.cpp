@@ -8,6 +8,7 @@
 #include "printing/fuvClsPagedMedia.h"
 #include "printing/fuvCtlPainter.h"
 #include "support/FakeGridSink.h"
+#include "support/FakePreviewPort.h"
 #include "support/PaymentDeskRows.h"
 #include "support/TestDatabase.h"
 
@@ -247,4 +248,38 @@ TEST_F(RecieptListTest, ThePrintoutIsHeadedDealListAndNumbersOnlyLongLists)
     EXPECT_FALSE(text.contains(QStringLiteral("Page ")));
     for (const char* expected : {"Car Info", "Way Paid", "O'Neil", "Money Order", "150"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+}
+
+// printList opens the list's own preview: Letter paper, its caption, Edit
+// off, the printed list on its pages; a preview still open is brought to the
+// front, and one closed is built again.
+TEST_F(RecieptListTest, PrintListShowsTheListsOwnPreviewOnce)
+{
+    qevClsRecieptList list;
+    list.fillList();
+    ASSERT_GT(list.Count(), 0);
+    FakePreviewPort previews;
+    QObject owner;
+    list.printList(720, 360, &owner);
+    ASSERT_EQ(previews.windows().size(), 1);
+    const FakePreviewPort::Record& window = *previews.windows().first();
+    EXPECT_EQ(window.document.caption, QStringLiteral("Print Preview - Reciept Query"));
+    EXPECT_FALSE(window.document.enableEdit);
+    EXPECT_EQ(window.document.paperSize, 1);
+    EXPECT_EQ(window.document.minMargins, 360);
+    EXPECT_EQ(window.displays, 1);
+    EXPECT_TRUE(window.modal);
+    EXPECT_EQ(window.owner, &owner);
+    list.printList();
+    EXPECT_EQ(previews.windows().size(), 1);
+    EXPECT_EQ(window.focuses, 1);
+    FakePreviewPort::close(*previews.windows().first());
+    list.printList();
+    EXPECT_EQ(previews.windows().size(), 2);
+    const QString text =
+        FakePreviewPort::pageText(previews.windows().last()->document, QStringLiteral("print-list.pdf"));
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Deal List"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Car Info"))) << text.toStdString();
 }

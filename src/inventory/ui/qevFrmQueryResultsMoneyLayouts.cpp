@@ -22,9 +22,6 @@
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsRecieptList.h"
-#include "payments/qevClsRecieptListPrintout.h"
-#include "printing/fuvCtlPainter.h"
-#include "printing/ui/fuvFrmPrintPreview.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -233,23 +230,8 @@ void qevFrmQueryResults::showFee(int row)
 
 void qevFrmQueryResults::printReciepts()
 {
-    qevClsRecieptListPrintout printout(*m_reciepts);
-    fuvFrmPrintPreview preview(this);
-    preview.setWindowTitle(QString::fromLatin1(qevClsRecieptListPrintout::previewCaption()));
-    preview.setEnableEdit(QStringLiteral("False"));
-    connect(
-        &preview, &fuvFrmPrintPreview::Paginate, &preview,
-        [&printout, &preview](fuvCtlPainter* painter) {
-            preview.setPageCount(printout.Paginate(*painter));
-        },
-        Qt::DirectConnection);
-    connect(
-        &preview, &fuvFrmPrintPreview::PaintPage, &preview,
-        [&printout](qint16 page, fuvCtlPainter* painter) { printout.PaintPage(page, *painter); },
-        Qt::DirectConnection);
-    qevClsRecieptListPrintout::setUpPage(*preview.Painter());
-    preview.setPageCount(printout.Paginate(*preview.Painter()));
-    preview.Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, this, true);
+    // The list prints itself, over this window.
+    m_reciepts->printList(std::nullopt, std::nullopt, this);
 }
 
 void qevFrmQueryResults::removeOther()

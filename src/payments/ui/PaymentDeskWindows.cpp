@@ -16,6 +16,7 @@
 #include "inventory/DealSearchPort.h"
 #include "inventory/PersonPickUnderAction.h"
 #include "inventory/PickerReceivers.h"
+#include "inventory/RecordPickerCodes.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "inventory/ui/qevFrmQueryResults.h"
@@ -29,7 +30,6 @@
 #include "payments/qevClsRefundList.h"
 #include "payments/ui/DeskPickerServices.h"
 #include "payments/ui/ReceivePaymentTaker.h"
-#include "payments/ui/RecieptResultsDialog.h"
 #include "payments/ui/qevFrmAddMiscPayment.h"
 #include "payments/ui/qevFrmMakePayment.h"
 #include "payments/ui/qevFrmRefund.h"
@@ -381,7 +381,6 @@ std::shared_ptr<qevClsDeal> PaymentDeskWindows::findStockCar(QWidget* parent, qi
     find.numUser = user;
     find.allowUnSoldVehiclesOnly(false);
     find.options.optIngnore0 = true;
-    find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - Transfer Deposit"));
     find.exec();
     if (kept.target == -1)
         return nullptr;
@@ -422,7 +421,6 @@ std::shared_ptr<qevClsPaymentGroup> PaymentDeskWindows::chooseDeposit(QWidget* p
     find.chooseServer();
     find.options.optShowCurrent = false;
     find.fmeConnect()->hide();
-    find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - Transfer Deposit"));
     find.exec();
     return kept.deposit;
 }
@@ -469,7 +467,16 @@ bool PaymentDeskWindows::scheduleMiscCharge(QWidget* parent, qint32 user, qint32
 void PaymentDeskWindows::showReciepts(QWidget* parent, qint32 user,
                                       const std::shared_ptr<qevClsRecieptList>& found)
 {
-    RecieptResultsDialog results(found, m_client, user, parent);
+    // The query results window in its receipt layout: OK only closes it;
+    // from there the list is printed, a receipt shown and an Other payment
+    // removed.
+    DeskPickerServices services(m_client, user);
+    qevFrmQueryResults results(services, parent);
+    results.numUser = user;
+    results.setToShow(RecordPickerCodes::ReceiptLayout);
+    results.setAction(RecordPickerCodes::resultsShowOnly);
+    results.setReciepts(found, found->totalAmt());
+    results.pickfirstInGrid();
     results.exec();
 }
 
@@ -484,7 +491,9 @@ void PaymentDeskWindows::receiveNotePayment(QWidget* parent, qint32 user,
                                             qint32 stockNumber)
 {
     qevFrmMakePayment window(m_client, *this, user, parent);
-    window.doNote(person, stockNumber);
+    window.person() = person;
+    window.deal()->setStocknum(stockNumber);
+    window.doNote();
 }
 
 void PaymentDeskWindows::receiveDeposit(QWidget* parent, qint32 user)

@@ -12,6 +12,7 @@
 #include "payments/ui/DeskControls.h"
 #include "platform/ui/TableWidgetGridSink.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace PaymentStateFramesParts {
 
@@ -226,6 +228,16 @@ void PaymentStateFrames::setVisibleFrame(int code)
 void PaymentStateFrames::setInfo(const QString& caption)
 {
     m_lblInfo->setText(caption);
+    // The instruction keeps room for its words on two lines, whatever the
+    // way-paid frame beside it takes when its change boxes appear.
+    const QFontMetrics metrics = m_lblInfo->fontMetrics();
+    int longestWord = 0;
+    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    const int whole = metrics.horizontalAdvance(caption);
+    m_lblInfo->setMinimumWidth(std::min(whole, whole / 2 + longestWord) +
+                               m_lblInfo->contentsMargins().left() +
+                               m_lblInfo->contentsMargins().right() + 2);
 }
 
 QString PaymentStateFrames::info() const

@@ -5,7 +5,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
-#include "inventory/ui/PickListCompletion.h"
 #include "payments/PaymentEntryCheck.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -19,14 +18,13 @@
 #include "platform/ui/ComboBoxSink.h"
 #include "platform/ui/ListWidgetSink.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace WayPaidFrameParts {
 
@@ -62,8 +60,9 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
     m_cboWayPaid = named(new QComboBox(this), "cboWayPaid");
     m_cboWayPaid->setEditable(true);
     m_cboWayPaid->setInsertPolicy(QComboBox::NoInsert);
-    m_cboWayPaid->installEventFilter(this);
-    m_cboWayPaid->lineEdit()->installEventFilter(this);
+    // The way typed is taken when the focus leaves the list, not while
+    // typing: Enter goes on to Receive Payment, the window's default button.
+    m_cboWayPaid->setCompleter(nullptr);
     DeskControls::completeOnLeaving(m_cboWayPaid);
     m_numAmount = moneyBox("numAmount", this);
     // A minus typed into the amount must show, so that Add refuses the
@@ -89,6 +88,13 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
     m_cboDiscountAccount = named(new qevCtrlAcctListCombo(this), "cboDiscountAccount");
     for (QPushButton* button : {cmdAdd, cmdReset, m_cmdCalculateChange})
         button->setAutoDefault(false);
+    // The account pickers appear as change or credit is entered: they take
+    // the frame's width and do not stretch the window to their longest
+    // account name.
+    for (qevCtrlAcctListCombo* picker : {m_cboAccount, m_cboDiscountAccount}) {
+        picker->combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        picker->combo()->setMinimumContentsLength(12);
+    }
 
     grid->addWidget(named(new QLabel(QStringLiteral("Way Paid"), this), "lblWayPaid"), 0, 0);
     grid->addWidget(m_cboWayPaid, 0, 1);
@@ -129,19 +135,18 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
 
 WayPaidFrame::~WayPaidFrame() = default;
 
-bool WayPaidFrame::eventFilter(QObject* watched, QEvent* event)
+void WayPaidFrame::showEvent(QShowEvent* event)
 {
-    // Enter in the way-paid list chooses the way typed there; left to the
-    // window it would press Receive Payment before an amount is added.
-    if ((watched == m_cboWayPaid || watched == m_cboWayPaid->lineEdit()) &&
-        event->type() == QEvent::KeyPress && !m_cboWayPaid->view()->isVisible()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            PickListCompletion::complete(m_cboWayPaid, false);
-            return true;
-        }
-    }
-    return QGroupBox::eventFilter(watched, event);
+    // The caption column is as wide as its widest caption, shown or not, so
+    // the frame (and the window) keeps its width when the change and
+    // discount rows appear; the captions may have changed language since
+    // the frame was built.
+    int widest = 0;
+    for (QLabel* caption : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        widest = std::max(widest, caption->sizeHint().width());
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->setColumnMinimumWidth(0, widest);
+    QGroupBox::showEvent(event);
 }
 
 void WayPaidFrame::setWaysPaid(bool withSpecialCredit)
@@ -242,11 +247,10 @@ void WayPaidFrame::add()
         m_payoff.show(true);
         if (amount == m_payoff.payoff()) {
             const auto payment = m_paymentList->item(m_paymentList->Count());
-            if (const auto line = payment ? payment->list->first() : nullptr) {
+            // The line takes the payoff with special credit; the payment's
+            // stored total stays the amount entered.
+            if (const auto line = payment ? payment->list->first() : nullptr)
                 line->amount = m_payoff.payoffWithSpecialCredit();
-                // The payment's stored total follows the line it replaced.
-                payment->totalPayment = payment->total();
-            }
             refillList();
             m_numAmount->setValue(m_payoff.payoffWithSpecialCredit());
             refreshTotals();

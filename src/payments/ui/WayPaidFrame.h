@@ -59,7 +59,7 @@ public:
     QListWidget* lstPayments() const { return m_lstPayments; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refreshTotals();

@@ -22,6 +22,7 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "payments/NoteDueFigures.h"
+#include "payments/PaymentAccounting.h"
 #include "payments/PaymentResultFigures.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -80,6 +81,7 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
                                      qint32 user, QWidget* parent)
     : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user),
       m_deal(std::make_shared<qevClsDeal>()), m_payer(std::make_shared<qevClsPerson>()),
+      m_person(std::make_shared<qevClsPerson>()),
       m_miscListBeforePayment(std::make_unique<qevClsMiscRecords>())
 {
     using DeskControls::display;
@@ -425,9 +427,9 @@ bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person,
     return true;
 }
 
-void qevFrmMakePayment::doNote(const std::shared_ptr<qevClsPerson>& person, qint32 stockNumber)
+void qevFrmMakePayment::doNote()
 {
-    if (prepareNote(person, stockNumber))
+    if (prepareNote(m_person, m_deal->stocknum()))
         exec();
     else
         done(QDialog::Rejected);
@@ -538,8 +540,13 @@ bool qevFrmMakePayment::buildGroup(qevClsPaymentGroup& group, qevClsErrorMsgs& e
     std::shared_ptr<qevClsTransaction> change;
     if (const auto account = m_wayPaid->changeAccount()) {
         change = std::make_shared<qevClsTransaction>();
-        change->list().Add(m_wayPaid->cashChange() + m_wayPaid->checkChange(), QString(), nullptr,
-                           -1);
+        // A line "change" of each way the change is given, on the clearing
+        // account and tied to no car.
+        const auto clearing = PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole);
+        for (const double amount : {m_wayPaid->cashChange(), m_wayPaid->checkChange()})
+            if (amount > 0)
+                change->list().Add(amount, QStringLiteral("change"), clearing, -1);
+        change->transactiondate = m_dtpPaymentDate->date();
         change->account().takeLoaded(*account);
         // Change handed out of a bank account is a check still to print.
         change->toPrint = account->accountType()->accountType == 2;
@@ -644,9 +651,13 @@ void qevFrmMakePayment::receivePayment()
         m_cmdMakePayment->setEnabled(true);
         return;
     }
-    // The posting gave the account's rows back.
-    m_tableLocked = false;
-    m_client.lockedID = -1;
+    // The posting gave the account's rows back. A posting that came back
+    // with messages lets go of them here only when the facade holds a lock
+    // id for them.
+    if (errors.Count() == 0 || m_client.lockedID != -1) {
+        m_tableLocked = false;
+        m_client.lockedID = -1;
+    }
     m_cmdCancel->setText(spanish ? QStringLiteral("Salir") : QStringLiteral("Exit"));
     m_postedGroupId = group->id;
     m_cmdRemoveLastPayment->setEnabled(errors.Count() == 0);

@@ -48,7 +48,14 @@ public:
     // the deal of the stock number when it is not -1); false when it is not
     // to be shown. doNote shows it modally when it is ready.
     bool prepareNote(const std::shared_ptr<qevClsPerson>& person, qint32 stockNumber);
-    void doNote(const std::shared_ptr<qevClsPerson>& person, qint32 stockNumber);
+    // The customer chosen in the Customer Search window, and the deal when a
+    // vehicle was chosen there (stock number -1 otherwise), set before
+    // doNote.
+    std::shared_ptr<qevClsPerson>& person() { return m_person; }
+    std::shared_ptr<qevClsDeal>& deal() { return m_deal; }
+    // The note payment for person (on deal when one was chosen): shown
+    // modally when it is ready, closed otherwise.
+    void doNote();
     bool prepareOther();
     bool prepareDeposit();
 
@@ -93,6 +100,7 @@ private:
     double m_passedAmt = 0;
     std::shared_ptr<qevClsDeal> m_deal;
     std::shared_ptr<qevClsPerson> m_payer;
+    std::shared_ptr<qevClsPerson> m_person;
     std::unique_ptr<qevClsMiscRecords> m_miscListBeforePayment;
     bool m_tableLocked = false;
     bool m_CashChange = false;

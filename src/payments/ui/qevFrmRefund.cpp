@@ -303,8 +303,6 @@ void qevFrmRefund::getRefund()
 void qevFrmRefund::deleteRefund()
 {
     // With no refund chosen the facade finds nothing to delete and says so.
-    if (modMainForm::isBusy(this))
-        return;
     qevClsErrorMsgs errors;
     if (m_client.deleteRefund(m_user, *m_refund, errors))
         MessageBox::success(QStringLiteral("Refund Deleted!"));

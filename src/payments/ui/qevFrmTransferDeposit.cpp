@@ -246,6 +246,14 @@ void qevFrmTransferDeposit::transfer()
         return;
     }
     const WindowBusySpan busy(this);
+    // The deposit goes with the chosen car's deal (also with "no car"
+    // ticked); the list is emptied after the transfer, so the deposit keeps
+    // a copy of its own.
+    if (m_deallist->Count() > 0) {
+        auto chosen = std::make_shared<qevClsDeal>();
+        chosen->copy(m_deallist->item(1));
+        m_deposit->deal.set(chosen);
+    }
     if (!m_client.transferDeposit(m_user, target, *m_deposit, errors)) {
         MessageBox::error(QStringLiteral("Deposit not transferred, an error occurred : ") +
                           errors.Display());
