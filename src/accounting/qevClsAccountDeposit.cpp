@@ -72,7 +72,8 @@ void releaseDepositRows(DbConnection& db, qint32 number)
 
 } // namespace
 
-qevClsAccountDeposit::qevClsAccountDeposit() = default;
+// A deposit is not dated until the cashier dates it: it carries the zero date.
+qevClsAccountDeposit::qevClsAccountDeposit() : DepositDate(ValueText::zeroDate()) {}
 
 template <typename T>
 static const std::shared_ptr<T>& madeOnFirstUse(std::shared_ptr<T>& part)
@@ -392,10 +393,9 @@ void qevClsAccountDeposit::ImportElement(const QDomElement& Element)
     creditCardsOnly = ValueText::toBool(text(QStringLiteral("CCOnly")));
     ActualCashDeposited = ValueText::toDouble(text(QStringLiteral("ActualCash")));
     actualCreditCardDeposited = ValueText::toDouble(text(QStringLiteral("ActualCredit")));
-    // The deposit the undeposited payments are gathered into has no date
-    // until the cashier gives it one, and its text then holds none.
-    const QString depositDate = text(QStringLiteral("DepositDate"));
-    DepositDate = depositDate.isEmpty() ? QDate() : ValueText::toDate(depositDate);
+    // An undated deposit's text holds the zero date; older texts held none.
+    const QDate depositDate = ValueText::toDate(text(QStringLiteral("DepositDate")));
+    DepositDate = depositDate.isValid() ? depositDate : ValueText::zeroDate();
     location = text(QStringLiteral("Location"));
     notDeposited = ValueText::toBool(text(QStringLiteral("notDeposited")));
     DepositNumber = ValueText::toLong(text(QStringLiteral("Number")));
