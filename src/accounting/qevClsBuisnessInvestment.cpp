@@ -147,7 +147,8 @@ bool qevClsBuisnessInvestment::addToDB(qevClsErrorMsgs& errmsgs, bool remove)
         setFromAccount(roleAccount);
         return true;
     } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+        // A removal tells what failed, as the removal itself does.
+        errmsgs.Add(remove ? e.description() : e.message());
         return false;
     }
 }
@@ -160,7 +161,7 @@ bool qevClsBuisnessInvestment::removeFromDB(qevClsErrorMsgs& errmsgs)
         tx.commit();
         return true;
     } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+        errmsgs.Add(e.description());
         return false;
     }
 }

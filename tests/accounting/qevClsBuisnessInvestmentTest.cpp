@@ -231,6 +231,29 @@ TEST_F(InvestmentTest, QuickBooksIdIsWrittenBackAndAFailureReachesTheCaller)
     EXPECT_THROW(investment.updateQBID(), DbException);
 }
 
+// A removal that fails, on its own or through the delete flag, tells the
+// database's description of the failure, without the statement.
+TEST_F(InvestmentTest, AFailedRemovalTellsTheDatabasesDescription)
+{
+    qevClsBuisnessInvestment investment;
+    fill(investment, bank, 500);
+    store(investment);
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite
+                               ? u"DROP TABLE tblInvestments"_s
+                               : u"DROP TABLE tblInvestments CASCADE"_s);
+    for (const bool throughTheFlag : {false, true}) {
+        SCOPED_TRACE(throughTheFlag);
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(throughTheFlag ? investment.addToDB(errors, true)
+                                    : investment.removeFromDB(errors));
+        ASSERT_EQ(errors.Count(), 1);
+        EXPECT_FALSE(messages(errors).first().endsWith(u"]"_s))
+            << messages(errors).first().toStdString();
+        EXPECT_FALSE(messages(errors).first().contains(u"DELETE"_s, Qt::CaseInsensitive))
+            << messages(errors).first().toStdString();
+    }
+}
+
 TEST_F(InvestmentTest, XmlFormRoundTrips)
 {
     qevClsBuisnessInvestment investment;
