@@ -722,11 +722,6 @@ void qevFrmDepositMoney::markAsDeposited()
         const auto surplus = m_surplusAccount->ListIndex() < 0 ? nullptr : m_surplusAccount->acct();
         if (!surplus)
             problems.Add(u"Please choose the surplus account."_s);
-        else if (m_bankAccount->ListIndex() >= 0 && surplus->id == m_bankAccount->acct()->id)
-            // The difference booked against the deposit's own account would
-            // put the whole collected amount in the bank.
-            problems.Add(u"The surplus account must be another account than the one the money "
-                         u"is deposited to."_s);
         else
             deposit.setSurplusFunds(surplus);
     }

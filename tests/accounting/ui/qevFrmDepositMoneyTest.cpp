@@ -367,10 +367,9 @@ TEST_F(DepositMoneyWindowTest, CentsTypedIntoTheTallyAreDeposited)
     EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 1);
 }
 
-// A short cash count whose difference is booked against the deposit's own
-// bank would put the whole collected cash in the bank: it is refused and
-// nothing is stored until another account takes the difference.
-TEST_F(DepositMoneyWindowTest, ShortCashCannotBeBookedToTheDepositsOwnAccount)
+// The surplus account is the user's to choose, the deposit's own bank
+// included: a short count is stored against whichever account was chosen.
+TEST_F(DepositMoneyWindowTest, TheShortCashGoesToTheChosenAccountEvenTheDepositsOwn)
 {
     payment(1, 7609.69);
     qevFrmDepositMoney window(*services);
@@ -389,19 +388,14 @@ TEST_F(DepositMoneyWindowTest, ShortCashCannotBeBookedToTheDepositsOwnAccount)
     WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-short-cash.png"_s);
     auto* mark = window.findChild<QPushButton*>(u"cmdUpdateDeposit"_s);
     mark->setFocus();
-    QTest::keyClick(mark, Qt::Key_Space);
-    EXPECT_EQ(boxes.take(), QStringList{u"Error.|The surplus account must be another account than "
-                                        u"the one the money is deposited to."_s});
-    EXPECT_EQ(count(u"tblSurplusDeposit"_s), 0);
-    EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 0);
-    EXPECT_EQ(window.accountDeposit->DepositNumber, -1);
-
-    surplus->selectItem(cashSurplus, true, false);
     boxes.answerNext(ScriptedMessageBox::Answer::Yes);
     QTest::keyClick(mark, Qt::Key_Space);
-    ASSERT_EQ(boxes.take().size(), 2);
+    EXPECT_EQ(boxes.take(), (QStringList{u"Confirmation Required.|NEW deposit to be made with \n"
+                                         u"cash = 6275.83\nmoneyorders and checks = 0\n"
+                                         u"credit card = 0. Correct?"_s,
+                                         u"Success!|Deposit complete!"_s}));
     EXPECT_NEAR(value(u"SELECT amount FROM tblSurplusDeposit"_s).toDouble(), -1333.86, 0.005);
-    EXPECT_EQ(value(u"SELECT fromAccount FROM tblSurplusDeposit"_s).toInt(), cashSurplus);
+    EXPECT_EQ(value(u"SELECT fromAccount FROM tblSurplusDeposit"_s).toInt(), bank);
     // Stored, the deposit may still be corrected and stored again.
     EXPECT_TRUE(mark->isEnabled());
 }
