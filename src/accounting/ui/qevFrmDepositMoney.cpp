@@ -337,7 +337,10 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
             &qevFrmDepositMoney::selectCustomer);
     connect(findChild<QPushButton*>(u"cmdSelectCashedCheck"_s), &QPushButton::clicked, this,
             &qevFrmDepositMoney::selectCashedCheck);
+    // Entering a cell selects its entry, and so does a click, also on the
+    // cell that is already the current one.
     connect(m_grid, &QTableWidget::currentCellChanged, this, &qevFrmDepositMoney::selectInGrid);
+    connect(m_grid, &QTableWidget::cellClicked, this, &qevFrmDepositMoney::selectInGrid);
     connect(numberBox(u"numActualCredit"_s), &fuvCtlNumberBox::Change, this, [this] {
         accountDeposit->actualCreditCardDeposited = numberBox(u"numActualCredit"_s)->value();
         recomputeTally();

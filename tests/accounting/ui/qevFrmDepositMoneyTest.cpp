@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -552,6 +553,26 @@ TEST_F(DepositMoneyWindowTest, TheSelectionKeepsNamingItsEntryAfterTrimming)
     click(window, u"cmdRemoveRecieptNumber"_s);
     EXPECT_EQ(window.accountDeposit->reciepts().Count(), 1);
     EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+// A click selects the entry it lands on, also when that cell is already the
+// grid's current one (the grid redrawn under it, the selection gone).
+TEST_F(DepositMoneyWindowTest, AClickOnTheCurrentCellSelectsItsEntry)
+{
+    const qint32 first = payment(1, 100);
+    payment(1, 50);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    auto* removeFrame = window.findChild<QWidget*>(u"fmeRemove"_s);
+    ASSERT_TRUE(removeFrame->isHidden());
+    {
+        const QSignalBlocker quiet(window.grid());
+        window.grid()->setCurrentCell(1, 0);
+    }
+    select(window, 1);
+    EXPECT_FALSE(removeFrame->isHidden());
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numRecieptNum"_s)->value(), first);
 }
 
 TEST_F(DepositMoneyWindowTest, SavedDepositShowsWhatReachedTheBank)
