@@ -406,8 +406,17 @@ void qevFrmDepositMoney::resetForm()
     existingListLoaded = false;
     m_notice->show();
     m_grid->hide();
-    for (auto* box : findChildren<fuvCtlNumberBox*>())
-        box->setValue(0);
+    // The deposit's amounts and its tally; the cashed-check look-up's range
+    // stays as the user set it.
+    for (const int bill : billValues) {
+        numberBox(u"num"_s + QString::number(bill))->setValue(0);
+        numberBox(u"numTotal"_s + QString::number(bill))->setValue(0);
+    }
+    for (const QString& name :
+         {u"numTotal"_s, u"numTotalCash"_s, u"numTotalCheck"_s, u"numOtherMoney"_s,
+          u"numRecieptNum"_s, u"numCheckAmount"_s, u"numActualCredit"_s, u"numTotalCollected"_s,
+          u"numTotalCreditCard"_s, u"numTotalDepositedCash"_s})
+        numberBox(name)->setValue(0);
     if (auto* date = findChild<QLineEdit*>(u"txtRecieptDate"_s))
         date->clear();
     m_existingText->clear();

@@ -575,6 +575,25 @@ TEST_F(DepositMoneyWindowTest, AClickOnTheCurrentCellSelectsItsEntry)
     EXPECT_DOUBLE_EQ(window.numberBox(u"numRecieptNum"_s)->value(), first);
 }
 
+// Reset clears the amounts of the deposit and its tally; the cashed-check
+// look-up's amount range stays as the user set it.
+TEST_F(DepositMoneyWindowTest, ResetLeavesTheLookUpRangeAlone)
+{
+    payment(1, 100);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    window.numberBox(u"num20"_s)->setValue(2);
+    window.numberBox(u"numMinAmt"_s)->setValue(10);
+    window.numberBox(u"numMaxAmt"_s)->setValue(90);
+    click(window, u"cmdReset"_s);
+    for (const QString& cleared : {u"num20"_s, u"numTotal20"_s, u"numTotalCash"_s, u"numTotal"_s,
+                                   u"numTotalDepositedCash"_s, u"numTotalCollected"_s})
+        EXPECT_EQ(window.numberBox(cleared)->value(), 0) << cleared.toStdString();
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numMinAmt"_s)->value(), 10);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numMaxAmt"_s)->value(), 90);
+}
+
 TEST_F(DepositMoneyWindowTest, SavedDepositShowsWhatReachedTheBank)
 {
     struct Case {
