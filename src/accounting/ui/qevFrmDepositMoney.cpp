@@ -347,6 +347,21 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
         if (accountDeposit->actualCreditCardDeposited != 0)
             applyCardSurplusRule();
     });
+    // The collected and deposited figures follow the collected totals,
+    // whichever road sets them.
+    const auto collected = [this] {
+        numberBox(u"numTotalCollected"_s)
+            ->setValue(numberBox(u"numTotalCheck"_s)->value() +
+                       numberBox(u"numTotalCash"_s)->value());
+    };
+    connect(numberBox(u"numTotalCash"_s), &fuvCtlNumberBox::Change, this, collected);
+    connect(numberBox(u"numTotalCheck"_s), &fuvCtlNumberBox::Change, this, [this, collected] {
+        numberBox(u"numTotal"_s)
+            ->setValue(numberBox(u"numActualCredit"_s)->value() +
+                       numberBox(u"numTotalCheck"_s)->value() +
+                       numberBox(u"numTotalDepositedCash"_s)->value());
+        collected();
+    });
     numberBox(u"numActualCredit"_s)->textBox()->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
     m_tabs->setCurrentIndex(0);

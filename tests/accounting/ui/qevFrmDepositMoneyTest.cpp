@@ -812,6 +812,31 @@ TEST_F(DepositMoneyWindowTest, OpenedForOneSavedDepositClosesAfterItsRemoval)
     delete window.data();
 }
 
+// The collected and deposited figures follow the collected totals however
+// those are set: a saved deposit of checks alone opened on its own shows its
+// checks as the deposit, and a removed deposit leaves nothing collected.
+TEST_F(DepositMoneyWindowTest, TheFiguresFollowTheCollectedTotals)
+{
+    payment(2, 200);
+    saveDeposit(false, 0);
+    auto stored = std::make_shared<qevClsAccountDeposit>();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(services->loadExistingDeposit(1, *stored, errors));
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    window.openForSavedDeposit(stored);
+    window.show();
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCheck"_s)->value(), 200);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCollected"_s)->value(), 200);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotal"_s)->value(), 200);
+
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* remove = window.findChild<QPushButton*>(u"cmdRemoveDeposit"_s);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Deposit removed!"_s});
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCollected"_s)->value(), 0);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotal"_s)->value(), 0);
+}
+
 TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
 {
     choosers->personId = payer;
