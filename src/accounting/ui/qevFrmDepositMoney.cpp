@@ -26,6 +26,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "platform/ui/TableWidgetGridSink.h"
+#include "printing/ui/Module1Windows.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -124,7 +125,14 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     auto* loadForm = new QFormLayout(loadFrame);
     m_location = new QComboBox(loadFrame);
     m_location->setObjectName(u"cboLocation"_s);
+    // A location may be typed: leaving the box completes it to the first
+    // location it matches, or chooses none.
+    m_location->setEditable(true);
+    m_location->setInsertPolicy(QComboBox::NoInsert);
+    m_location->setCompleter(nullptr);
     fuvModControls::installDropDownOnFocus(m_location);
+    m_location->installEventFilter(this);
+    m_location->lineEdit()->installEventFilter(this);
     loadForm->addRow(u"Deposit from"_s, m_location);
     auto* kind = new QGroupBox(u"Deposit Type"_s, loadFrame);
     auto* kindLayout = new QVBoxLayout(kind);
@@ -443,6 +451,13 @@ void qevFrmDepositMoney::resetForm()
 
 bool qevFrmDepositMoney::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_location || watched == m_location->lineEdit()) {
+        if (event->type() == QEvent::FocusIn)
+            unsetCursor();
+        else if (event->type() == QEvent::FocusOut &&
+                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            Module1::autoCompleteCombo(m_location, m_location->currentText(), true);
+    }
     if (watched == m_grid && event->type() == QEvent::KeyPress &&
         m_copyAnchor->handleKey(*static_cast<QKeyEvent*>(event)))
         return true;

@@ -1038,6 +1038,42 @@ TEST_F(DepositMoneyWindowTest, TheLocationListDropsDownWhenItGetsTheFocus)
     location->hidePopup();
 }
 
+// Leaving the location box completes what was typed to the first location
+// it matches; text that matches none leaves no location chosen. The busy
+// pointer gives way to the ordinary one when the box is entered.
+TEST_F(DepositMoneyWindowTest, TheTypedLocationIsCompletedOnLeaving)
+{
+    qevFrmDepositMoney window(*services);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* location = window.findChild<QComboBox*>(u"cboLocation"_s);
+    ASSERT_TRUE(location->isEditable());
+    const struct {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {{"0", "01"}, {"ex", "Existing Deposit"}, {"zz", ""}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.typed);
+        window.setCursor(Qt::WaitCursor);
+        location->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(location->view()->isVisible());
+        EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+        location->hidePopup();
+        location->lineEdit()->selectAll();
+        QTest::keyClicks(location->lineEdit(), QString::fromLatin1(entry.typed));
+        QTest::keyClick(location->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(location->currentText(), QString::fromLatin1(entry.chosen));
+        if (QString::fromLatin1(entry.chosen).isEmpty()) {
+            EXPECT_EQ(location->currentIndex(), -1);
+        }
+    }
+    click(window, u"cmdLoadUndepositedPayments"_s);
+    EXPECT_EQ(boxes.take(),
+              QStringList{u"Error.|To Load, choose 'Exisiting Deposit' \nOr the Location for the "
+                          u"current undeposited payments."_s});
+}
+
 // Choosing a kind, however it is chosen, drops the saved deposits listed.
 TEST_F(DepositMoneyWindowTest, ChoosingAKindForgetsTheSavedDepositsListed)
 {
