@@ -473,6 +473,15 @@ bool qevFrmDepositMoney::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void qevFrmDepositMoney::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+C and Ctrl+A reaching the window from any of its controls work on
+    // the grid.
+    if (m_copyAnchor->handleKey(*event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
 void qevFrmDepositMoney::done(int result)
 {
     rememberAccounts();

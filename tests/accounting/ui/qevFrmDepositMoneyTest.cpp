@@ -464,6 +464,19 @@ TEST_F(DepositMoneyWindowTest, TheLoadedPaymentsShowTheirTextsWhole)
               QString(row(0) + row(1) + row(2)).toStdString());
     QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(grid.item(grid.rowCount() - 1, grid.columnCount() - 1)->isSelected());
+
+    // The same keys reaching the window from another of its controls.
+    grid.clearSelection();
+    grid.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
+    grid.setCurrentCell(2, 1, QItemSelectionModel::NoUpdate);
+    auto* reset = window.findChild<QPushButton*>(u"cmdReset"_s);
+    reset->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(reset, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              QString(row(0) + row(1) + row(2)).toStdString());
+    QTest::keyClick(reset, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(grid.item(grid.rowCount() - 1, grid.columnCount() - 1)->isSelected());
 }
 
 TEST_F(DepositMoneyWindowTest, CardFeeNeedsItsAccountAndStoresTheDifference)
