@@ -517,6 +517,12 @@ void qevFrmDepositMoney::forgetExistingList()
     existingListLoaded = false;
 }
 
+void qevFrmDepositMoney::clearCounts()
+{
+    for (const int bill : billValues)
+        numberBox(u"num"_s + QString::number(bill))->setValue(0);
+}
+
 void qevFrmDepositMoney::clearTally()
 {
     for (const QString& name :

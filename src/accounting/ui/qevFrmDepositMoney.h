@@ -104,6 +104,8 @@ private:
     void showActualAmounts();
     void showSide(const qevClsAccountDeposit& side);
     void clearTally();
+    // The six bill counts to 0.
+    void clearCounts();
     void forgetExistingList();
     void rememberAccounts();
     void redraw();

@@ -247,7 +247,8 @@ bool qevFrmDepositMoney::showTogether()
     together->checkCashMoneyOrderOnly = paymentsToAppend->checkCashMoneyOrderOnly;
     accountDeposit = std::move(together);
     redraw();
-    clearTally();
+    // The bill counts start afresh; what else was typed stays.
+    clearCounts();
     numberBox(u"numOtherMoney"_s)->setValue(existingDeposit->ActualCashDeposited);
     m_depositDate->setDate(existingDeposit->DepositDate);
     setWindowTitle(

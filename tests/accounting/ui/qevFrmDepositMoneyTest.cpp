@@ -754,6 +754,27 @@ TEST_F(DepositMoneyWindowTest, UndepositedPaymentsAreAppendedToASavedDeposit)
 // the deposit now chosen to append to: the check stands on both sides and
 // the two cannot be joined. The user is told, nothing is appended, the
 // loaded payments stay as they were and the window stays usable.
+// Joining the payments to a saved deposit starts the bill counts afresh and
+// leaves a check amount typed on the Cashed Checks tab as it was.
+TEST_F(DepositMoneyWindowTest, ShowTogetherClearsTheCountsAndNothingElse)
+{
+    payment(1, 100);
+    saveDeposit(false, 100);
+    payment(1, 50, u"01"_s, QDate(2024, 3, 5));
+    choosers->rowToChoose = 1;
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    window.show();
+    load(window, u"01"_s);
+    window.numberBox(u"num20"_s)->setValue(2);
+    window.numberBox(u"numCheckAmount"_s)->setValue(75.25);
+    click(window, u"cmdAddToExistingDeposit"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    ASSERT_EQ(window.accountDeposit->reciepts().Count(), 2);
+    EXPECT_EQ(window.numberBox(u"num20"_s)->value(), 0);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numOtherMoney"_s)->value(), 100);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numCheckAmount"_s)->value(), 75.25);
+}
+
 TEST_F(DepositMoneyWindowTest, AppendingToADepositThatHoldsTheLoadedCheckIsRefused)
 {
     payment(1, 100);
