@@ -917,8 +917,11 @@ TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
     EXPECT_EQ(window.findChild<QLineEdit*>(u"txtCheckNum"_s)->text(), u"5512"_s);
     EXPECT_EQ(window.findChild<QDateEdit*>(u"dtpCheckDate"_s)->date(), QDate(2024, 3, 4));
     EXPECT_FALSE(window.findChild<QCheckBox*>(u"chKDeleteCashedCheck"_s)->isHidden());
+    // The location box is the user's: the look-up leaves it as Reset did.
+    EXPECT_EQ(location->currentIndex(), -1);
 
     // An edit keeps one line, at the amount entered.
+    location->setCurrentIndex(location->findText(u"01"_s));
     window.numberBox(u"numCheckAmount"_s)->setValue(130);
     click(window, u"cmdAddCashedCheck"_s);
     EXPECT_EQ(boxes.take(), QStringList{u"Success!|Cashed Check Edited."_s});
