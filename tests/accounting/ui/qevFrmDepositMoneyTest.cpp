@@ -871,6 +871,28 @@ TEST_F(DepositMoneyWindowTest, TheFiguresFollowTheCollectedTotals)
     EXPECT_DOUBLE_EQ(window.numberBox(u"numTotal"_s)->value(), 0);
 }
 
+// A saved deposit opened on its own shows its figures and nothing else: the
+// deposit type, the panel's colours and the surplus box stay as they were.
+TEST_F(DepositMoneyWindowTest, ASavedDepositOpenedOnItsOwnLeavesTheRestAsItWas)
+{
+    payment(4, 300);
+    saveDeposit(true, 291.30);
+    auto stored = std::make_shared<qevClsAccountDeposit>();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(services->loadExistingDeposit(1, *stored, errors));
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    auto* actualCard = window.numberBox(u"numActualCredit"_s);
+    const auto colour = actualCard->BackColor();
+    window.openForSavedDeposit(stored);
+    window.show();
+    EXPECT_DOUBLE_EQ(actualCard->value(), 291.30);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCreditCard"_s)->value(), 300);
+    EXPECT_EQ(window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->acct()->id, bank);
+    EXPECT_FALSE(window.findChild<QRadioButton*>(u"optCreditCard"_s)->isChecked());
+    EXPECT_EQ(actualCard->BackColor(), colour);
+    EXPECT_EQ(window.findChild<QLabel*>(u"lblSurplus"_s)->text(), u"Label2"_s);
+}
+
 TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
 {
     choosers->personId = payer;
