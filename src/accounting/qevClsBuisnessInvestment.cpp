@@ -192,8 +192,9 @@ void qevClsBuisnessInvestment::updateQBID() const
     // A failure reaches the posting that asked: the investment is in
     // QuickBooks, and only that caller can tell its id was not kept.
     TransactionScope tx;
+    // Written as it is: an empty id is the empty text.
     tx.connection()->execute(u"UPDATE tblInvestments SET qbid = ? WHERE ID = ?"_s,
-                             {NullableValue::text(qbid), id});
+                             {qbid.isNull() ? u""_s : qbid, id});
     tx.commit();
 }
 

@@ -1,6 +1,5 @@
 #include "accounting/qevClsFee.h"
 
-#include "accounting/NullableValue.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
@@ -170,8 +169,10 @@ void qevClsFee::updateQBID() const
     // Written here rather than through the entry, which keeps its failures
     // to itself: a failure reaches the posting that asked.
     TransactionScope tx;
+    // Written as it is: an empty id is the empty text.
+    const QString& qbid = journalEntry()->qbid;
     tx.connection()->execute(u"UPDATE tblJournalEntry SET qbid = ? WHERE id = ?"_s,
-                             {NullableValue::text(journalEntry()->qbid), journalEntry()->id});
+                             {qbid.isNull() ? u""_s : qbid, journalEntry()->id});
     tx.commit();
 }
 

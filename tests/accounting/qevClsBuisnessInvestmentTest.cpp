@@ -223,6 +223,10 @@ TEST_F(InvestmentTest, QuickBooksIdIsWrittenBackAndAFailureReachesTheCaller)
     investment.updateQBID();
     EXPECT_EQ(value(u"SELECT qbid FROM tblInvestments WHERE ID = ?"_s, {investment.id}).toString(),
               u"QB-7"_s);
+    // An empty id is written as it is, not as Null.
+    investment.qbid.clear();
+    investment.updateQBID();
+    EXPECT_EQ(count(u"tblInvestments"_s, u"ID = ? AND qbid = ''"_s, {investment.id}), 1);
 
     // The posting that asked must learn that its id was not kept.
     db->connect()->execute(db->engine() == SqlEngine::Sqlite

@@ -277,6 +277,10 @@ TEST_F(FeeTest, QuickBooksIdIsWrittenToTheEntryAndAFailureReachesTheCaller)
     EXPECT_EQ(value(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {fee.journalEntry()->id})
                   .toString(),
               u"QB-12"_s);
+    // An empty id is written as it is, not as Null.
+    fee.journalEntry()->qbid.clear();
+    fee.updateQBID();
+    EXPECT_EQ(count(u"tblJournalEntry"_s, u"id = ? AND qbid = ''"_s, {fee.journalEntry()->id}), 1);
 
     // The posting that asked must learn that its id was not kept.
     db->connect()->execute(db->engine() == SqlEngine::Sqlite
