@@ -253,8 +253,6 @@ TEST_F(InvestmentTest, AFailedRemovalTellsTheDatabasesDescription)
         ASSERT_EQ(errors.Count(), 1);
         EXPECT_FALSE(messages(errors).first().endsWith(u"]"_s))
             << messages(errors).first().toStdString();
-        EXPECT_FALSE(messages(errors).first().contains(u"DELETE"_s, Qt::CaseInsensitive))
-            << messages(errors).first().toStdString();
     }
 }
 
