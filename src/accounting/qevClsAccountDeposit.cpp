@@ -72,7 +72,8 @@ void releaseDepositRows(DbConnection& db, qint32 number)
 
 } // namespace
 
-qevClsAccountDeposit::qevClsAccountDeposit() = default;
+// A deposit is not dated until the cashier dates it: it carries the zero date.
+qevClsAccountDeposit::qevClsAccountDeposit() : DepositDate(ValueText::zeroDate()) {}
 
 template <typename T>
 static const std::shared_ptr<T>& madeOnFirstUse(std::shared_ptr<T>& part)
@@ -392,10 +393,9 @@ void qevClsAccountDeposit::ImportElement(const QDomElement& Element)
     creditCardsOnly = ValueText::toBool(text(QStringLiteral("CCOnly")));
     ActualCashDeposited = ValueText::toDouble(text(QStringLiteral("ActualCash")));
     actualCreditCardDeposited = ValueText::toDouble(text(QStringLiteral("ActualCredit")));
-    // The deposit the undeposited payments are gathered into has no date
-    // until the cashier gives it one, and its text then holds none.
-    const QString depositDate = text(QStringLiteral("DepositDate"));
-    DepositDate = depositDate.isEmpty() ? QDate() : ValueText::toDate(depositDate);
+    // An undated deposit's text holds the zero date; older texts held none.
+    const QDate depositDate = ValueText::toDate(text(QStringLiteral("DepositDate")));
+    DepositDate = depositDate.isValid() ? depositDate : ValueText::zeroDate();
     location = text(QStringLiteral("Location"));
     notDeposited = ValueText::toBool(text(QStringLiteral("notDeposited")));
     DepositNumber = ValueText::toLong(text(QStringLiteral("Number")));
@@ -488,7 +488,7 @@ public:
 
     // Two decimals, no grouping, right-aligned in twelve monospaced
     // characters, so that every amount of a column ends at the same place.
-    void amount(double value, double x, double line)
+    void printAmountCell(double value, int size, double x, double line)
     {
         double cents = depositCents(value);
         if (cents == 0)
@@ -502,7 +502,7 @@ public:
         mono.setFamily(QStringLiteral("Courier New"));
         mono.setStyleHint(QFont::TypeWriter);
         m_surface.setFont(mono);
-        text(figure.rightJustified(amountCellWidth, QLatin1Char(' ')), 10, x, line);
+        text(figure.rightJustified(amountCellWidth, QLatin1Char(' ')), size, x, line);
         m_surface.setFont(before);
     }
 
@@ -567,9 +567,9 @@ void qevClsAccountDeposit::printDepositRecord(qint32 hundred, qint32 fifty, qint
             page.text(item->takenBy, 10, 4.0, line);
             page.text(item->location, 10, 4.5, line);
             if (item->waypaidid == 1)
-                page.amount(item->cash, 5.0, line);
+                page.printAmountCell(item->cash, 10, 5.0, line);
             else if (item->waypaidid == 2 || item->waypaidid == 3)
-                page.amount(item->checkMo, 6.5, line);
+                page.printAmountCell(item->checkMo, 10, 6.5, line);
             line = page.nextLine(line);
         }
         for (const auto& check : cashedChecks()) {
@@ -579,15 +579,15 @@ void qevClsAccountDeposit::printDepositRecord(qint32 hundred, qint32 fifty, qint
             page.text(ValueText::fromDateTime(check->CashedCheckDate()), 10, 3.25, line);
             page.text(check->cashedBy().Display_ID(), 10, 4.0, line);
             // Cash paid out of the drawer.
-            page.amount(-check->amount(), 5.0, line);
+            page.printAmountCell(-check->amount(), 10, 5.0, line);
             line = page.nextLine(line);
         }
         line = page.nextLine(line);
 
         // The payments' own totals: the cashed checks are not in them.
         const double checksAndMoneyOrders = reciepts().totalCheckAndMoneyorder();
-        page.amount(reciepts().totalCash(), 5.0, line);
-        page.amount(checksAndMoneyOrders, 6.5, line);
+        page.printAmountCell(reciepts().totalCash(), 10, 5.0, line);
+        page.printAmountCell(checksAndMoneyOrders, 10, 6.5, line);
         line = page.nextLine(line);
 
         const std::pair<qint32, qint64> bills[] = {{hundred, 100}, {fifty, 50}, {twenty, 20},
@@ -601,7 +601,7 @@ void qevClsAccountDeposit::printDepositRecord(qint32 hundred, qint32 fifty, qint
 
         page.text(ActualCashDeposited, 10, 3.0, line);
         page.text(QStringLiteral("Deposit = "), 10, 5.0, line);
-        page.amount(ActualCashDeposited + checksAndMoneyOrders, 6.5, line);
+        page.printAmountCell(ActualCashDeposited + checksAndMoneyOrders, 10, 6.5, line);
     } catch (const std::exception& error) {
         // The job is not handed on: the record stops where the error came.
         MessageBox::show(failureText + QString::fromLocal8Bit(error.what()), failureTitle);

@@ -58,7 +58,7 @@ public:
     bool notDeposited = false;
     qint32 DepositNumber = -1;
     double ActualCashDeposited = 0;
-    QDate DepositDate;
+    QDate DepositDate; // the zero date until the deposit is dated
 
     // The payments alone.
     void addToGrid(GridSink& theGrid) const;

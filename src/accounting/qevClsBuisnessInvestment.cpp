@@ -147,7 +147,8 @@ bool qevClsBuisnessInvestment::addToDB(qevClsErrorMsgs& errmsgs, bool remove)
         setFromAccount(roleAccount);
         return true;
     } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+        // A removal tells what failed, as the removal itself does.
+        errmsgs.Add(remove ? e.description() : e.message());
         return false;
     }
 }
@@ -160,7 +161,7 @@ bool qevClsBuisnessInvestment::removeFromDB(qevClsErrorMsgs& errmsgs)
         tx.commit();
         return true;
     } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+        errmsgs.Add(e.description());
         return false;
     }
 }
@@ -191,8 +192,9 @@ void qevClsBuisnessInvestment::updateQBID() const
     // A failure reaches the posting that asked: the investment is in
     // QuickBooks, and only that caller can tell its id was not kept.
     TransactionScope tx;
+    // Written as it is: an empty id is the empty text.
     tx.connection()->execute(u"UPDATE tblInvestments SET qbid = ? WHERE ID = ?"_s,
-                             {NullableValue::text(qbid), id});
+                             {qbid.isNull() ? u""_s : qbid, id});
     tx.commit();
 }
 

@@ -1,6 +1,5 @@
 #include "accounting/qevClsFee.h"
 
-#include "accounting/NullableValue.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
@@ -138,10 +137,7 @@ bool qevClsFee::removeFromDB(qevClsErrorMsgs& errmsgs)
     const qint32 oldEntryId = journalEntry()->id;
     try {
         TransactionScope tx;
-        if (!removeStored(errmsgs)) {
-            journalEntry()->id = oldEntryId;
-            return false;
-        }
+        removeStored();
         tx.commit();
         return true;
     } catch (const DbException& e) {
@@ -151,7 +147,7 @@ bool qevClsFee::removeFromDB(qevClsErrorMsgs& errmsgs)
     }
 }
 
-bool qevClsFee::removeStored(qevClsErrorMsgs& errmsgs)
+void qevClsFee::removeStored()
 {
     // A fee object that knows only its id finds its entry through the row.
     // Removal takes no lock.
@@ -161,12 +157,11 @@ bool qevClsFee::removeStored(qevClsErrorMsgs& errmsgs)
         if (stored.isValid() && !stored.isNull())
             journalEntry()->id = stored.toInt();
     }
-    if (journalEntry()->id != -1 && !journalEntry()->removeFromDB(-1)) {
-        errmsgs.Add(u"The journal entry of the fee could not be removed."_s);
-        return false;
-    }
+    // A failure of the entry's removal reaches the caller's handler, which
+    // tells its description.
+    if (journalEntry()->id != -1)
+        journalEntry()->removeFromDB(-1);
     db->execute(u"DELETE FROM tblFees WHERE ID = ?"_s, {id});
-    return true;
 }
 
 void qevClsFee::updateQBID() const
@@ -174,8 +169,10 @@ void qevClsFee::updateQBID() const
     // Written here rather than through the entry, which keeps its failures
     // to itself: a failure reaches the posting that asked.
     TransactionScope tx;
+    // Written as it is: an empty id is the empty text.
+    const QString& qbid = journalEntry()->qbid;
     tx.connection()->execute(u"UPDATE tblJournalEntry SET qbid = ? WHERE id = ?"_s,
-                             {NullableValue::text(journalEntry()->qbid), journalEntry()->id});
+                             {qbid.isNull() ? u""_s : qbid, journalEntry()->id});
     tx.commit();
 }
 

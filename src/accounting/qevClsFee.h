@@ -53,7 +53,7 @@ public:
 
 private:
     std::shared_ptr<qevClsAccount> firstAccount(bool subtracted) const;
-    bool removeStored(qevClsErrorMsgs& errmsgs);
+    void removeStored();
 
     mutable std::shared_ptr<qevClsJournalEntry> m_journalEntry;
 };

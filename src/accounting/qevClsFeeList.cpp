@@ -103,7 +103,7 @@ void qevClsFeeList::fillList()
     QVariantList values;
     if (!description.isEmpty()) {
         terms.append(u"f.description ILIKE ?"_s + LikePattern::escapeClause());
-        values.append(LikePattern::literalStartsWith(description));
+        values.append(LikePattern::startsWith(description));
     }
     if (acctid != -1) {
         terms.append(u"l.Accountid = ?"_s);

@@ -192,19 +192,17 @@ bool qevClsJournalEntry::removeFromDB(qint32 tid)
 {
     if (tid != -1)
         id = tid;
-    try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        const QVariant stored = db.scalar(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {id});
-        db.execute(u"DELETE FROM tblJournalEntryLines WHERE journalid = ?"_s, {id});
-        db.execute(u"DELETE FROM tblJournalEntry WHERE id = ?"_s, {id});
-        tx.commit();
-        if (!stored.isNull())
-            qbid = stored.toString();
-        return true;
-    } catch (const DbException&) {
-        return false; // nothing was removed; the caller sees the refusal
-    }
+    // A failure of the engine reaches the caller, which tells it in its own
+    // error list; nothing was removed then.
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    const QVariant stored = db.scalar(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {id});
+    db.execute(u"DELETE FROM tblJournalEntryLines WHERE journalid = ?"_s, {id});
+    db.execute(u"DELETE FROM tblJournalEntry WHERE id = ?"_s, {id});
+    tx.commit();
+    if (!stored.isNull())
+        qbid = stored.toString();
+    return true;
 }
 
 bool qevClsJournalEntry::updateQBID()

@@ -38,12 +38,12 @@ public:
 
     // Stores the entry and its lines (a stored entry's lines are replaced);
     // an entry without lines is stored as its header alone. Refuses an entry
-    // whose debits and credits differ by a cent or more, an amount that is
+    // whose debits and credits are more than a cent apart, an amount that is
     // no finite number and a line on an account that does not exist;
     // nothing is then written.
     bool addToDB(qevClsErrorMsgs& errmsgs);
     // Deletes the entry with its lines, keeping the stored QuickBooks id in
-    // the object. False only when the database failed.
+    // the object. True; a failure of the engine reaches the caller.
     bool removeFromDB(qint32 tid);
     bool updateQBID();
     void fromID(qint32 tid);

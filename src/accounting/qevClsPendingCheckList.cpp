@@ -3,6 +3,7 @@
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
+#include "common/RaisedError.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
@@ -12,6 +13,7 @@
 
 #include <QDomElement>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +28,11 @@ qevClsPendingCheckList::~qevClsPendingCheckList() = default;
 std::shared_ptr<qevClsPendingCheck>
 qevClsPendingCheckList::Add(qint32 id, std::shared_ptr<qevClsTransaction> check)
 {
+    // Each id is one key of the list.
+    if (itemByKey(id))
+        throw RaisedError(RaisedError::DuplicateKey,
+                          QStringLiteral("This key is already associated with an element of "
+                                         "this collection"));
     auto added = std::make_shared<qevClsPendingCheck>();
     added->setId(id);
     if (check)
@@ -66,7 +73,11 @@ std::shared_ptr<qevClsPendingCheck> qevClsPendingCheckList::item(const QString& 
 
 void qevClsPendingCheckList::Remove(const QString& key)
 {
-    m_items.removeIf([&key](const auto& pending) { return QString::number(pending->id()) == key; });
+    const auto found = std::find_if(m_items.begin(), m_items.end(), [&key](const auto& pending) {
+        return QString::number(pending->id()) == key;
+    });
+    if (found != m_items.end())
+        m_items.erase(found);
 }
 
 void qevClsPendingCheckList::Remove(qint32 position)
@@ -77,7 +88,7 @@ void qevClsPendingCheckList::Remove(qint32 position)
 
 void qevClsPendingCheckList::removeKey(qint32 id)
 {
-    m_items.removeIf([id](const auto& pending) { return pending->id() == id; });
+    Remove(QString::number(id));
 }
 
 void qevClsPendingCheckList::fillList()

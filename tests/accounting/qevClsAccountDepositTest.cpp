@@ -7,9 +7,12 @@
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsCashedChecks.h"
 #include "common/RaisedError.h"
+#include "common/ValueText.h"
+#include "common/fuvModXml.h"
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 
+#include <QDomElement>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -260,14 +263,20 @@ TEST_F(DepositTest, TextFormRestoresEveryField)
     EXPECT_DOUBLE_EQ(copy.cashedChecks().item(1)->amount(), 25);
 }
 
-TEST_F(DepositTest, AnUndatedDepositReadsBackUndated)
+// A deposit not yet dated carries the zero date, in its text form too.
+TEST_F(DepositTest, AnUndatedDepositCarriesTheZeroDate)
 {
     payment(4, 300);
+    qevClsAccountDeposit fresh;
+    EXPECT_EQ(fresh.DepositDate, ValueText::zeroDate());
     auto deposit = undeposited(u"01"_s, true);
-    deposit->DepositDate = QDate();
+    deposit->DepositDate = fresh.DepositDate;
+    const QDomElement element = deposit->ExportElement(u"qevClsAccountDeposit"_s);
+    EXPECT_EQ(fuvModXml::nodeText(element, u"DepositDate"_s),
+              ValueText::fromDate(ValueText::zeroDate()));
     qevClsAccountDeposit copy;
     copy.FromString(deposit->ToString());
-    EXPECT_FALSE(copy.DepositDate.isValid());
+    EXPECT_EQ(copy.DepositDate, ValueText::zeroDate());
     EXPECT_EQ(copy.location, u"01"_s);
     ASSERT_EQ(copy.reciepts().Count(), 1);
     EXPECT_DOUBLE_EQ(copy.reciepts().item(1)->creditCard, 300);

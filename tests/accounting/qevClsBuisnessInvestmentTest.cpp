@@ -223,12 +223,37 @@ TEST_F(InvestmentTest, QuickBooksIdIsWrittenBackAndAFailureReachesTheCaller)
     investment.updateQBID();
     EXPECT_EQ(value(u"SELECT qbid FROM tblInvestments WHERE ID = ?"_s, {investment.id}).toString(),
               u"QB-7"_s);
+    // An empty id is written as it is, not as Null.
+    investment.qbid.clear();
+    investment.updateQBID();
+    EXPECT_EQ(count(u"tblInvestments"_s, u"ID = ? AND qbid = ''"_s, {investment.id}), 1);
 
     // The posting that asked must learn that its id was not kept.
     db->connect()->execute(db->engine() == SqlEngine::Sqlite
                                ? u"DROP TABLE tblInvestments"_s
                                : u"DROP TABLE tblInvestments CASCADE"_s);
     EXPECT_THROW(investment.updateQBID(), DbException);
+}
+
+// A removal that fails, on its own or through the delete flag, tells the
+// database's description of the failure, without the statement.
+TEST_F(InvestmentTest, AFailedRemovalTellsTheDatabasesDescription)
+{
+    qevClsBuisnessInvestment investment;
+    fill(investment, bank, 500);
+    store(investment);
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite
+                               ? u"DROP TABLE tblInvestments"_s
+                               : u"DROP TABLE tblInvestments CASCADE"_s);
+    for (const bool throughTheFlag : {false, true}) {
+        SCOPED_TRACE(throughTheFlag);
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(throughTheFlag ? investment.addToDB(errors, true)
+                                    : investment.removeFromDB(errors));
+        ASSERT_EQ(errors.Count(), 1);
+        EXPECT_FALSE(messages(errors).first().endsWith(u"]"_s))
+            << messages(errors).first().toStdString();
+    }
 }
 
 TEST_F(InvestmentTest, XmlFormRoundTrips)

@@ -213,17 +213,42 @@ TEST_F(FeeTest, ARowAnotherWorkstationHoldsRefusesAnEditButNotARemoval)
     EXPECT_EQ(count(u"tblJournalEntry"_s), 0);
 }
 
+// Whether the fee's row or its entry cannot be removed, the list gets the
+// database's own description of the failure, without the statement.
 TEST_F(FeeTest, AFailedRemovalReportsTheDatabaseErrorsDescription)
 {
-    qevClsFee fee;
-    fill(fee, bank, charges, 25, u"Service charge"_s);
-    store(fee);
-    db->connect()->execute(u"DROP TABLE tblFees"_s);
-    qevClsErrorMsgs errors;
-    EXPECT_FALSE(fee.removeFromDB(errors));
-    ASSERT_EQ(errors.Count(), 1);
-    // The description alone, without the statement that failed after it.
-    EXPECT_FALSE(messages(errors).first().endsWith(u"]"_s)) << messages(errors).first().toStdString();
+    const auto refuseDeletesFrom = [this](const QString& table) {
+        const auto connection = db->connect();
+        if (db->engine() == SqlEngine::Sqlite) {
+            connection->execute(u"CREATE TRIGGER test_refuse_delete BEFORE DELETE ON "_s + table +
+                                u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+            return;
+        }
+        connection->execute(u"CREATE FUNCTION test_refuse_delete() RETURNS trigger AS $$ BEGIN "
+                            u"RAISE EXCEPTION 'refused by the test'; END $$ LANGUAGE plpgsql"_s);
+        connection->execute(u"CREATE TRIGGER test_refuse_delete BEFORE DELETE ON "_s + table +
+                            u" FOR EACH ROW EXECUTE FUNCTION test_refuse_delete()"_s);
+    };
+    for (const QString& table : {u"tblFees"_s, u"tblJournalEntryLines"_s}) {
+        SCOPED_TRACE(table.toStdString());
+        qevClsFee fee;
+        fill(fee, bank, charges, 25, u"Service charge"_s);
+        store(fee);
+        refuseDeletesFrom(table);
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(fee.removeFromDB(errors));
+        ASSERT_EQ(errors.Count(), 1);
+        EXPECT_TRUE(messages(errors).first().contains(u"refused by the test"_s))
+            << messages(errors).first().toStdString();
+        EXPECT_FALSE(messages(errors).first().endsWith(u"]"_s))
+            << messages(errors).first().toStdString();
+        EXPECT_EQ(count(u"tblFees"_s, u"ID = ?"_s, {fee.id}), 1);
+        db->connect()->execute(u"DROP TRIGGER test_refuse_delete"_s +
+                               (db->engine() == SqlEngine::Sqlite ? QString()
+                                                                  : u" ON "_s + table));
+        if (db->engine() != SqlEngine::Sqlite)
+            db->connect()->execute(u"DROP FUNCTION test_refuse_delete()"_s);
+    }
 }
 
 TEST_F(FeeTest, AFailureBetweenEntryAndRowLeavesNothing)
@@ -252,6 +277,10 @@ TEST_F(FeeTest, QuickBooksIdIsWrittenToTheEntryAndAFailureReachesTheCaller)
     EXPECT_EQ(value(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {fee.journalEntry()->id})
                   .toString(),
               u"QB-12"_s);
+    // An empty id is written as it is, not as Null.
+    fee.journalEntry()->qbid.clear();
+    fee.updateQBID();
+    EXPECT_EQ(count(u"tblJournalEntry"_s, u"id = ? AND qbid = ''"_s, {fee.journalEntry()->id}), 1);
 
     // The posting that asked must learn that its id was not kept.
     db->connect()->execute(db->engine() == SqlEngine::Sqlite
@@ -320,9 +349,16 @@ TEST_F(FeeListTest, FiltersSelectByPrefixAccountAmountAndDate)
         {"prefix any case",
          [](qevClsFeeList& l) { l.description = u"ser"_s; },
          {u"Service charge"_s}},
-        {"prefix with wildcard characters",
+        {"the engine's wildcards are plain characters",
          [](qevClsFeeList& l) { l.description = u"%fee"_s; },
          {}},
+        {"the program's wildcards",
+         [](qevClsFeeList& l) { l.description = u"*fee"_s; },
+         {u"Wire fee"_s}},
+        {"one character", [](qevClsFeeList& l) { l.description = u"?ire"_s; }, {u"Wire fee"_s}},
+        {"a list of characters",
+         [](qevClsFeeList& l) { l.description = u"[ow]"_s; },
+         {u"Wire fee"_s, u"Overdraft service"_s}},
         {"minimum inclusive",
          [](qevClsFeeList& l) { l.minAmount = 25; },
          {u"Service charge"_s, u"Overdraft service"_s}},

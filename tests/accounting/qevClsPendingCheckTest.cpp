@@ -5,6 +5,7 @@
 #include "accounting/qevClsPendingCheckList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "common/RaisedError.h"
 #include "common/fuvModXml.h"
 #include "parties/qevClsCompany.h"
 #include "platform/DbConnection.h"
@@ -12,6 +13,8 @@
 #include "support/FakeGridSink.h"
 
 #include <QDomElement>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -79,6 +82,31 @@ TEST_F(PendingCheckTest, AQueuedCheckTakesTheNextIdAndKeepsTheWholeTransaction)
     EXPECT_EQ(pendingCheckChildNames(line),
               (QStringList{u"qevClsAccount"_s, u"qevClsDeal"_s, u"amount"_s, u"memo"_s}));
     EXPECT_EQ(fuvModXml::nodeText(line, QStringLiteral("amount")), QStringLiteral("20.26"));
+}
+
+// An id is one key of the list: adding it again is the collection's
+// duplicate-key error, by whatever road it comes.
+TEST_F(PendingCheckTest, AnIdAlreadyListedIsNotAddedAgain)
+{
+    qevClsPendingCheckList list;
+    list.Add(12, std::make_shared<qevClsTransaction>());
+    EXPECT_THROW(list.Add(12, std::make_shared<qevClsTransaction>()), RaisedError);
+    EXPECT_EQ(list.Count(), 1);
+
+    qevClsPendingCheck one;
+    one.check().transactiondate = QDate(2024, 5, 6);
+    const QString item = one.ToString();
+    qevClsPendingCheckList read;
+    EXPECT_THROW(read.FromString(u"<qevClsPendingCheckList>"_s + item + item +
+                                 u"</qevClsPendingCheckList>"_s),
+                 RaisedError);
+
+    queue(one);
+    qevClsPendingCheckList stored;
+    stored.fillList();
+    ASSERT_EQ(stored.Count(), 1);
+    EXPECT_THROW(stored.fillList(), RaisedError);
+    EXPECT_EQ(stored.Count(), 1);
 }
 
 TEST(PendingCheckListTest, ItemsAreFoundAndRemovedByTheirIdAsText)

@@ -317,6 +317,38 @@ TEST_F(TransactionStorageTest, QuickBooksIdsNeedTheStoredRow)
     EXPECT_THROW(made->updateChangeJournalId(), DbException);
 }
 
+// A removal the database refuses says so by its result alone; voiding tells
+// the database's description.
+TEST_F(TransactionStorageTest, AFailedRemovalAddsNoMessageAndAFailedVoidTellsWhy)
+{
+    auto made = check(bank, {{100, expense}}, u"1001"_s);
+    const qint32 id = store(*made);
+    const auto connection = db->connect();
+    if (db->engine() == SqlEngine::Sqlite) {
+        for (const char* when : {"DELETE", "UPDATE"})
+            connection->execute(u"CREATE TRIGGER test_refuse_"_s + QString::fromLatin1(when) +
+                                u" BEFORE "_s + QString::fromLatin1(when) +
+                                u" ON tblTransactionRegister BEGIN SELECT RAISE(ABORT, "
+                                u"'refused by the test'); END"_s);
+    } else {
+        connection->execute(u"CREATE FUNCTION test_refuse() RETURNS trigger AS $$ BEGIN "
+                            u"RAISE EXCEPTION 'refused by the test'; END $$ LANGUAGE plpgsql"_s);
+        connection->execute(u"CREATE TRIGGER test_refuse BEFORE DELETE OR UPDATE ON "
+                            u"tblTransactionRegister FOR EACH ROW EXECUTE FUNCTION test_refuse()"_s);
+    }
+    qint32 own = id;
+    qevClsJournalEntryList changed;
+    qevClsErrorMsgs removal;
+    EXPECT_FALSE(made->removeTransaction(changed, removal, own));
+    EXPECT_EQ(removal.Count(), 0);
+    qevClsErrorMsgs voiding;
+    EXPECT_FALSE(made->voidTransaction(voiding, changed));
+    ASSERT_EQ(voiding.Count(), 1);
+    EXPECT_TRUE(messages(voiding).first().contains(u"refused by the test"_s))
+        << messages(voiding).first().toStdString();
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ? AND void = ?"_s, {id, false}), 1);
+}
+
 TEST_F(TransactionStorageTest, AFailureMidSaveChangesNothingAndTheEditedCheckStays)
 {
     vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);

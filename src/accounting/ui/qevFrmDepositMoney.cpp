@@ -26,6 +26,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "platform/ui/TableWidgetGridSink.h"
+#include "printing/ui/Module1Windows.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -124,7 +125,14 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     auto* loadForm = new QFormLayout(loadFrame);
     m_location = new QComboBox(loadFrame);
     m_location->setObjectName(u"cboLocation"_s);
+    // A location may be typed: leaving the box completes it to the first
+    // location it matches, or chooses none.
+    m_location->setEditable(true);
+    m_location->setInsertPolicy(QComboBox::NoInsert);
+    m_location->setCompleter(nullptr);
     fuvModControls::installDropDownOnFocus(m_location);
+    m_location->installEventFilter(this);
+    m_location->lineEdit()->installEventFilter(this);
     loadForm->addRow(u"Deposit from"_s, m_location);
     auto* kind = new QGroupBox(u"Deposit Type"_s, loadFrame);
     auto* kindLayout = new QVBoxLayout(kind);
@@ -337,12 +345,30 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
             &qevFrmDepositMoney::selectCustomer);
     connect(findChild<QPushButton*>(u"cmdSelectCashedCheck"_s), &QPushButton::clicked, this,
             &qevFrmDepositMoney::selectCashedCheck);
+    // Entering a cell selects its entry, and so does a click, also on the
+    // cell that is already the current one.
     connect(m_grid, &QTableWidget::currentCellChanged, this, &qevFrmDepositMoney::selectInGrid);
+    connect(m_grid, &QTableWidget::cellClicked, this, &qevFrmDepositMoney::selectInGrid);
     connect(numberBox(u"numActualCredit"_s), &fuvCtlNumberBox::Change, this, [this] {
         accountDeposit->actualCreditCardDeposited = numberBox(u"numActualCredit"_s)->value();
         recomputeTally();
         if (accountDeposit->actualCreditCardDeposited != 0)
             applyCardSurplusRule();
+    });
+    // The collected and deposited figures follow the collected totals,
+    // whichever road sets them.
+    const auto collected = [this] {
+        numberBox(u"numTotalCollected"_s)
+            ->setValue(numberBox(u"numTotalCheck"_s)->value() +
+                       numberBox(u"numTotalCash"_s)->value());
+    };
+    connect(numberBox(u"numTotalCash"_s), &fuvCtlNumberBox::Change, this, collected);
+    connect(numberBox(u"numTotalCheck"_s), &fuvCtlNumberBox::Change, this, [this, collected] {
+        numberBox(u"numTotal"_s)
+            ->setValue(numberBox(u"numActualCredit"_s)->value() +
+                       numberBox(u"numTotalCheck"_s)->value() +
+                       numberBox(u"numTotalDepositedCash"_s)->value());
+        collected();
     });
     numberBox(u"numActualCredit"_s)->textBox()->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
@@ -403,8 +429,17 @@ void qevFrmDepositMoney::resetForm()
     existingListLoaded = false;
     m_notice->show();
     m_grid->hide();
-    for (auto* box : findChildren<fuvCtlNumberBox*>())
-        box->setValue(0);
+    // The deposit's amounts and its tally; the cashed-check look-up's range
+    // stays as the user set it.
+    for (const int bill : billValues) {
+        numberBox(u"num"_s + QString::number(bill))->setValue(0);
+        numberBox(u"numTotal"_s + QString::number(bill))->setValue(0);
+    }
+    for (const QString& name :
+         {u"numTotal"_s, u"numTotalCash"_s, u"numTotalCheck"_s, u"numOtherMoney"_s,
+          u"numRecieptNum"_s, u"numCheckAmount"_s, u"numActualCredit"_s, u"numTotalCollected"_s,
+          u"numTotalCreditCard"_s, u"numTotalDepositedCash"_s})
+        numberBox(name)->setValue(0);
     if (auto* date = findChild<QLineEdit*>(u"txtRecieptDate"_s))
         date->clear();
     m_existingText->clear();
@@ -416,6 +451,13 @@ void qevFrmDepositMoney::resetForm()
 
 bool qevFrmDepositMoney::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_location || watched == m_location->lineEdit()) {
+        if (event->type() == QEvent::FocusIn)
+            unsetCursor();
+        else if (event->type() == QEvent::FocusOut &&
+                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            Module1::autoCompleteCombo(m_location, m_location->currentText(), true);
+    }
     if (watched == m_grid && event->type() == QEvent::KeyPress &&
         m_copyAnchor->handleKey(*static_cast<QKeyEvent*>(event)))
         return true;
@@ -429,6 +471,15 @@ bool qevFrmDepositMoney::eventFilter(QObject* watched, QEvent* event)
                 this, [this] { checkCardAmount(); }, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmDepositMoney::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+C and Ctrl+A reaching the window from any of its controls work on
+    // the grid.
+    if (m_copyAnchor->handleKey(*event))
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void qevFrmDepositMoney::done(int result)
@@ -464,6 +515,12 @@ void qevFrmDepositMoney::rememberAccounts()
 void qevFrmDepositMoney::forgetExistingList()
 {
     existingListLoaded = false;
+}
+
+void qevFrmDepositMoney::clearCounts()
+{
+    for (const int bill : billValues)
+        numberBox(u"num"_s + QString::number(bill))->setValue(0);
 }
 
 void qevFrmDepositMoney::clearTally()
@@ -722,11 +779,6 @@ void qevFrmDepositMoney::markAsDeposited()
         const auto surplus = m_surplusAccount->ListIndex() < 0 ? nullptr : m_surplusAccount->acct();
         if (!surplus)
             problems.Add(u"Please choose the surplus account."_s);
-        else if (m_bankAccount->ListIndex() >= 0 && surplus->id == m_bankAccount->acct()->id)
-            // The difference booked against the deposit's own account would
-            // put the whole collected amount in the bank.
-            problems.Add(u"The surplus account must be another account than the one the money "
-                         u"is deposited to."_s);
         else
             deposit.setSurplusFunds(surplus);
     }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <memory>
 
+class QKeyEvent;
 class DepositServices;
 class GridCopyAnchor;
 class DepositChoosers;
@@ -94,6 +95,7 @@ protected:
     // Ctrl+C copies the grid's selected cells from the cell last pressed,
     // Ctrl+A selects every cell of the grid.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildCashedChecksTab();
@@ -102,6 +104,8 @@ private:
     void showActualAmounts();
     void showSide(const qevClsAccountDeposit& side);
     void clearTally();
+    // The six bill counts to 0.
+    void clearCounts();
     void forgetExistingList();
     void rememberAccounts();
     void redraw();

@@ -258,8 +258,6 @@ void qevFrmDepositMoney::selectCashedCheck()
         m_checkDate->setDate(cashedCheck->CashedCheckDate().date());
         m_cashAccount->selectItem(cashedCheck->accountID(), true, false);
         m_checkNumber->setText(cashedCheck->CheckNumber);
-        const qint32 at = m_checkLocation->findText(cashedCheck->location);
-        m_checkLocation->setCurrentIndex(at);
     }
     modMainForm::endBusy(this);
 }

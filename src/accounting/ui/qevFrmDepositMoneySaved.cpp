@@ -119,24 +119,15 @@ void qevFrmDepositMoney::showSavedDeposit()
 
 void qevFrmDepositMoney::fromAccountDeposit()
 {
-    // The kind follows the deposit, so that its surplus and card amount
-    // are judged as such.
-    const bool cardDeposit = accountDeposit->totalCreditCard() > 0;
-    (cardDeposit ? m_creditCard : m_other)->setChecked(true);
-    colourForKind(cardDeposit);
+    // The deposit's figures only: the deposit type, the panel and the
+    // surplus box stay as the window had them.
     m_bankAccount->selectItem(accountDeposit->depositTo().id, true, false);
+    showActualAmounts();
     redraw();
     m_notice->hide();
     m_grid->show();
     showSide(*accountDeposit);
-    numberBox(u"numActualCredit"_s)->setValue(accountDeposit->totalCreditCard());
-    showActualAmounts();
     m_depositDate->setDate(accountDeposit->DepositDate);
-    prepareSurplusBox();
-    if (cardDeposit)
-        applyCardSurplusRule();
-    else
-        applyCashSurplusRule();
 }
 
 void qevFrmDepositMoney::openForSavedDeposit(std::shared_ptr<qevClsAccountDeposit> deposit)
@@ -247,7 +238,8 @@ bool qevFrmDepositMoney::showTogether()
     together->checkCashMoneyOrderOnly = paymentsToAppend->checkCashMoneyOrderOnly;
     accountDeposit = std::move(together);
     redraw();
-    clearTally();
+    // The bill counts start afresh; what else was typed stays.
+    clearCounts();
     numberBox(u"numOtherMoney"_s)->setValue(existingDeposit->ActualCashDeposited);
     m_depositDate->setDate(existingDeposit->DepositDate);
     setWindowTitle(

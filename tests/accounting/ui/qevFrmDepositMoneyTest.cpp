@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -367,10 +368,9 @@ TEST_F(DepositMoneyWindowTest, CentsTypedIntoTheTallyAreDeposited)
     EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 1);
 }
 
-// A short cash count whose difference is booked against the deposit's own
-// bank would put the whole collected cash in the bank: it is refused and
-// nothing is stored until another account takes the difference.
-TEST_F(DepositMoneyWindowTest, ShortCashCannotBeBookedToTheDepositsOwnAccount)
+// The surplus account is the user's to choose, the deposit's own bank
+// included: a short count is stored against whichever account was chosen.
+TEST_F(DepositMoneyWindowTest, TheShortCashGoesToTheChosenAccountEvenTheDepositsOwn)
 {
     payment(1, 7609.69);
     qevFrmDepositMoney window(*services);
@@ -389,19 +389,14 @@ TEST_F(DepositMoneyWindowTest, ShortCashCannotBeBookedToTheDepositsOwnAccount)
     WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-short-cash.png"_s);
     auto* mark = window.findChild<QPushButton*>(u"cmdUpdateDeposit"_s);
     mark->setFocus();
-    QTest::keyClick(mark, Qt::Key_Space);
-    EXPECT_EQ(boxes.take(), QStringList{u"Error.|The surplus account must be another account than "
-                                        u"the one the money is deposited to."_s});
-    EXPECT_EQ(count(u"tblSurplusDeposit"_s), 0);
-    EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 0);
-    EXPECT_EQ(window.accountDeposit->DepositNumber, -1);
-
-    surplus->selectItem(cashSurplus, true, false);
     boxes.answerNext(ScriptedMessageBox::Answer::Yes);
     QTest::keyClick(mark, Qt::Key_Space);
-    ASSERT_EQ(boxes.take().size(), 2);
+    EXPECT_EQ(boxes.take(), (QStringList{u"Confirmation Required.|NEW deposit to be made with \n"
+                                         u"cash = 6275.83\nmoneyorders and checks = 0\n"
+                                         u"credit card = 0. Correct?"_s,
+                                         u"Success!|Deposit complete!"_s}));
     EXPECT_NEAR(value(u"SELECT amount FROM tblSurplusDeposit"_s).toDouble(), -1333.86, 0.005);
-    EXPECT_EQ(value(u"SELECT fromAccount FROM tblSurplusDeposit"_s).toInt(), cashSurplus);
+    EXPECT_EQ(value(u"SELECT fromAccount FROM tblSurplusDeposit"_s).toInt(), bank);
     // Stored, the deposit may still be corrected and stored again.
     EXPECT_TRUE(mark->isEnabled());
 }
@@ -470,6 +465,19 @@ TEST_F(DepositMoneyWindowTest, TheLoadedPaymentsShowTheirTextsWhole)
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               QString(row(0) + row(1) + row(2)).toStdString());
     QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(grid.item(grid.rowCount() - 1, grid.columnCount() - 1)->isSelected());
+
+    // The same keys reaching the window from another of its controls.
+    grid.clearSelection();
+    grid.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
+    grid.setCurrentCell(2, 1, QItemSelectionModel::NoUpdate);
+    auto* reset = window.findChild<QPushButton*>(u"cmdReset"_s);
+    reset->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(reset, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              QString(row(0) + row(1) + row(2)).toStdString());
+    QTest::keyClick(reset, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(grid.item(grid.rowCount() - 1, grid.columnCount() - 1)->isSelected());
 }
 
@@ -560,6 +568,45 @@ TEST_F(DepositMoneyWindowTest, TheSelectionKeepsNamingItsEntryAfterTrimming)
     click(window, u"cmdRemoveRecieptNumber"_s);
     EXPECT_EQ(window.accountDeposit->reciepts().Count(), 1);
     EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+// A click selects the entry it lands on, also when that cell is already the
+// grid's current one (the grid redrawn under it, the selection gone).
+TEST_F(DepositMoneyWindowTest, AClickOnTheCurrentCellSelectsItsEntry)
+{
+    const qint32 first = payment(1, 100);
+    payment(1, 50);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    auto* removeFrame = window.findChild<QWidget*>(u"fmeRemove"_s);
+    ASSERT_TRUE(removeFrame->isHidden());
+    {
+        const QSignalBlocker quiet(window.grid());
+        window.grid()->setCurrentCell(1, 0);
+    }
+    select(window, 1);
+    EXPECT_FALSE(removeFrame->isHidden());
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numRecieptNum"_s)->value(), first);
+}
+
+// Reset clears the amounts of the deposit and its tally; the cashed-check
+// look-up's amount range stays as the user set it.
+TEST_F(DepositMoneyWindowTest, ResetLeavesTheLookUpRangeAlone)
+{
+    payment(1, 100);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    window.numberBox(u"num20"_s)->setValue(2);
+    window.numberBox(u"numMinAmt"_s)->setValue(10);
+    window.numberBox(u"numMaxAmt"_s)->setValue(90);
+    click(window, u"cmdReset"_s);
+    for (const QString& cleared : {u"num20"_s, u"numTotal20"_s, u"numTotalCash"_s, u"numTotal"_s,
+                                   u"numTotalDepositedCash"_s, u"numTotalCollected"_s})
+        EXPECT_EQ(window.numberBox(cleared)->value(), 0) << cleared.toStdString();
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numMinAmt"_s)->value(), 10);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numMaxAmt"_s)->value(), 90);
 }
 
 TEST_F(DepositMoneyWindowTest, SavedDepositShowsWhatReachedTheBank)
@@ -709,6 +756,27 @@ TEST_F(DepositMoneyWindowTest, UndepositedPaymentsAreAppendedToASavedDeposit)
 // the deposit now chosen to append to: the check stands on both sides and
 // the two cannot be joined. The user is told, nothing is appended, the
 // loaded payments stay as they were and the window stays usable.
+// Joining the payments to a saved deposit starts the bill counts afresh and
+// leaves a check amount typed on the Cashed Checks tab as it was.
+TEST_F(DepositMoneyWindowTest, ShowTogetherClearsTheCountsAndNothingElse)
+{
+    payment(1, 100);
+    saveDeposit(false, 100);
+    payment(1, 50, u"01"_s, QDate(2024, 3, 5));
+    choosers->rowToChoose = 1;
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    window.show();
+    load(window, u"01"_s);
+    window.numberBox(u"num20"_s)->setValue(2);
+    window.numberBox(u"numCheckAmount"_s)->setValue(75.25);
+    click(window, u"cmdAddToExistingDeposit"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    ASSERT_EQ(window.accountDeposit->reciepts().Count(), 2);
+    EXPECT_EQ(window.numberBox(u"num20"_s)->value(), 0);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numOtherMoney"_s)->value(), 100);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numCheckAmount"_s)->value(), 75.25);
+}
+
 TEST_F(DepositMoneyWindowTest, AppendingToADepositThatHoldsTheLoadedCheckIsRefused)
 {
     payment(1, 100);
@@ -780,6 +848,53 @@ TEST_F(DepositMoneyWindowTest, OpenedForOneSavedDepositClosesAfterItsRemoval)
     delete window.data();
 }
 
+// The collected and deposited figures follow the collected totals however
+// those are set: a saved deposit of checks alone opened on its own shows its
+// checks as the deposit, and a removed deposit leaves nothing collected.
+TEST_F(DepositMoneyWindowTest, TheFiguresFollowTheCollectedTotals)
+{
+    payment(2, 200);
+    saveDeposit(false, 0);
+    auto stored = std::make_shared<qevClsAccountDeposit>();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(services->loadExistingDeposit(1, *stored, errors));
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    window.openForSavedDeposit(stored);
+    window.show();
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCheck"_s)->value(), 200);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCollected"_s)->value(), 200);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotal"_s)->value(), 200);
+
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* remove = window.findChild<QPushButton*>(u"cmdRemoveDeposit"_s);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Deposit removed!"_s});
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCollected"_s)->value(), 0);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotal"_s)->value(), 0);
+}
+
+// A saved deposit opened on its own shows its figures and nothing else: the
+// deposit type, the panel's colours and the surplus box stay as they were.
+TEST_F(DepositMoneyWindowTest, ASavedDepositOpenedOnItsOwnLeavesTheRestAsItWas)
+{
+    payment(4, 300);
+    saveDeposit(true, 291.30);
+    auto stored = std::make_shared<qevClsAccountDeposit>();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(services->loadExistingDeposit(1, *stored, errors));
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    auto* actualCard = window.numberBox(u"numActualCredit"_s);
+    const auto colour = actualCard->BackColor();
+    window.openForSavedDeposit(stored);
+    window.show();
+    EXPECT_DOUBLE_EQ(actualCard->value(), 291.30);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCreditCard"_s)->value(), 300);
+    EXPECT_EQ(window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->acct()->id, bank);
+    EXPECT_FALSE(window.findChild<QRadioButton*>(u"optCreditCard"_s)->isChecked());
+    EXPECT_EQ(actualCard->BackColor(), colour);
+    EXPECT_EQ(window.findChild<QLabel*>(u"lblSurplus"_s)->text(), u"Label2"_s);
+}
+
 TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
 {
     choosers->personId = payer;
@@ -826,8 +941,11 @@ TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
     EXPECT_EQ(window.findChild<QLineEdit*>(u"txtCheckNum"_s)->text(), u"5512"_s);
     EXPECT_EQ(window.findChild<QDateEdit*>(u"dtpCheckDate"_s)->date(), QDate(2024, 3, 4));
     EXPECT_FALSE(window.findChild<QCheckBox*>(u"chKDeleteCashedCheck"_s)->isHidden());
+    // The location box is the user's: the look-up leaves it as Reset did.
+    EXPECT_EQ(location->currentIndex(), -1);
 
     // An edit keeps one line, at the amount entered.
+    location->setCurrentIndex(location->findText(u"01"_s));
     window.numberBox(u"numCheckAmount"_s)->setValue(130);
     click(window, u"cmdAddCashedCheck"_s);
     EXPECT_EQ(boxes.take(), QStringList{u"Success!|Cashed Check Edited."_s});
@@ -979,6 +1097,42 @@ TEST_F(DepositMoneyWindowTest, TheLocationListDropsDownWhenItGetsTheFocus)
     location->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(QTest::qWaitFor([location] { return location->view()->isVisible(); }));
     location->hidePopup();
+}
+
+// Leaving the location box completes what was typed to the first location
+// it matches; text that matches none leaves no location chosen. The busy
+// pointer gives way to the ordinary one when the box is entered.
+TEST_F(DepositMoneyWindowTest, TheTypedLocationIsCompletedOnLeaving)
+{
+    qevFrmDepositMoney window(*services);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* location = window.findChild<QComboBox*>(u"cboLocation"_s);
+    ASSERT_TRUE(location->isEditable());
+    const struct {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {{"0", "01"}, {"ex", "Existing Deposit"}, {"zz", ""}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.typed);
+        window.setCursor(Qt::WaitCursor);
+        location->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(location->view()->isVisible());
+        EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+        location->hidePopup();
+        location->lineEdit()->selectAll();
+        QTest::keyClicks(location->lineEdit(), QString::fromLatin1(entry.typed));
+        QTest::keyClick(location->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(location->currentText(), QString::fromLatin1(entry.chosen));
+        if (QString::fromLatin1(entry.chosen).isEmpty()) {
+            EXPECT_EQ(location->currentIndex(), -1);
+        }
+    }
+    click(window, u"cmdLoadUndepositedPayments"_s);
+    EXPECT_EQ(boxes.take(),
+              QStringList{u"Error.|To Load, choose 'Exisiting Deposit' \nOr the Location for the "
+                          u"current undeposited payments."_s});
 }
 
 // Choosing a kind, however it is chosen, drops the saved deposits listed.
