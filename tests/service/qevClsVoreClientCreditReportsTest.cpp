@@ -19,7 +19,8 @@ protected:
                    "VALUES (1, '01', 3, ?)"_s,
                    {QDate(2024, 1, 2)});
         c->execute(u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", "
-                   "\"actual pmt date\", \"pmt amt\", IntTaxCar) VALUES (1, 0, ?, ?, 100, 1000)"_s,
+                   "\"actual pmt date\", \"pmt amt\", IntTaxCar, Principal, \"total tax\") "
+                   "VALUES (1, 0, ?, ?, 100, 1000, 1000, 0)"_s,
                    {QDate(2024, 1, 2), QDate(2024, 1, 2)});
     }
     template <typename Report>
