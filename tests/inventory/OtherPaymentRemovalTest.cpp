@@ -5,6 +5,8 @@
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "payments/qevClsRecieptList.h"
 #include "platform/MessageBox.h"
+#include "printing/fuvClsPreviewPort.h"
+#include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 #include "support/WindowScreenshot.h"
@@ -152,6 +154,10 @@ TEST_F(OtherPaymentRemovalTest, OutsideTheReceiptLayoutNothingIsRemoved)
 
 TEST_F(OtherPaymentRemovalTest, TheReceiptListPrints)
 {
+    // The list prints through the program's preview windows, as the program
+    // installs them at its start.
+    fuvClsPreviewWindowPort previews;
+    fuvClsPreviewPort::install(&previews);
     const QString path = PdfText::outputFolder() + QStringLiteral("/receipt-list.pdf");
     QFile::remove(path);
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
@@ -167,6 +173,7 @@ TEST_F(OtherPaymentRemovalTest, TheReceiptListPrints)
     });
     QTest::mouseClick(child<QWidget>(*results, "cmdPrintRecList"), Qt::LeftButton);
     printer.setOutputFileName(QString());
+    fuvClsPreviewPort::install(nullptr);
     EXPECT_TRUE(printed);
     if (!PdfText::available())
         GTEST_SKIP() << "poppler-utils not installed";
