@@ -156,6 +156,14 @@ protected:
         stock = StoredSale(*db.connect()).addCar(QStringLiteral("1FTRX18W1XKA12345"));
         return noteDealFor(stock, down);
     }
+    // The amount-financed page's "Etag fee" box, wherever the wizard shows it.
+    static QCheckBox* etagBox()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = window->findChild<QCheckBox*>(QStringLiteral("chkChargeEtagFee")))
+                return box;
+        return nullptr;
+    }
     // Cancels the wizard as the user does, answering Yes.
     void closeWizard(fuvClsMainFormWizardHost& host)
     {
@@ -400,10 +408,7 @@ TEST_F(ContractWizardWindows, ANewNoteDealCarriesTheEtagFeeInItsChargesAndAmount
     qint32 stock = -1;
     auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
-    QCheckBox* etag = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (!etag)
-            etag = window->findChild<QCheckBox*>(QStringLiteral("chkChargeEtagFee"));
+    QCheckBox* etag = etagBox();
     ASSERT_NE(etag, nullptr);
     EXPECT_TRUE(etag->isChecked());
     // 6,000.00 with no down payment, no tax and no other charge.
@@ -750,10 +755,7 @@ TEST_F(ContractWizardWindows, AStoredNoteDealWithoutTheEtagFeeReopensWithoutIt)
     qint32 stock = -1;
     auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
-    QCheckBox* etag = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (!etag)
-            etag = window->findChild<QCheckBox*>(QStringLiteral("chkChargeEtagFee"));
+    QCheckBox* etag = etagBox();
     ASSERT_NE(etag, nullptr);
     etag->click();
     ASSERT_FALSE(etag->isChecked());
