@@ -15,6 +15,7 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "support/TestDatabase.h"

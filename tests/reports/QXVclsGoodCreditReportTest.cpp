@@ -2,6 +2,7 @@
 
 #include "CreditBook.h"
 #include "common/RaisedError.h"
+#include "platform/DbConnection.h"
 #include "support/ScriptedMessageBox.h"
 
 using namespace Qt::Literals::StringLiterals;
