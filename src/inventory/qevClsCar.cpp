@@ -314,7 +314,8 @@ qint64 qevClsCar::makeModelIdOf(const QString& makeName, const QString& modelNam
                         u"WHERE lower(mk.Make_Type) = lower(?) AND lower(mo.Model) = lower(?)"_s,
                         {makeName, modelName});
     }
-    return DbValue::isNull(id) ? -1 : DbValue::toLong(id);
+    // A pair that is not listed is filed under the catch-all pair 399.
+    return DbValue::isNull(id) ? unlistedMakeModel : DbValue::toLong(id);
 }
 
 bool qevClsCar::carRowOfVin(const QString& vin) const

@@ -170,16 +170,17 @@ signals:
 private:
     bool saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& previousVin);
     bool stayRefusals(qevClsErrorMsgs& errors);
-    // pair: the make and model's id (makeModelIdOf), -1 when unknown.
+    // pair: the make and model's id (makeModelIdOf).
     bool saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin, qint64 pair);
     bool saveDealRow(qevClsErrorMsgs& errors, bool edit);
-    void writeDealColumns(Recordset& row, bool edit) const;
+    void writeDealColumns(Recordset& row, bool edit);
     void loadStay(const Recordset& row);
     // Fills the sources from the columns of the stay's load (prefixed
     // auc_, dlr_ and ind_), each as its load flag says.
     void loadSources(const Recordset& row);
 
     // Look-ups by VIN, stock number or name.
+    static constexpr qint64 unlistedMakeModel = 399;
     qint64 makeModelIdOf(const QString& makeName, const QString& modelName) const;
     bool carRowOfVin(const QString& vin) const;
     qint64 inventoryStockOfVin() const;

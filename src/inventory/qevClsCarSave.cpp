@@ -172,13 +172,6 @@ bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin, 
         return false;
     }
 
-    // A car is never filed under another vehicle's make and model.
-    if (pair == -1) {
-        errors.Add(u"The make and model "_s + m_make + u", "_s + m_model +
-                   u" are not in the list of makes and models."_s);
-        return false;
-    }
-
     const clsQevDBLocker& locker = clsQevDBLocker::instance();
     try {
         Recordset row(db,
@@ -268,7 +261,7 @@ bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit)
     return true;
 }
 
-void qevClsCar::writeDealColumns(Recordset& row, bool edit) const
+void qevClsCar::writeDealColumns(Recordset& row, bool edit)
 {
     row.setValue(u"Vehicle_Identification_Number"_s, m_vin);
     row.setValue(u"Mileage"_s, m_mileage);
@@ -292,9 +285,10 @@ void qevClsCar::writeDealColumns(Recordset& row, bool edit) const
     row.setValue(u"Our_Buy_Amount"_s, m_buyAmount);
     row.setValue(u"Dealer_Source"_s, DealerSource().companyid);
     row.setValue(u"acv"_s, m_acv);
-    // "No auction" is stored as company 0; the record keeps its own value.
-    const qint32 auction = auctionSource().companyid;
-    row.setValue(u"Auction_Source"_s, auction == -1 ? 0 : auction);
+    // "No auction" is company 0, on the record as in the row.
+    if (auctionSource().companyid == -1)
+        auctionSource().companyid = 0;
+    row.setValue(u"Auction_Source"_s, auctionSource().companyid);
     const qint32 individual = IndividualSource().id();
     row.setValue(u"Individual_Source"_s, individual == -1 ? QVariant() : QVariant(individual));
     if (boughtBy().id() != -1)
