@@ -235,3 +235,22 @@ TEST_F(LaborTrackingTest, TheTextFormsMarkBlanksAndRoundTrip)
     EXPECT_EQ(copy.item(QStringLiteral("5"))->info, QStringLiteral("a b"));
     EXPECT_THROW(copy.addLaborTrackingEntry(*made), RaisedError);
 }
+
+TEST_F(LaborTrackingTest, ANullColumnLeavesItsFieldAtTheDefault)
+{
+    // The fixture's cars have no make, model or body; this row has no date
+    // and no description either.
+    db.connect()->execute(QStringLiteral("INSERT INTO tblLaborLog (ID, Amount, Stock_Number, "
+                                         "Employeeid) VALUES (4, 12.5, 10, ?)"),
+                          {m_mechanic});
+    qevClsLaborTrackingList list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    const auto found = list.item(1);
+    EXPECT_EQ(found->car()->Make(), QStringLiteral("unknown"));
+    EXPECT_EQ(found->car()->Model(), QStringLiteral("unknown"));
+    EXPECT_EQ(found->car()->body(), QStringLiteral("N/A"));
+    EXPECT_EQ(found->LaborDate, qevClsLaborTrackingEntry().LaborDate);
+    EXPECT_EQ(found->info, QString());
+    EXPECT_DOUBLE_EQ(found->amount, 12.5);
+}
