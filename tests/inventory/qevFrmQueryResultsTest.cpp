@@ -282,6 +282,20 @@ TEST_F(QueryResultsWindowTest, HiddenPricesAreTheProgramsSettingWhoeverOpensTheR
     EXPECT_EQ(child<QLabel>(*shown, "lblPurchacePrice")->text(), QStringLiteral("Code"));
 }
 
+TEST_F(QueryResultsWindowTest, ShowSystemIdKeepsItsMarkWhenClicked)
+{
+    auto results = resultsFor(5);
+    auto* systemId = results->findChild<QAction*>(QStringLiteral("mnuXL"));
+    ASSERT_NE(systemId, nullptr);
+    EXPECT_TRUE(systemId->isChecked());
+    const int columns = child<QTableWidget>(*results, "grdResults")->columnCount();
+    for (int click = 1; click <= 2; ++click) {
+        systemId->trigger();
+        EXPECT_TRUE(systemId->isChecked()) << click;
+        EXPECT_EQ(child<QTableWidget>(*results, "grdResults")->columnCount(), columns) << click;
+    }
+}
+
 TEST_F(QueryResultsWindowTest, VinSixSortsByTheLastSixCharacters)
 {
     addCar(QStringLiteral("3VWFE21C04M000001"));
