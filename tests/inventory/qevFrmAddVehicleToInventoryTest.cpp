@@ -532,3 +532,15 @@ TEST_F(AddVehicleWindowTest, AListedModelIsStoredAsTheListSpellsIt)
         EXPECT_EQ(stored.Model(), name);
     }
 }
+
+// The VIN box shows its seventeen empty places as "_"; the text holds only
+// what was typed.
+TEST_F(AddVehicleWindowTest, TheVinBoxShowsItsEmptyPlacesAsPrompts)
+{
+    auto* vin = box<QLineEdit>("mskVin");
+    EXPECT_EQ(vin->displayText(), QString(17, QLatin1Char('_')));
+    EXPECT_EQ(vin->text(), QString());
+    typeVin(QStringLiteral("1hgcm"));
+    EXPECT_EQ(vin->text(), QStringLiteral("1HGCM"));
+    EXPECT_EQ(vin->displayText(), QStringLiteral("1HGCM") + QString(12, QLatin1Char('_')));
+}
