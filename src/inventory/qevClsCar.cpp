@@ -40,7 +40,7 @@ QSharedPointer<qevClsColorList> qevClsCar::colorList() const
 qevClsTitle& qevClsCar::Title() const
 {
     if (!m_title) {
-        m_title = std::make_unique<qevClsTitle>();
+        m_title = std::make_shared<qevClsTitle>();
         m_title->setClientInfoOnly(m_clientInfoOnly);
     }
     return *m_title;
@@ -49,8 +49,20 @@ qevClsTitle& qevClsCar::Title() const
 qevClsVehicleFeatures& qevClsCar::Features() const
 {
     if (!m_features)
-        m_features = std::make_unique<qevClsVehicleFeatures>();
+        m_features = std::make_shared<qevClsVehicleFeatures>();
     return *m_features;
+}
+
+void qevClsCar::setTitle(std::shared_ptr<qevClsTitle> title)
+{
+    if (title)
+        m_title = std::move(title);
+}
+
+void qevClsCar::setFeatures(std::shared_ptr<qevClsVehicleFeatures> features)
+{
+    if (features)
+        m_features = std::move(features);
 }
 
 void qevClsCar::setColor(const QSharedPointer<qevClsColorList>& colors)

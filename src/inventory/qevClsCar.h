@@ -45,7 +45,9 @@ public:
     QSharedPointer<qevClsColorList> colorList() const;
     void setColor(const QSharedPointer<qevClsColorList>& colors);
     qevClsTitle& Title() const;
+    void setTitle(std::shared_ptr<qevClsTitle> title);
     qevClsVehicleFeatures& Features() const;
+    void setFeatures(std::shared_ptr<qevClsVehicleFeatures> features);
     qevClsEmployee& boughtBy() const;
     void setBoughtBy(std::shared_ptr<qevClsEmployee> employee);
     // The parts as made so far, null for one never asked for (it would be
@@ -228,6 +230,6 @@ private:
     mutable std::shared_ptr<qevClsCompany> m_dealerSource;
     mutable std::shared_ptr<qevClsEmployee> m_boughtBy;
     mutable QSharedPointer<qevClsColorList> m_color;
-    mutable std::unique_ptr<qevClsTitle> m_title;
-    mutable std::unique_ptr<qevClsVehicleFeatures> m_features;
+    mutable std::shared_ptr<qevClsTitle> m_title;
+    mutable std::shared_ptr<qevClsVehicleFeatures> m_features;
 };
