@@ -179,7 +179,8 @@ void qevClsLaborTrackingList::fillList()
         const qevClsLaborTrackingEntry defaults;
         Add(present("Amount") ? rows.toDouble(QStringLiteral("Amount")) : defaults.amount,
             present("Date") ? rows.toDateTime(QStringLiteral("Date")) : defaults.LaborDate, id,
-            worker, car, present("Description") ? rows.text(QStringLiteral("Description")) : defaults.info);
+            worker, car,
+            present("Description") ? rows.text(QStringLiteral("Description")) : defaults.info);
     }
 }
 

@@ -336,8 +336,9 @@ TEST_F(AddVehicleWindowTest, AModelNotListedEmptiesTheBoxAndAddsNoModel)
                     {QStringLiteral("Canyon XL")}),
               0);
     EXPECT_EQ(storedCars(), 1);
-    EXPECT_EQ(db->connect()->scalar(QStringLiteral("SELECT Make_Model_ID FROM tblCar")).toLongLong(),
-              399);
+    EXPECT_EQ(
+        db->connect()->scalar(QStringLiteral("SELECT Make_Model_ID FROM tblCar")).toLongLong(),
+        399);
 }
 
 // The VIN box shows a whole VIN of its widest characters without scrolling.

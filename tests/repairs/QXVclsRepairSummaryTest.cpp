@@ -108,9 +108,9 @@ TEST_F(RepairSummaryTest, IdenticalRowsAppearOnceAndRowsWithoutAVehicleAreMerged
     report.setReportdate(QDate(2024, 3, 1));
     report.CalculateAll();
     const QStringList expected{
-        QString(), QString(), QString(), u"15"_s, u"0"_s,   u"10"_s, u"0"_s, u"5"_s, u"Wash"_s,
-        QString(), QString(), QString(), u"25"_s, u"0"_s,   u"10"_s, u"0"_s, u"5"_s, u"Wax"_s,
-        u"VIN2"_s, u"Baker"_s, u"Bob"_s, u"40"_s, u"2.8"_s, u"10"_s, u"0"_s, u"5"_s, u"Belt"_s};
+        QString(), QString(),  QString(), u"15"_s, u"0"_s,   u"10"_s, u"0"_s, u"5"_s, u"Wash"_s,
+        QString(), QString(),  QString(), u"25"_s, u"0"_s,   u"10"_s, u"0"_s, u"5"_s, u"Wax"_s,
+        u"VIN2"_s, u"Baker"_s, u"Bob"_s,  u"40"_s, u"2.8"_s, u"10"_s, u"0"_s, u"5"_s, u"Belt"_s};
     EXPECT_EQ(report.cells(), expected);
 
     FakeGridSink grid;

@@ -49,8 +49,8 @@ void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
     m_mskVin = named(new QLineEdit(frame), "mskVin");
     // Seventeen places of letters and digits, shown as "_"; pasted text
     // skips the key rules but still holds only letters and digits.
-    fuvModControls::makeMaskedBox(m_mskVin,
-                                  QStringLiteral(">") + QString(VinRules::length, QLatin1Char('a')));
+    fuvModControls::makeMaskedBox(m_mskVin, QStringLiteral(">") +
+                                                QString(VinRules::length, QLatin1Char('a')));
     m_mskVin->installEventFilter(this);
     connect(m_mskVin, &QLineEdit::textChanged, this, &qevFrmAddVehicleToInventory::vinChanged);
     add(label("lblVin", QStringLiteral("VIN"), frame), m_mskVin);
