@@ -297,63 +297,55 @@ void qevClsCar::writeDealColumns(Recordset& row, bool edit)
 
 bool qevClsCar::ChangeLocation(const QString& newLocation, qevClsErrorMsgs& errors)
 {
-    try {
-        TransactionScope tx;
-        Recordset row(tx.connection(),
-                      u"SELECT Stock_Number, Location_ID, Locked_By FROM tblDeal "
-                      u"WHERE Stock_Number = ?"_s,
-                      {m_stocknum});
-        if (row.eof())
-            return false;
-        const clsQevDBLocker& locker = clsQevDBLocker::instance();
-        if (!locker.lockCurrentRecord(row, errors))
-            return false;
-        row.edit();
-        row.setValue(u"Location_ID"_s, newLocation);
-        row.update();
-        locker.unLockCurrentRecord(row, errors, true);
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errors.Add(e.message());
+    // A database failure is the caller's to report.
+    TransactionScope tx;
+    Recordset row(tx.connection(),
+                  u"SELECT Stock_Number, Location_ID, Locked_By FROM tblDeal "
+                  u"WHERE Stock_Number = ?"_s,
+                  {m_stocknum});
+    if (row.eof())
         return false;
-    }
+    const clsQevDBLocker& locker = clsQevDBLocker::instance();
+    if (!locker.lockCurrentRecord(row, errors))
+        return false;
+    row.edit();
+    row.setValue(u"Location_ID"_s, newLocation);
+    row.update();
+    locker.unLockCurrentRecord(row, errors, true);
+    tx.commit();
+    return true;
 }
 
 bool qevClsCar::removeFromDB(qevClsErrorMsgs& errors)
 {
-    try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        Recordset stay(tx.connection(),
-                       u"SELECT Stock_Number, Sale_Type FROM tblDeal WHERE Stock_Number = ?"_s,
-                       {m_stocknum});
-        if (!stay.eof() && !stay.isNull(u"Sale_Type"_s) && stay.toInt(u"Sale_Type"_s) != 0) {
-            errors.Add(u"This car is involved in a deal, it cannot be removed."_s);
-            return false;
-        }
-        // Customer deposits are money held for a buyer: they are given back or
-        // moved to another car first, never deleted with the stay.
-        const qint64 deposits = DbValue::toLong(
-            db.scalar(u"SELECT COUNT(*) FROM tblPaymentGroup WHERE stocknum = ? AND payType = ? "
-                      u"AND (removed IS NULL OR removed = FALSE)"_s,
-                      {m_stocknum, depositPayType}));
-        if (deposits > 0) {
-            errors.Add(u"This car holds customer deposits, it cannot be removed. "
-                       u"Refund the deposits or move them to another car first."_s);
-            return false;
-        }
-        if (stay.eof()) {
-            tx.commit();
-            return true;
-        }
-        if (!Title().removeFromDB(m_stocknum, errors))
-            return false;
-        db.execute(u"DELETE FROM tblDeal WHERE Stock_Number = ?"_s, {m_stocknum});
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errors.Add(e.message());
+    // A database failure is the caller's to report.
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    Recordset stay(tx.connection(),
+                   u"SELECT Stock_Number, Sale_Type FROM tblDeal WHERE Stock_Number = ?"_s,
+                   {m_stocknum});
+    if (!stay.eof() && !stay.isNull(u"Sale_Type"_s) && stay.toInt(u"Sale_Type"_s) != 0) {
+        errors.Add(u"This car is involved in a deal, it cannot be removed."_s);
         return false;
     }
+    // Customer deposits are money held for a buyer: they are given back or
+    // moved to another car first, never deleted with the stay.
+    const qint64 deposits = DbValue::toLong(
+        db.scalar(u"SELECT COUNT(*) FROM tblPaymentGroup WHERE stocknum = ? AND payType = ? "
+                  u"AND (removed IS NULL OR removed = FALSE)"_s,
+                  {m_stocknum, depositPayType}));
+    if (deposits > 0) {
+        errors.Add(u"This car holds customer deposits, it cannot be removed. "
+                   u"Refund the deposits or move them to another car first."_s);
+        return false;
+    }
+    if (stay.eof()) {
+        tx.commit();
+        return true;
+    }
+    if (!Title().removeFromDB(m_stocknum, errors))
+        return false;
+    db.execute(u"DELETE FROM tblDeal WHERE Stock_Number = ?"_s, {m_stocknum});
+    tx.commit();
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "inventory/qevClsVehicleFeatures.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/DbValue.h"
 
 #include <atomic>
@@ -273,6 +274,19 @@ TEST_F(CarSaveTest, ChangeLocationMovesTheStoredStay)
     EXPECT_TRUE(car->ChangeLocation(u"NA"_s, errors));
     EXPECT_EQ(DbValue::toText(value(u"SELECT Location_ID FROM tblDeal"_s)), u"NA"_s);
     EXPECT_EQ(car->location(), u"01"_s);
+}
+
+// Moving and removing a stay leave a database failure to their caller.
+TEST_F(CarSaveTest, MovingOrRemovingAStayPassesADatabaseFailureOn)
+{
+    auto car = validCar(vinA);
+    addCar(*car);
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite ? u"DROP TABLE tblDeal"_s
+                                                             : u"DROP TABLE tblDeal CASCADE"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_THROW(car->ChangeLocation(u"NA"_s, errors), DbException);
+    EXPECT_THROW(car->removeFromDB(errors), DbException);
+    EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(CarSaveTest, RemovingAStayKeepsTheVehicle)
