@@ -1,7 +1,6 @@
 #include "inventory/VehicleDeposits.h"
 
 #include "common/ValueText.h"
-#include "common/fuvModMath.h"
 #include "db/Module1.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
@@ -32,8 +31,15 @@ void VehicleDeposits::fill(qint64 stockNumber, const QString& carDescription)
 
 void VehicleDeposits::addToGrid(GridSink& grid) const
 {
+    // The payment list's own grid: its column widths, left aligned, and the
+    // amount as its plain number.
     grid.setRowCount(0);
     grid.setColumnCount(4);
+    const int widths[] = {4000, 900, 700, 3500};
+    for (int column = 0; column < 4; ++column) {
+        grid.setColumnWidth(column, widths[column]);
+        grid.setColumnAlignment(column, GridSink::Alignment::Left);
+    }
     grid.setRowCount(Count() + 1);
     const QStringList headings{QStringLiteral("Car description"), QStringLiteral("Date"),
                                QStringLiteral("Amount"), QStringLiteral("Payer")};
@@ -43,7 +49,7 @@ void VehicleDeposits::addToGrid(GridSink& grid) const
         const Row& row = m_rows.at(i);
         grid.setText(i + 1, 0, row.carDescription);
         grid.setText(i + 1, 1, ValueText::fromDate(row.date));
-        grid.setText(i + 1, 2, QString::number(fuvModMath::roundTo(row.amount, 2), 'f', 2));
+        grid.setText(i + 1, 2, ValueText::fromDouble(row.amount));
         grid.setText(i + 1, 3, row.payer);
     }
 }

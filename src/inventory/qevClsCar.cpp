@@ -40,7 +40,7 @@ QSharedPointer<qevClsColorList> qevClsCar::colorList() const
 qevClsTitle& qevClsCar::Title() const
 {
     if (!m_title) {
-        m_title = std::make_unique<qevClsTitle>();
+        m_title = std::make_shared<qevClsTitle>();
         m_title->setClientInfoOnly(m_clientInfoOnly);
     }
     return *m_title;
@@ -49,8 +49,20 @@ qevClsTitle& qevClsCar::Title() const
 qevClsVehicleFeatures& qevClsCar::Features() const
 {
     if (!m_features)
-        m_features = std::make_unique<qevClsVehicleFeatures>();
+        m_features = std::make_shared<qevClsVehicleFeatures>();
     return *m_features;
+}
+
+void qevClsCar::setTitle(std::shared_ptr<qevClsTitle> title)
+{
+    if (title)
+        m_title = std::move(title);
+}
+
+void qevClsCar::setFeatures(std::shared_ptr<qevClsVehicleFeatures> features)
+{
+    if (features)
+        m_features = std::move(features);
 }
 
 void qevClsCar::setColor(const QSharedPointer<qevClsColorList>& colors)
@@ -314,7 +326,8 @@ qint64 qevClsCar::makeModelIdOf(const QString& makeName, const QString& modelNam
                         u"WHERE lower(mk.Make_Type) = lower(?) AND lower(mo.Model) = lower(?)"_s,
                         {makeName, modelName});
     }
-    return DbValue::isNull(id) ? -1 : DbValue::toLong(id);
+    // A pair that is not listed is filed under the catch-all pair 399.
+    return DbValue::isNull(id) ? unlistedMakeModel : DbValue::toLong(id);
 }
 
 bool qevClsCar::carRowOfVin(const QString& vin) const

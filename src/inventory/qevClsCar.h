@@ -45,7 +45,9 @@ public:
     QSharedPointer<qevClsColorList> colorList() const;
     void setColor(const QSharedPointer<qevClsColorList>& colors);
     qevClsTitle& Title() const;
+    void setTitle(std::shared_ptr<qevClsTitle> title);
     qevClsVehicleFeatures& Features() const;
+    void setFeatures(std::shared_ptr<qevClsVehicleFeatures> features);
     qevClsEmployee& boughtBy() const;
     void setBoughtBy(std::shared_ptr<qevClsEmployee> employee);
     // The parts as made so far, null for one never asked for (it would be
@@ -170,16 +172,17 @@ signals:
 private:
     bool saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& previousVin);
     bool stayRefusals(qevClsErrorMsgs& errors);
-    // pair: the make and model's id (makeModelIdOf), -1 when unknown.
+    // pair: the make and model's id (makeModelIdOf).
     bool saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin, qint64 pair);
     bool saveDealRow(qevClsErrorMsgs& errors, bool edit);
-    void writeDealColumns(Recordset& row, bool edit) const;
+    void writeDealColumns(Recordset& row, bool edit);
     void loadStay(const Recordset& row);
     // Fills the sources from the columns of the stay's load (prefixed
     // auc_, dlr_ and ind_), each as its load flag says.
     void loadSources(const Recordset& row);
 
     // Look-ups by VIN, stock number or name.
+    static constexpr qint64 unlistedMakeModel = 399;
     qint64 makeModelIdOf(const QString& makeName, const QString& modelName) const;
     bool carRowOfVin(const QString& vin) const;
     qint64 inventoryStockOfVin() const;
@@ -227,6 +230,6 @@ private:
     mutable std::shared_ptr<qevClsCompany> m_dealerSource;
     mutable std::shared_ptr<qevClsEmployee> m_boughtBy;
     mutable QSharedPointer<qevClsColorList> m_color;
-    mutable std::unique_ptr<qevClsTitle> m_title;
-    mutable std::unique_ptr<qevClsVehicleFeatures> m_features;
+    mutable std::shared_ptr<qevClsTitle> m_title;
+    mutable std::shared_ptr<qevClsVehicleFeatures> m_features;
 };

@@ -172,13 +172,6 @@ bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin, 
         return false;
     }
 
-    // A car is never filed under another vehicle's make and model.
-    if (pair == -1) {
-        errors.Add(u"The make and model "_s + m_make + u", "_s + m_model +
-                   u" are not in the list of makes and models."_s);
-        return false;
-    }
-
     const clsQevDBLocker& locker = clsQevDBLocker::instance();
     try {
         Recordset row(db,
@@ -268,7 +261,7 @@ bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit)
     return true;
 }
 
-void qevClsCar::writeDealColumns(Recordset& row, bool edit) const
+void qevClsCar::writeDealColumns(Recordset& row, bool edit)
 {
     row.setValue(u"Vehicle_Identification_Number"_s, m_vin);
     row.setValue(u"Mileage"_s, m_mileage);
@@ -292,9 +285,10 @@ void qevClsCar::writeDealColumns(Recordset& row, bool edit) const
     row.setValue(u"Our_Buy_Amount"_s, m_buyAmount);
     row.setValue(u"Dealer_Source"_s, DealerSource().companyid);
     row.setValue(u"acv"_s, m_acv);
-    // "No auction" is stored as company 0; the record keeps its own value.
-    const qint32 auction = auctionSource().companyid;
-    row.setValue(u"Auction_Source"_s, auction == -1 ? 0 : auction);
+    // "No auction" is company 0, on the record as in the row.
+    if (auctionSource().companyid == -1)
+        auctionSource().companyid = 0;
+    row.setValue(u"Auction_Source"_s, auctionSource().companyid);
     const qint32 individual = IndividualSource().id();
     row.setValue(u"Individual_Source"_s, individual == -1 ? QVariant() : QVariant(individual));
     if (boughtBy().id() != -1)
@@ -303,63 +297,55 @@ void qevClsCar::writeDealColumns(Recordset& row, bool edit) const
 
 bool qevClsCar::ChangeLocation(const QString& newLocation, qevClsErrorMsgs& errors)
 {
-    try {
-        TransactionScope tx;
-        Recordset row(tx.connection(),
-                      u"SELECT Stock_Number, Location_ID, Locked_By FROM tblDeal "
-                      u"WHERE Stock_Number = ?"_s,
-                      {m_stocknum});
-        if (row.eof())
-            return false;
-        const clsQevDBLocker& locker = clsQevDBLocker::instance();
-        if (!locker.lockCurrentRecord(row, errors))
-            return false;
-        row.edit();
-        row.setValue(u"Location_ID"_s, newLocation);
-        row.update();
-        locker.unLockCurrentRecord(row, errors, true);
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errors.Add(e.message());
+    // A database failure is the caller's to report.
+    TransactionScope tx;
+    Recordset row(tx.connection(),
+                  u"SELECT Stock_Number, Location_ID, Locked_By FROM tblDeal "
+                  u"WHERE Stock_Number = ?"_s,
+                  {m_stocknum});
+    if (row.eof())
         return false;
-    }
+    const clsQevDBLocker& locker = clsQevDBLocker::instance();
+    if (!locker.lockCurrentRecord(row, errors))
+        return false;
+    row.edit();
+    row.setValue(u"Location_ID"_s, newLocation);
+    row.update();
+    locker.unLockCurrentRecord(row, errors, true);
+    tx.commit();
+    return true;
 }
 
 bool qevClsCar::removeFromDB(qevClsErrorMsgs& errors)
 {
-    try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        Recordset stay(tx.connection(),
-                       u"SELECT Stock_Number, Sale_Type FROM tblDeal WHERE Stock_Number = ?"_s,
-                       {m_stocknum});
-        if (!stay.eof() && !stay.isNull(u"Sale_Type"_s) && stay.toInt(u"Sale_Type"_s) != 0) {
-            errors.Add(u"This car is involved in a deal, it cannot be removed."_s);
-            return false;
-        }
-        // Customer deposits are money held for a buyer: they are given back or
-        // moved to another car first, never deleted with the stay.
-        const qint64 deposits = DbValue::toLong(
-            db.scalar(u"SELECT COUNT(*) FROM tblPaymentGroup WHERE stocknum = ? AND payType = ? "
-                      u"AND (removed IS NULL OR removed = FALSE)"_s,
-                      {m_stocknum, depositPayType}));
-        if (deposits > 0) {
-            errors.Add(u"This car holds customer deposits, it cannot be removed. "
-                       u"Refund the deposits or move them to another car first."_s);
-            return false;
-        }
-        if (stay.eof()) {
-            tx.commit();
-            return true;
-        }
-        if (!Title().removeFromDB(m_stocknum, errors))
-            return false;
-        db.execute(u"DELETE FROM tblDeal WHERE Stock_Number = ?"_s, {m_stocknum});
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errors.Add(e.message());
+    // A database failure is the caller's to report.
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    Recordset stay(tx.connection(),
+                   u"SELECT Stock_Number, Sale_Type FROM tblDeal WHERE Stock_Number = ?"_s,
+                   {m_stocknum});
+    if (!stay.eof() && !stay.isNull(u"Sale_Type"_s) && stay.toInt(u"Sale_Type"_s) != 0) {
+        errors.Add(u"This car is involved in a deal, it cannot be removed."_s);
         return false;
     }
+    // Customer deposits are money held for a buyer: they are given back or
+    // moved to another car first, never deleted with the stay.
+    const qint64 deposits = DbValue::toLong(
+        db.scalar(u"SELECT COUNT(*) FROM tblPaymentGroup WHERE stocknum = ? AND payType = ? "
+                  u"AND (removed IS NULL OR removed = FALSE)"_s,
+                  {m_stocknum, depositPayType}));
+    if (deposits > 0) {
+        errors.Add(u"This car holds customer deposits, it cannot be removed. "
+                   u"Refund the deposits or move them to another car first."_s);
+        return false;
+    }
+    if (stay.eof()) {
+        tx.commit();
+        return true;
+    }
+    if (!Title().removeFromDB(m_stocknum, errors))
+        return false;
+    db.execute(u"DELETE FROM tblDeal WHERE Stock_Number = ?"_s, {m_stocknum});
+    tx.commit();
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "db/Module1.h"
 #include "db/NextId.h"
 #include "inventory/SaveRace.h"
+#include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/LikePattern.h"
@@ -124,11 +125,13 @@ bool qevClsColorList::verifyClass(qevClsErrorMsgs& errors) const
 
 void qevClsColorList::fromVin(const QString& vin)
 {
+    // VINs are stored in upper case: a VIN given in any case finds its rows
+    // through the VIN index.
     Recordset rows(Module1::getDatabase(),
                    u"SELECT colors.Color, colors.ID FROM tblCarColor cc "
                    u"JOIN tblCarColors colors ON colors.ID = cc.Color_ID "
-                   u"WHERE cc.Vin = ? ORDER BY cc.ID"_s,
-                   {vin});
+                   u"WHERE cc.Vin IN (?, ?) ORDER BY cc.ID"_s,
+                   {vin, vin.toUpper()});
     for (; !rows.eof(); rows.moveNext())
         Add(rows.text(u"Color"_s), rows.toLong(u"ID"_s));
 }
@@ -136,25 +139,45 @@ void qevClsColorList::fromVin(const QString& vin)
 bool qevClsColorList::addToDB(const QString& vin, qevClsErrorMsgs& errors) const
 {
     const bool nested = SaveRace::nested();
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    // A failure to clear the old rows is the caller's to report.
+    db.execute(u"DELETE FROM tblCarColor WHERE Vin = ?"_s, {vin});
+    if (m_items.isEmpty()) {
+        tx.commit();
+        return true;
+    }
+    bool first = true;
     try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        db.execute(u"DELETE FROM tblCarColor WHERE Vin = ?"_s, {vin});
-        if (m_items.isEmpty()) {
-            tx.commit();
-            return true;
-        }
         // The rows are new and not visible to anyone before the commit, so
         // they are written whole rather than locked and filled in two steps;
         // each claims its id as it is inserted.
-        for (const Item& color : m_items)
+        for (const Item& color : m_items) {
             NextId::insertNext(db, u"tblCarColor"_s, u"ID"_s, {u"Color_ID"_s, u"Vin"_s},
                                {color->id(), vin});
+            first = false;
+        }
         tx.commit();
         return true;
     } catch (const DbException& e) {
         SaveRace::passUp(e, nested);
-        errors.Add(u"You have attempted to add bad values to tblCarColor"_s);
+        errors.Add(first && !highestIdReadable() ? u"There is an error opening tblCarColor"_s
+                                                 : u"You have attempted to add bad values to "
+                                                   u"tblCarColor"_s);
+        return false;
+    }
+}
+
+// Whether the highest row id can be read at all: the first row's id is
+// claimed in the statement that writes it, so a failure there is told
+// apart afterwards, on a connection of its own (a server's transaction
+// takes no more statements after a failure).
+bool qevClsColorList::highestIdReadable()
+{
+    try {
+        Database::connectNew()->scalar(u"SELECT MAX(ID) FROM tblCarColor"_s);
+        return true;
+    } catch (const DbException&) {
         return false;
     }
 }

@@ -47,6 +47,7 @@ public:
 
 private:
     static qint64 colorIdOf(const QString& colorName);
+    static bool highestIdReadable();
     qsizetype indexOf(const QString& name) const;
 
     QList<Item> m_items;

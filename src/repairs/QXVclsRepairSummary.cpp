@@ -7,14 +7,11 @@
 #include "platform/DbValue.h"
 #include "platform/GridSink.h"
 
-#include <QHash>
 #include <QSqlQuery>
 
 namespace QXVclsRepairSummaryForm {
 
 const QString kSeparator = QStringLiteral("^^");
-constexpr int kFirstAmount = 3;
-constexpr int kLastAmount = 7;
 constexpr int kRepairsMade = 8;
 
 QStringList headings()
@@ -54,45 +51,41 @@ QDate QXVclsRepairSummary::endOf(const QDate& reportDate)
 void QXVclsRepairSummary::CalculateAll()
 {
     m_endDate = endOf(m_reportDate);
-    const QVariantList period{m_reportDate, m_endDate};
     const auto db = Module1::getDatabase();
-    // A month of a busy shop is tens of thousands of bills: the rows are
-    // read by position, straight from the query.
-    QHash<qint32, QStringList> services;
-    {
-        QSqlQuery lines =
-            db->run(QStringLiteral("SELECT rd.Repairid, rd.Repairmade FROM "
-                                   "tblRepairDescriptions rd JOIN tblRepairs r ON "
-                                   "r.Transaction_Number = rd.Repairid WHERE r.Date "
-                                   ">= ? AND r.Date <= ? ORDER BY rd.Repairid, rd.ID"),
-                    period);
-        while (lines.next())
-            services[DbValue::toInt(lines.value(0))].append(lines.value(1).toString());
-    }
-    // One row per bill: a bill with several service lines is counted once.
-    // A bill without a tax row (not charged) has no tax on its parts.
+    // One row per distinct service line of a bill, each with the bill's
+    // amounts; rows that come out the same are one. The rows are ordered by
+    // the buyer's last name; within one name the grouped columns decide, so
+    // every engine lists (and the grid merges) them alike. A bill without a
+    // tax row (not charged) has no tax on its parts.
     QSqlQuery rows = db->run(
         QStringLiteral(
-            "SELECT r.Transaction_Number, d.Vehicle_Identification_Number, p.Last_Name, "
-            "p.First_Name, r.Parts_Amount, r.Labor_Amount, r.Outside_Repair_Amount, r.towing, "
-            "COALESCE(t.Sales_Tax_Rate, 0) AS TaxRate FROM tblRepairs r "
+            "SELECT d.Vehicle_Identification_Number, r.Stock_Number, p.Last_Name, p.First_Name, "
+            "r.Parts_Amount, r.Labor_Amount, r.Outside_Repair_Amount, "
+            "COALESCE(t.Sales_Tax_Rate, 0) AS TaxRate, r.Towing, rd.RepairMade "
+            "FROM tblRepairs r "
             "LEFT JOIN tblDeal d ON d.Stock_Number = r.Stock_Number "
             "LEFT JOIN tblPerson p ON p.ID = d.Buyer_1 "
+            "LEFT JOIN tblRepairDescriptions rd ON rd.RepairID = r.Transaction_Number "
             "LEFT JOIN tblSalesTax t ON t.ID = r.Sales_Tax_ID "
             "WHERE r.Date <= ? AND r.Date >= ? "
-            "ORDER BY COALESCE(p.Last_Name, ''), d.Vehicle_Identification_Number, "
-            "r.Transaction_Number"),
+            "GROUP BY p.Last_Name, p.First_Name, r.Stock_Number, "
+            "d.Vehicle_Identification_Number, r.Parts_Amount, r.Labor_Amount, "
+            "r.Outside_Repair_Amount, r.Towing, rd.RepairMade, t.Sales_Tax_Rate "
+            "ORDER BY COALESCE(p.Last_Name, ''), COALESCE(p.First_Name, ''), r.Stock_Number, "
+            "COALESCE(d.Vehicle_Identification_Number, ''), r.Parts_Amount, r.Labor_Amount, "
+            "r.Outside_Repair_Amount, r.Towing, COALESCE(rd.RepairMade, ''), "
+            "COALESCE(t.Sales_Tax_Rate, 0)"),
         {m_endDate, m_reportDate});
     QStringList cells;
     while (rows.next()) {
         const double parts = DbValue::toDouble(rows.value(4));
-        cells << rows.value(1).toString() << rows.value(2).toString() << rows.value(3).toString()
+        cells << rows.value(0).toString() << rows.value(2).toString() << rows.value(3).toString()
               << ValueText::fromDouble(parts)
-              << ValueText::fromDouble(parts * DbValue::toDouble(rows.value(8)))
+              << ValueText::fromDouble(parts * DbValue::toDouble(rows.value(7)))
               << ValueText::fromDouble(DbValue::toDouble(rows.value(5)))
               << ValueText::fromDouble(DbValue::toDouble(rows.value(6)))
-              << ValueText::fromDouble(DbValue::toDouble(rows.value(7)))
-              << services.value(DbValue::toInt(rows.value(0))).join(QStringLiteral(", "));
+              << ValueText::fromDouble(DbValue::toDouble(rows.value(8)))
+              << rows.value(9).toString();
     }
     if (!cells.isEmpty())
         m_cells = std::move(cells);
@@ -101,8 +94,6 @@ void QXVclsRepairSummary::CalculateAll()
 void QXVclsRepairSummary::FillGrid(GridSink& grid) const
 {
     using QXVclsRepairSummaryForm::headings;
-    using QXVclsRepairSummaryForm::kFirstAmount;
-    using QXVclsRepairSummaryForm::kLastAmount;
     using QXVclsRepairSummaryForm::kRepairsMade;
     grid.setRowCount(0);
     grid.setColumnCount(kColumns);
@@ -114,12 +105,9 @@ void QXVclsRepairSummary::FillGrid(GridSink& grid) const
     for (qsizetype start = 0; start + kColumns <= m_cells.size(); start += kColumns) {
         QStringList row = m_cells.mid(start, kColumns);
         const int last = grid.rowCount() - 1;
-        // Bills of one vehicle that come out next to each other are one row;
-        // bills without a vehicle (no deal) are never run together.
-        if (!previous.isEmpty() && !row.at(0).isEmpty() && row.at(0) == previous.at(0)) {
-            for (int column = kFirstAmount; column <= kLastAmount; ++column)
-                row[column] = ValueText::fromDouble(ValueText::toDouble(previous.at(column)) +
-                                                    ValueText::toDouble(row.at(column)));
+        // Rows of one VIN that come out next to each other are one row: the
+        // last row's cells with every row's repairs made.
+        if (!previous.isEmpty() && row.at(0) == previous.at(0)) {
             row[kRepairsMade] =
                 previous.at(kRepairsMade) + QStringLiteral(", ") + row.at(kRepairsMade);
             for (int column = 0; column < kColumns; ++column)

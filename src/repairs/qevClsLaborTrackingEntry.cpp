@@ -94,40 +94,21 @@ bool qevClsLaborTrackingEntry::addToDB(qevClsErrorMsgs& errmsgs)
 {
     TransactionScope tx;
     DbConnection& db = *tx.connection();
-    if (amount != 0) {
-        // A line no search could ever show (no such employee or car) is
-        // not written at all.
-        if (db.scalar(QStringLiteral("SELECT ID FROM tblEmployee WHERE ID = ?"), {m_employee->id()})
-                .isNull()) {
-            errmsgs.Add(QStringLiteral("Please choose the employee who did the work."));
-            return false;
-        }
-        if (db.scalar(QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Stock_Number = ?"),
-                      {m_car->stocknum()})
-                .isNull()) {
-            errmsgs.Add(
-                QStringLiteral("There is no car with stock number %1.").arg(m_car->stocknum()));
-            return false;
-        }
-    }
     qint32 rowId = id;
-    {
-        Recordset stored(tx.connection(),
-                         QStringLiteral("SELECT ID, Locked_By FROM tblLaborLog WHERE ID = ?"),
-                         {id});
-        if (!stored.eof()) {
-            // A row another workstation is rewriting is left alone, also
-            // when the entry is to be removed.
-            if (!clsQevDBLocker::instance().lockCurrentRecord(stored, errmsgs))
-                return false;
-        } else {
-            rowId = qint32(NextId::of(db, QStringLiteral("tblLaborLog"), QStringLiteral("ID")));
-            db.execute(QStringLiteral("INSERT INTO tblLaborLog (ID) VALUES (?)"), {rowId});
-        }
+    Recordset stored(tx.connection(),
+                     QStringLiteral("SELECT ID, Locked_By FROM tblLaborLog WHERE ID = ?"), {id});
+    const bool exists = !stored.eof();
+    if (!exists) {
+        rowId = qint32(NextId::of(db, QStringLiteral("tblLaborLog"), QStringLiteral("ID")));
+        db.execute(QStringLiteral("INSERT INTO tblLaborLog (ID) VALUES (?)"), {rowId});
     }
     if (amount == 0) {
+        // Removing an entry takes no lock: the row goes whoever marks it.
         db.execute(QStringLiteral("DELETE FROM tblLaborLog WHERE ID = ?"), {rowId});
     } else {
+        // A row another workstation is rewriting is left alone.
+        if (exists && !clsQevDBLocker::instance().lockCurrentRecord(stored, errmsgs))
+            return false;
         db.execute(QStringLiteral("UPDATE tblLaborLog SET Amount = ?, Stock_Number = ?, Date = ?, "
                                   "Employeeid = ?, Description = ?, Locked_By = NULL WHERE ID = ?"),
                    {amount, m_car->stocknum(), LaborDate, m_employee->id(), info, rowId});

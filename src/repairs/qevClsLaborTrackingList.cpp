@@ -151,20 +151,36 @@ void qevClsLaborTrackingList::fillList()
         const qint32 id = rows.toInt(QStringLiteral("LaborID"));
         if (m_items.containsKey(QString::number(id)))
             continue;
+        // A column that is null (a car without make, model or body, a
+        // line without a date) leaves its field at the default.
+        const auto present = [&rows](const char* column) {
+            return !rows.isNull(QString::fromLatin1(column));
+        };
         auto car = std::make_shared<qevClsCar>();
-        car->setMake(rows.text(QStringLiteral("Make")));
-        car->setModel(rows.text(QStringLiteral("Model")));
-        car->setBody(rows.text(QStringLiteral("Body")));
-        car->setYear(qint16(rows.toInt(QStringLiteral("Year_of_Vehicle"))));
-        car->setStockId(rows.text(QStringLiteral("Old_System_ID")));
-        car->setVin(rows.text(QStringLiteral("DealVin")));
+        if (present("Make"))
+            car->setMake(rows.text(QStringLiteral("Make")));
+        if (present("Model"))
+            car->setModel(rows.text(QStringLiteral("Model")));
+        if (present("Body"))
+            car->setBody(rows.text(QStringLiteral("Body")));
+        if (present("Year_of_Vehicle"))
+            car->setYear(qint16(rows.toInt(QStringLiteral("Year_of_Vehicle"))));
+        if (present("Old_System_ID"))
+            car->setStockId(rows.text(QStringLiteral("Old_System_ID")));
+        if (present("DealVin"))
+            car->setVin(rows.text(QStringLiteral("DealVin")));
         car->setStocknum(rows.toLong(QStringLiteral("DealStock")));
-        car->setLicensePlateNumber(rows.text(QStringLiteral("License_plate_number")));
+        if (present("License_plate_number"))
+            car->setLicensePlateNumber(rows.text(QStringLiteral("License_plate_number")));
         auto worker = std::make_shared<qevClsEmployee>();
-        worker->setDisplay_ID(rows.text(QStringLiteral("Display_ID")));
+        if (present("Display_ID"))
+            worker->setDisplay_ID(rows.text(QStringLiteral("Display_ID")));
         worker->setId(rows.toInt(QStringLiteral("EmployeeRowID")));
-        Add(rows.toDouble(QStringLiteral("Amount")), rows.toDateTime(QStringLiteral("Date")), id,
-            worker, car, rows.text(QStringLiteral("Description")));
+        const qevClsLaborTrackingEntry defaults;
+        Add(present("Amount") ? rows.toDouble(QStringLiteral("Amount")) : defaults.amount,
+            present("Date") ? rows.toDateTime(QStringLiteral("Date")) : defaults.LaborDate, id,
+            worker, car,
+            present("Description") ? rows.text(QStringLiteral("Description")) : defaults.info);
     }
 }
 

@@ -24,20 +24,14 @@ void qevClsRepair::PrintRepairOrder(fuvClsPrintSurface& printer) const
 {
     DirectFormPrinter p(printer);
     m_repairLocation->fromID(m_repairLocation->id());
-    // The load's messages are not shown. The colours are the vehicle's
-    // stored ones: the deal's load keeps them only as a list, and none for
-    // a vehicle still in stock, so their text is made here.
+    // The load's messages are not shown. The colours are the text stored
+    // with the car, as the deal's load brings it.
     qevClsDeal deal;
     deal.setClientInfoOnly(true);
     qevClsErrorMsgs loadMessages;
     deal.fromStock(stocknum, loadMessages, false);
     const qevClsPerson& buyer = deal.buyer().Buyer1();
-    qevClsCar& car = deal.car();
-    if (car.color().Colors().isEmpty()) {
-        if (car.stocknum() > 0)
-            car.color().fromVin(car.Vin());
-        car.color().loadColors();
-    }
+    const qevClsCar& car = deal.car();
     try {
         p.bold(true);
         p.at(QStringLiteral("Repair Order "), 3.5, 0, 14);
@@ -52,7 +46,7 @@ void qevClsRepair::PrintRepairOrder(fuvClsPrintSurface& printer) const
         p.at(QStringLiteral("S.S. No.:  "), 0.05, 1);
         p.at(QStringLiteral("D.L. No.: "), 0.05, 2);
         p.at(QStringLiteral("Date:"), 0.05, 4);
-        p.at(DirectFormPrinter::maskedSsn(buyer.SSN()), 0.77, 1);
+        p.at(buyer.SSN(), 0.77, 1);
         p.at(buyer.DriversLicense(), 0.77, 2);
         p.at(repairDate, 1.0, 4);
         p.line(0.76, 2, 2.25);

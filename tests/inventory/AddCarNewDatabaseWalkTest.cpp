@@ -2,6 +2,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColorList.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
@@ -231,12 +232,22 @@ TEST_F(AddCarNewDatabaseWalkTest, TwoCarsByKeyboardWithARefusalBetween)
     } cars[] = {{"1FTRW08L93KD12345", "T-1", "Beige"}, {"1FTRW08L93KD12346", "T-2", "Black"}};
     for (const auto& car : cars) {
         SCOPED_TRACE(car.vin);
+        const qint64 stockNumber =
+            db->connect()
+                ->scalar(QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE "
+                                        "Vehicle_Identification_Number = ?"),
+                         {QString::fromLatin1(car.vin)})
+                .toLongLong();
         qevClsCar stored;
-        stored.fromStock(db->connect()
-                             ->scalar(QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE "
-                                                     "Vehicle_Identification_Number = ?"),
-                                      {QString::fromLatin1(car.vin)})
-                             .toLongLong());
+        stored.fromStock(stockNumber);
+        // The receipts and the bill of sale print the stock id of the car
+        // loaded with its deal, so the typed id must come back that way too.
+        qevClsDeal deal;
+        qevClsErrorMsgs loadErrors;
+        deal.fromStock(qint32(stockNumber), loadErrors, true);
+        EXPECT_TRUE(loadErrors.isEmpty()) << loadErrors.Display().toStdString();
+        EXPECT_EQ(deal.car().StockId(), QString::fromLatin1(car.stockId));
+        EXPECT_EQ(deal.car().Vin(), QString::fromLatin1(car.vin));
         EXPECT_EQ(stored.Vin(), QString::fromLatin1(car.vin));
         EXPECT_EQ(stored.StockId(), QString::fromLatin1(car.stockId));
         EXPECT_EQ(stored.Make(), QStringLiteral("Ford"));

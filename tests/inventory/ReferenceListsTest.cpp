@@ -201,6 +201,10 @@ TEST_F(StoredListsTest, ColoursAndFeaturesAreSavedAndLoadedByVin)
     EXPECT_EQ(loaded.item(2)->color(), u"Red"_s);
     loaded.fromVin(u"1HGCM82633A00435_"_s); // no pattern: finds nothing
     EXPECT_EQ(loaded.Count(), 4);
+    // The VIN is compared without regard to case.
+    qevClsColorList lowerCase;
+    lowerCase.fromVin(referenceVin.toLower());
+    EXPECT_EQ(lowerCase.Count(), 3);
 
     qevClsVehicleFeatures features;
     features.Add(u"Sunroof"_s, sunroof);
@@ -222,6 +226,43 @@ TEST_F(StoredListsTest, ColoursAndFeaturesAreSavedAndLoadedByVin)
     EXPECT_EQ(count(u"tblCarColor"_s), 0);
     EXPECT_EQ(count(u"tblCarFeature"_s), 2);
     EXPECT_EQ(errors.Count(), 0);
+}
+
+// A colour table that lacks a column makes one step of the save fail.
+TEST_F(StoredListsTest, AColourSaveThatFailsNamesItsStep)
+{
+    struct Case {
+        const char* name;
+        const char* columns;
+        QString message; // empty: the failure reaches the caller
+    };
+    const Case cases[] = {
+        {"the old rows cannot be deleted", "ID INTEGER, Color_ID INTEGER", QString()},
+        {"the highest id cannot be read", "Vin VARCHAR(17), Color_ID INTEGER",
+         u"There is an error opening tblCarColor"_s},
+        {"a row cannot be written", "ID INTEGER, Vin VARCHAR(17)",
+         u"You have attempted to add bad values to tblCarColor"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto connection = db->connect();
+        connection->execute(db->engine() == SqlEngine::Sqlite
+                                ? u"DROP TABLE tblCarColor"_s
+                                : u"DROP TABLE tblCarColor CASCADE"_s);
+        connection->execute(u"CREATE TABLE tblCarColor ("_s + QString::fromLatin1(c.columns) +
+                            u")"_s);
+        qevClsColorList colors;
+        colors.Add(u"Red"_s, red);
+        qevClsErrorMsgs errors;
+        if (c.message.isEmpty()) {
+            EXPECT_THROW(colors.addToDB(referenceVin, errors), DbException);
+            EXPECT_EQ(errors.Count(), 0);
+        } else {
+            EXPECT_FALSE(colors.addToDB(referenceVin, errors));
+            ASSERT_EQ(errors.Count(), 1);
+            EXPECT_EQ(errors.Display(), c.message);
+        }
+    }
 }
 
 TEST_F(StoredListsTest, RelatedColours)

@@ -254,9 +254,13 @@ TEST_F(CarPartiesTest, AFailedSaveLeavesTheDatabaseAsItWas)
                             {id, sellerSsn});
          },
          u"Customer with SSN = 123-45-6789 already exists."_s},
-        {"the car's make and model are unknown",
-         [](DbConnection&, qevClsCar& c) { c.setModel(u"Nowhere"_s); },
-         u"The make and model Alpha Motors, Nowhere are not in the list of makes and models."_s},
+        {"the car row is held by another workstation",
+         [](DbConnection& db, qevClsCar&) {
+             db.execute(u"INSERT INTO tblCar (Vehicle_Identification_Number, Locked_By) "
+                        u"VALUES (?, 'OTHER-PC')"_s,
+                        {partiesVin});
+         },
+         u"Record is locked"_s},
         {"the stay row is held by another workstation",
          [](DbConnection& db, qevClsCar& c) {
              c.setStocknum(50);

@@ -5,6 +5,7 @@
 #include "inventory/qevClsVehicleFeatures.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/DbValue.h"
 
 #include <atomic>
@@ -35,7 +36,7 @@ TEST_F(CarSaveTest, FirstCarGetsStockNumberOneAndAnEmptyStay)
     EXPECT_TRUE(DbValue::isNull(stay->scalar(u"SELECT Buyer_2 FROM tblDeal"_s)));
     EXPECT_TRUE(DbValue::isNull(stay->scalar(u"SELECT Individual_Source FROM tblDeal"_s)));
     EXPECT_EQ(DbValue::toLong(stay->scalar(u"SELECT Auction_Source FROM tblDeal"_s)), 0);
-    EXPECT_EQ(car->auctionSourceId(), -1);
+    EXPECT_EQ(car->auctionSourceId(), 0);
     EXPECT_EQ(count(u"tblTitleProgress"_s, u"Stock_Number = 1"_s), 1);
     EXPECT_TRUE(DbValue::isNull(stay->scalar(u"SELECT Locked_By FROM tblDeal"_s)));
     EXPECT_TRUE(DbValue::isNull(stay->scalar(u"SELECT Locked_By FROM tblCar"_s)));
@@ -110,18 +111,17 @@ TEST_F(CarSaveTest, CarSavedWithoutFeaturesKeepsTheStoredFeatures)
     EXPECT_EQ(loaded.Features().item(1)->Feature(), u"Sunroof"_s);
 }
 
-TEST_F(CarSaveTest, UnknownMakeAndModelIsRefusedInsteadOfBorrowingAPair)
+TEST_F(CarSaveTest, UnknownMakeAndModelIsStoredAsPair399)
 {
     auto car = validCar(vinA);
     car->setModel(u"Cruiser"_s); // Cruiser is a Beta, not an Alpha Motors model
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(car->addToDB(errors, false, QString()));
-    EXPECT_EQ(messages(errors),
-              QStringList{u"The make and model Alpha Motors, Cruiser are not in the list of "
-                          u"makes and models."_s});
-    EXPECT_EQ(count(u"tblCar"_s), 0);
-    EXPECT_EQ(count(u"tblDeal"_s), 0);
-    EXPECT_EQ(car->stocknum(), -1);
+    ASSERT_TRUE(car->addToDB(errors, false, QString())) << errors.Display().toStdString();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(car->makemodelid(), 399);
+    EXPECT_EQ(DbValue::toLong(value(u"SELECT Make_Model_ID FROM tblCar"_s)), 399);
+    EXPECT_EQ(count(u"tblDeal"_s), 1);
+    EXPECT_EQ(car->stocknum(), 1);
 }
 
 TEST_F(CarSaveTest, NamesWithAnApostropheAreFound)
@@ -274,6 +274,19 @@ TEST_F(CarSaveTest, ChangeLocationMovesTheStoredStay)
     EXPECT_TRUE(car->ChangeLocation(u"NA"_s, errors));
     EXPECT_EQ(DbValue::toText(value(u"SELECT Location_ID FROM tblDeal"_s)), u"NA"_s);
     EXPECT_EQ(car->location(), u"01"_s);
+}
+
+// Moving and removing a stay leave a database failure to their caller.
+TEST_F(CarSaveTest, MovingOrRemovingAStayPassesADatabaseFailureOn)
+{
+    auto car = validCar(vinA);
+    addCar(*car);
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite ? u"DROP TABLE tblDeal"_s
+                                                             : u"DROP TABLE tblDeal CASCADE"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_THROW(car->ChangeLocation(u"NA"_s, errors), DbException);
+    EXPECT_THROW(car->removeFromDB(errors), DbException);
+    EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(CarSaveTest, RemovingAStayKeepsTheVehicle)

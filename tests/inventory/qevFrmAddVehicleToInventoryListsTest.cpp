@@ -331,3 +331,22 @@ TEST_F(AddVehicleWindowTest, AnOpenCheckListOfEightRowsLiesWholeInsideTheVehicle
         ASSERT_TRUE(eventually([&] { return !list->ShowList(); }));
     }
 }
+
+// An emptied make box takes the empty top entry when it is left, and the
+// model list follows it: the earlier make's models and the typed model go.
+TEST_F(AddVehicleWindowTest, AnEmptiedMakeTakesTheEmptyTopEntryAndEmptiesTheModels)
+{
+    auto* make = box<QComboBox>("cboMake");
+    auto* model = box<QComboBox>("cboModel");
+    ASSERT_EQ(make->itemText(0), QString());
+    make->setCurrentIndex(make->findText(QStringLiteral("Alpha Motors")));
+    ASSERT_GT(model->count(), 0);
+    model->setCurrentIndex(0);
+    make->setEditText(QString());
+    window->TriggerEvents();
+    EXPECT_EQ(make->currentIndex(), 0);
+    EXPECT_EQ(model->count(), 0);
+    EXPECT_EQ(model->currentText(), QString());
+    EXPECT_EQ(window->tCar().Make(), QString());
+    EXPECT_EQ(window->tCar().Model(), QString());
+}

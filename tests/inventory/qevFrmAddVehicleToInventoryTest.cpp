@@ -318,7 +318,7 @@ TEST_F(AddVehicleWindowTest, AChooserClosedWithoutAChoiceLeavesNoCompany)
 }
 
 // A model the make's list does not hold is no model: the box is emptied,
-// nothing is added to the models and OK refuses the car.
+// nothing is added to the models and OK files the car under pair 399.
 TEST_F(AddVehicleWindowTest, AModelNotListedEmptiesTheBoxAndAddsNoModel)
 {
     typeVin(QStringLiteral("1HGCM82633A004352"));
@@ -335,7 +335,10 @@ TEST_F(AddVehicleWindowTest, AModelNotListedEmptiesTheBoxAndAddsNoModel)
     EXPECT_EQ(count(QStringLiteral("tblModels"), QStringLiteral("Model = ?"),
                     {QStringLiteral("Canyon XL")}),
               0);
-    EXPECT_EQ(storedCars(), 0);
+    EXPECT_EQ(storedCars(), 1);
+    EXPECT_EQ(
+        db->connect()->scalar(QStringLiteral("SELECT Make_Model_ID FROM tblCar")).toLongLong(),
+        399);
 }
 
 // The VIN box shows a whole VIN of its widest characters without scrolling.
@@ -529,4 +532,16 @@ TEST_F(AddVehicleWindowTest, AListedModelIsStoredAsTheListSpellsIt)
             value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
         EXPECT_EQ(stored.Model(), name);
     }
+}
+
+// The VIN box shows its seventeen empty places as "_"; the text holds only
+// what was typed.
+TEST_F(AddVehicleWindowTest, TheVinBoxShowsItsEmptyPlacesAsPrompts)
+{
+    auto* vin = box<QLineEdit>("mskVin");
+    EXPECT_EQ(vin->displayText(), QString(17, QLatin1Char('_')));
+    EXPECT_EQ(vin->text(), QString());
+    typeVin(QStringLiteral("1hgcm"));
+    EXPECT_EQ(vin->text(), QStringLiteral("1HGCM"));
+    EXPECT_EQ(vin->displayText(), QStringLiteral("1HGCM") + QString(12, QLatin1Char('_')));
 }

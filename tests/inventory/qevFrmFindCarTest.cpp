@@ -4,6 +4,8 @@
 #include "common/LanguageSwitch.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/qevClsCar.h"
+#include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
 #include "support/WindowTesting.h"
 
 #include <QComboBox>
@@ -143,4 +145,75 @@ TEST_F(FindCarWindowTest, LeavingAPickListCompletesItsStart)
         EXPECT_EQ(make->currentIndex(), completed.isEmpty() ? -1 : make->findText(completed))
             << c.typed;
     }
+}
+
+// The pick lists complete only when they are left: typing keeps the typed
+// text, and opening the list's own drop-down is not leaving the box.
+TEST_F(FindCarWindowTest, APickListCompletesOnlyWhenItIsLeft)
+{
+    auto* make = box<QComboBox>("cboMake");
+    const struct {
+        const char* typed;
+        bool openList;
+        const char* completed;
+    } cases[] = {{"al", false, "Alpha Motors"}, {"zz", true, ""}};
+    for (const auto& c : cases) {
+        make->setFocus(Qt::TabFocusReason);
+        make->setEditText(QString());
+        QTest::keyClicks(make, QString::fromLatin1(c.typed));
+        EXPECT_EQ(make->lineEdit()->text(), QString::fromLatin1(c.typed)) << c.typed;
+        if (c.openList) {
+            make->showPopup();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(make->lineEdit()->text(), QString::fromLatin1(c.typed)) << c.typed;
+            make->hidePopup();
+            QCoreApplication::processEvents();
+            make->setFocus(Qt::TabFocusReason);
+        }
+        QTest::keyClick(make, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(make->currentText(), QString::fromLatin1(c.completed)) << c.typed;
+    }
+}
+
+// The VIN box shows its seventeen places as "_" and takes letters and
+// digits only.
+TEST_F(FindCarWindowTest, TheVinBoxShowsItsPlacesAndTakesLettersAndDigits)
+{
+    auto* vin = box<QLineEdit>("mskVin");
+    EXPECT_EQ(vin->displayText(), QString(17, QLatin1Char('_')));
+    vin->setFocus(Qt::TabFocusReason);
+    vin->home(false);
+    QTest::keyClicks(vin, QStringLiteral("_4a_2"));
+    EXPECT_EQ(vin->text(), QStringLiteral("4A2"));
+    EXPECT_TRUE(vin->displayText().startsWith(QStringLiteral("4A2_")));
+}
+
+// The grid's columns are the list's shares of its width, the VIN's a
+// quarter, however long the VINs shown.
+TEST_F(FindCarWindowTest, TheGridKeepsTheListsColumnShares)
+{
+    auto* grid = box<QTableWidget>("grdCars");
+    QFont large = grid->font();
+    large.setPointSize(large.pointSize() * 3);
+    grid->setFont(large);
+    typeAndLeave(box<QComboBox>("cboMake"), QStringLiteral("alpha"));
+    clickSearch();
+    ASSERT_EQ(grid->rowCount(), 3);
+    // VIN a quarter, make a sixth of the width.
+    EXPECT_NEAR(grid->columnWidth(0) * 4.0, grid->columnWidth(2) * 6.0, 8.0);
+}
+
+// A server search that reports messages shows them under the program's title.
+TEST_F(FindCarWindowTest, AFailedServerSearchShowsItsMessagesUnderTheProgramsTitle)
+{
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite ? QStringLiteral("DROP TABLE tblCar")
+                                                             : QStringLiteral("DROP TABLE tblCar "
+                                                                              "CASCADE"));
+    box<QRadioButton>("optServer")->setChecked(true);
+    clickSearch();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, MessageBox::programTitle());
+    EXPECT_FALSE(boxes.shown().at(0).text.isEmpty());
+    EXPECT_TRUE(window->isVisible());
 }

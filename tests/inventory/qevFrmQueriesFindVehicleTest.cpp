@@ -407,6 +407,23 @@ TEST_F(FindVehicleWindowTest, TheModelsFollowTheMakeHoweverItIsChosen)
     EXPECT_EQ(model->count(), 0);
 }
 
+// A text typed into a pick list is matched as a pattern when the box is left.
+TEST_F(FindVehicleWindowTest, ATypedPatternSelectsTheEntryItMatches)
+{
+    auto* make = child<QComboBox>(*window, "cboMake");
+    auto* plates = child<QLineEdit>(*window, "mskPlates");
+    window->showCombo = false;
+    const std::pair<const char*, const char*> cases[] = {
+        {"al*", "Alpha Motors"}, {"B?ta", "Beta"}, {"*motors", "Alpha Motors"}, {"zz*", ""}};
+    for (const auto& [typed, selected] : cases) {
+        make->setFocus(Qt::TabFocusReason);
+        make->lineEdit()->selectAll();
+        QTest::keyClicks(make->lineEdit(), QString::fromLatin1(typed));
+        plates->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(make->currentText(), QString::fromLatin1(selected)) << typed;
+    }
+}
+
 TEST_F(FindVehicleWindowTest, SpanishCaptionsLeaveTheOthersInEnglish)
 {
     LanguageSwitch::setSpanish(true);

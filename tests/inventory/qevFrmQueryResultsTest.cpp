@@ -282,6 +282,20 @@ TEST_F(QueryResultsWindowTest, HiddenPricesAreTheProgramsSettingWhoeverOpensTheR
     EXPECT_EQ(child<QLabel>(*shown, "lblPurchacePrice")->text(), QStringLiteral("Code"));
 }
 
+TEST_F(QueryResultsWindowTest, ShowSystemIdKeepsItsMarkWhenClicked)
+{
+    auto results = resultsFor(5);
+    auto* systemId = results->findChild<QAction*>(QStringLiteral("mnuXL"));
+    ASSERT_NE(systemId, nullptr);
+    EXPECT_TRUE(systemId->isChecked());
+    const int columns = child<QTableWidget>(*results, "grdResults")->columnCount();
+    for (int click = 1; click <= 2; ++click) {
+        systemId->trigger();
+        EXPECT_TRUE(systemId->isChecked()) << click;
+        EXPECT_EQ(child<QTableWidget>(*results, "grdResults")->columnCount(), columns) << click;
+    }
+}
+
 TEST_F(QueryResultsWindowTest, VinSixSortsByTheLastSixCharacters)
 {
     addCar(QStringLiteral("3VWFE21C04M000001"));
@@ -389,6 +403,11 @@ TEST_F(QueryResultsWindowTest, TwoDepositsTurnTheWindowIntoADepositChooser)
     RecordPickerTargets::program().depositTransfer = &transfer;
     addDeposit(unsold, 501, 1234.5);
     addDeposit(unsold, 502, 200);
+    // The dealer's own stock id shows on the chosen vehicle, not on the
+    // deposit's car.
+    db->connect()->execute(QStringLiteral("UPDATE tblDeal SET Old_System_ID = 'LOT-7' WHERE "
+                                          "Stock_Number = ?"),
+                           {unsold});
     auto results = resultsFor(7);
     goToRow(*results, rowOf(*results, unsold));
     clickOk(*results);
@@ -400,10 +419,13 @@ TEST_F(QueryResultsWindowTest, TwoDepositsTurnTheWindowIntoADepositChooser)
     EXPECT_EQ(value(*results, "txtAmount"), QStringLiteral("1234.5"));
     EXPECT_EQ(value(*results, "txtDate"), QStringLiteral("3/12/2026"));
     EXPECT_EQ(value(*results, "txtDepositedBy"), QStringLiteral("Lee Park"));
+    // The panel describes the car of the chosen deposit, as its grid row does.
+    auto* grid = child<QTableWidget>(*results, "grdResults");
+    ASSERT_GE(grid->rowCount(), 1);
+    EXPECT_EQ(child<QLineEdit>(*results, "txtCarDescription")->text(), grid->item(0, 0)->text());
     EXPECT_TRUE(
         child<QLineEdit>(*results, "txtCarDescription")->text().endsWith(QStringLiteral("004352")));
     // The deposits are written into the grid by the list itself.
-    auto* grid = child<QTableWidget>(*results, "grdResults");
     ASSERT_EQ(grid->columnCount(), 4);
     QStringList headings;
     for (int column = 0; column < 4; ++column)

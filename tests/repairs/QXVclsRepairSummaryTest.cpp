@@ -8,8 +8,10 @@
 #include "repairs/qevClsRepairParts.h"
 #include "support/FakeGridSink.h"
 
-// The repair summary of a month: its period, one row per bill, merged rows
+// The repair summary of a month: its period, one row per service line, merged rows
 // of one vehicle, and its text form.
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -58,7 +60,7 @@ TEST(QXVclsRepairSummaryPeriodTest, ThePeriodIsAMonthLessADay)
         EXPECT_EQ(QXVclsRepairSummary::endOf(start), end) << start.toString().toStdString();
 }
 
-TEST_F(RepairSummaryTest, EachBillIsOneRowAndAVehiclesRowsAreSummed)
+TEST_F(RepairSummaryTest, EachServiceLineIsOneRowAndAVehiclesRunKeepsItsLastRow)
 {
     store(1, QDate(2024, 3, 15), 100, kTaxId, {QStringLiteral("Pads"), QStringLiteral("Rotors")});
     store(1, QDate(2024, 4, 14), 20, 0, {});
@@ -70,24 +72,55 @@ TEST_F(RepairSummaryTest, EachBillIsOneRowAndAVehiclesRowsAreSummed)
     report.setEndDate(QDate(2030, 1, 1));
     report.CalculateAll();
     EXPECT_EQ(report.EndDate(), QDate(2024, 4, 14));
-    ASSERT_EQ(report.cells().size(), 27);
-    EXPECT_EQ(
-        report.cells().mid(0, 9),
-        (QStringList{QStringLiteral("VIN1"), QStringLiteral("Adams"), QStringLiteral("Ann"),
-                     QStringLiteral("100"), QStringLiteral("7"), QStringLiteral("10"),
-                     QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("Pads, Rotors")}));
-    EXPECT_EQ(report.cells().at(22), QStringLiteral("0")); // tax without a tax row
+    // The bill with two service lines is two rows, each with its amounts.
+    ASSERT_EQ(report.cells().size(), 36);
+    const QStringList expected{
+        u"VIN1"_s, u"Adams"_s, u"Ann"_s, u"20"_s,  u"0"_s, u"10"_s, u"0"_s, u"5"_s, QString(),
+        u"VIN1"_s, u"Adams"_s, u"Ann"_s, u"100"_s, u"7"_s, u"10"_s, u"0"_s, u"5"_s, u"Pads"_s,
+        u"VIN1"_s, u"Adams"_s, u"Ann"_s, u"100"_s, u"7"_s, u"10"_s, u"0"_s, u"5"_s, u"Rotors"_s,
+        u"VIN2"_s, u"Baker"_s, u"Bob"_s, u"50"_s,  u"0"_s, u"10"_s, u"0"_s, u"5"_s, u"Oil"_s};
+    EXPECT_EQ(report.cells(), expected);
 
     FakeGridSink grid;
     report.FillGrid(grid);
     ASSERT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.text(0, 4), QStringLiteral("Sales Tax on Parts"));
-    EXPECT_EQ(grid.text(1, 3), QStringLiteral("120"));
-    EXPECT_EQ(grid.text(1, 5), QStringLiteral("20"));
-    // Every bill of the run gives its text, one without services an empty one.
-    EXPECT_EQ(grid.text(1, 8), QStringLiteral("Pads, Rotors, "));
+    // The run's last row gives the amounts; the earlier ones are not added.
+    EXPECT_EQ(grid.text(1, 3), QStringLiteral("100"));
+    EXPECT_EQ(grid.text(1, 4), QStringLiteral("7"));
+    EXPECT_EQ(grid.text(1, 5), QStringLiteral("10"));
+    EXPECT_EQ(grid.text(1, 7), QStringLiteral("5"));
+    // Every row of the run gives its text, the one without services an empty one.
+    EXPECT_EQ(grid.text(1, 8), QStringLiteral(", Pads, Rotors"));
     EXPECT_EQ(grid.text(2, 1), QStringLiteral("Baker"));
+    EXPECT_EQ(grid.text(2, 3), QStringLiteral("50"));
     EXPECT_EQ(grid.text(2, 8), QStringLiteral("Oil"));
+}
+
+TEST_F(RepairSummaryTest, IdenticalRowsAppearOnceAndRowsWithoutAVehicleAreMergedToo)
+{
+    store(2, QDate(2024, 3, 2), 40, kTaxId, {QStringLiteral("Belt")});
+    store(2, QDate(2024, 3, 9), 40, kTaxId, {QStringLiteral("Belt")});
+    store(30, QDate(2024, 3, 4), 15, 0, {QStringLiteral("Wash")}); // no deal
+    store(31, QDate(2024, 3, 5), 25, 0, {QStringLiteral("Wax")});  // no deal
+
+    QXVclsRepairSummary report;
+    report.setReportdate(QDate(2024, 3, 1));
+    report.CalculateAll();
+    const QStringList expected{
+        QString(), QString(),  QString(), u"15"_s, u"0"_s,   u"10"_s, u"0"_s, u"5"_s, u"Wash"_s,
+        QString(), QString(),  QString(), u"25"_s, u"0"_s,   u"10"_s, u"0"_s, u"5"_s, u"Wax"_s,
+        u"VIN2"_s, u"Baker"_s, u"Bob"_s,  u"40"_s, u"2.8"_s, u"10"_s, u"0"_s, u"5"_s, u"Belt"_s};
+    EXPECT_EQ(report.cells(), expected);
+
+    FakeGridSink grid;
+    report.FillGrid(grid);
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.text(1, 0), QString());
+    EXPECT_EQ(grid.text(1, 3), QStringLiteral("25"));
+    EXPECT_EQ(grid.text(1, 8), QStringLiteral("Wash, Wax"));
+    EXPECT_EQ(grid.text(2, 3), QStringLiteral("40"));
+    EXPECT_EQ(grid.text(2, 8), QStringLiteral("Belt"));
 }
 
 TEST_F(RepairSummaryTest, AnEmptyPeriodShowsTheHeadingsOnly)

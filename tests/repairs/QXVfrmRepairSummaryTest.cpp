@@ -73,9 +73,10 @@ TEST_F(RepairSummaryWindowTest, CalculateFillsTheGridForAMonthFromTheStartWhatev
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("VIN"));
     EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("Adams"));
-    EXPECT_EQ(grid->item(1, 3)->text(), QLocale().toString(200.0, 'f', 2));
-    EXPECT_EQ(grid->item(1, 5)->text(), QLocale().toString(2469.0, 'f', 2));
-    EXPECT_TRUE(grid->item(1, 8)->text().contains(QStringLiteral("2024-04-14")));
+    // The vehicle's two bills are one row with the later bill's amounts.
+    EXPECT_EQ(grid->item(1, 3)->text(), QLocale().toString(100.0, 'f', 2));
+    EXPECT_EQ(grid->item(1, 5)->text(), QLocale().toString(1234.5, 'f', 2));
+    EXPECT_EQ(grid->item(1, 8)->text(), QStringLiteral("Work of 2024-03-15, Work of 2024-04-14"));
     window.grab().save(screenshotFolder() + QStringLiteral("/QXVfrmRepairSummary.png"));
 
     // Print opens one preview; a second click only brings it forward.

@@ -161,8 +161,14 @@ TEST_F(RepairPaidAtOnceTest, TheBillWindowTakesThePayersPaymentBeforeStoringTheB
     window.mskRepairMade()->setText(QStringLiteral("Tire"));
     window.checkOurRepairMan()->setChecked(true);
     window.numLabor()->setValue(40);
+    // The payment is dated the day of the repair, not the pick-up day.
+    const QDate repaired = QDate::currentDate().addDays(-2);
+    window.dtpRepairDate()->setDate(repaired);
+    window.dtpPickUpDate()->setDate(QDate::currentDate());
     window.cmdOK_Click();
 
+    EXPECT_EQ(payments->asked.paymentDate, repaired);
+    EXPECT_EQ(window.repair().Payment()->paymentDate, repaired);
     EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Repair Bill Entered"))
         << boxes.shown().last().text.toStdString();
     EXPECT_EQ(payments->asked.passTo, SalePaymentTaker::PassTo::Repair);
@@ -176,6 +182,42 @@ TEST_F(RepairPaidAtOnceTest, TheBillWindowTakesThePayersPaymentBeforeStoringTheB
                   value(QStringLiteral("SELECT cust FROM tblPaymentGroup WHERE id = ?"), {group})),
               kPaidAtOncePayer);
     saveWindowScreenshot(window, QStringLiteral("qevFrmRepairBill-paid-at-once.png"));
+}
+
+// The clerk closes the payment window without taking the money.
+class CancelledRepairPayment : public SalePaymentTaker {
+public:
+    bool takePayment(const Request&, qevClsPaymentGroup&) override { return false; }
+};
+
+TEST_F(RepairPaidAtOnceTest, AClosedPaymentWindowSaysSoAndStoresNothing)
+{
+    ScriptedMessageBox boxes;
+    const QList<qint64> before = footprint();
+    auto noVehicle = std::make_shared<qevClsDeal>();
+    noVehicle->setStocknum(0);
+    qevFrmRepairBill window(client);
+    window.setPaymentTaker(std::make_shared<CancelledRepairPayment>());
+    window.setPayerChooser([](qevFrmRepairBill& bill) {
+        auto payer = std::make_shared<qevClsPerson>();
+        payer->setId(kPaidAtOncePayer);
+        payer->setLastName(QStringLiteral("Payer"));
+        bill.receivePayer(payer);
+    });
+    window.setUp(noVehicle, kPaidAtOnceUser, QStringLiteral("01"));
+    window.show();
+    window.chkDontChargeCustomer()->setChecked(false);
+    window.mskRepairMade()->setText(QStringLiteral("Tire"));
+    window.checkOurRepairMan()->setChecked(true);
+    window.numLabor()->setValue(40);
+    window.cmdOK_Click();
+
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().text,
+              QStringLiteral("An Error Has Occured: Error with payment, please try again."));
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Error."));
+    EXPECT_EQ(footprint(), before);
+    EXPECT_TRUE(window.cmdOK()->isEnabled());
 }
 
 TEST_F(RepairPaidAtOnceTest, ThePaymentWindowTakesTheRepairPaymentInCash)

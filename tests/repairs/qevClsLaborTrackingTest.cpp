@@ -102,18 +102,45 @@ TEST_F(LaborTrackingTest, EntriesAreStoredChangedAndRemoved)
     EXPECT_EQ(count(QStringLiteral("tblLaborLog"), QStringLiteral("ID = 2")), 1);
 }
 
-TEST_F(LaborTrackingTest, ARowAnotherWorkstationHoldsIsNeitherChangedNorRemoved)
+TEST_F(LaborTrackingTest, ARowAnotherWorkstationHoldsIsNotChangedButIsRemoved)
 {
     auto held = entry(m_mechanic, 10, 30, QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
     ASSERT_TRUE(held->addToDB(errors)) << shown();
     db.connect()->execute(QStringLiteral("UPDATE tblLaborLog SET Locked_By = '7'"));
-    for (const double amount : {45.0, 0.0}) {
+    held->amount = 45;
+    EXPECT_FALSE(held->addToDB(errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Record is locked"));
+    EXPECT_DOUBLE_EQ(DbValue::toDouble(value(QStringLiteral("SELECT Amount FROM tblLaborLog"))),
+                     30);
+
+    // Removing takes no lock: the row goes whoever marks it.
+    errors.Clear();
+    held->amount = 0;
+    EXPECT_TRUE(held->addToDB(errors)) << shown();
+    EXPECT_TRUE(errors.isEmpty()) << shown();
+    EXPECT_EQ(count(QStringLiteral("tblLaborLog")), 0);
+}
+
+TEST_F(LaborTrackingTest, AnEntryIsStoredWhateverEmployeeAndStockNumberItNames)
+{
+    const struct {
+        const char* name;
+        qint32 employee;
+        qint64 stock;
+    } cases[] = {{"no such employee", 9999, 10}, {"no such stock number", -1, 777}};
+    for (const auto& c : cases) {
         errors.Clear();
-        held->amount = amount;
-        EXPECT_FALSE(held->addToDB(errors)) << amount;
-        EXPECT_EQ(errors.Display(), QStringLiteral("Record is locked"));
-        EXPECT_NEAR(DbValue::toDouble(value(QStringLiteral("SELECT Amount FROM tblLaborLog"))), 30,
-                    0.005);
+        auto made = entry(c.employee == -1 ? m_mechanic : c.employee, c.stock, 12.5,
+                          QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+        EXPECT_TRUE(made->addToDB(errors)) << c.name;
+        EXPECT_TRUE(errors.isEmpty()) << c.name << ": " << shown();
+        EXPECT_EQ(count(QStringLiteral("tblLaborLog"), QStringLiteral("ID = ?"), {made->id}), 1)
+            << c.name;
+        EXPECT_EQ(DbValue::toLong(value(QStringLiteral("SELECT Stock_Number FROM tblLaborLog "
+                                                       "WHERE ID = ?"),
+                                        {made->id})),
+                  c.stock)
+            << c.name;
     }
 }
 
@@ -207,4 +234,23 @@ TEST_F(LaborTrackingTest, TheTextFormsMarkBlanksAndRoundTrip)
     ASSERT_EQ(copy.Count(), 2);
     EXPECT_EQ(copy.item(QStringLiteral("5"))->info, QStringLiteral("a b"));
     EXPECT_THROW(copy.addLaborTrackingEntry(*made), RaisedError);
+}
+
+TEST_F(LaborTrackingTest, ANullColumnLeavesItsFieldAtTheDefault)
+{
+    // The fixture's cars have no make, model or body; this row has no date
+    // and no description either.
+    db.connect()->execute(QStringLiteral("INSERT INTO tblLaborLog (ID, Amount, Stock_Number, "
+                                         "Employeeid) VALUES (4, 12.5, 10, ?)"),
+                          {m_mechanic});
+    qevClsLaborTrackingList list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    const auto found = list.item(1);
+    EXPECT_EQ(found->car()->Make(), QStringLiteral("unknown"));
+    EXPECT_EQ(found->car()->Model(), QStringLiteral("unknown"));
+    EXPECT_EQ(found->car()->body(), QStringLiteral("N/A"));
+    EXPECT_EQ(found->LaborDate, qevClsLaborTrackingEntry().LaborDate);
+    EXPECT_EQ(found->info, QString());
+    EXPECT_DOUBLE_EQ(found->amount, 12.5);
 }

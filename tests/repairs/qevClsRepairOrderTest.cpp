@@ -129,7 +129,7 @@ TEST_F(RepairOrderTest, TheDealersRepairOrderImageIsDrawnUnderTheBillElseTheBlan
     EXPECT_TRUE(FormImageProbe::isRed(sheet.at(60, 60)));
 }
 
-TEST_F(RepairOrderTest, TheDirectPrintoutDrawsItsOwnFormAndHidesMostOfTheSsn)
+TEST_F(RepairOrderTest, TheDirectPrintoutDrawsItsOwnFormWithTheBuyersSsn)
 {
     addDeal(401, 1, QDate(2024, 3, 1));
     db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name, "
@@ -154,10 +154,10 @@ TEST_F(RepairOrderTest, TheDirectPrintoutDrawsItsOwnFormAndHidesMostOfTheSsn)
     process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     process.waitForFinished();
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    for (const char* expected : {"Repair Order", "***-**-6789", "Ann Adams", "TOTAL LABOR",
+    for (const char* expected : {"Repair Order", "123-45-6789", "Ann Adams", "TOTAL LABOR",
                                  "123.40", "REPAIR DESCRIPTION", "Mike", "mechanic's lien"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
-    EXPECT_FALSE(text.contains(QStringLiteral("123-45")));
+    EXPECT_FALSE(text.contains(QStringLiteral("***")));
 
     // An amount too wide for its column stops the printout with a message.
     bill->laborCost = 12345678901.0;
@@ -177,15 +177,29 @@ TEST_F(RepairOrderTest, TheDirectPrintoutShowsTheFirstTenCharactersOfTheColours)
     const auto connection = db.connect();
     connection->execute(QStringLiteral(
         "INSERT INTO tblCarColors (ID, Color) VALUES (1, 'Red'), (2, 'Green'), (3, 'Silver')"));
-    // A sold vehicle and one still in stock.
-    const std::pair<qint32, qint32> vehicles[] = {{402, 1}, {403, 0}};
+    // A sold vehicle and one still in stock. The printout takes the colours
+    // text stored with the car; the colour rows, which hold only Silver, are
+    // not read again.
+    // A car stored without a colours text prints none.
+    const struct {
+        qint32 stock;
+        qint32 saleType;
+        const char* stored;
+        const char* printed;
+    } vehicles[] = {{402, 1, "Red, Green, Silver", "Red, Green"},
+                    {403, 0, "Red, Green, Silver", "Red, Green"},
+                    {404, 0, nullptr, nullptr}};
     qint32 colourId = 0;
-    for (const auto& [stock, saleType] : vehicles) {
+    for (const auto& [stock, saleType, stored, printed] : vehicles) {
         addDeal(stock, saleType, saleType == 0 ? QDate() : QDate(2024, 3, 1));
-        for (const int colour : {1, 2, 3})
-            connection->execute(
-                QStringLiteral("INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES (?, ?, ?)"),
-                {++colourId, colour, QStringLiteral("VIN%1").arg(stock)});
+        const QString vin = QStringLiteral("VIN%1").arg(stock);
+        if (stored)
+            connection->execute(QStringLiteral("UPDATE tblCar SET Colors = ? WHERE "
+                                               "Vehicle_Identification_Number = ?"),
+                                {QString::fromLatin1(stored), vin});
+        connection->execute(
+            QStringLiteral("INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES (?, 3, ?)"),
+            {++colourId, vin});
         auto bill = exampleBill(stock, QDate(2024, 3, 10));
         const QString path =
             outputFolder() + QStringLiteral("/repair-order-colours-%1.pdf").arg(stock);
@@ -203,7 +217,10 @@ TEST_F(RepairOrderTest, TheDirectPrintoutShowsTheFirstTenCharactersOfTheColours)
         process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         process.waitForFinished();
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
-        EXPECT_TRUE(text.contains(QStringLiteral("Red, Green"))) << stock;
+        if (printed)
+            EXPECT_TRUE(text.contains(QString::fromLatin1(printed))) << stock;
+        else
+            EXPECT_FALSE(text.contains(QStringLiteral("Red"))) << stock;
         EXPECT_FALSE(text.contains(QStringLiteral("Silver"))) << stock;
     }
 }

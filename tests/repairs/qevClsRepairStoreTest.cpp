@@ -69,17 +69,17 @@ TEST_F(RepairStoreTest, AChargedBillBecomesAMiscChargeWithItsRepairAndTaxLines)
     EXPECT_EQ(DbValue::toLong(value(QStringLiteral("SELECT groupID FROM tblRepairs"))), -1);
     EXPECT_NEAR(DbValue::toDouble(value(QStringLiteral("SELECT amount FROM tblMiscInvoiceLines "
                                                        "WHERE fromAccount = 12"))),
-                110.01, 0.005);
+                110.01, 0.0000001);
     EXPECT_NEAR(DbValue::toDouble(value(QStringLiteral("SELECT amount FROM tblMiscInvoiceLines "
                                                        "WHERE fromAccount = 13"))),
-                0.70, 0.005);
+                0.70, 0.0000001);
     EXPECT_EQ(DbValue::toLong(value(QStringLiteral("SELECT custID FROM tblMiscInvoices"))), 5);
 
     qevClsMiscTable table;
     table.setStocknum(kStoreRetail);
     const qevClsMiscRecords rows = table.getMiscTable(errors, false);
     ASSERT_EQ(rows.Count(), 1);
-    EXPECT_NEAR(rows.TotalDue(rows.item(1)->id), 110.71, 0.005);
+    EXPECT_NEAR(rows.TotalDue(rows.item(1)->id), 110.71, 0.0000001);
     EXPECT_EQ(rows.item(1)->DateDue, QDate(2024, 3, 10));
 }
 

@@ -60,9 +60,9 @@ TEST(qevClsRepairTest, TotalsFollowTheBillsFigures)
         bill.outSideCost = c.outside;
         bill.tsalesTax()->setTaxRate(c.rate);
         bill.charge = c.charge;
-        EXPECT_NEAR(bill.totalTax(), c.tax, 0.005) << c.name;
+        EXPECT_NEAR(bill.totalTax(), c.tax, 0.0000001) << c.name;
         EXPECT_NEAR(bill.subtotal(), c.subtotal, 0.0000001) << c.name;
-        EXPECT_NEAR(bill.total(), c.total, 0.005) << c.name;
+        EXPECT_NEAR(bill.total(), c.total, 0.0000001) << c.name;
     }
 }
 

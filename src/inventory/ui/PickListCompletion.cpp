@@ -15,8 +15,13 @@ int complete(QComboBox* combo, bool exactOnly, Start start)
     const QString text = combo->currentText().trimmed();
     int found = -1;
     if (!text.isEmpty()) {
+        // Matched as a search matches, the text itself is a pattern too.
+        const auto equals = [&](const QString& item) {
+            return start == Start::Wildcards ? Module1::matchesPattern(item, text)
+                                             : item.compare(text, Qt::CaseInsensitive) == 0;
+        };
         for (int i = 0; i < combo->count() && found < 0; ++i) {
-            if (combo->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            if (!combo->itemText(i).isEmpty() && equals(combo->itemText(i)))
                 found = i;
         }
         const QString pattern = text + QLatin1Char('*');

@@ -7,9 +7,9 @@ class QString;
 // Completes the text typed into an editable pick list when the box is left.
 namespace PickListCompletion {
 
-// How the start of an entry is matched: as typed, or the way a search
-// matches it ("*" and "?" in the text standing for any run and any one
-// character).
+// How an entry is matched: as typed, or the way a search matches it ("*"
+// and "?" in the text standing for any run and any one character), both
+// for the equal entry and for the start of one.
 enum class Start { Plain, Wildcards };
 
 // Exact: an entry equal to the text (case ignored) is selected, any other

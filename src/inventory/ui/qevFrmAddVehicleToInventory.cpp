@@ -306,10 +306,15 @@ void qevFrmAddVehicleToInventory::surchargeClicked()
 
 void qevFrmAddVehicleToInventory::makeLeft()
 {
-    // Selecting another entry lists its models through the selection change;
-    // an empty box completes to nothing and changes no selection.
-    if (!m_cboMake->currentText().trimmed().isEmpty())
+    // Selecting another entry lists its models through the selection change.
+    // An empty box takes the entry at the top (the empty one), so the models
+    // follow it too; a box already there has its models.
+    if (m_cboMake->currentText().trimmed().isEmpty()) {
+        if (m_cboMake->count() > 0 && m_cboMake->currentIndex() != 0)
+            m_cboMake->setCurrentIndex(0);
+    } else {
         PickListCompletion::complete(m_cboMake, true);
+    }
     m_car->setMake(m_cboMake->currentText());
     if (!m_car->Make().isEmpty())
         m_car->setMakeid(m_cboMake->currentData().toLongLong());

@@ -20,8 +20,6 @@
 #include <QListWidget>
 #include <QPoint>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace qevFrmAddVehicleToInventoryTexts {
 
@@ -49,10 +47,10 @@ void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
     };
 
     m_mskVin = named(new QLineEdit(frame), "mskVin");
-    m_mskVin->setMaxLength(VinRules::length);
-    // Pasted text skips the key rules but still holds only letters and digits.
-    m_mskVin->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,17}")), m_mskVin));
+    // Seventeen places of letters and digits, shown as "_"; pasted text
+    // skips the key rules but still holds only letters and digits.
+    fuvModControls::makeMaskedBox(m_mskVin, QStringLiteral(">") +
+                                                QString(VinRules::length, QLatin1Char('a')));
     m_mskVin->installEventFilter(this);
     connect(m_mskVin, &QLineEdit::textChanged, this, &qevFrmAddVehicleToInventory::vinChanged);
     add(label("lblVin", QStringLiteral("VIN"), frame), m_mskVin);

@@ -4,6 +4,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsCarList.h"
 #include "inventory/qevClsColor.h"
@@ -15,18 +16,20 @@
 #include "platform/ui/TableWidgetGridSink.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -47,16 +50,8 @@ qevFrmFindCar::qevFrmFindCar(qevClsVoreClient& client, QWidget* parent)
         named(new QGroupBox(QStringLiteral("General Attributes"), this), "fraGeneralAttributes");
     auto* grid = new QGridLayout(attributes);
     m_mskVin = named(new QLineEdit(attributes), "mskVin");
-    m_mskVin->setMaxLength(17);
-    m_mskVin->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9_]{0,17}")), m_mskVin));
-    connect(m_mskVin, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != text.toUpper()) {
-            const int cursor = m_mskVin->cursorPosition();
-            m_mskVin->setText(text.toUpper());
-            m_mskVin->setCursorPosition(cursor);
-        }
-    });
+    // Seventeen places of letters and digits in capitals, shown as "_".
+    fuvModControls::makeMaskedBox(m_mskVin, QStringLiteral(">") + QString(17, QLatin1Char('a')));
     m_numYear = named(new fuvCtlNumberBox(attributes), "numYear");
     m_numYear->setMax(2099);
     m_numYear->setDataFormat(QStringLiteral("0"));
@@ -68,6 +63,8 @@ qevFrmFindCar::qevFrmFindCar(qevClsVoreClient& client, QWidget* parent)
     for (QComboBox* combo : {m_cboMake, m_cboModel, m_cboBody, m_cboColor}) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The typed text stays as typed until the box is left.
+        combo->setCompleter(nullptr);
         combo->installEventFilter(this);
     }
     // Only typing refills the models; a pick from the list leaves them.
@@ -128,6 +125,9 @@ qevFrmFindCar::qevFrmFindCar(qevClsVoreClient& client, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(top);
     outer->addWidget(m_grdCars);
+    m_prgProgress = named(new QProgressBar(this), "prgProgress");
+    m_prgProgress->setValue(0);
+    outer->addWidget(m_prgProgress);
 
     connect(m_cmdSearch, &QPushButton::clicked, this, &qevFrmFindCar::search);
     connect(m_cmdReset, &QPushButton::clicked, this, &qevFrmFindCar::reset);
@@ -176,9 +176,11 @@ void qevFrmFindCar::SetSpanish()
 
 bool qevFrmFindCar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    // The list's own drop-down taking the focus is not leaving the box.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         for (QComboBox* combo : {m_cboMake, m_cboModel, m_cboBody, m_cboColor}) {
-            if (watched == combo)
+            if (watched == combo && !combo->view()->isVisible())
                 PickListCompletion::complete(combo, false, PickListCompletion::Start::Wildcards);
         }
     }
@@ -196,14 +198,6 @@ void qevFrmFindCar::showList()
 {
     TableWidgetGridSink grid(m_grdCars);
     m_carList->addToGrid(grid, m_grdCars->width() * qevFrmFindCarParts::twipsPerPixel);
-    // The list's layout gives the VIN a fixed share of the width; a clerk
-    // must still read the whole VIN.
-    if (m_grdCars->columnCount() > 0) {
-        const int shareWidth = m_grdCars->columnWidth(0);
-        m_grdCars->resizeColumnToContents(0);
-        if (m_grdCars->columnWidth(0) < shareWidth)
-            m_grdCars->setColumnWidth(0, shareWidth);
-    }
 }
 
 void qevFrmFindCar::search()
@@ -243,7 +237,7 @@ void qevFrmFindCar::search()
                                 year != 0 ? year : qint16(-1), picked(m_cboColor),
                                 m_chkOnlyINV->isChecked(), m_txtStockID->text(), errors);
         if (!errors.isEmpty()) {
-            MessageBox::show(errors.Display(), QString());
+            MessageBox::inform(errors.Display());
             m_carList = std::make_unique<qevClsCarList>();
             return;
         }

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -69,4 +70,5 @@ private:
     QPushButton* m_cmdGoTo = nullptr;
     QPushButton* m_cmdExit = nullptr;
     QTableWidget* m_grdCars = nullptr;
+    QProgressBar* m_prgProgress = nullptr;
 };

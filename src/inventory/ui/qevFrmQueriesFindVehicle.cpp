@@ -530,7 +530,7 @@ bool qevFrmQueriesFindVehicle::eventFilter(QObject* watched, QEvent* event)
             (combo == m_cboFeature || (showCombo && combo != m_cboAuction && combo != m_cboDealer)))
             fuvModControls::dropDownCombo(combo);
         else if (event->type() == QEvent::FocusOut)
-            PickListCompletion::complete(combo, false);
+            PickListCompletion::complete(combo, false, PickListCompletion::Start::Wildcards);
     }
     return QDialog::eventFilter(watched, event);
 }

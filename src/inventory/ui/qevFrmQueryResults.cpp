@@ -292,11 +292,9 @@ void qevFrmQueryResults::buildDepositFrame()
     form->addRow(QStringLiteral("Car Description"), m_txtCarDescription);
 }
 
-void qevFrmQueryResults::setDepositList(std::shared_ptr<qevClsPaymentGroupList> deposits,
-                                        const QString& carDescription)
+void qevFrmQueryResults::setDepositList(std::shared_ptr<qevClsPaymentGroupList> deposits)
 {
     m_deposits = deposits ? std::move(deposits) : std::make_shared<qevClsPaymentGroupList>();
-    m_depositCar = carDescription;
     m_filledLayout = -1;
 }
 
@@ -521,7 +519,7 @@ void qevFrmQueryResults::showDeposit(int row)
     const qevClsPaymentGroup* group = m_deposits->item(row);
     label("txtAmount", qevFrmQueryResultsParts::number(group->total()));
     label("txtDate", ValueText::fromDate(group->paymentDate));
-    m_txtCarDescription->setText(m_depositCar);
+    m_txtCarDescription->setText(group->deal->car().carInfo());
     label("txtDepositedBy", group->cust->FullName(false));
 }
 
@@ -618,8 +616,7 @@ void qevFrmQueryResults::ok()
     case RecordPickerHandOff::Outcome::StayOpen:
         break;
     case RecordPickerHandOff::Outcome::ChooseDeposit: {
-        const auto deal = RecordPickerHandOff::chosenDeal(chosen);
-        setDepositList(chosen.deposits, deal ? deal->car().carInfo() : QString());
+        setDepositList(chosen.deposits);
         setAction(chosen.action);
         pickfirstInGrid();
         if (!isVisible())

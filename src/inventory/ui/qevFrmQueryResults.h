@@ -50,8 +50,7 @@ public:
     const std::shared_ptr<qevClsDealList>& deallist() const { return m_deals; }
     void setDeallist(std::shared_ptr<qevClsDealList> deals);
     const std::shared_ptr<qevClsPaymentGroupList>& DepositList() const { return m_deposits; }
-    void setDepositList(std::shared_ptr<qevClsPaymentGroupList> deposits,
-                        const QString& carDescription);
+    void setDepositList(std::shared_ptr<qevClsPaymentGroupList> deposits);
     const std::shared_ptr<qevClsPersonList>& PersonList() const { return m_persons; }
     void setPersonList(std::shared_ptr<qevClsPersonList> persons);
     const std::shared_ptr<qevClsOtherNameList>& otherlist() const { return m_others; }
@@ -188,7 +187,6 @@ private:
     std::shared_ptr<qevClsMiscRecords> m_miscs;
     std::shared_ptr<qevClsRepairList> m_repairs;
     std::shared_ptr<qevClsRefundList> m_refunds;
-    QString m_depositCar;
     qint32 m_action = 0;
     qint32 m_toShow = 0;
     // The layout whose lists the grid shows as they were last set, -1 when a

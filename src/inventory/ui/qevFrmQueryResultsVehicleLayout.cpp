@@ -140,6 +140,9 @@ void qevFrmQueryResults::buildMenus()
             const qint32 column = item.column;
             connect(action, &QAction::triggered, this,
                     [this, action, column] { viewClicked(action, column); });
+        } else {
+            // An item with no column of its own keeps its mark whatever the click.
+            connect(action, &QAction::triggered, action, [action] { action->setChecked(true); });
         }
     }
     for (const char* checked : {"mnuShowStock", "mnuBuyer", "mnuShowCar", "mnuShowStatus", "mnuXL"})

@@ -711,6 +711,8 @@ void qevFrmRepairBill::cmdOK_Click()
         return;
     }
     if (bill.salesReciept && bill.stocknum == 0 && !takePayment(bill)) {
+        errors.Add(QStringLiteral("Error with payment, please try again."));
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
         setBusy(false);
         return;
     }
@@ -744,14 +746,15 @@ bool qevFrmRepairBill::takePayment(qevClsRepair& bill)
         request.stockNumber = 0;
         request.customer = m_payer->FullName(false);
         request.car = bill.description;
-        request.paymentDate = bill.PickUpDate;
+        // The money is taken on the day of the repair.
+        request.paymentDate = bill.repairDate;
         if (!m_payments->takePayment(request, group))
             return false;
     }
     group.paymentType->setId(qevClsPaymentType::repair);
     group.cust.set(m_payer);
     group.deal->setStocknum(0);
-    group.paymentDate = bill.PickUpDate;
+    group.paymentDate = bill.repairDate;
     group.placePaid = bill.repairLocation()->id();
     return true;
 }
