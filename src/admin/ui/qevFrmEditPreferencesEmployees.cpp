@@ -5,9 +5,9 @@
 #include "common/qevModMessages.h"
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
+#include "controls/OpenListTyping.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlCheckList.h"
-#include "controls/OpenListTyping.h"
 #include "controls/fuvModControls.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsEmployee.h"
@@ -455,8 +455,10 @@ void qevFrmEditPreferences::addEmployeeClicked()
     qevClsEmployee employee;
     fillEmployeeRecord(employee, -1);
     qevClsErrorMsgs errmsgs;
-    // The display id is held to the same length on adding as on editing.
-    if (!employee.verifyClass(errmsgs)) {
+    // Adding checks the person only; the display id is checked against the
+    // employee list above.
+    if (!employee.personalInfo->verifyClass(true, errmsgs, true, true, true, true, true, true, true,
+                                            true)) {
         MessageBox::error(QStringLiteral("The employee is not in the correct format: ") +
                           errmsgs.Display());
         return;

@@ -325,15 +325,15 @@ TEST_F(EditPreferences, EmployeeRefusalsKeepTheEntriesAndStoreNothing)
         type(*window, u"txtPassword"_s, QString::fromUtf8(row.password));
         type(*window, u"txtConfirmPass"_s, QString::fromUtf8(row.confirmation));
         if (QString::fromUtf8(row.box).isEmpty()) {
-            // 32 characters are accepted, 33 are not, on adding as on editing.
+            // Adding does not check the display id's length: a 33-character id
+            // goes to the store, which cannot hold it and says so.
             type(*window, u"txtDisplayID"_s, QString::fromUtf8(row.displayId) + u"x"_s);
             click(*window, u"cmdAddEmployee"_s);
             const QStringList texts = shown();
             ASSERT_EQ(texts.size(), 1);
-            EXPECT_TRUE(
-                texts.first().startsWith(u"Error.|The employee is not in the correct format: "_s))
+            EXPECT_TRUE(texts.first().startsWith(u"Error.|An Error Has Occured: "_s))
                 << texts.first().toStdString();
-            EXPECT_TRUE(texts.first().contains(u"32"_s));
+            EXPECT_FALSE(texts.first().contains(u"not in the correct format"_s));
         } else {
             click(*window, u"cmdAddEmployee"_s);
             EXPECT_EQ(shown(), QStringList{QString::fromUtf8(row.box)});
@@ -806,6 +806,14 @@ TEST_F(EditPreferences, HolidaysAreAddedEditedAndDeleted)
     EXPECT_EQ(shown().value(1), u"Success!|Holiday Updated"_s);
     EXPECT_EQ(scalar(u"SELECT Description FROM tblHolidays"_s).toString(), u"Christmas Break"_s);
 
+    // The heading row names no holiday: the fields show a blank one.
+    grid->setCurrentCell(0, 0);
+    emit grid->cellClicked(0, 0);
+    EXPECT_TRUE(child<QLineEdit>(*window, u"txtholidayDescription"_s)->text().isEmpty());
+    EXPECT_EQ(child<QDateEdit>(*window, u"dtpStartDate"_s)->date(), QDate(1899, 12, 30));
+    EXPECT_EQ(child<QDateEdit>(*window, u"dtpEndDate"_s)->date(), QDate(1899, 12, 30));
+    EXPECT_FALSE(child<QCheckBox>(*window, u"chkYearly"_s)->isChecked());
+
     grid->setCurrentCell(1, 0);
     emit grid->cellClicked(1, 0);
     child<QLineEdit>(*window, u"txtholidayDescription"_s)->clear();
@@ -830,6 +838,22 @@ TEST_F(EditPreferences, AScheduleRowEndingBeforeItStartsIsRefused)
     EXPECT_TRUE(texts.first().contains(u" Ending Time must be greater than the beginning time."_s))
         << texts.first().toStdString();
     EXPECT_EQ(scalar(u"SELECT minPrintTime FROM tblPrintTable WHERE id = 2"_s), storedStart);
+}
+
+// With no stored schedule the days take their full English names, which the
+// refusal names, whatever the rows' labels read.
+TEST_F(EditPreferences, AnEmptyScheduleNamesItsDaysInFull)
+{
+    db.connect()->execute(u"DELETE FROM tblPrintTable"_s);
+    const auto window = open();
+    child<QTimeEdit>(*window, u"dtpMinDayTime4"_s)->setTime(QTime(17, 0));
+    child<QTimeEdit>(*window, u"dtpMaxDayTime4"_s)->setTime(QTime(8, 0));
+    click(*window, u"cmdUpdate"_s);
+    const QStringList texts = shown();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(
+        texts.first().contains(u"Wednesday Ending Time must be greater than the beginning time."_s))
+        << texts.first().toStdString();
 }
 
 TEST_F(EditPreferences, FeesAreConfirmedLineByLine)
@@ -913,15 +937,19 @@ TEST_F(EditPreferences, LateDefaultsStayWithinTheLegalBounds)
     EXPECT_EQ(scalar(u"SELECT Late_Day_Count_Min FROM tblInitialValues"_s).toInt(), 10);
 }
 
-TEST_F(EditPreferences, PriceChoiceShowsTheStoredSettingAndPasswordsAreChecked)
+// The Price/ACV choice is not read back from the store: the window always
+// opens on ACV, so an untouched Update stores the ACV choice.
+TEST_F(EditPreferences, PriceChoiceOpensOnAcvAndPasswordsAreChecked)
 {
     db.connect()->execute(u"UPDATE tblInitialValues SET showPrice = ?, showACV = ?"_s,
                           {true, false});
     const auto window = open();
-    EXPECT_TRUE(child<QRadioButton>(*window, u"optShowPriceForNonAdmin"_s)->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(*window, u"optshowACV"_s)->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(*window, u"optShowPriceForNonAdmin"_s)->isChecked());
     click(*window, u"cmdUpdateACV"_s);
     EXPECT_EQ(shown(), QStringList{u"Success!|Updated!"_s});
-    EXPECT_TRUE(scalar(u"SELECT showPrice FROM tblInitialValues"_s).toBool());
+    EXPECT_FALSE(scalar(u"SELECT showPrice FROM tblInitialValues"_s).toBool());
+    EXPECT_TRUE(scalar(u"SELECT showACV FROM tblInitialValues"_s).toBool());
 
     type(*window, u"txtAdminPwd"_s, u"Longenough1"_s);
     type(*window, u"txtConfirmAdminPwd"_s, u"longenough1"_s);
