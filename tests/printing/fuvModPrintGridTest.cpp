@@ -59,6 +59,7 @@ TEST(fuvModPrintGrid, PrintsTitlesPageNumbersAndRepeatedHeadings)
     }
     grid.resize(600, 400);
     grid.show();
+    grid.setCurrentCell(60, 2);
     const QString path = PdfText::outputFolder() + QStringLiteral("/grid.pdf");
     QFile::remove(path);
     {
@@ -68,6 +69,9 @@ TEST(fuvModPrintGrid, PrintsTitlesPageNumbersAndRepeatedHeadings)
         fuvModPrintGrid::printGrid(&grid, QStringLiteral("Late Report March"), writer);
     }
     ASSERT_TRUE(QFile::exists(path));
+    // Printing scrolls the grid back to its start and puts its current cell there.
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_EQ(grid.currentColumn(), 0);
     if (!PdfText::available())
         GTEST_SKIP() << "poppler-utils not installed";
     const int pages = PdfText::pageCount(path);

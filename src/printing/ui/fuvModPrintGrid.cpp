@@ -277,6 +277,8 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
 {
     if (!theGrid)
         return;
+    if (theGrid->rowCount() > 0 && theGrid->columnCount() > 0)
+        theGrid->setCurrentCell(0, 0);
     theGrid->scrollToTop();
     theGrid->horizontalScrollBar()->setValue(0);
     fuvClsPrintSurface printer(&device);
