@@ -1,5 +1,6 @@
 #include "controls/fuvCtlTable.h"
 
+#include "common/RaisedError.h"
 #include "common/TableDateText.h"
 #include "common/TableItem.h"
 #include "common/TableSource.h"
@@ -359,11 +360,22 @@ void fuvCtlTable::InsertItem(int index)
     setCurrentRow(rowOf(index));
 }
 
+namespace {
+
+// A broadcast names a row the table does not show: the broadcaster's fault,
+// told to it as a missing list entry is.
+[[noreturn]] void noSuchRow()
+{
+    throw RaisedError(RaisedError::ElementNotFound, QStringLiteral("Element not found"));
+}
+
+} // namespace
+
 void fuvCtlTable::RemoveItem(int index)
 {
     QTreeWidgetItem* gone = rowOf(index);
     if (!gone)
-        return;
+        noSuchRow();
     m_rows.removeAt(index - 1);
     const QScopedValueRollback quiet(m_quietCurrent, true);
     delete gone; // the list lets go of a deleted row
@@ -374,9 +386,12 @@ void fuvCtlTable::RemoveItem(int index)
 
 void fuvCtlTable::ChangeItem(int index)
 {
+    if (!m_collection)
+        noSuchRow();
+    const TableItem& item = m_collection->item(index);
     if (!rowOf(index))
-        return;
-    SetRow(index, m_collection->item(index));
+        noSuchRow();
+    SetRow(index, item);
     setCurrentRow(rowOf(index));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ControlTestWindow.h"
 #include "FakeTableSource.h"
+#include "common/RaisedError.h"
 #include "common/fuvModConstructors.h"
 #include "controls/fuvFrmChooseColumns.h"
 #include "support/FakePreviewPort.h"
@@ -112,6 +113,20 @@ TEST(fuvCtlTableTest, AChangedItemRewritesItsOneRowEvenAfterASort)
     a.CollectionList().BroadcastEvent_Change(a);
     EXPECT_EQ(column(table, 1), (QStringList{u"B"_s, u"C"_s, u"Z"_s}));
     EXPECT_EQ(table.SelectedItem(), &a);
+}
+
+// A broadcast for a position the table shows no row for is the
+// broadcaster's failure: the table raises it and keeps its rows.
+TEST(fuvCtlTableTest, ABroadcastForARowTheTableDoesNotHoldRaises)
+{
+    fuvCtlTable table;
+    auto source = threeRows();
+    table.setCollection(source);
+    EXPECT_THROW(table.RemoveItem(9), RaisedError);
+    EXPECT_THROW(table.ChangeItem(9), std::out_of_range); // the collection's own failure
+    source->fill({u"Q"_s});
+    EXPECT_THROW(table.ChangeItem(4), RaisedError);
+    EXPECT_EQ(keys(table), (QStringList{u"row1"_s, u"row2"_s, u"row3"_s}));
 }
 
 TEST(fuvCtlTableTest, ATableDestroyedWhileBoundHearsNothingMore)
