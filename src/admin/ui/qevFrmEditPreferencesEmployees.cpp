@@ -318,8 +318,10 @@ void qevFrmEditPreferences::showPerson(const qevClsPerson& person, bool withSsn)
     showMasked(mskEmployeeHomePhone, person.HomePhone()->Number());
     showMasked(mskEmployeePhoneOther, person.OtherPhone()->Number());
     showMasked(mskEmployeeZip, person.address()->zip());
-    cboEmployeeState->setCurrentIndex(
-        fuvModControls::findComboText(cboEmployeeState, person.address()->State()));
+    // The box shows the stored text as it is, a code of the list or not.
+    const QString state = person.address()->State();
+    cboEmployeeState->setCurrentIndex(fuvModControls::findComboText(cboEmployeeState, state));
+    cboEmployeeState->setEditText(state);
     if (person.BirthDate().isValid())
         calDateOfBirth->setDate(person.BirthDate());
 }

@@ -25,6 +25,7 @@
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,7 +37,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QAbstractItemView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -970,6 +970,34 @@ TEST_F(EditPreferences, PriceChoiceOpensOnAcvAndPasswordsAreChecked)
     EXPECT_EQ(scalar(u"SELECT adminpwd FROM tblInitialValues"_s).toString(), stored);
 }
 
+// The state box shows the stored state's text, whether or not it is one of
+// the listed codes.
+TEST_F(EditPreferences, TheStateBoxShowsTheStoredStateAsItIs)
+{
+    const struct {
+        const char* ssn;
+        const char* typed;
+        const char* state;
+    } cases[] = {{"987-65-4321", "987654321", "TX"}, {"987-65-4322", "987654322", "ZZ"}};
+    int id = 77;
+    for (const auto& c : cases)
+        db.connect()->execute(
+            u"INSERT INTO tblPerson (ID, First_Name, Last_Name, Social_Security_Number, "
+            "Street_Address, City, State, Zip_Code, Texas_Drivers_License_Number, "
+            "Home_Phone_Number, Date_of_Birth, qbid, EditSequence) VALUES (?, 'Ana', 'Ruiz', ?, "
+            "'9 Oak Ln', 'Waco', ?, '76701', 'TX7654321', '(254) 555-0199', ?, '', 0)"_s,
+            {id++, QString::fromLatin1(c.ssn), QString::fromLatin1(c.state), QDate(1975, 3, 4)});
+    const auto window = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        child<QPushButton>(*window, u"cmdReset"_s)->click();
+        type(*window, u"mskEmployeeSSN"_s, QString::fromLatin1(c.typed));
+        ASSERT_EQ(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s)->text(), u"Ana"_s);
+        EXPECT_EQ(child<QComboBox>(*window, u"cboEmployeeState"_s)->currentText(),
+                  QString::fromLatin1(c.state));
+    }
+}
+
 TEST_F(EditPreferences, ACompleteSsnOfAStoredPersonFillsTheFieldsAndIsSavedOverThatPerson)
 {
     db.connect()->execute(
@@ -1053,8 +1081,7 @@ TEST_F(EditPreferences, PickListsShowTheEntryChosenByCodeOrKeys)
 TEST_F(EditPreferences, TheEmployeePickListsOpenWhenTheyGetTheFocus)
 {
     const auto window = open();
-    for (const QString& name :
-         {u"cboEmployeeDisplayID"_s, u"cboEmployeeState"_s, u"cboPhone"_s}) {
+    for (const QString& name : {u"cboEmployeeDisplayID"_s, u"cboEmployeeState"_s, u"cboPhone"_s}) {
         SCOPED_TRACE(name.toStdString());
         auto* box = child<QComboBox>(*window, name);
         child<QPushButton>(*window, u"cmdAddEmployee"_s)->setFocus(Qt::TabFocusReason);
@@ -1283,9 +1310,12 @@ TEST_F(EditPreferences, ReturnInAnOpenPickListClosesItAndPressesNoButton)
         const char* typed;
         bool arrow;
     } cases[] = {
-        {0, "cboMake", "", true},              {0, "cboBody", "se", false},
-        {1, "cboEmployeeDisplayID", "", true}, {1, "cboEmployeeState", "t", false},
-        {2, "cboAssessorState", "", true},     {2, "cboAppraiserState", "tx", false},
+        {0, "cboMake", "", true},
+        {0, "cboBody", "se", false},
+        {1, "cboEmployeeDisplayID", "", true},
+        {1, "cboEmployeeState", "t", false},
+        {2, "cboAssessorState", "", true},
+        {2, "cboAppraiserState", "tx", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " typed '" + c.typed + "'" + (c.arrow ? " arrow" : ""));
@@ -1308,8 +1338,8 @@ TEST_F(EditPreferences, ReturnInAnOpenPickListClosesItAndPressesNoButton)
         if (c.arrow)
             EXPECT_EQ(list->currentIndex(), highlighted.row());
         else
-            EXPECT_TRUE(list->currentText().startsWith(QString::fromLatin1(c.typed),
-                                                       Qt::CaseInsensitive));
+            EXPECT_TRUE(
+                list->currentText().startsWith(QString::fromLatin1(c.typed), Qt::CaseInsensitive));
         boxes.clear();
     }
 }
@@ -1322,9 +1352,9 @@ namespace {
 void clickWithTheReleaseQueued(QWidget* button)
 {
     const QPoint at = button->rect().center();
-    QCoreApplication::postEvent(
-        button, new QMouseEvent(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
-                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at,
+                                                        button->mapToGlobal(at), Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
     QTest::mousePress(button, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
 }
