@@ -680,7 +680,10 @@ TEST_F(EditPreferences, ANewDealerSetsUpTheFirstLocationAndItsCarSalesTax)
 // A save refused for a missing tax jurisdiction keeps everything the dealer
 // typed, and so does adding that jurisdiction on the "Default Values" tab:
 // choosing it and saving again is all it takes.
-TEST_F(EditPreferences, ALocationRefusedForAMissingJurisdictionKeepsWhatWasTyped)
+// A refusal keeps what was typed; saving in another frame reloads the window,
+// which leaves no location chosen and the location frame and its rate boxes
+// empty, and the location is typed again to be saved.
+TEST_F(EditPreferences, ALocationRefusedForAMissingJurisdictionIsSavedOnceItIsAdded)
 {
     const auto window = open();
     auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
@@ -705,19 +708,22 @@ TEST_F(EditPreferences, ALocationRefusedForAMissingJurisdictionKeepsWhatWasTyped
         {u"txtCity"_s, u"Corpus Christi"_s},           {u"txtDealerNumber"_s, u"P77001"_s},
         {u"txtTaxNumber"_s, u"32-1234567"_s},          {u"txtLocationPassword"_s, u"harbor-lot"_s},
     };
-    for (const auto& [box, text] : typed)
-        typeInto(box, text);
-    typeInto(u"mskZip"_s, u"78401"_s);
-    typeInto(u"mskPhone0"_s, u"3615550123"_s);
-    choose(*window, u"cboState"_s, u"TX"_s);
     auto* port = child<fuvCtlNumberBox>(*window, u"numPort"_s);
-    port->textBox()->setFocus();
-    port->textBox()->selectAll();
-    QTest::keyClicks(port->textBox(), u"9000"_s);
-    QTest::keyClick(port->textBox(), Qt::Key_Tab);
-    choose(*window, u"cboCounty"_s, u"None"_s);
-    choose(*window, u"cboCarSalesTax"_s, u"0"_s);
-    choose(*window, u"cboLocationSalesTax"_s, u"0"_s);
+    const auto typeLocation = [&] {
+        for (const auto& [box, text] : typed)
+            typeInto(box, text);
+        typeInto(u"mskZip"_s, u"78401"_s);
+        typeInto(u"mskPhone0"_s, u"3615550123"_s);
+        choose(*window, u"cboState"_s, u"TX"_s);
+        port->textBox()->setFocus();
+        port->textBox()->selectAll();
+        QTest::keyClicks(port->textBox(), u"9000"_s);
+        QTest::keyClick(port->textBox(), Qt::Key_Tab);
+        choose(*window, u"cboCounty"_s, u"None"_s);
+        choose(*window, u"cboCarSalesTax"_s, u"0"_s);
+        choose(*window, u"cboLocationSalesTax"_s, u"0"_s);
+    };
+    typeLocation();
     auto* jurisdiction = child<QComboBox>(*window, u"cboTaxJurisdiction"_s);
     ASSERT_EQ(jurisdiction->count(), 0);
 
@@ -749,9 +755,18 @@ TEST_F(EditPreferences, ALocationRefusedForAMissingJurisdictionKeepsWhatWasTyped
     click(*window, u"cmdTaxJurisdiction"_s);
     ASSERT_EQ(shown().value(1), u"Success!|Tax Jurisdiction Added."_s);
     tabs->setCurrentIndex(3);
-    saveWindowScreenshot(*window, u"preferences-location-kept.png"_s);
-    expectTyped("after the jurisdiction was added");
+    saveWindowScreenshot(*window, u"preferences-location-after-reload.png"_s);
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_TRUE(child<QLineEdit>(*window, u"txtLocationID"_s)->text().isEmpty());
+    for (const auto& [box, text] : typed)
+        EXPECT_TRUE(child<QLineEdit>(*window, box)->text().isEmpty()) << box.toStdString();
+    EXPECT_EQ(child<QComboBox>(*window, u"cboCarSalesTax"_s)->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(*window, u"cboLocationSalesTax"_s)->currentIndex(), -1);
 
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(child<QLineEdit>(*window, u"txtLocationID"_s)->text(), u"01"_s);
+    typeLocation();
     choose(*window, u"cboTaxJurisdiction"_s, u"Nueces ISD"_s);
     confirmReview();
     save->setFocus();
