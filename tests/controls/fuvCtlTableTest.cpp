@@ -363,7 +363,22 @@ TEST(fuvCtlTableTest, RowsAreSeventeenPixelsHighInTwoBands)
     EXPECT_EQ(image.pixelColor(first.right() - 2, first.center().y()),
               QApplication::palette().color(QPalette::Base));
     EXPECT_EQ(image.pixelColor(second.right() - 2, second.center().y()), QColor(0xC0, 0xFF, 0xC0));
+    // The bands go on below the last row, one row high each.
+    const QRect third = list->visualItemRect(list->topLevelItem(2));
+    EXPECT_EQ(image.pixelColor(10, third.bottom() + 9), QColor(0xC0, 0xFF, 0xC0));
+    EXPECT_EQ(image.pixelColor(10, third.bottom() + 26),
+              QApplication::palette().color(QPalette::Base));
     saveWindowScreenshot(*win.window, u"fuvCtlTableBands.png"_s);
+
+    // An empty table shows them as well.
+    auto* empty = new fuvCtlTable(win.window.get());
+    empty->setGeometry(0, 210, 460, 100);
+    empty->setBackColorLedger(0xC0FFC0);
+    empty->show();
+    QApplication::processEvents();
+    const QImage bare = empty->list()->viewport()->grab().toImage();
+    EXPECT_EQ(bare.pixelColor(10, 8), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(bare.pixelColor(10, 25), QColor(0xC0, 0xFF, 0xC0));
 }
 
 TEST(fuvCtlTableTest, DisplayDimensionsTellsTheFirstRow)
