@@ -27,9 +27,7 @@ QDomElement qevClsCreditCardType::ExportElement(const QString& elementName) cons
 
 void qevClsCreditCardType::ImportElement(const QDomElement& element)
 {
-    // A missing element is an account without a card type.
-    if (element.isNull())
-        return;
+    // A missing element reads like one with no children: "0" for both.
     description = fuvModXml::nodeText(element, u"Description"_s);
     id = ValueText::toLong(fuvModXml::nodeText(element, u"ID"_s));
 }

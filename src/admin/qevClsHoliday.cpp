@@ -7,7 +7,6 @@
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
@@ -55,14 +54,10 @@ bool qevClsHoliday::contains(const QDate& day) const
         return false;
     if (!isAnnual)
         return StartDate <= day && day <= EndDate;
-    const bool wraps = inYear(EndDate, 2000) < inYear(StartDate, 2000);
-    for (const int year : {day.year() - 1, day.year()}) {
-        const QDate start = inYear(StartDate, year);
-        const QDate end = inYear(EndDate, wraps ? year + 1 : year);
-        if (start <= day && day <= end)
-            return true;
-    }
-    return false;
+    // A yearly holiday is laid on today's year, whatever the day asked about;
+    // one whose end comes before its start in the year holds no day.
+    const int year = QDate::currentDate().year();
+    return inYear(StartDate, year) <= day && day <= inYear(EndDate, year);
 }
 
 bool qevClsHoliday::addToDB(qevClsErrorMsgs& errmsgs)
@@ -71,44 +66,39 @@ bool qevClsHoliday::addToDB(qevClsErrorMsgs& errmsgs)
         errmsgs.Add(QStringLiteral("Holdiay cannot be zero length."));
         return false;
     }
-    try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        qint32 target = id;
-        if (target == -1) {
-            target = qint32(NextId::of(db, QStringLiteral("tblHolidays"), QStringLiteral("ID")));
-            db.execute(QStringLiteral("INSERT INTO tblHolidays (ID) VALUES (?)"), {target});
-        }
-        Recordset row(tx.connection(), QStringLiteral("SELECT * FROM tblHolidays WHERE ID = ?"),
-                      {target});
-        if (row.isEmpty()) {
-            errmsgs.Add(QStringLiteral("Cannot find holiday to edit."));
-            return false;
-        }
-        clsQevDBLocker& locker = clsQevDBLocker::instance();
-        if (!locker.lockCurrentRecord(row, errmsgs))
-            return false;
-        if (description.isEmpty()) {
-            // A stored holiday without a description is how the window asks
-            // for its removal.
-            row.deleteCurrent();
-            tx.commit();
-            return true;
-        }
-        row.edit();
-        row.setValue(QStringLiteral("Description"), description);
-        row.setValue(QStringLiteral("StartDate"), qevClsHolidayParts::dateValue(StartDate));
-        row.setValue(QStringLiteral("Enddate"), qevClsHolidayParts::dateValue(EndDate));
-        row.setValue(QStringLiteral("Yearly"), isAnnual);
-        row.update();
-        locker.unLockCurrentRecord(row, errmsgs, true);
-        tx.commit();
-        id = target;
-        return true;
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    qint32 target = id;
+    if (target == -1) {
+        target = qint32(NextId::of(db, QStringLiteral("tblHolidays"), QStringLiteral("ID")));
+        db.execute(QStringLiteral("INSERT INTO tblHolidays (ID) VALUES (?)"), {target});
+    }
+    Recordset row(tx.connection(), QStringLiteral("SELECT * FROM tblHolidays WHERE ID = ?"),
+                  {target});
+    if (row.isEmpty()) {
+        errmsgs.Add(QStringLiteral("Cannot find holiday to edit."));
         return false;
     }
+    clsQevDBLocker& locker = clsQevDBLocker::instance();
+    if (!locker.lockCurrentRecord(row, errmsgs))
+        return false;
+    if (description.isEmpty()) {
+        // A stored holiday without a description is how the window asks
+        // for its removal.
+        row.deleteCurrent();
+        tx.commit();
+        return true;
+    }
+    row.edit();
+    row.setValue(QStringLiteral("Description"), description);
+    row.setValue(QStringLiteral("StartDate"), qevClsHolidayParts::dateValue(StartDate));
+    row.setValue(QStringLiteral("Enddate"), qevClsHolidayParts::dateValue(EndDate));
+    row.setValue(QStringLiteral("Yearly"), isAnnual);
+    row.update();
+    locker.unLockCurrentRecord(row, errmsgs, true);
+    tx.commit();
+    id = target;
+    return true;
 }
 
 QString qevClsHoliday::ToString() const

@@ -70,15 +70,12 @@ QString qevClsholidays::ToString() const
 
 void qevClsholidays::FromString(const QString& text)
 {
-    QList<qevClsHoliday> read;
+    m_items.clear();
     for (const QString& part : TextForm::split(text, TextForm::separator(kSeparatorCode))) {
         qevClsHoliday holiday;
         holiday.FromString(part);
-        read.append(holiday);
-    }
-    m_items.clear();
-    for (const qevClsHoliday& holiday : read)
         addHoliday(holiday);
+    }
 }
 
 void qevClsholidays::addToGrid(GridSink& grid) const

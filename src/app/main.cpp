@@ -3,6 +3,7 @@
 #include "app/DatabaseSetting.h"
 #include "app/SingleInstance.h"
 #include "app/StartSwitches.h"
+#include "app/StartUpOrder.h"
 #include "app/ui/ProgramApplication.h"
 #include "app/ui/ProgramFeatures.h"
 #include "app/ui/StartUpSequence.h"
@@ -66,27 +67,26 @@ int main(int argc, char** argv)
     }
     const DataFolder folder(DataFolder::choose(arguments));
 
-    // A second copy must not run the upgrades under the first one's feet.
-    SingleInstance instance(folder.path());
-    if (!instance.claim()) {
-        MessageBox::show(SingleInstance::message(), MessageBox::programTitle());
-        return 1;
-    }
-
     DatabaseConfig config;
     if (!DatabaseSetting::choose(arguments, folder, settings, &config, &reason)) {
         MessageBox::error(reason);
         return 1;
     }
 
+    // The upgrades run on every start, a second copy's too, before the
+    // single-instance check ends that copy.
+    SingleInstance instance(folder.path());
     DatabaseBootstrap bootstrap;
-    switch (bootstrap.prepare(folder, config)) {
-    case DatabaseBootstrap::Outcome::Ready:
+    switch (StartUpOrder::prepareThenClaim(bootstrap, instance, folder, config)) {
+    case StartUpOrder::Outcome::Ready:
         break;
-    case DatabaseBootstrap::Outcome::Failed:
+    case StartUpOrder::Outcome::Failed:
         MessageBox::error(bootstrap.message());
         return 1;
-    case DatabaseBootstrap::Outcome::Aborted:
+    case StartUpOrder::Outcome::Aborted:
+        return 1;
+    case StartUpOrder::Outcome::SecondCopy:
+        MessageBox::show(SingleInstance::message(), MessageBox::programTitle());
         return 1;
     }
 

@@ -21,6 +21,7 @@ public:
         PathFileAccess = 75,
         ObjectNotSet = 91,
         DuplicateKey = 457,
+        ElementNotFound = 35601,
     };
 
     RaisedError(qint32 number, const QString& description, const QString& source = {});

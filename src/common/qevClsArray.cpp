@@ -133,8 +133,10 @@ void qevClsArray::addToGrid(GridSink& grid) const
         grid.setColumnCount(1);
     grid.setColumnWidth(0, 6000);
     grid.setRowCount(int(m_items.size()));
-    for (int p = 0; p < m_items.size(); ++p)
+    for (int p = 0; p < m_items.size(); ++p) {
+        grid.setCurrentCell(p, 0);
         grid.setText(p, 0, ValueText::fromVariant(m_items.at(p)));
+    }
 }
 
 void qevClsArray::FromString(const QString& text)

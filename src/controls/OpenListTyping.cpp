@@ -120,10 +120,14 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
         // text once, and what the text leaves goes on to the window.
         if (m_enter == Enter::ReachesTheBox)
             passToBox(key, m_box);
+        else if (m_box->currentIndex() >= 0)
+            emit m_box->activated(m_box->currentIndex());
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
+        m_arrowChosen = false;
         passToBox(key, m_box->lineEdit());
+        followTheText();
         return true;
     default:
         break;
@@ -132,7 +136,36 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
         return false;
     m_arrowChosen = false;
     passToBox(key, m_box->lineEdit());
+    followTheText();
     return true;
+}
+
+void OpenListTyping::followTheText()
+{
+    // The box holds the entry its text names, or none: never an entry the
+    // arrows highlighted before the typing replaced it.
+    QLineEdit* edit = m_box->lineEdit();
+    const QString shown = edit->text();
+    const int row = shown.isEmpty() ? -1 : m_box->findText(shown, Qt::MatchFixedString);
+    if (row != m_box->currentIndex()) {
+        const int cursor = edit->cursorPosition();
+        const int selectionStart = edit->selectionStart();
+        const int selectionLength = int(edit->selectedText().size());
+        m_box->setCurrentIndex(row);
+        // Choosing no entry empties the text: what was typed stays.
+        if (row < 0 && edit->text() != shown)
+            edit->setText(shown);
+        if (selectionStart >= 0)
+            edit->setSelection(selectionStart, selectionLength);
+        else
+            edit->setCursorPosition(cursor);
+    }
+    QAbstractItemView* list = m_box->view();
+    if (row >= 0)
+        list->setCurrentIndex(
+            m_box->model()->index(row, m_box->modelColumn(), m_box->rootModelIndex()));
+    else
+        list->clearSelection();
 }
 
 bool OpenListTyping::keyInOpenChoice(const QKeyEvent& key)

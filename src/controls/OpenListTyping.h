@@ -10,12 +10,13 @@ class QKeyEvent;
 // after it, and a row typed at speed would be lost in the list.
 // Tab and Shift+Tab close the list and move on; Escape closes it and leaves
 // the focus in the box.
-// In an editable box typing and Backspace go into the box; Enter closes the
+// In an editable box typing and Backspace go into the box, and the entry the
+// text then names (or none) is the box's entry at once; Enter closes the
 // list and is the box's own Enter, unless an entry was last highlighted with
 // the arrow keys: Enter then takes that entry and goes no further, as Enter
 // in a list chooses and does not submit. A box whose window has a default
 // button can keep Enter in the list: it then takes the highlighted entry (or
-// keeps what was typed), closes the list and goes no further either way, as
+// the one the typed text names), closes the list and goes no further, as
 // in a pick list's own list.
 // In a box that takes no typing, the typed letters and the arrow keys choose
 // an entry in the open list as the list always does; Tab takes the entry so
@@ -42,6 +43,9 @@ private:
     void leaveBy(const QKeyEvent& tab);
     void stayInTheBox();
     void takeHighlightedEntry();
+    // Makes the entry the typed text names the box's and the list's current
+    // one; a text that names no entry leaves none chosen.
+    void followTheText();
     void closeList();
     void passToBox(const QKeyEvent& key, QObject* receiver);
 

@@ -683,8 +683,10 @@ void fuvCtlNumberBox::textBoxFocusOut(Qt::FocusReason reason)
 {
     m_txtText->setCursor(Qt::ArrowCursor);
     m_editing = false;
-    const bool movesToControl = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                                reason == Qt::MouseFocusReason;
+    // The focus goes on to another control by any road but the window losing
+    // the keyboard or a menu or list opening over it.
+    const bool movesToControl = reason != Qt::ActiveWindowFocusReason &&
+                                reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
     if (movesToControl && isYearFormat() && m_value < 1900) {
         // A model year below 1900 is refused: the box is cleared and keeps the focus.
         m_txtText->setText(QString());

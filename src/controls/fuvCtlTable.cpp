@@ -1,5 +1,6 @@
 #include "controls/fuvCtlTable.h"
 
+#include "common/RaisedError.h"
 #include "common/TableDateText.h"
 #include "common/TableItem.h"
 #include "common/TableSource.h"
@@ -15,6 +16,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -91,7 +93,8 @@ fuvCtlTable::fuvCtlTable(QWidget* parent) : QWidget(parent)
     m_lvw->setRootIsDecorated(false);
     m_lvw->setUniformRowHeights(true);
     m_lvw->setItemDelegate(new FixedRowDelegate(m_lvw));
-    m_lvw->setAlternatingRowColors(true);
+    // The rows show the ledger bands behind them (applyColours).
+    m_lvw->setAlternatingRowColors(false);
     m_lvw->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_lvw->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lvw->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -236,9 +239,19 @@ void fuvCtlTable::applyColours()
 {
     QPalette palette = m_lvw->palette();
     const QPalette system = QApplication::palette();
-    palette.setColor(QPalette::Base, colourOf(m_backColor, system.color(QPalette::Base)));
-    palette.setColor(QPalette::AlternateBase,
-                     colourOf(m_backColorLedger, system.color(QPalette::Base)));
+    const QColor back = colourOf(m_backColor, system.color(QPalette::Base));
+    const QColor ledger = colourOf(m_backColorLedger, system.color(QPalette::Base));
+    // The ledger picture: a band of each colour, one row (255 twips) high,
+    // tiled over the whole list, so the bands run on below the last row and
+    // show in an empty table too.
+    const int band = fuvModControls::twipsToPixelsY(255);
+    QImage tile(8, 2 * band, QImage::Format_RGB32);
+    tile.fill(back);
+    for (int y = band; y < 2 * band; ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            tile.setPixelColor(x, y, ledger);
+    palette.setBrush(QPalette::Base, QBrush(tile));
+    palette.setColor(QPalette::AlternateBase, ledger);
     palette.setColor(QPalette::Text, colourOf(m_foreColor, system.color(QPalette::Text)));
     m_lvw->setPalette(palette);
 }
@@ -359,11 +372,22 @@ void fuvCtlTable::InsertItem(int index)
     setCurrentRow(rowOf(index));
 }
 
+namespace {
+
+// A broadcast names a row the table does not show: the broadcaster's fault,
+// told to it as a missing list entry is.
+[[noreturn]] void noSuchRow()
+{
+    throw RaisedError(RaisedError::ElementNotFound, QStringLiteral("Element not found"));
+}
+
+} // namespace
+
 void fuvCtlTable::RemoveItem(int index)
 {
     QTreeWidgetItem* gone = rowOf(index);
     if (!gone)
-        return;
+        noSuchRow();
     m_rows.removeAt(index - 1);
     const QScopedValueRollback quiet(m_quietCurrent, true);
     delete gone; // the list lets go of a deleted row
@@ -374,9 +398,12 @@ void fuvCtlTable::RemoveItem(int index)
 
 void fuvCtlTable::ChangeItem(int index)
 {
+    if (!m_collection)
+        noSuchRow();
+    const TableItem& item = m_collection->item(index);
     if (!rowOf(index))
-        return;
-    SetRow(index, m_collection->item(index));
+        noSuchRow();
+    SetRow(index, item);
     setCurrentRow(rowOf(index));
 }
 

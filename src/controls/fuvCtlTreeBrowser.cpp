@@ -81,6 +81,18 @@ fuvCtlTreeBrowser::fuvCtlTreeBrowser(QWidget* parent) : QWidget(parent)
         if (current && m_lvwList->currentItem() != current)
             m_lvwList->setCurrentItem(current);
     });
+    // The list's selection moved by the user raises ListSelect: by the keys
+    // at once, by a press of the mouse once the button is let go (a left
+    // click raises it as a click, whether or not it moved the selection).
+    connect(m_lvwList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+        if (!current || !m_lvwList->hasFocus())
+            return;
+        if (m_listPressed) {
+            m_movedByPress = true;
+            return;
+        }
+        emit ListSelect(ListSelection().get());
+    });
     connect(m_lvwList, &QListWidget::itemClicked, this,
             [this] { emit ListSelect(ListSelection().get()); });
     connect(m_lvwList, &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
@@ -450,8 +462,16 @@ bool fuvCtlTreeBrowser::eventFilter(QObject* watched, QEvent* event)
         return listKeyPress(static_cast<QKeyEvent*>(event));
     } else if (watched == m_lvwList && event->type() == QEvent::FocusIn) {
         emit ListSelect(ListSelection().get());
+    } else if (watched == m_lvwList->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_listPressed = true;
+        m_movedByPress = false;
     } else if (watched == m_lvwList->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool moved = m_movedByPress;
+        m_listPressed = false;
+        m_movedByPress = false;
+        if (moved && mouse->button() != Qt::LeftButton)
+            emit ListSelect(ListSelection().get());
         const QListWidgetItem* item = m_lvwList->itemAt(mouse->position().toPoint());
         const int button = mouse->button() == Qt::RightButton ? 2 : 1;
         emit ListMouseUp(button, item ? nodeFromKey(keyOf(item)).get() : nullptr);

@@ -136,6 +136,9 @@ private:
     QString m_editKey;
     // The entry a press on the tree made current (and filled the list for).
     QTreeWidgetItem* m_filledByPress = nullptr;
+    // A mouse button is down on the list, and its press moved the selection.
+    bool m_listPressed = false;
+    bool m_movedByPress = false;
     bool m_fillingTree = false;
     fuvClsTree::Node m_root;
     // The tree entries by key (entries are only added between fills).

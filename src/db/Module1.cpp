@@ -58,7 +58,8 @@ QString Module1::getCurrentLocationId()
                        QStringLiteral("SELECT * FROM tblLocation WHERE isCurrentLocation = ?"),
                        {true});
     if (location.isEmpty()) {
-        MessageBox::error(QStringLiteral("Error with Location, contact administrator"));
+        MessageBox::show(QStringLiteral("Error with Location, contact administrator"),
+                         QStringLiteral("Error."));
         return {};
     }
     for (const QString& column :

@@ -118,9 +118,12 @@ bool clsQevDBLocker::lockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errors)
         errors.Add(QStringLiteral("Error retrieving computer name"));
         return false;
     }
+    // A database that cannot be opened is the caller's to report; only what
+    // goes wrong once it is open means the buyer table is held.
+    const std::shared_ptr<DbConnection> connection = Module1::getDatabase();
     bool locked = false;
     try {
-        Recordset buyers(Module1::getDatabase(), buyerRowsStatement(), {stockNumber});
+        Recordset buyers(connection, buyerRowsStatement(), {stockNumber});
         if (buyers.isEmpty()) {
             errors.Add(QStringLiteral("Table does not exist"));
             return false;

@@ -180,11 +180,11 @@ QList<fuvClsTablePainter::Band> fuvClsTablePainter::bandsOf(int firstBody, int c
     QList<Band> bands{Band{firstBody, firstBody - 1}};
     double used = fixed;
     for (int i = firstBody; i < count; ++i) {
+        // An item that does not fit starts a new band, even when the current
+        // one holds nothing yet: a first item too large for a page leaves the
+        // first band empty, and an item too large sits alone on its pages.
         if (used + sizes.at(i) >= available) {
-            // A band that got nothing yet keeps the item anyway when the item
-            // is too large for any page: it then sits alone on its pages.
-            if (bands.last().last >= bands.last().first || used > fixed)
-                bands.append(Band{i, i - 1});
+            bands.append(Band{i, i - 1});
             used = fixed;
         }
         bands.last().last = i;
@@ -204,9 +204,20 @@ void fuvClsTablePainter::Paginate(fuvCtlPainter& painter)
         interior.width() - m_margins->Left() - m_margins->Right() - m_left;
     const QList<Band> rowBands = bandsOf(m_fixedRows, m_rows, m_rowHeights, availableHeight);
     const QList<Band> colBands = bandsOf(m_fixedCols, m_cols, m_colWidths, availableWidth);
+    crossBands(rowBands, colBands);
+}
+
+void fuvClsTablePainter::appendPage(int firstRow, int firstCol, int lastRow, int lastCol)
+{
+    m_pages.append(PageRecord{firstRow, firstCol, lastRow, lastCol});
+}
+
+void fuvClsTablePainter::crossBands(const QList<Band>& rowBands, const QList<Band>& colBands)
+{
+    // Down the table first, then across.
     for (const Band& cols : colBands) {
         for (const Band& rows : rowBands)
-            m_pages.append(PageRecord{rows.first, cols.first, rows.last, cols.last});
+            appendPage(rows.first, cols.first, rows.last, cols.last);
     }
 }
 

@@ -78,6 +78,8 @@ private:
     void drawPage(const PageRecord& record, fuvCtlPainter& painter);
     void drawRow(int row, const PageRecord& record, fuvCtlPainter& painter);
     void drawCell(int row, int col, fuvCtlPainter& painter);
+    void appendPage(int firstRow, int firstCol, int lastRow, int lastCol);
+    void crossBands(const QList<Band>& rowBands, const QList<Band>& colBands);
     void measure(fuvCtlPainter& painter);
     QList<Band> bandsOf(int firstBody, int count, const QList<double>& sizes,
                         double available) const;

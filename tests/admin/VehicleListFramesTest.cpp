@@ -78,6 +78,7 @@ TEST_F(VehicleListFramesTest, RefusedNamesNameTheirLimitsAndStoreNothing)
         QString shown;
     };
     const QString fiftyOne(51, u'x');
+    const QString twentySix(26, u'x');
     const Case cases[] = {
         {"txtMakeModel", {}, nullptr, {}, "cmdAddMake", error + u"Please enter a make"_s},
         {"txtMakeModel",
@@ -94,11 +95,11 @@ TEST_F(VehicleListFramesTest, RefusedNamesNameTheirLimitsAndStoreNothing)
          u"|Ford Already exists in the database."_s},
         {"txtMakeModel", {}, nullptr, {}, "cmdAddModel", error + u"Please enter a Model"_s},
         {"txtMakeModel",
-         fiftyOne,
+         twentySix,
          nullptr,
          {},
          "cmdAddModel",
-         error + u"Model must be 50 characters or less."_s},
+         error + u"Model must be 25 characters or less."_s},
         {"txtMakeModel",
          u"Ranger"_s,
          nullptr,
@@ -143,8 +144,8 @@ TEST_F(VehicleListFramesTest, RefusedNamesNameTheirLimitsAndStoreNothing)
          {},
          "cmdEditMake",
          error + u"Please enter a make\r\nPlease choose a make to edit"_s},
-        {"txtMakeModel", fiftyOne, "cboModel", u"Ranger"_s, "cmdEditModel",
-         error + u"Model must be 50 characters or less."_s},
+        {"txtMakeModel", twentySix, "cboModel", u"Ranger"_s, "cmdEditModel",
+         error + u"Model must be 25 characters or less."_s},
         {"txtMakeModel",
          u"Bronco"_s,
          nullptr,
@@ -211,8 +212,8 @@ TEST_F(VehicleListFramesTest, NamesAtTheLimitAreAddedAfterTheQuestion)
     const Case cases[] = {
         {"txtMakeModel", fifty, "cmdAddMake",
          u"You wish to add make ["_s + fifty + u"], Correct?"_s, u"Make Added."_s, "cboMake"},
-        {"txtMakeModel", u"M"_s + fifty.left(49), "cmdAddModel",
-         u"You wish to add Model [M"_s + fifty.left(49) + u"], Correct?"_s, u"Model Added."_s,
+        {"txtMakeModel", u"M"_s + fifty.left(24), "cmdAddModel",
+         u"You wish to add Model [M"_s + fifty.left(24) + u"], Correct?"_s, u"Model Added."_s,
          "cboModel"},
         {"txtBody", u"Vans "_s, "cmdAddBody", u"You wish to add body [Vans ], Correct?"_s,
          u"Body Added."_s, "cboBody"},

@@ -37,6 +37,11 @@ TEST_F(CreditCardTypes, DescriptionComesBeforeTheIdAndMissingChildrenReadZero)
     back.FromString(amex.ToString());
     EXPECT_EQ(back.id, 3);
     EXPECT_EQ(back.description, u"American Express"_s);
+
+    // An element that is not there reads like one whose children are missing.
+    back.ImportElement(QDomElement());
+    EXPECT_EQ(back.id, 0);
+    EXPECT_EQ(back.description, u"0"_s);
 }
 
 TEST_F(CreditCardTypes, ComboListsByDescriptionWithTheIds)

@@ -6,6 +6,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/clsQevDBLocker.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,20 +35,27 @@ protected:
 
 } // namespace
 
-TEST_F(Holidays, BoundsAreIncludedAndAnnualOnesRecurAcrossNewYear)
+// An annual holiday is laid on today's year whatever the day asked about, so
+// one that runs across New Year holds no day at all.
+TEST_F(Holidays, BoundsAreIncludedAndAnnualOnesFallInTodaysYear)
 {
+    const int year = QDate::currentDate().year();
     qevClsholidays list;
     list.Add(u"Christmas 2023"_s, 1, QDate(2023, 12, 24), QDate(2023, 12, 26), false);
     list.Add(u"Fair"_s, 2, QDate(2024, 3, 5), QDate(2024, 3, 5), true);
     list.Add(u"New Year"_s, 3, QDate(2020, 12, 31), QDate(2021, 1, 1), true);
+    list.Add(u"Christmas"_s, 4, QDate(year - 1, 12, 24), QDate(year - 1, 12, 26), true);
     const struct {
         QDate day;
         bool expected;
     } cases[] = {
-        {QDate(2023, 12, 24), true},  {QDate(2023, 12, 26), true}, {QDate(2023, 12, 27), false},
-        {QDate(2024, 12, 25), false}, {QDate(2027, 3, 5), true},   {QDate(2027, 3, 6), false},
-        {QDate(2025, 12, 31), true},  {QDate(2026, 1, 1), true},   {QDate(2026, 1, 2), false},
-        {QDate(2025, 12, 30), false},
+        {QDate(2023, 12, 24), true},    {QDate(2023, 12, 26), true},
+        {QDate(2023, 12, 27), false},   {QDate(year, 3, 5), true},
+        {QDate(year, 3, 6), false},     {QDate(year + 1, 3, 5), false},
+        {QDate(year - 1, 3, 5), false}, {QDate(year, 12, 31), false},
+        {QDate(year, 1, 1), false},     {QDate(year + 1, 1, 1), false},
+        {QDate(year, 12, 24), true},    {QDate(year, 12, 26), true},
+        {QDate(year, 12, 27), false},   {QDate(year + 1, 12, 25), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(list.isHoliday(c.day), c.expected) << c.day.toString(Qt::ISODate).toStdString();
@@ -133,6 +141,14 @@ TEST_F(Holidays, StoredFromOneAndDeletedByAnEmptyDescription)
     errors.Clear();
     EXPECT_TRUE(first.addToDB(errors)) << errors.Display().toStdString();
     EXPECT_EQ(rows(), 1);
+
+    // A database failure is the caller's to handle, not a line in the list.
+    connection()->execute(u"DROP TABLE tblHolidays"_s);
+    qevClsHoliday lost;
+    lost.description = u"Lost"_s;
+    errors.Clear();
+    EXPECT_THROW(lost.addToDB(errors), DbException);
+    EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(Holidays, TextFormsCarryBlanksAndIds)
@@ -154,6 +170,15 @@ TEST_F(Holidays, TextFormsCarryBlanksAndIds)
     EXPECT_EQ(read.item(3)->id, -1);
     read.FromString({});
     EXPECT_EQ(read.Count(), 0);
+
+    // The list is emptied before it is read, and each holiday is appended as it
+    // is read: a text that breaks part-way leaves the holidays read before it.
+    read.FromString(list.ToString());
+    const QString broken = list.item(2)->ToString() + TextForm::separator(129) + u"Bad"_s +
+                           TextForm::separator(128) + u"not a date"_s;
+    EXPECT_ANY_THROW(read.FromString(broken));
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_EQ(read.item(1)->description, u"Rodeo"_s);
 
     FakeGridSink grid;
     list.addToGrid(grid);

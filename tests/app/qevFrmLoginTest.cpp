@@ -386,6 +386,21 @@ TEST_F(LoginTest, WithoutAnAdministratorPasswordTheFieldIsHiddenAndEveryoneIsAnA
     EXPECT_TRUE(loggedIn.at(0).at(0).value<LoginOutcome>().isAdmin);
 }
 
+// A database failure while the login window loads is told under the
+// program's title with the failure's own description, and the start ends.
+TEST_F(LoginTest, AFailureWhileTheLoginLoadsIsToldUnderTheProgramsTitleAndEndsTheStart)
+{
+    db.connect()->execute(QStringLiteral("ALTER TABLE tblEmployee RENAME TO tblEmployeeGone"));
+    StartUpSequence startUp(client, MainFormFeatures(), {});
+    EXPECT_FALSE(startUp.start());
+    const QStringList boxes = shownBoxes();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.first().startsWith(MessageBox::programTitle() + u'|'))
+        << boxes.first().toStdString();
+    EXPECT_GT(boxes.first().size(), MessageBox::programTitle().size() + 1);
+    EXPECT_TRUE(startUp.login() == nullptr || !startUp.login()->isVisible());
+}
+
 class FirstStartTest : public AppWindowsFixture {};
 
 TEST_F(FirstStartTest, ANewDatabaseAsksForTheAdministratorPasswordBeforeTheLogin)

@@ -138,19 +138,3 @@ TEST(fuvModConstructors, ValueObjects)
         fuvModConstructors::newDataPairFromElement(pair->ExportElement(s(u"fuvClsDataPair")));
     EXPECT_EQ(read->key(), 7);
 }
-
-TEST(fuvModConstructors, PhoneNumberMask)
-{
-    const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"8005551234", u"(800) 555-1234"},   {u"555-1234", u"() 555-1234"},
-        {u"18005551234", u"(1800) 555-1234"}, {u"(800) 555-1234", u"(800) 555-1234"},
-        {u"0123456789", u"(12) 345-6789"},    {u"12", u"() -12"},
-    };
-    for (const auto& [input, expected] : cases) {
-        QString number = s(input);
-        EXPECT_EQ(fuvModConstructors::phoneNumberText(number), s(expected));
-    }
-    QString variable = s(u"(800) 555-1234");
-    fuvModConstructors::phoneNumberText(variable);
-    EXPECT_EQ(variable, s(u"8005551234"));
-}

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -104,6 +105,43 @@ TEST_P(GridCopyAnchorTest, SelectAllReachesFromTheAnchorToTheLastCell)
     EXPECT_TRUE(anchor->handleKey(ctrlA));
     EXPECT_EQ(copied(), QStringLiteral("A\tB\tC\r\nr1c0\tr1c1\tr1c2\r\nr2c0\tr2c1\tr2c2\r\n"
                                        "r3c0\tr3c1\tr3c2\r\n"));
+}
+
+// Ctrl+A starts at the grid's current cell, wherever the keyboard or the
+// window put it since the last press, and runs to the last cell.
+TEST_P(GridCopyAnchorTest, SelectAllStartsAtTheCurrentCellAfterKeysAndCode)
+{
+    const int lastRow = grid->rowCount() - 1;
+    const struct {
+        const char* how;
+        std::function<void()> move;
+        int row;
+        int column;
+    } cases[] = {
+        {"click then Down and Right",
+         [this] {
+             press(1, 0);
+             QTest::keyClick(grid.get(), Qt::Key_Down);
+             QTest::keyClick(grid.get(), Qt::Key_Right);
+         },
+         tableRow(2), 1},
+        {"set by the window, no click", [this] { grid->setCurrentCell(tableRow(3), 2); },
+         tableRow(3), 2},
+        {"Ctrl+A again keeps its start", [] {}, tableRow(3), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.move();
+        const QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier,
+                              QStringLiteral("\x01"));
+        EXPECT_TRUE(anchor->handleKey(ctrlA));
+        const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+        ASSERT_EQ(ranges.size(), 1);
+        EXPECT_EQ(ranges.first().topRow(), c.row);
+        EXPECT_EQ(ranges.first().leftColumn(), c.column);
+        EXPECT_EQ(ranges.first().bottomRow(), lastRow);
+        EXPECT_EQ(ranges.first().rightColumn(), 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGridShapes, GridCopyAnchorTest,

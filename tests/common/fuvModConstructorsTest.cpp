@@ -95,23 +95,38 @@ TEST(fuvModConstructors, CompanyWithoutPartsGetsEmptyOnes)
     EXPECT_NE(company->Phone(), company->Fax());
 }
 
+// The mask text and the phone built from it agree, and both leave the
+// caller's variable holding the digits only.
 TEST(fuvModConstructors, PhoneHoldsTheMaskedNumberAndStripsTheVariable)
 {
     const std::pair<QString, QString> cases[] = {
         {u"8005551234"_s, u"(800) 555-1234"_s},
         {u"555-1234"_s, u"() 555-1234"_s},
         {u"1 800 555 1234"_s, u"(1800) 555-1234"_s},
+        {u"18005551234"_s, u"(1800) 555-1234"_s},
+        {u"(800) 555-1234"_s, u"(800) 555-1234"_s},
+        {u"0123456789"_s, u"(12) 345-6789"_s},
+        {u"12"_s, u"() -12"_s},
     };
     for (const auto& [input, expected] : cases) {
+        SCOPED_TRACE(input.toStdString());
+        QString text = input;
+        EXPECT_EQ(fuvModConstructors::phoneNumberText(text), expected);
+        EXPECT_FALSE(text.contains(u' ') || text.contains(u'-'));
         QString variable = input;
         const auto phone = fuvModConstructors::newPhone(variable);
         ASSERT_TRUE(phone);
         EXPECT_EQ(phone->Number(), expected);
-        EXPECT_FALSE(variable.contains(u' ') || variable.contains(u'-'));
+        EXPECT_EQ(variable, text);
     }
-    QString variable = u"(800) 555-1234"_s;
-    fuvModConstructors::newPhone(variable);
-    EXPECT_EQ(variable, u"8005551234"_s);
+    for (const bool throughPhone : {false, true}) {
+        QString variable = u"(800) 555-1234"_s;
+        if (throughPhone)
+            fuvModConstructors::newPhone(variable);
+        else
+            fuvModConstructors::phoneNumberText(variable);
+        EXPECT_EQ(variable, u"8005551234"_s);
+    }
 }
 
 TEST(fuvModConstructors, TreeNodeSetsItsFieldsAndTakesContentOnlyWhenGiven)

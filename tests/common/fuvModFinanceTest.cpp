@@ -24,7 +24,7 @@ TEST(fuvModFinance, AddOnRateFromAprInvertsSolveRate)
                      fuvModFinance::addOnRateFromApr(0.1797, 12, 12));
     // 1 is 100 per cent, 1.5 is 1.5 per cent.
     EXPECT_NEAR(fuvModFinance::addOnRateFromApr(1, 12, 12),
-                fuvModFinance::addOnRateFromApr(1.0, 12, 12), 1e-12);
+                fuvModFinance::addOnRateFromApr(100, 12, 12), 1e-12);
     EXPECT_GT(fuvModFinance::addOnRateFromApr(1, 12, 12), 0.5);
     EXPECT_NEAR(fuvModFinance::addOnRateFromApr(1.5, 12, 12),
                 fuvModFinance::addOnRateFromApr(0.015, 12, 12), 1e-15);

@@ -95,6 +95,9 @@ TEST(qevClsArray, SortLargestFirstAndGrid)
     EXPECT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.columnWidth(0), 6000);
     EXPECT_EQ(grid.text(1, 0), s(u"7"));
+    // Filling walks the current cell down column 0 and leaves it on the last item.
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentColumn(), 0);
 
     qevClsArray other;
     other.AddItem(7);

@@ -1,4 +1,5 @@
 #include "controls/OpenListTyping.h"
+
 #include "ControlTestWindow.h"
 #include "controls/fuvModControls.h"
 
@@ -102,4 +103,49 @@ TEST(OpenListTyping, EscapeClosesTheListAndStaysInTheBox)
     EXPECT_FALSE(box->view()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(box->currentText(), u"Red"_s);
+}
+
+// What an open editable list shows after typing is what the box holds: the
+// entry the typed text names becomes the box's entry (and the list's
+// highlighted one) as it is typed, a text that names none leaves no entry
+// chosen, and Enter and Tab take exactly that, whichever way Enter goes.
+TEST(OpenListTyping, TypingInAnOpenListChoosesTheEntryItShows)
+{
+    const struct {
+        const char* typed;
+        Qt::Key leaveBy;
+        OpenListTyping::Enter enter;
+        int entry;
+        QString shown;
+    } cases[] = {
+        {"blue", Qt::Key_Return, OpenListTyping::Enter::StaysInTheList, 2, u"Blue"_s},
+        {"blue", Qt::Key_Return, OpenListTyping::Enter::ReachesTheBox, 2, u"Blue"_s},
+        {"green", Qt::Key_Tab, OpenListTyping::Enter::ReachesTheBox, 1, u"Green"_s},
+        {"xyz", Qt::Key_Return, OpenListTyping::Enter::StaysInTheList, -1, u"xyz"_s},
+        {"xyz", Qt::Key_Tab, OpenListTyping::Enter::ReachesTheBox, -1, u"xyz"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.leaveBy == Qt::Key_Tab ? " Tab" : " Return"));
+        ControlTestWindow win;
+        QComboBox* box = pickList(win, true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        OpenListTyping::install(box, c.enter);
+        win.show();
+        box->setCurrentIndex(0);
+        dropDown(box);
+        // An entry highlighted by the arrows first, then typing over the
+        // box's text, as entering the box by Tab leaves it selected.
+        press(win, Qt::Key_Down);
+        box->lineEdit()->selectAll();
+        for (const char letter : std::string(c.typed))
+            press(win, Qt::Key(Qt::Key_A + (letter - 'a')));
+        EXPECT_EQ(box->currentIndex(), c.entry) << "while the list is open";
+        if (c.entry >= 0) {
+            EXPECT_EQ(box->view()->currentIndex().row(), c.entry);
+        }
+        press(win, c.leaveBy);
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_EQ(box->currentIndex(), c.entry);
+        EXPECT_EQ(box->currentText(), c.shown);
+    }
 }

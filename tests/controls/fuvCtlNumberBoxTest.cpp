@@ -424,6 +424,8 @@ TEST_F(NumberBox, FocusSwitchesBetweenEditingAndDisplayForms)
     EXPECT_EQ(changes->count(), 0);
 }
 
+// Whatever moves the focus on to another control (Tab, the mouse, an access
+// key, the window itself) checks the year.
 TEST_F(NumberBox, YearBelow1900KeepsTheFocusAndClearsTheBox)
 {
     make({u"yyyy"_s, 0, 2009, 0, true, false, 0});
@@ -438,6 +440,18 @@ TEST_F(NumberBox, YearBelow1900KeepsTheFocusAndClearsTheBox)
     QCoreApplication::processEvents();
     EXPECT_TRUE(win.other->hasFocus());
     EXPECT_EQ(box->Text(), u"2008"_s);
+
+    for (const Qt::FocusReason reason : {Qt::ShortcutFocusReason, Qt::OtherFocusReason}) {
+        SCOPED_TRACE(int(reason));
+        box->textBox()->setFocus(Qt::TabFocusReason);
+        box->textBox()->selectAll();
+        keys(u"25"_s);
+        win.other->setFocus(reason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->textBox()->hasFocus());
+        EXPECT_NE(box->textBox()->text(), u"25"_s) << box->textBox()->text().toStdString();
+        EXPECT_NE(box->value(), 25);
+    }
 }
 
 TEST_F(NumberBox, SpinnerClickStepsOnceAndSelects)

@@ -2,6 +2,7 @@
 
 #include "ControlTestWindow.h"
 #include "FakeTableSource.h"
+#include "common/RaisedError.h"
 #include "common/fuvModConstructors.h"
 #include "controls/fuvFrmChooseColumns.h"
 #include "support/FakePreviewPort.h"
@@ -112,6 +113,20 @@ TEST(fuvCtlTableTest, AChangedItemRewritesItsOneRowEvenAfterASort)
     a.CollectionList().BroadcastEvent_Change(a);
     EXPECT_EQ(column(table, 1), (QStringList{u"B"_s, u"C"_s, u"Z"_s}));
     EXPECT_EQ(table.SelectedItem(), &a);
+}
+
+// A broadcast for a position the table shows no row for is the
+// broadcaster's failure: the table raises it and keeps its rows.
+TEST(fuvCtlTableTest, ABroadcastForARowTheTableDoesNotHoldRaises)
+{
+    fuvCtlTable table;
+    auto source = threeRows();
+    table.setCollection(source);
+    EXPECT_THROW(table.RemoveItem(9), RaisedError);
+    EXPECT_THROW(table.ChangeItem(9), std::out_of_range); // the collection's own failure
+    source->fill({u"Q"_s});
+    EXPECT_THROW(table.ChangeItem(4), RaisedError);
+    EXPECT_EQ(keys(table), (QStringList{u"row1"_s, u"row2"_s, u"row3"_s}));
 }
 
 TEST(fuvCtlTableTest, ATableDestroyedWhileBoundHearsNothingMore)
@@ -348,7 +363,22 @@ TEST(fuvCtlTableTest, RowsAreSeventeenPixelsHighInTwoBands)
     EXPECT_EQ(image.pixelColor(first.right() - 2, first.center().y()),
               QApplication::palette().color(QPalette::Base));
     EXPECT_EQ(image.pixelColor(second.right() - 2, second.center().y()), QColor(0xC0, 0xFF, 0xC0));
+    // The bands go on below the last row, one row high each.
+    const QRect third = list->visualItemRect(list->topLevelItem(2));
+    EXPECT_EQ(image.pixelColor(10, third.bottom() + 9), QColor(0xC0, 0xFF, 0xC0));
+    EXPECT_EQ(image.pixelColor(10, third.bottom() + 26),
+              QApplication::palette().color(QPalette::Base));
     saveWindowScreenshot(*win.window, u"fuvCtlTableBands.png"_s);
+
+    // An empty table shows them as well.
+    auto* empty = new fuvCtlTable(win.window.get());
+    empty->setGeometry(0, 210, 460, 100);
+    empty->setBackColorLedger(0xC0FFC0);
+    empty->show();
+    QApplication::processEvents();
+    const QImage bare = empty->list()->viewport()->grab().toImage();
+    EXPECT_EQ(bare.pixelColor(10, 8), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(bare.pixelColor(10, 25), QColor(0xC0, 0xFF, 0xC0));
 }
 
 TEST(fuvCtlTableTest, DisplayDimensionsTellsTheFirstRow)

@@ -152,6 +152,34 @@ TEST_F(TreeBrowserTest, WithoutTheRootEntryAndWithLeavesShownALeafOpensToAnEmpty
     EXPECT_TRUE(browser->tree()->hasFocus());
 }
 
+// The list's selection moved by the arrow keys or by a right click raises
+// ListSelect for the item moved to, as a left click does, once each.
+TEST_F(TreeBrowserTest, EveryMoveOfTheListSelectionRaisesListSelect)
+{
+    browser->setRoot(classification());
+    win.show();
+    pick(u"Makes and Models"_s);
+    browser->list()->setFocus();
+    QTest::keyClick(browser->list(), Qt::Key_Return);
+    ASSERT_EQ(listTexts(*browser), (QStringList{u"Ford"_s, u"Kia"_s}));
+    pick(u"Ford"_s);
+    browser->list()->setFocus();
+    QSignalSpy selects(browser, &fuvCtlTreeBrowser::ListSelect);
+    QTest::keyClick(browser->list(), Qt::Key_Down);
+    ASSERT_EQ(selects.count(), 1);
+    EXPECT_EQ(selects.last().at(0).value<fuvClsTree*>()->Label(), u"Kia"_s);
+    const QRect ford = browser->list()->visualItemRect(browser->list()->item(0));
+    QTest::mouseClick(browser->list()->viewport(), Qt::RightButton, {}, ford.center());
+    ASSERT_EQ(selects.count(), 2);
+    EXPECT_EQ(selects.last().at(0).value<fuvClsTree*>()->Label(), u"Ford"_s);
+    const QRect kia = browser->list()->visualItemRect(browser->list()->item(1));
+    QTest::mouseClick(browser->list()->viewport(), Qt::LeftButton, {}, kia.center());
+    ASSERT_EQ(selects.count(), 3);
+    EXPECT_EQ(selects.last().at(0).value<fuvClsTree*>()->Label(), u"Kia"_s);
+    QTest::mouseClick(browser->list()->viewport(), Qt::LeftButton, {}, kia.center());
+    EXPECT_EQ(selects.count(), 4) << "a click on the selected item raises it again";
+}
+
 TEST_F(TreeBrowserTest, TheControlIsNeverLowerThan990AndTheSeparatorStopsAt1440)
 {
     win.show();

@@ -1,6 +1,7 @@
 #include "db/Module1.h"
 
 #include "db/modMainForm.h"
+#include "platform/MessageBox.h"
 #include "platform/DbConnection.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
@@ -46,4 +47,6 @@ TEST(Module1, CurrentLocationRewritesPlainPhoneNumbersOnce)
     EXPECT_EQ(boxes.shown().first().text,
               QStringLiteral("Error with Location, contact administrator"));
     EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Error."));
+    EXPECT_EQ(boxes.shown().first().buttons, MessageBox::Buttons::Ok);
+    EXPECT_EQ(boxes.shown().first().icon, MessageBox::Icon::None);
 }

@@ -2,6 +2,8 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "platform/DbConnection.h"
+#include "platform/Database.h"
+#include "platform/DatabaseConfig.h"
 #include "platform/DbException.h"
 #include "platform/NoticePrinter.h"
 #include "platform/Recordset.h"
@@ -206,6 +208,20 @@ TEST_F(LockerTest, UnlockTreatsEmptyAsForeignInIdMode)
     ASSERT_EQ(notices.printed.size(), 1);
     EXPECT_EQ(notices.printed.first().first(),
               QStringLiteral("Unable to unlock record in tblBuyerDeals with ID = 0"));
+}
+
+// A database that cannot be opened is the caller's error, not a held table.
+TEST_F(LockerTest, ABuyerTableLockWithoutADatabaseRaisesTheEnginesError)
+{
+    DatabaseConfig unreachable;
+    unreachable.engine = SqlEngine::Sqlite;
+    unreachable.sqliteFile = QStringLiteral("/no-such-folder/at-all/dxm.sqlite");
+    Database::configure(unreachable);
+    clsQevDBLocker locker;
+    qevClsErrorMsgs errors;
+    EXPECT_THROW(locker.lockBuyerTable(5, errors), DbException);
+    Database::configure(db.config());
+    EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(LockerTest, BuyerTableLockAndItsMessages)

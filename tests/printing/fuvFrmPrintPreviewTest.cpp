@@ -251,6 +251,32 @@ TEST(fuvFrmPrintPreview, PrintingAsksForEveryPageThenRepaginatesTheScreen)
     EXPECT_TRUE(PdfText::text(pdf.path, 2).contains(QStringLiteral("Page number 2")));
 }
 
+// Paper shows what the preview shows: a line the owner leaves pending at the
+// end of the last page is not printed.
+TEST(fuvFrmPrintPreview, ALineLeftPendingIsNotPrintedAfterTheLastPage)
+{
+    PdfPrinterScope pdf(QStringLiteral("preview-pending.pdf"));
+    fuvFrmPrintPreview window;
+    QObject owner;
+    QObject::connect(&window, &fuvFrmPrintPreview::Paginate, &owner,
+                     [&window](fuvCtlPainter*) { window.setPageCount(1); });
+    QObject::connect(&window, &fuvFrmPrintPreview::PaintPage, &owner,
+                     [](qint16, fuvCtlPainter* painter) {
+                         QString whole = QStringLiteral("Whole line\r\n");
+                         painter->DrawText(whole);
+                         QString pending = QStringLiteral("Pending words");
+                         painter->DrawText(pending);
+                     });
+    window.Painter();
+    qint16 last = 0;
+    window.PrintDocument(1, last);
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString printed = PdfText::text(pdf.path, 1);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Whole line"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Pending words"))) << printed.toStdString();
+}
+
 TEST(fuvFrmPrintPreview, CancelledPrintAndEmptyRangePrintNothing)
 {
     PdfPrinterScope pdf(QStringLiteral("preview-cancelled.pdf"));
@@ -484,13 +510,16 @@ TEST(fuvFrmPrintPreview, CancelledPageSetupLeavesThePrinterAsItWas)
     EXPECT_DOUBLE_EQ(canvas.Margins()->Left(), 720);
 }
 
-TEST(fuvFrmPrintPreview, PageSetupInInchesGivesTheCanvasItsMinimumMargins)
+TEST(fuvFrmPrintPreview, PageSetupKeepsTheCanvasMinimumMarginsToTheThousandth)
 {
     // Page setup dialogs hand the printer back a layout in the user's units
-    // (inches here); the printer's unprintable band is a quarter inch.
+    // (inches here); the printer's unprintable band is a quarter inch, but
+    // the canvas keeps its own minimum margins, rounded to thousandths of an
+    // inch as they travel through the dialog.
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     const QPageLayout before = printer.pageLayout();
     fuvClsCanvas canvas;
+    canvas.MinMargins()->Adjust(100, 150, 200, 250);
     fuvModPrinting::setPageSetupDialogHook([](QPageSetupDialog& dialog) {
         const QPageLayout chosen(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                  QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch,
@@ -502,8 +531,10 @@ TEST(fuvFrmPrintPreview, PageSetupInInchesGivesTheCanvasItsMinimumMargins)
     const QPageLayout left = printer.pageLayout();
     printer.setPageLayout(before);
     ASSERT_TRUE(confirmed);
-    EXPECT_DOUBLE_EQ(canvas.MinMargins()->Left(), 360);
-    EXPECT_DOUBLE_EQ(canvas.MinMargins()->Bottom(), 360);
+    EXPECT_NEAR(canvas.MinMargins()->Left(), 99.36, 1e-9);
+    EXPECT_NEAR(canvas.MinMargins()->Top(), 149.76, 1e-9);
+    EXPECT_NEAR(canvas.MinMargins()->Right(), 200.16, 1e-9);
+    EXPECT_NEAR(canvas.MinMargins()->Bottom(), 250.56, 1e-9);
     EXPECT_DOUBLE_EQ(canvas.Margins()->Top(), 720);
 
     const QMarginsF points = fuvModPrinting::minimumMarginsPoints(left);

@@ -8,10 +8,14 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using fuvModPrintGrid::GridPage;
@@ -59,6 +63,7 @@ TEST(fuvModPrintGrid, PrintsTitlesPageNumbersAndRepeatedHeadings)
     }
     grid.resize(600, 400);
     grid.show();
+    grid.setCurrentCell(60, 2);
     const QString path = PdfText::outputFolder() + QStringLiteral("/grid.pdf");
     QFile::remove(path);
     {
@@ -68,6 +73,9 @@ TEST(fuvModPrintGrid, PrintsTitlesPageNumbersAndRepeatedHeadings)
         fuvModPrintGrid::printGrid(&grid, QStringLiteral("Late Report March"), writer);
     }
     ASSERT_TRUE(QFile::exists(path));
+    // Printing scrolls the grid back to its start and puts its current cell there.
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_EQ(grid.currentColumn(), 0);
     if (!PdfText::available())
         GTEST_SKIP() << "poppler-utils not installed";
     const int pages = PdfText::pageCount(path);
@@ -84,6 +92,50 @@ TEST(fuvModPrintGrid, PrintsTitlesPageNumbersAndRepeatedHeadings)
     EXPECT_TRUE(all.contains(QStringLiteral("Buyer 1 ")) ||
                 all.contains(QStringLiteral("Buyer 1\n")));
     EXPECT_TRUE(all.contains(QStringLiteral("Buyer 100")));
+}
+
+// The heading row prints in the shade the grid's header shows on screen.
+TEST(fuvModPrintGrid, TheHeadingRowPrintsInTheColourTheGridShowsIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    QTableWidget grid(3, 2);
+    grid.setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount")});
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            grid.setItem(r, c, new QTableWidgetItem(QStringLiteral("x")));
+    QPalette shade = grid.horizontalHeader()->palette();
+    shade.setColor(QPalette::Button, QColor(255, 0, 0));
+    shade.setColor(QPalette::Light, QColor(0, 0, 255));
+    grid.horizontalHeader()->setPalette(shade);
+    grid.resize(400, 200);
+    grid.show();
+    const QString path = PdfText::outputFolder() + QStringLiteral("/grid-heading.pdf");
+    QFile::remove(path);
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        fuvModPrintGrid::printGrid(&grid, QStringLiteral("Shades"), writer);
+    }
+    QTemporaryDir pictures;
+    const QString stem = pictures.filePath(QStringLiteral("page"));
+    PdfText::run(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), path, stem});
+    const QImage page(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+                ++red;
+            if (pixel.blue() > 200 && pixel.red() < 80 && pixel.green() < 80)
+                ++blue;
+        }
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(blue, 0);
 }
 
 // A grid that cannot be printed stops the printout with the failure told

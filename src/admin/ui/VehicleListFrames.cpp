@@ -33,6 +33,9 @@ namespace {
 
 const QString existsText = u" Already exists in the database."_s;
 
+// The window holds a model name to 25 characters, shorter than its column.
+constexpr int kModelLimit = 25;
+
 QString limitText(const QString& pattern, int limit)
 {
     return pattern.arg(limit);
@@ -315,7 +318,7 @@ void VehicleListFrames::addMakeOrModel(bool make)
     if (!beginHandler())
         return;
     const QString text = m_txtMakeModel->text();
-    const int limit = make ? VehicleNameLimits::make() : VehicleNameLimits::model();
+    const int limit = make ? VehicleNameLimits::make() : kModelLimit;
     qevClsErrorMsgs errors;
     if (text.isEmpty())
         errors.Add(make ? u"Please enter a make"_s : u"Please enter a Model"_s);
@@ -493,8 +496,7 @@ void VehicleListFrames::editModel()
 {
     rename({m_txtMakeModel, m_cboModel, u"Please enter a Model"_s,
             u"Please choose a Model to edit"_s, u"Model must be %1 characters or less."_s,
-            VehicleNameLimits::model(),
-            [this](const QString& name, qint64 id, qevClsErrorMsgs& errors) {
+            kModelLimit, [this](const QString& name, qint64 id, qevClsErrorMsgs& errors) {
                 return m_client.addModel(m_user, name, id, errors);
             }});
 }

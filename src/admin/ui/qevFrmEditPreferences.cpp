@@ -316,7 +316,6 @@ void qevFrmEditPreferences::loadPreferences(bool reloadAll)
     if (disabled())
         return;
     WindowBusySpan busy(this);
-    const std::optional<LocationEntry> typedLocation = reloadAll ? std::nullopt : locationEntry();
     clearEmployeeFields();
     if (m_contract) {
         m_contract->setLoaded(false);
@@ -330,9 +329,8 @@ void qevFrmEditPreferences::loadPreferences(bool reloadAll)
     loadEmployees();
     clearCountyFields();
     clearTaxJurisdictionFields();
+    // A reload leaves no location chosen and the location frame empty.
     clearLocationFields();
-    if (typedLocation)
-        restoreLocationEntry(*typedLocation);
 
     if (!reloadAll)
         return;

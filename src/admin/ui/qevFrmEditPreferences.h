@@ -148,22 +148,6 @@ private:
     void locationChosen();
     void addLocationClicked();
     bool refetchLocations();
-    // What the location frame holds while a location is being edited. A
-    // reload after another frame's change (adding the tax jurisdiction that
-    // a refused save asked for, say) puts it back instead of throwing away
-    // what the dealer typed; only the location's own save and Reset empty it.
-    struct LocationEntry {
-        int row = -1;
-        QStringList lines;
-        QStringList choices;
-        double port = 0;
-        bool active = false;
-        bool identityOpen = false;
-    };
-    std::optional<LocationEntry> locationEntry() const;
-    void restoreLocationEntry(const LocationEntry& entry);
-    QList<QLineEdit*> locationLines() const;
-    QList<QComboBox*> locationChoices() const;
 
     // Holidays and the print schedule.
     void showHolidays();

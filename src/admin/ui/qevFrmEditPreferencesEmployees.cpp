@@ -5,9 +5,9 @@
 #include "common/qevModMessages.h"
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
+#include "controls/OpenListTyping.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlCheckList.h"
-#include "controls/OpenListTyping.h"
 #include "controls/fuvModControls.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsEmployee.h"
@@ -318,8 +318,10 @@ void qevFrmEditPreferences::showPerson(const qevClsPerson& person, bool withSsn)
     showMasked(mskEmployeeHomePhone, person.HomePhone()->Number());
     showMasked(mskEmployeePhoneOther, person.OtherPhone()->Number());
     showMasked(mskEmployeeZip, person.address()->zip());
-    cboEmployeeState->setCurrentIndex(
-        fuvModControls::findComboText(cboEmployeeState, person.address()->State()));
+    // The box shows the stored text as it is, a code of the list or not.
+    const QString state = person.address()->State();
+    cboEmployeeState->setCurrentIndex(fuvModControls::findComboText(cboEmployeeState, state));
+    cboEmployeeState->setEditText(state);
     if (person.BirthDate().isValid())
         calDateOfBirth->setDate(person.BirthDate());
 }
@@ -455,8 +457,10 @@ void qevFrmEditPreferences::addEmployeeClicked()
     qevClsEmployee employee;
     fillEmployeeRecord(employee, -1);
     qevClsErrorMsgs errmsgs;
-    // The display id is held to the same length on adding as on editing.
-    if (!employee.verifyClass(errmsgs)) {
+    // Adding checks the person only; the display id is checked against the
+    // employee list above.
+    if (!employee.personalInfo->verifyClass(true, errmsgs, true, true, true, true, true, true, true,
+                                            true)) {
         MessageBox::error(QStringLiteral("The employee is not in the correct format: ") +
                           errmsgs.Display());
         return;

@@ -312,58 +312,6 @@ void qevFrmEditPreferences::addLocationClicked()
     loadPreferences(false);
 }
 
-QList<QLineEdit*> qevFrmEditPreferences::locationLines() const
-{
-    return {txtLocationID,   txtLocationName, txtCompanyNAme,     txtCompanyOwner, txtStreet,
-            txtCity,         mskZip,          mskPhone0,          mskPhone1,       mskFax,
-            txtDealerNumber, txtTaxNumber,    txtLocationPassword};
-}
-
-QList<QComboBox*> qevFrmEditPreferences::locationChoices() const
-{
-    return {cboState, cboCounty, cboTaxJurisdiction, cboCarSalesTax, cboLocationSalesTax};
-}
-
-std::optional<qevFrmEditPreferences::LocationEntry> qevFrmEditPreferences::locationEntry() const
-{
-    if (lstCurrentLocations->currentRow() < 0)
-        return std::nullopt;
-    LocationEntry entry;
-    entry.row = lstCurrentLocations->currentRow();
-    for (const QLineEdit* box : locationLines())
-        entry.lines.append(box->text());
-    for (const QComboBox* combo : locationChoices())
-        entry.choices.append(combo->currentIndex() >= 0 ? combo->currentText() : QString());
-    entry.port = numPort->value();
-    entry.active = chkIsActive->isChecked();
-    entry.identityOpen = txtLocationName->isEnabled();
-    return entry;
-}
-
-// The pick lists may have changed with the reload: a choice is taken again
-// by its text, and one no longer listed is left unchosen.
-void qevFrmEditPreferences::restoreLocationEntry(const LocationEntry& entry)
-{
-    if (entry.row >= lstCurrentLocations->count())
-        return;
-    {
-        const QSignalBlocker quiet(lstCurrentLocations);
-        lstCurrentLocations->setCurrentRow(entry.row);
-    }
-    openLocationIdentity(entry.identityOpen);
-    const QList<QLineEdit*> lines = locationLines();
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        lines[i]->setText(entry.lines.value(i));
-    const QList<QComboBox*> choices = locationChoices();
-    for (qsizetype i = 0; i < choices.size(); ++i) {
-        choices[i]->setCurrentIndex(-1);
-        if (!entry.choices.value(i).isEmpty())
-            selectIfListed(choices[i], entry.choices.value(i));
-    }
-    numPort->setValue(entry.port);
-    chkIsActive->setChecked(entry.active);
-}
-
 bool qevFrmEditPreferences::refetchLocations()
 {
     qevClsLateHandler late;

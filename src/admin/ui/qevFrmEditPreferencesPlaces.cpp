@@ -193,14 +193,12 @@ void qevFrmEditPreferences::loadPlaces()
             tax.fillTaxCombo(sink);
         });
     };
-    // The two rate boxes of the location keep their choice over a reload.
-    const int carSales = cboCarSalesTax->currentIndex();
-    const int sales = cboLocationSalesTax->currentIndex();
+    // The refilled rate boxes are left unchosen.
     rates(cboTaxJurisdictionInventoryTax, 3);
     rates(cboCarSalesTax, 1);
     rates(cboLocationSalesTax, 2);
-    cboCarSalesTax->setCurrentIndex(carSales < cboCarSalesTax->count() ? carSales : -1);
-    cboLocationSalesTax->setCurrentIndex(sales < cboLocationSalesTax->count() ? sales : -1);
+    cboCarSalesTax->setCurrentIndex(-1);
+    cboLocationSalesTax->setCurrentIndex(-1);
     cboTaxJurisdictionInventoryTax->setCurrentIndex(-1);
     refill(cboCounty, [](ComboSink& sink) { qevClsCounty::fillCountyCombo(sink); });
     for (QComboBox* states : {cboAppraiserState, cboAssessorState, cboState})

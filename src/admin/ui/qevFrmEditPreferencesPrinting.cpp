@@ -30,6 +30,10 @@ namespace {
 const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wedsday",
                              "Thursday", "Friday", "Saturday"};
 
+// The names a new weekly schedule stores, whatever the row labels read.
+const char* const kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                 "Thursday", "Friday", "Saturday"};
+
 // The holiday as the confirmation questions show it.
 QString holidayText(const qevClsHoliday& holiday)
 {
@@ -232,8 +236,12 @@ void qevFrmEditPreferences::holidayPicked()
     const qevClsholidays::Item holiday = m_holidays->item(grdExistingHolidays->currentRow());
     txtExistingHoliday->setText(holiday->description);
     txtholidayDescription->setText(holiday->description);
-    dtpStartDate->setDate(holiday->StartDate);
-    dtpEndDate->setDate(holiday->EndDate);
+    // A row that names no holiday shows a blank one, whose dates are the zero date.
+    const auto shownDate = [](const QDate& day) {
+        return day.isValid() ? day : ValueText::zeroDate();
+    };
+    dtpStartDate->setDate(shownDate(holiday->StartDate));
+    dtpEndDate->setDate(shownDate(holiday->EndDate));
     chkYearly->setChecked(holiday->isAnnual);
     chkEditExistingHoliday->setChecked(true);
 }
@@ -302,7 +310,7 @@ void qevFrmEditPreferences::updatePrintingClicked()
     WindowBusySpan busy(this);
     if (m_printDays->days.isEmpty()) {
         for (int day = 1; day <= 7; ++day)
-            m_printDays->Add(QString::fromUtf8(kDays[day - 1]), day,
+            m_printDays->Add(QString::fromUtf8(kDayNames[day - 1]), day,
                              chkNoPrint.at(day - 1)->isChecked(), dtpMinDayTime.at(day - 1)->time(),
                              dtpMaxDayTime.at(day - 1)->time());
     } else {

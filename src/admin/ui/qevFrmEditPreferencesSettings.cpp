@@ -249,11 +249,8 @@ void qevFrmEditPreferences::loadSettings()
     numMaxNumberBad->setValue(thresholds.BadMaxPayments());
     numMaxNumberGood->setValue(thresholds.GoodMaxPayments());
     numRepoFee->setValue(qevClsItemizedCharges::getDefaultRepoFee());
-    // The stored choice is shown, so that Update without a change keeps it.
-    qevClsErrorMsgs errmsgs;
-    const bool showPrice = m_client.showsPrices(errmsgs);
-    optShowPriceForNonAdmin->setChecked(showPrice);
-    optshowACV->setChecked(!showPrice);
+    // The Price/ACV choice is not read back: the window opens on ACV and a
+    // reload leaves whatever the administrator picked.
 }
 
 void qevFrmEditPreferences::updateFeesClicked()

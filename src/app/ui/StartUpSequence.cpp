@@ -6,6 +6,7 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "app/ui/qevFrmSetAdminPassword.h"
 #include "common/qevClsErrorMsgs.h"
+#include "platform/MessageBox.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 
@@ -34,6 +35,14 @@ bool StartUpSequence::start()
     }
 
     m_login = std::make_unique<qevFrmLogin>(m_client);
+    // A failure while the login loads ends the start, told under the
+    // program's title with nothing but its description.
+    if (!m_login->loadFailure().isEmpty()) {
+        const QString failure = m_login->loadFailure();
+        m_login.reset();
+        MessageBox::show(failure, MessageBox::programTitle());
+        return false;
+    }
     connect(m_login.get(), &qevFrmLogin::programEnds, this, &StartUpSequence::finished);
     connect(m_login.get(), &qevFrmLogin::loggedIn, this, &StartUpSequence::openMainForm);
 

@@ -96,8 +96,19 @@ qevFrmLogin::qevFrmLogin(qevClsVoreClient& client, QWidget* parent)
     m_lblPassword->setVisible(protectedByPassword);
     m_txtPassword->setVisible(protectedByPassword);
     if (!errmsgs.isEmpty())
-        MessageBox::error(errmsgs.Display());
+        tellFailure(errmsgs.Display());
+    m_loading = false;
     m_cboID->setFocus();
+}
+
+void qevFrmLogin::tellFailure(const QString& description)
+{
+    if (!m_loading) {
+        MessageBox::error(description);
+        return;
+    }
+    if (m_loadFailure.isEmpty())
+        m_loadFailure = description;
 }
 
 qevFrmLogin::~qevFrmLogin() = default;
@@ -111,7 +122,7 @@ void qevFrmLogin::fillUsers()
     m_cboID->setCurrentIndex(-1);
     m_cboID->setEditText(typed);
     if (!errmsgs.isEmpty())
-        MessageBox::error(errmsgs.Display());
+        tellFailure(errmsgs.Display());
 }
 
 bool qevFrmLogin::eventFilter(QObject* watched, QEvent* event)

@@ -23,6 +23,9 @@ public:
 
     // Refills the user list from the database.
     void fillUsers();
+    // What went wrong while the window loaded (empty when nothing did): the
+    // start-up tells it and ends, so the window shows no box of its own then.
+    const QString& loadFailure() const { return m_loadFailure; }
     // The captions in one language, then the county-of-title-issuance
     // images of the program folder swapped to it.
     void SetSpanish();
@@ -43,7 +46,12 @@ private:
     void spanishClicked(bool spanish);
     void setCaptions(bool spanish);
 
+    // Tells a failure: while loading it is kept for loadFailure().
+    void tellFailure(const QString& description);
+
     qevClsVoreClient& m_client;
+    bool m_loading = true;
+    QString m_loadFailure;
     QComboBox* m_cboID = nullptr;
     QLineEdit* m_txtPassword = nullptr;
     QPushButton* m_cmdLogin = nullptr;

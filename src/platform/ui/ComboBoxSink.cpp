@@ -1,6 +1,7 @@
 #include "platform/ui/ComboBoxSink.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 void ComboBoxSink::clear()
 {
@@ -14,6 +15,15 @@ int ComboBoxSink::count() const
 
 void ComboBoxSink::addItem(const QString& text, const QVariant& data)
 {
+    // Filling a list chooses nothing: the callers choose an entry themselves.
+    // A box emptied for the fill would otherwise take its first entry (and
+    // tell its window so).
+    if (m_combo->count() == 0 && m_combo->currentIndex() < 0) {
+        const QSignalBlocker quiet(m_combo);
+        m_combo->addItem(text, data);
+        m_combo->setCurrentIndex(-1);
+        return;
+    }
     m_combo->addItem(text, data);
 }
 

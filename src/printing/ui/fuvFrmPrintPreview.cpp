@@ -570,6 +570,9 @@ bool fuvFrmPrintPreview::printRange(qint16 first, qint16 last)
     if (!media.setPaper(m_canvas->PaperSize(), m_canvas->Orientation()))
         return false;
     program.beginJob(documentName());
+    // A line the screen's painting left pending stays on the screen's page;
+    // switching the media would otherwise put it on the first sheet.
+    m_painter->FlushText();
     m_canvas->setMedia(&media);
     bool printed = true;
     try {
@@ -585,8 +588,8 @@ bool fuvFrmPrintPreview::printRange(qint16 first, qint16 last)
     } catch (const std::exception&) {
         printed = false;
     }
-    // A line the owner left pending belongs to the last printed page.
-    m_painter->FlushText();
+    // A line the owner leaves pending is not flushed here: the preview never
+    // shows it, so the paper does not either.
     media.endDoc();
     program.endJob();
     program.resetPaper();

@@ -125,7 +125,8 @@ void GridPicture::paint(QPainter& painter, const QRectF& part) const
         if (box.intersects(area))
             cell(target, box, text, alignment, cellFont, fill);
     };
-    const QColor fixedFill = fuvClsColor::toQColor(0x80000014u); // 3-D highlight
+    // The fixed cells print in the shade the grid's header shows them in.
+    const QColor fixedFill = m_grid.horizontalHeader()->palette().color(QPalette::Button);
     const QFont font = m_grid.font();
     double x = m_fixedWidth;
     for (int i = 0; i < m_cols.size(); ++i) {
@@ -277,6 +278,8 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
 {
     if (!theGrid)
         return;
+    if (theGrid->rowCount() > 0 && theGrid->columnCount() > 0)
+        theGrid->setCurrentCell(0, 0);
     theGrid->scrollToTop();
     theGrid->horizontalScrollBar()->setValue(0);
     fuvClsPrintSurface printer(&device);

@@ -213,10 +213,9 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
         return fromThousandths(std::nearbyint(points / 0.072), scale);
     };
     const QMarginsF chosen = layout.margins(QPageLayout::Point);
-    const QMarginsF floor = minimumMarginsPoints(layout);
-    fuvClsRectangle minimum;
-    minimum.Adjust(fromPoints(floor.left()), fromPoints(floor.top()), fromPoints(floor.right()),
-                   fromPoints(floor.bottom()));
+    // The canvas's minimum margins go through the dialog unchanged, apart from
+    // the rounding to thousandths of an inch they travel in.
+    const fuvClsRectangle minimum = inThousandths(*canvas.MinMargins(), scale);
     fuvClsRectangle wanted;
     wanted.Adjust(fromPoints(chosen.left()), fromPoints(chosen.top()), fromPoints(chosen.right()),
                   fromPoints(chosen.bottom()));

@@ -25,6 +25,7 @@
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,7 +37,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QAbstractItemView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -325,15 +325,15 @@ TEST_F(EditPreferences, EmployeeRefusalsKeepTheEntriesAndStoreNothing)
         type(*window, u"txtPassword"_s, QString::fromUtf8(row.password));
         type(*window, u"txtConfirmPass"_s, QString::fromUtf8(row.confirmation));
         if (QString::fromUtf8(row.box).isEmpty()) {
-            // 32 characters are accepted, 33 are not, on adding as on editing.
+            // Adding does not check the display id's length: a 33-character id
+            // goes to the store, which cannot hold it and says so.
             type(*window, u"txtDisplayID"_s, QString::fromUtf8(row.displayId) + u"x"_s);
             click(*window, u"cmdAddEmployee"_s);
             const QStringList texts = shown();
             ASSERT_EQ(texts.size(), 1);
-            EXPECT_TRUE(
-                texts.first().startsWith(u"Error.|The employee is not in the correct format: "_s))
+            EXPECT_TRUE(texts.first().startsWith(u"Error.|An Error Has Occured: "_s))
                 << texts.first().toStdString();
-            EXPECT_TRUE(texts.first().contains(u"32"_s));
+            EXPECT_FALSE(texts.first().contains(u"not in the correct format"_s));
         } else {
             click(*window, u"cmdAddEmployee"_s);
             EXPECT_EQ(shown(), QStringList{QString::fromUtf8(row.box)});
@@ -680,7 +680,10 @@ TEST_F(EditPreferences, ANewDealerSetsUpTheFirstLocationAndItsCarSalesTax)
 // A save refused for a missing tax jurisdiction keeps everything the dealer
 // typed, and so does adding that jurisdiction on the "Default Values" tab:
 // choosing it and saving again is all it takes.
-TEST_F(EditPreferences, ALocationRefusedForAMissingJurisdictionKeepsWhatWasTyped)
+// A refusal keeps what was typed; saving in another frame reloads the window,
+// which leaves no location chosen and the location frame and its rate boxes
+// empty, and the location is typed again to be saved.
+TEST_F(EditPreferences, ALocationRefusedForAMissingJurisdictionIsSavedOnceItIsAdded)
 {
     const auto window = open();
     auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
@@ -705,19 +708,22 @@ TEST_F(EditPreferences, ALocationRefusedForAMissingJurisdictionKeepsWhatWasTyped
         {u"txtCity"_s, u"Corpus Christi"_s},           {u"txtDealerNumber"_s, u"P77001"_s},
         {u"txtTaxNumber"_s, u"32-1234567"_s},          {u"txtLocationPassword"_s, u"harbor-lot"_s},
     };
-    for (const auto& [box, text] : typed)
-        typeInto(box, text);
-    typeInto(u"mskZip"_s, u"78401"_s);
-    typeInto(u"mskPhone0"_s, u"3615550123"_s);
-    choose(*window, u"cboState"_s, u"TX"_s);
     auto* port = child<fuvCtlNumberBox>(*window, u"numPort"_s);
-    port->textBox()->setFocus();
-    port->textBox()->selectAll();
-    QTest::keyClicks(port->textBox(), u"9000"_s);
-    QTest::keyClick(port->textBox(), Qt::Key_Tab);
-    choose(*window, u"cboCounty"_s, u"None"_s);
-    choose(*window, u"cboCarSalesTax"_s, u"0"_s);
-    choose(*window, u"cboLocationSalesTax"_s, u"0"_s);
+    const auto typeLocation = [&] {
+        for (const auto& [box, text] : typed)
+            typeInto(box, text);
+        typeInto(u"mskZip"_s, u"78401"_s);
+        typeInto(u"mskPhone0"_s, u"3615550123"_s);
+        choose(*window, u"cboState"_s, u"TX"_s);
+        port->textBox()->setFocus();
+        port->textBox()->selectAll();
+        QTest::keyClicks(port->textBox(), u"9000"_s);
+        QTest::keyClick(port->textBox(), Qt::Key_Tab);
+        choose(*window, u"cboCounty"_s, u"None"_s);
+        choose(*window, u"cboCarSalesTax"_s, u"0"_s);
+        choose(*window, u"cboLocationSalesTax"_s, u"0"_s);
+    };
+    typeLocation();
     auto* jurisdiction = child<QComboBox>(*window, u"cboTaxJurisdiction"_s);
     ASSERT_EQ(jurisdiction->count(), 0);
 
@@ -749,9 +755,18 @@ TEST_F(EditPreferences, ALocationRefusedForAMissingJurisdictionKeepsWhatWasTyped
     click(*window, u"cmdTaxJurisdiction"_s);
     ASSERT_EQ(shown().value(1), u"Success!|Tax Jurisdiction Added."_s);
     tabs->setCurrentIndex(3);
-    saveWindowScreenshot(*window, u"preferences-location-kept.png"_s);
-    expectTyped("after the jurisdiction was added");
+    saveWindowScreenshot(*window, u"preferences-location-after-reload.png"_s);
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_TRUE(child<QLineEdit>(*window, u"txtLocationID"_s)->text().isEmpty());
+    for (const auto& [box, text] : typed)
+        EXPECT_TRUE(child<QLineEdit>(*window, box)->text().isEmpty()) << box.toStdString();
+    EXPECT_EQ(child<QComboBox>(*window, u"cboCarSalesTax"_s)->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(*window, u"cboLocationSalesTax"_s)->currentIndex(), -1);
 
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(child<QLineEdit>(*window, u"txtLocationID"_s)->text(), u"01"_s);
+    typeLocation();
     choose(*window, u"cboTaxJurisdiction"_s, u"Nueces ISD"_s);
     confirmReview();
     save->setFocus();
@@ -806,6 +821,14 @@ TEST_F(EditPreferences, HolidaysAreAddedEditedAndDeleted)
     EXPECT_EQ(shown().value(1), u"Success!|Holiday Updated"_s);
     EXPECT_EQ(scalar(u"SELECT Description FROM tblHolidays"_s).toString(), u"Christmas Break"_s);
 
+    // The heading row names no holiday: the fields show a blank one.
+    grid->setCurrentCell(0, 0);
+    emit grid->cellClicked(0, 0);
+    EXPECT_TRUE(child<QLineEdit>(*window, u"txtholidayDescription"_s)->text().isEmpty());
+    EXPECT_EQ(child<QDateEdit>(*window, u"dtpStartDate"_s)->date(), QDate(1899, 12, 30));
+    EXPECT_EQ(child<QDateEdit>(*window, u"dtpEndDate"_s)->date(), QDate(1899, 12, 30));
+    EXPECT_FALSE(child<QCheckBox>(*window, u"chkYearly"_s)->isChecked());
+
     grid->setCurrentCell(1, 0);
     emit grid->cellClicked(1, 0);
     child<QLineEdit>(*window, u"txtholidayDescription"_s)->clear();
@@ -830,6 +853,22 @@ TEST_F(EditPreferences, AScheduleRowEndingBeforeItStartsIsRefused)
     EXPECT_TRUE(texts.first().contains(u" Ending Time must be greater than the beginning time."_s))
         << texts.first().toStdString();
     EXPECT_EQ(scalar(u"SELECT minPrintTime FROM tblPrintTable WHERE id = 2"_s), storedStart);
+}
+
+// With no stored schedule the days take their full English names, which the
+// refusal names, whatever the rows' labels read.
+TEST_F(EditPreferences, AnEmptyScheduleNamesItsDaysInFull)
+{
+    db.connect()->execute(u"DELETE FROM tblPrintTable"_s);
+    const auto window = open();
+    child<QTimeEdit>(*window, u"dtpMinDayTime4"_s)->setTime(QTime(17, 0));
+    child<QTimeEdit>(*window, u"dtpMaxDayTime4"_s)->setTime(QTime(8, 0));
+    click(*window, u"cmdUpdate"_s);
+    const QStringList texts = shown();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(
+        texts.first().contains(u"Wednesday Ending Time must be greater than the beginning time."_s))
+        << texts.first().toStdString();
 }
 
 TEST_F(EditPreferences, FeesAreConfirmedLineByLine)
@@ -913,15 +952,19 @@ TEST_F(EditPreferences, LateDefaultsStayWithinTheLegalBounds)
     EXPECT_EQ(scalar(u"SELECT Late_Day_Count_Min FROM tblInitialValues"_s).toInt(), 10);
 }
 
-TEST_F(EditPreferences, PriceChoiceShowsTheStoredSettingAndPasswordsAreChecked)
+// The Price/ACV choice is not read back from the store: the window always
+// opens on ACV, so an untouched Update stores the ACV choice.
+TEST_F(EditPreferences, PriceChoiceOpensOnAcvAndPasswordsAreChecked)
 {
     db.connect()->execute(u"UPDATE tblInitialValues SET showPrice = ?, showACV = ?"_s,
                           {true, false});
     const auto window = open();
-    EXPECT_TRUE(child<QRadioButton>(*window, u"optShowPriceForNonAdmin"_s)->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(*window, u"optshowACV"_s)->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(*window, u"optShowPriceForNonAdmin"_s)->isChecked());
     click(*window, u"cmdUpdateACV"_s);
     EXPECT_EQ(shown(), QStringList{u"Success!|Updated!"_s});
-    EXPECT_TRUE(scalar(u"SELECT showPrice FROM tblInitialValues"_s).toBool());
+    EXPECT_FALSE(scalar(u"SELECT showPrice FROM tblInitialValues"_s).toBool());
+    EXPECT_TRUE(scalar(u"SELECT showACV FROM tblInitialValues"_s).toBool());
 
     type(*window, u"txtAdminPwd"_s, u"Longenough1"_s);
     type(*window, u"txtConfirmAdminPwd"_s, u"longenough1"_s);
@@ -940,6 +983,34 @@ TEST_F(EditPreferences, PriceChoiceShowsTheStoredSettingAndPasswordsAreChecked)
     click(*window, u"cmdUpdatePwd"_s);
     EXPECT_TRUE(shown().value(0).startsWith(u"Error.|"_s));
     EXPECT_EQ(scalar(u"SELECT adminpwd FROM tblInitialValues"_s).toString(), stored);
+}
+
+// The state box shows the stored state's text, whether or not it is one of
+// the listed codes.
+TEST_F(EditPreferences, TheStateBoxShowsTheStoredStateAsItIs)
+{
+    const struct {
+        const char* ssn;
+        const char* typed;
+        const char* state;
+    } cases[] = {{"987-65-4321", "987654321", "TX"}, {"987-65-4322", "987654322", "ZZ"}};
+    int id = 77;
+    for (const auto& c : cases)
+        db.connect()->execute(
+            u"INSERT INTO tblPerson (ID, First_Name, Last_Name, Social_Security_Number, "
+            "Street_Address, City, State, Zip_Code, Texas_Drivers_License_Number, "
+            "Home_Phone_Number, Date_of_Birth, qbid, EditSequence) VALUES (?, 'Ana', 'Ruiz', ?, "
+            "'9 Oak Ln', 'Waco', ?, '76701', 'TX7654321', '(254) 555-0199', ?, '', 0)"_s,
+            {id++, QString::fromLatin1(c.ssn), QString::fromLatin1(c.state), QDate(1975, 3, 4)});
+    const auto window = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        child<QPushButton>(*window, u"cmdReset"_s)->click();
+        type(*window, u"mskEmployeeSSN"_s, QString::fromLatin1(c.typed));
+        ASSERT_EQ(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s)->text(), u"Ana"_s);
+        EXPECT_EQ(child<QComboBox>(*window, u"cboEmployeeState"_s)->currentText(),
+                  QString::fromLatin1(c.state));
+    }
 }
 
 TEST_F(EditPreferences, ACompleteSsnOfAStoredPersonFillsTheFieldsAndIsSavedOverThatPerson)
@@ -1025,8 +1096,7 @@ TEST_F(EditPreferences, PickListsShowTheEntryChosenByCodeOrKeys)
 TEST_F(EditPreferences, TheEmployeePickListsOpenWhenTheyGetTheFocus)
 {
     const auto window = open();
-    for (const QString& name :
-         {u"cboEmployeeDisplayID"_s, u"cboEmployeeState"_s, u"cboPhone"_s}) {
+    for (const QString& name : {u"cboEmployeeDisplayID"_s, u"cboEmployeeState"_s, u"cboPhone"_s}) {
         SCOPED_TRACE(name.toStdString());
         auto* box = child<QComboBox>(*window, name);
         child<QPushButton>(*window, u"cmdAddEmployee"_s)->setFocus(Qt::TabFocusReason);
@@ -1255,9 +1325,12 @@ TEST_F(EditPreferences, ReturnInAnOpenPickListClosesItAndPressesNoButton)
         const char* typed;
         bool arrow;
     } cases[] = {
-        {0, "cboMake", "", true},              {0, "cboBody", "se", false},
-        {1, "cboEmployeeDisplayID", "", true}, {1, "cboEmployeeState", "t", false},
-        {2, "cboAssessorState", "", true},     {2, "cboAppraiserState", "tx", false},
+        {0, "cboMake", "", true},
+        {0, "cboBody", "se", false},
+        {1, "cboEmployeeDisplayID", "", true},
+        {1, "cboEmployeeState", "t", false},
+        {2, "cboAssessorState", "", true},
+        {2, "cboAppraiserState", "tx", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " typed '" + c.typed + "'" + (c.arrow ? " arrow" : ""));
@@ -1280,8 +1353,8 @@ TEST_F(EditPreferences, ReturnInAnOpenPickListClosesItAndPressesNoButton)
         if (c.arrow)
             EXPECT_EQ(list->currentIndex(), highlighted.row());
         else
-            EXPECT_TRUE(list->currentText().startsWith(QString::fromLatin1(c.typed),
-                                                       Qt::CaseInsensitive));
+            EXPECT_TRUE(
+                list->currentText().startsWith(QString::fromLatin1(c.typed), Qt::CaseInsensitive));
         boxes.clear();
     }
 }
@@ -1294,9 +1367,9 @@ namespace {
 void clickWithTheReleaseQueued(QWidget* button)
 {
     const QPoint at = button->rect().center();
-    QCoreApplication::postEvent(
-        button, new QMouseEvent(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
-                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at,
+                                                        button->mapToGlobal(at), Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
     QTest::mousePress(button, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
 }
