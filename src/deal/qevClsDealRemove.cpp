@@ -55,13 +55,17 @@ bool qevClsDeal::removalRefused(qevClsErrorMsgs& errmsgs) const
             return true;
         }
     }
-    // Any traded car's deal held by another workstation blocks the removal:
-    // undoing a trade-in under someone else's hands would leave it half done.
+    // The deal held by another workstation blocks the removal; its trade-ins
+    // block it only when every traded car's deal is held, since one free
+    // trade-in still leaves something this workstation may undo.
     const clsQevDBLocker& locker = clsQevDBLocker::instance();
     bool locked = locker.isDealLocked(m_stocknum);
-    if (!m_clientInfoOnly) {
+    if (!m_clientInfoOnly && !locked && m_tradeIn->Count() > 0) {
+        bool allTradesLocked = true;
         for (const qevClsTradeIn* trade : m_tradeIn->NewEnum())
-            locked = locked || locker.isDealLocked(qint32(trade->theTradeIn().stocknum()));
+            allTradesLocked =
+                allTradesLocked && locker.isDealLocked(qint32(trade->theTradeIn().stocknum()));
+        locked = allTradesLocked;
     }
     if (locked) {
         errmsgs.Add(QStringLiteral("deal is locked, it cannot be deleted."));

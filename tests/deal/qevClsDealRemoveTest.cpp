@@ -107,7 +107,7 @@ TEST_F(qevClsDealRemoveTest, RefusalsComeFirstAndChangeNothing)
     EXPECT_TRUE(remove(*deal, errors)) << errors.Display().toStdString();
 }
 
-TEST_F(qevClsDealRemoveTest, AnyLockedTradeInDealRefusesTheRemoval)
+TEST_F(qevClsDealRemoveTest, OnlyAllTradeInDealsLockedRefuseTheRemoval)
 {
     const qint32 stock = stockCar(QStringLiteral("3HGCM82633A004354"));
     auto sale = saleOf(stock, 1);
@@ -117,9 +117,13 @@ TEST_F(qevClsDealRemoveTest, AnyLockedTradeInDealRefusesTheRemoval)
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
     const qint64 firstTrade = sale->TradeIn().item(1)->theTradeIn().stocknum();
+    const qint64 secondTrade = sale->TradeIn().item(2)->theTradeIn().stocknum();
     ASSERT_NE(firstTrade, -1);
-    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = '77' WHERE Stock_Number = ?"),
-            {firstTrade});
+    ASSERT_NE(secondTrade, -1);
+
+    // Both traded cars' deals held elsewhere: refused, nothing changes.
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = '77' WHERE Stock_Number IN (?, ?)"),
+            {firstTrade, secondTrade});
     const QStringList before = snapshot();
     qevClsErrorMsgs refused;
     EXPECT_FALSE(remove(*sale, refused));
@@ -127,7 +131,9 @@ TEST_F(qevClsDealRemoveTest, AnyLockedTradeInDealRefusesTheRemoval)
               QStringList{QStringLiteral("deal is locked, it cannot be deleted.")});
     EXPECT_EQ(snapshot(), before);
 
-    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = NULL"));
+    // Only one of the two held: the removal goes ahead.
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = NULL WHERE Stock_Number = ?"),
+            {secondTrade});
     EXPECT_TRUE(remove(*sale, errors)) << errors.Display().toStdString();
     // Both traded cars' own stays are gone with the sale.
     EXPECT_EQ(count(QStringLiteral("tblDeal")), 1);
