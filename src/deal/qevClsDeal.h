@@ -610,7 +610,7 @@ private:
 
     // Removal helpers.
     bool removalRefused(qevClsErrorMsgs& errmsgs) const;
-    bool undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
+    void undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
 
     mutable std::shared_ptr<qevClsBuyer> m_buyer;
     mutable std::shared_ptr<qevClsAccountTable> m_acctTable;

@@ -200,8 +200,7 @@ bool qevClsDeal::removeFromDB(qevClsDealList& retTrades, const qevClsInvoiceList
             if (!acctTable().deleteTable(attempts) || !m_miscTable->deleteTable(attempts))
                 return false;
         }
-        if (!undoTradeIns(reopened, errmsgs))
-            return false;
+        undoTradeIns(reopened, errmsgs);
         tx.commit();
     } catch (const DbException& error) {
         errmsgs.Add(error.message());
@@ -219,7 +218,7 @@ bool qevClsDeal::removeFromDB(qevClsDealList& retTrades, const qevClsInvoiceList
     return true;
 }
 
-bool qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs)
+void qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs)
 {
     DbConnection& db = *TransactionScope::ambientConnection();
     for (qevClsTradeIn* trade : m_tradeIn->NewEnum()) {
@@ -235,10 +234,10 @@ bool qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs
                                "ORDER BY Stock_Number DESC"),
                 {traded.Vin(), tradedStock}, Recordset::Access::ReadOnly);
             if (stays.eof())
-                return true;
+                return;
             stays.moveNext();
             if (stays.eof())
-                return true;
+                return;
             earlier = stays.toInt(QStringLiteral("Stock_Number"));
             if (!m_clientInfoOnly) {
                 db.execute(
@@ -285,10 +284,10 @@ bool qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs
                 qevClsPaymentGroup closing;
                 closing.id = trade->paymentID();
                 closing.fromID();
-                // A closing payment that cannot be taken back leaves the
-                // trade-in half undone: the removal fails as a whole.
-                if (!closing.removeFromDB(errmsgs))
-                    return false;
+                // A closing payment that cannot be taken back (it was
+                // banked, say) leaves its message for the user; the sale
+                // itself is still removed.
+                closing.removeFromDB(errmsgs);
                 db.execute(QStringLiteral("UPDATE tblDeal SET closedpaymentid = NULL WHERE "
                                           "Stock_Number = ?"),
                            {earlier});
@@ -299,16 +298,14 @@ bool qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs
             const qint32 arEntry = row.isNull(QStringLiteral("closedjearid"))
                                        ? -1
                                        : row.toInt(QStringLiteral("closedjearid"));
-            if (!qevClsDealRemove::removeEntry(noteEntry) ||
-                !qevClsDealRemove::removeEntry(arEntry))
-                return false;
+            qevClsDealRemove::removeEntry(noteEntry);
+            qevClsDealRemove::removeEntry(arEntry);
             db.execute(
                 QStringLiteral("UPDATE tblDeal SET closedjenoteid = NULL, closedjearid = NULL "
                                "WHERE Stock_Number = ?"),
                 {earlier});
         }
     }
-    return true;
 }
 
 bool qevClsDeal::updateExcelID(const QString& newId)
