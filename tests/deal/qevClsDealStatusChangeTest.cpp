@@ -417,3 +417,34 @@ TEST_F(qevClsDealStatusChangeTest, ARefusedClosingKeepsItsOpenAmounts)
     ASSERT_EQ(deal->closedAmts().Count(), 1);
     EXPECT_NEAR(deal->closedAmts().total(), 10000.00, 0.005);
 }
+
+TEST_F(qevClsDealStatusChangeTest, ADatabaseFailureIsReportedByItsStageAlone)
+{
+    auto deal = soldDeal(QStringLiteral("1HGCM82633A104399"), 1);
+    const struct {
+        const char* name;
+        QString damage;
+        QString repair;
+        QString message;
+    } cases[] = {
+        {"reading the history",
+         QStringLiteral("ALTER TABLE tblStatusChange RENAME TO tblStatusChange_Gone"),
+         QStringLiteral("ALTER TABLE tblStatusChange_Gone RENAME TO tblStatusChange"),
+         QStringLiteral("Table tblStatusChange is open in design mode.  Please close it and try "
+                        "again.")},
+        {"writing the deal's row",
+         QStringLiteral("ALTER TABLE tblDeal RENAME COLUMN closed_date TO closed_date_gone"),
+         QStringLiteral("ALTER TABLE tblDeal RENAME COLUMN closed_date_gone TO closed_date"),
+         QStringLiteral("You are attempting to enter bad values into the database.  Check your "
+                        "values and try again.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(c.damage);
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(deal->addANewStatusChange(QDateTime::currentDateTime(),
+                                               QDate::currentDate(), 12, 1, errors));
+        EXPECT_EQ(messagesOf(errors), QStringList{c.message});
+        execute(c.repair);
+    }
+}
