@@ -37,10 +37,12 @@
 
 namespace CashSaleFeaturesParts {
 
-qevFrmBOSSaleInfo::Services windowServices(qevClsVoreClient& client,
+qevFrmBOSSaleInfo::Services windowServices(const qevFrmMainForm& form,
                                            const CashSaleFeatures::Services& services)
 {
+    qevClsVoreClient& client = form.client();
     qevFrmBOSSaleInfo::Services window;
+    window.currentLocation = form.currentLocation();
     window.payments = services.payments;
     window.printouts = services.printouts;
     window.unsubmittedFolder = client.getUnsubmittedContractPath();
@@ -158,7 +160,7 @@ void showBillOfSale(qevFrmMainForm& form, const CashSaleFeatures::Services& serv
                     const CashSaleRates& rates)
 {
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
-                             windowServices(form.client(), services), &form);
+                             windowServices(form, services), &form);
     window.setRates(rates);
     window.setChargeInvTax(deal->car().chargeInvTax());
     window.setDeal(std::move(deal));
@@ -417,7 +419,7 @@ bool CashSaleFeatures::openSale(qevFrmMainForm& form, const Services& services,
         deal->setTotalDeposits(total);
     }
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
-                             CashSaleFeaturesParts::windowServices(form.client(), services), &form);
+                             CashSaleFeaturesParts::windowServices(form, services), &form);
     window.setRates(CashSaleRates::load());
     if (stored) {
         auto* salespeople = window.findChild<QComboBox*>(QStringLiteral("cboSalesperson"));
