@@ -133,12 +133,16 @@ std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, const CashSaleRates
             MessageBox::error(errors.Display());
             return nullptr;
         }
-        if (driveOut)
+        // A new sale starts with the Etag fee, as the bill of sale does; a
+        // drive-out takes its fee from its own box once a cash on delivery
+        // is typed.
+        if (driveOut) {
             rates.applyToDriveOut(*deal);
-        else
+        } else {
             rates.applyTo(*deal);
-        // A new sale starts with the Etag fee, as the bill of sale does.
-        deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode, CashSaleEntry::etagFee);
+            deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode,
+                                       CashSaleEntry::etagFee);
+        }
         deposits.fill(stockNumber, deal->car().carInfo());
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
