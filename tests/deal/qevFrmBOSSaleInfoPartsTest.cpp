@@ -207,6 +207,30 @@ TEST_F(BillOfSalePartsTest, AMovedTradeInKeepsEveryFieldItHeld)
     EXPECT_EQ(moved.removeCode(), 2);
 }
 
+TEST_F(BillOfSalePartsTest, TheRefreshLetsNoInputInWhileItRuns)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    QCoreApplication::processEvents();
+    // Input waiting in the queue is handled after the refresh, so its own
+    // refresh is not skipped and the boxes show the deal as it is.
+    bool ranInside = false;
+    bool refreshing = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        ranInside = refreshing;
+        child<fuvCtlNumberBox>(*window, "numPrice")->setValue(7000);
+    });
+    refreshing = true;
+    window->deal_NumberChange();
+    refreshing = false;
+    EXPECT_FALSE(ranInside);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(window->deal()->Price(), 7000.00, 0.005);
+    EXPECT_NEAR(child<fuvCtlNumberBox>(*window, "numCashOnDelivery")->value(),
+                window->deal()->calcCOD(), 0.005);
+}
+
 TEST_F(BillOfSalePartsTest, AnEmptyListAsksForAChoiceAndAnUnaddedVinIsRemindedOf)
 {
     auto window = billOfSale(sale());

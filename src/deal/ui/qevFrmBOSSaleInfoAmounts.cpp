@@ -230,7 +230,10 @@ void qevFrmBOSSaleInfo::deal_NumberChange()
 {
     if (modMainForm::isBusy(this))
         return;
-    modMainForm::beginBusy(this);
+    // Only the window's "disabled" flag, held while the boxes are written:
+    // no pointer and no pending input handled in between, or a value typed
+    // meanwhile would change the deal and its own refresh be skipped.
+    setProperty("disabled", true);
     const qevClsDeal& deal = *m_deal;
     const qevClsItemizedCharges& itemized = deal.itemized();
     // The boxes are written with their change events held back, so that a
@@ -259,7 +262,7 @@ void qevFrmBOSSaleInfo::deal_NumberChange()
     show(m_numEtagFee, itemized.EtagFee());
     if (m_numEtagFee->value() != 0)
         m_chkEtagFee->setChecked(true);
-    modMainForm::endBusy(this);
+    setProperty("disabled", false);
 }
 
 void qevFrmBOSSaleInfo::paymentChanged()
