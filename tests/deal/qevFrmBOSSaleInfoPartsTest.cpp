@@ -527,10 +527,21 @@ TEST_F(BillOfSalePartsTest, ASalespersonTypedInLowerCaseIsChosenOnLeavingAndEtag
     auto* salesperson = child<QComboBox>(*window, "cboSalesperson");
     ASSERT_GT(salesperson->count(), 0);
     const QString displayId = salesperson->itemText(0);
-    salesperson->setCurrentIndex(-1);
-    typeAndLeave(salesperson->lineEdit(), displayId.toLower());
-    EXPECT_EQ(salesperson->currentText(), displayId);
-    EXPECT_EQ(deal->salespersonID(), salesperson->itemData(0).toInt());
+    ASSERT_GE(displayId.size(), 2);
+    // Typed as it is listed in lower case, or as a pattern.
+    const QStringList typings{displayId.toLower(),
+                              QStringLiteral("?") + displayId.mid(1).toLower(),
+                              QStringLiteral("*") + displayId.right(1),
+                              displayId.left(1) + QStringLiteral("*")};
+    for (const QString& typed : typings) {
+        SCOPED_TRACE(typed.toStdString());
+        salesperson->setCurrentIndex(-1);
+        deal->setSalespersonID(-1);
+        typeAndLeave(salesperson->lineEdit(), typed);
+        EXPECT_EQ(salesperson->currentText(), displayId);
+        EXPECT_EQ(deal->salespersonID(), salesperson->itemData(0).toInt());
+        EXPECT_EQ(deal->SalesPerson(), displayId);
+    }
 
     auto* etag = child<QCheckBox>(*window, "chkEtagFee");
     etag->click();

@@ -10,7 +10,7 @@
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
-#include "inventory/ui/PickListCompletion.h"
+#include "printing/ui/Module1Windows.h"
 #include "inventory/ui/WidgetNames.h"
 #include "platform/MessageBox.h"
 
@@ -220,8 +220,12 @@ void qevFrmBOSSaleInfo::connectAmounts()
     connect(m_dtpSellDate, &QDateEdit::dateChanged, this,
             [this](const QDate& date) { m_deal->setSellDate(date); });
     SelectionClick::onClick(m_cboSalesperson, this, [this] { salespersonChosen(); });
+    // Leaving the box completes the typed text as a pattern, case ignored,
+    // to the first listed employee it fits; the pick is then taken as a
+    // click on it.
     connect(m_cboSalesperson->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (PickListCompletion::complete(m_cboSalesperson, false) >= 0)
+        Module1::autoCompleteCombo(m_cboSalesperson, m_cboSalesperson->currentText(), true);
+        if (m_cboSalesperson->currentIndex() >= 0)
             salespersonChosen();
     });
 }
