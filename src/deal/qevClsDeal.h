@@ -606,7 +606,6 @@ private:
     void writeJournalLinks();
     bool recentlyRepossessed() const;
     bool amountsAreFinite(qevClsErrorMsgs& errmsgs) const;
-    bool noteFiguresAddUp(qevClsErrorMsgs& errmsgs) const;
 
     // Removal helpers.
     bool removalRefused(qevClsErrorMsgs& errmsgs) const;

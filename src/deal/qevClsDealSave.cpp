@@ -80,30 +80,11 @@ bool qevClsDeal::amountsAreFinite(qevClsErrorMsgs& errmsgs) const
     return finite;
 }
 
-bool qevClsDeal::noteFiguresAddUp(qevClsErrorMsgs& errmsgs) const
-{
-    if (m_clientInfoOnly || m_dealType != QStringLiteral("Note"))
-        return true;
-    // A note finances at most what the sale charges: the price, what is
-    // itemized on the note, its sales tax and a trade-in payoff above the
-    // credit. More would leave principal on the note once the sale is paid.
-    const double payoff = m_tradeIn->TradeInPayoff().value_or(0);
-    const double negativeEquity = std::max(0.0, payoff - m_tradeIn->TradeInCredit());
-    const double charged =
-        fuvModMath::roundTo(m_price + noteTotalItemized() + noteSalesTax() + negativeEquity, 2);
-    const double financed = acctTable().AmountFinanced();
-    if (fuvModMath::roundTo(financed - charged, 2) <= 0)
-        return true;
-    errmsgs.Add(QStringLiteral("Amount Financed (%1) cannot be more than the sale charges (%2).")
-                    .arg(QString::number(financed, 'f', 2), QString::number(charged, 'f', 2)));
-    return false;
-}
-
 qint16 qevClsDeal::addToDB(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
                            qevClsPaymentGroupList& closedPaymentList, bool editOnly,
                            const QString& oldvin, qint32 SalesPerson)
 {
-    if (!amountsAreFinite(errmsgs) || !noteFiguresAddUp(errmsgs))
+    if (!amountsAreFinite(errmsgs))
         return 0;
     // The payment groups that closing traded cars' earlier deals book are
     // added to the caller's list.

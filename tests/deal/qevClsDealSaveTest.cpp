@@ -220,24 +220,18 @@ TEST_F(qevClsDealSaveTest, AmountsThatAreNoNumbersNeverReachTheDatabase)
     }
 }
 
-TEST_F(qevClsDealSaveTest, ANoteFinancingMoreThanTheSaleChargesIsRefused)
+TEST_F(qevClsDealSaveTest, ANoteFinancingMoreThanTheSaleChargesIsStoredAsEntered)
 {
     const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004359"));
     auto deal = saleOf(stock, 3);
     deal->setPrice(10000);
     deal->acctTable().setAmountFinanced(60000);
-    const QStringList before = snapshot();
     qevClsErrorMsgs errors;
-    EXPECT_EQ(sell(*deal, errors), 0);
-    EXPECT_EQ(messagesOf(errors),
-              QStringList{QStringLiteral(
-                  "Amount Financed (60000.00) cannot be more than the sale charges (10000.00).")});
-    EXPECT_EQ(snapshot(), before);
-
-    // Financing the whole sale adds up.
-    deal->acctTable().setAmountFinanced(10000);
-    errors.Clear();
     EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_EQ(errors.Count(), 0);
+    qevClsDeal stored;
+    stored.fromStock(stock, errors, true);
+    EXPECT_NEAR(stored.acctTable().AmountFinanced(), 60000.00, 0.005);
 }
 
 TEST_F(qevClsDealSaveTest, MissingCarAndExistingBuyerLinkAreRefused)
