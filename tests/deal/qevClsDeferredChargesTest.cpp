@@ -42,7 +42,7 @@ TEST(qevClsDeferredCharges, TheTotalCountsAllFifteenAmounts)
     EXPECT_EQ(copy.total(), 0);
 }
 
-TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndRemovesZeroes)
+TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndLeavesRowsOfZeroesAsTheyWere)
 {
     qevClsDeferredCharges charges;
     charges.setDeferredDate(day(4, 1));
@@ -56,7 +56,7 @@ TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndRemovesZeroes)
     charges.setAmount(DeferredCode::TitleFeeCode, 0);
     charges.setAmount(DeferredCode::SalesTaxCode, 9);
     ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(count(u"tblDeferred"_s), 2);
+    EXPECT_EQ(count(u"tblDeferred"_s), 3);
     EXPECT_EQ(DbValue::toDate(db->connect()->scalar(
                   u"SELECT Deferred_Date FROM tblDeferred WHERE Deferred_Code = 4"_s)),
               day(4, 1));
@@ -65,11 +65,12 @@ TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndRemovesZeroes)
     loaded.fromStock(kStock);
     EXPECT_EQ(loaded.DocumentaryFee(), 120);
     EXPECT_EQ(loaded.SalesTax(), 9);
-    EXPECT_EQ(loaded.TitleFee(), 0);
+    EXPECT_EQ(loaded.TitleFee(), 33);
     EXPECT_EQ(loaded.DeferredDate(), day(5, 1));
     EXPECT_EQ(qevClsDeferredCharges::getDeferredDueDate(kStock + 1), ValueText::zeroDate());
     EXPECT_GT(qevClsDeferredCharges::getDeferredRowId(kStock, 4), 0);
-    EXPECT_EQ(qevClsDeferredCharges::getDeferredRowId(kStock, 6), 0);
+    EXPECT_GT(qevClsDeferredCharges::getDeferredRowId(kStock, int(DeferredCode::TitleFeeCode)), 0);
+    EXPECT_EQ(qevClsDeferredCharges::getDeferredRowId(kStock, int(DeferredCode::GAPInsCode)), 0);
 
     qevClsDeferredCharges untouched;
     untouched.setAmount(DeferredCode::GAPInsCode, 3);
