@@ -588,6 +588,7 @@ private:
     void loadSalesperson(const Recordset& row);
     void loadSearchPeople(const Recordset& row);
     void loadTitleAndType(const Recordset& row, RowSource source);
+    void loadDealTitleAndType(const Recordset& row, bool passOver);
     void loadCoverageAndStatus(const Recordset& row, RowSource source);
     void loadSaleTerms(const Recordset& row, RowSource source);
     void loadStatusCode(const Recordset& row, RowSource source);
