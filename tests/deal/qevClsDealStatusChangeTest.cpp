@@ -308,7 +308,11 @@ TEST_F(qevClsDealStatusChangeTest, ATradeInIsPaidOffWithACreditAndKeepsItsStatus
     ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
     const qint32 stock = deal->stocknum();
     qint32 newStock = -1;
-    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(9), newStock, errors))
+    // The caller's group is the one that pays the account off.
+    qevClsPaymentGroup payoff;
+    qevClsDeal::StatusChange change = changeTo(9);
+    change.closedPaymentGroup = &payoff;
+    ASSERT_TRUE(deal->ChangeAccountStatus(change, newStock, errors))
         << errors.Display().toStdString();
     EXPECT_EQ(currentStatus(stock), 9);
     EXPECT_EQ(count(QStringLiteral("tblStatusChange"),
@@ -326,6 +330,8 @@ TEST_F(qevClsDealStatusChangeTest, ATradeInIsPaidOffWithACreditAndKeepsItsStatus
     EXPECT_EQ(count(QStringLiteral("tblPayment"),
                     QStringLiteral("paymentGroupID = ? AND wayPaid = 5"), {group}),
               1);
+    EXPECT_EQ(payoff.id, group);
+    EXPECT_EQ(payoff.paymentList->Count(), 1);
     QDate today = QDate::currentDate();
     qevClsDeal after;
     after.fromStock(stock, errors, false);
