@@ -167,11 +167,10 @@ bool qevClsBuyer::addToDB(qevClsErrorMsgs& errmsgs)
     };
     try {
         TransactionScope tx;
-        // The customer save answers True for a first buyer without any name
-        // or SSN, with "Customer is Invalid." in the list: a sale must not
-        // go on without its buyer.
-        const qint32 messagesBefore = errmsgs.Count();
-        if (!Buyer1().addToDB(errmsgs, false, true) || errmsgs.Count() > messagesBefore)
+        // An empty first buyer answers True with "Customer is Invalid." in
+        // the list; a deal recorded as "No Deal" has no buyer, so the save
+        // goes on and the message stays for the caller to show.
+        if (!Buyer1().addToDB(errmsgs, false, true))
             return refused();
         if (!Buyer2().addToDB(errmsgs, false, false) || !Auction().addToDB(errmsgs, false))
             return refused();

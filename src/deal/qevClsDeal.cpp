@@ -500,7 +500,7 @@ bool qevClsDeal::addANewStatusChange(const QDateTime& entryDate, const QDate& ch
     target.fromID(newStatus);
     // Reading the history and claiming the new row's id is the first stage,
     // writing the row and the deal's row the second; each reports its own
-    // message, followed by the engine's text.
+    // message.
     bool writing = false;
     try {
         TransactionScope tx;
@@ -545,11 +545,12 @@ bool qevClsDeal::addANewStatusChange(const QDateTime& entryDate, const QDate& ch
         tx.commit();
         if (closed)
             m_closedDate = changeDate;
-    } catch (const DbException& error) {
+    } catch (const DbException&) {
+        // The dealer is told which stage failed, in one line; the engine's
+        // own text is of no use at the error box.
         errmsgs.Add(writing ? qevClsDealRecord::badStatusValues()
                             : QStringLiteral("Table tblStatusChange is open in design mode.  "
                                              "Please close it and try again."));
-        errmsgs.Add(error.message());
         return false;
     }
     return true;

@@ -434,6 +434,13 @@ public:
         // Give the car back to the customer: the deal it was repossessed
         // from reopens and its in-stock record goes.
         bool giveBackToCust = false;
+        // When given, the group that pays the account off at the trade-in
+        // status is stored in it, so the caller holds what was booked.
+        qevClsPaymentGroup* closedPaymentGroup = nullptr;
+        // Taken for the callers that pass them; the change does not use
+        // them.
+        double Payoff = 0;
+        double extraOver = 0;
     };
     // Records the change with its accounting in one transaction: a closing
     // books its closing entries, a restock re-enters the car under a new
@@ -588,6 +595,7 @@ private:
     void loadSalesperson(const Recordset& row);
     void loadSearchPeople(const Recordset& row);
     void loadTitleAndType(const Recordset& row, RowSource source);
+    void loadDealTitleAndType(const Recordset& row, bool passOver);
     void loadCoverageAndStatus(const Recordset& row, RowSource source);
     void loadSaleTerms(const Recordset& row, RowSource source);
     void loadStatusCode(const Recordset& row, RowSource source);
@@ -609,7 +617,7 @@ private:
 
     // Removal helpers.
     bool removalRefused(qevClsErrorMsgs& errmsgs) const;
-    bool undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
+    void undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
 
     mutable std::shared_ptr<qevClsBuyer> m_buyer;
     mutable std::shared_ptr<qevClsAccountTable> m_acctTable;
@@ -667,6 +675,8 @@ private:
     SaveProbe m_saveProbe;
     // Set while a trade-in payoff posts: its paid-off status is not recorded.
     bool m_payingOffTradeIn = false;
+    // The caller's group for a trade-in payoff while a status change runs.
+    qevClsPaymentGroup* m_payoffGroup = nullptr;
     // The earlier deals that taking cars in trade closed during a save.
     QList<qint32>* m_tradeInsClosed = nullptr;
     // While a save runs: where the closing payment groups of traded cars go.

@@ -7,6 +7,7 @@
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentType.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
@@ -100,21 +101,13 @@ QDate qevClsDeal::getNextAllowablePaymentDate() const
 
 void qevClsDeal::getDepositHistory(qevClsPaymentGroupList& DepositList) const
 {
-    // A removed deposit was given back; it is no longer held on the car.
-    Recordset rows(Module1::getDatabase(),
-                   QStringLiteral("SELECT id FROM tblPaymentGroup WHERE stocknum = ? AND payType "
-                                  "= ? AND (removed IS NULL OR removed = ?) ORDER BY id"),
-                   {m_stocknum, qevClsDealAccountHistory::depositPayType, false},
-                   Recordset::Access::ReadOnly);
-    QList<qint32> ids;
-    for (; !rows.eof(); rows.moveNext())
-        ids.append(rows.toInt(QStringLiteral("id")));
-    for (const qint32 id : ids) {
-        auto group = std::make_shared<qevClsPaymentGroup>();
-        group->id = id;
-        group->fromID();
-        DepositList.addGroup(std::move(group));
-    }
+    // The list finds the car's deposits itself: the stored groups not given
+    // back, or with client information only the deposits still waiting to
+    // be sent.
+    DepositList.stocknum = m_stocknum;
+    DepositList.paymentType->setId(qevClsDealAccountHistory::depositPayType);
+    DepositList.clientInfoOnly = m_clientInfoOnly;
+    DepositList.fillList(false);
 }
 
 double qevClsDeal::getUnpaidTax() const

@@ -219,6 +219,13 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
     removeStock = -1;
     if (m_payingOffTradeIn)
         return true;
+    // The payoff of a trade-in is booked into the caller's group, when one
+    // is given, for the time of this change.
+    struct PayoffGroup {
+        qevClsPaymentGroup*& held;
+        ~PayoffGroup() { held = nullptr; }
+    } const payoffGroup{m_payoffGroup};
+    m_payoffGroup = change.closedPaymentGroup;
     try {
         TransactionScope tx;
         qevClsStatus target;

@@ -90,7 +90,7 @@ void qevClsDeal::PrintBillOfSale(bool previewOnly) const
                 p.at(QStringLiteral("D.L. No.: "), 0.05, 2);
                 p.at(QStringLiteral("Date:"), 0.05, 4);
                 if (!buyer1.SSN().isEmpty()) {
-                    p.at(DirectFormPrinter::maskedSsn(buyer1.SSN()), 0.75, 1);
+                    p.at(buyer1.SSN(), 0.75, 1);
                     p.at(buyer1.DriversLicense(), 0.75, 2);
                 }
                 p.at(ValueText::fromDate(SellDate()), 1.0, 4);

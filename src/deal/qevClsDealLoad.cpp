@@ -31,6 +31,26 @@
 // named default.
 namespace qevClsDealLoad {
 
+// One read of a deal's own load past the vehicle keys. When reads are passed
+// over, a read that fails (a Null where a value is needed, a missing column,
+// a part that cannot be loaded) leaves its field as the deal held it and the
+// load goes on with the next one; otherwise the failure reaches the caller.
+template <typename Read>
+void attempt(bool passOver, const Read& read)
+{
+    if (!passOver) {
+        read();
+        return;
+    }
+    try {
+        read();
+    } catch (const DbException&) {
+        // passed over: the field keeps its value
+    } catch (const RaisedError&) {
+        // passed over: the field keeps its value
+    }
+}
+
 // A Null where the row must hold a value.
 [[noreturn]] void missingValue(const QString& column)
 {
@@ -164,49 +184,53 @@ void loadPerson(const Recordset& row, bool second, qevClsPerson& person, bool cl
 
 void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool loadDetails)
 {
+    // The load tells nothing through the list: the caller judges it by the
+    // stock number it leaves, and a failure that ends it is raised.
+    Q_UNUSED(errmsgs);
+    using qevClsDealLoad::attempt;
     if (stockNumber == 0) {
         setStocknum(0);
         return;
     }
-    try {
-        // One connection for the row and every part loaded from its own
-        // table (each part would otherwise open its own); a load takes no
-        // writers' lock.
-        const SharedReadConnection unit;
-        Recordset row(unit.connection(),
-                      QStringLiteral("SELECT * FROM MainAllColors WHERE Stock_Number = ?"),
-                      {stockNumber}, Recordset::Access::ReadOnly);
-        setStocknum(-1);
-        if (row.eof())
-            return;
-        setStocknum(stockNumber);
-        loadVehicleKeys(row, RowSource::Deal);
-        if (!m_clientInfoOnly) {
-            loadClosingAndSources(row, RowSource::Deal);
-            loadSalesperson(row);
-        }
-        loadTitleAndType(row, RowSource::Deal);
-        if (m_dealType == QStringLiteral("No Deal"))
-            return;
-        loadCoverageAndStatus(row, RowSource::Deal);
-        if (!m_clientInfoOnly)
-            loadSaleTerms(row, RowSource::Deal);
-        loadBuyers(row);
-        if (!m_clientInfoOnly)
-            loadAuctionBuyer(row);
-        if (loadDetails) {
-            acctTable().fromStock(m_stocknum);
-            m_itemized->fromStock(m_stocknum);
-            m_tradeIn->fromStock(m_stocknum);
+    // One connection for the row and every part loaded from its own
+    // table (each part would otherwise open its own); a load takes no
+    // writers' lock.
+    const SharedReadConnection unit;
+    Recordset row(unit.connection(),
+                  QStringLiteral("SELECT * FROM MainAllColors WHERE Stock_Number = ?"),
+                  {stockNumber}, Recordset::Access::ReadOnly);
+    setStocknum(-1);
+    if (row.eof())
+        return;
+    setStocknum(stockNumber);
+    // The vehicle keys must all be there; past them a full load passes a
+    // failing read over, while a load of client information only ends at
+    // the first one.
+    loadVehicleKeys(row, RowSource::Deal);
+    const bool passOver = !m_clientInfoOnly;
+    if (!m_clientInfoOnly) {
+        attempt(passOver, [&] { loadClosingAndSources(row, RowSource::Deal); });
+        attempt(passOver, [&] { loadSalesperson(row); });
+    }
+    loadDealTitleAndType(row, passOver);
+    if (m_dealType == QStringLiteral("No Deal"))
+        return;
+    attempt(passOver, [&] { loadCoverageAndStatus(row, RowSource::Deal); });
+    if (!m_clientInfoOnly)
+        loadSaleTerms(row, RowSource::Deal);
+    attempt(passOver, [&] { loadBuyers(row); });
+    if (!m_clientInfoOnly)
+        attempt(passOver, [&] { loadAuctionBuyer(row); });
+    if (loadDetails) {
+        attempt(passOver, [&] { acctTable().fromStock(m_stocknum); });
+        attempt(passOver, [&] { m_itemized->fromStock(m_stocknum); });
+        attempt(passOver, [&] { m_tradeIn->fromStock(m_stocknum); });
+        attempt(passOver, [&] {
             qevClsDealLoad::ifSetBool(row, QStringLiteral("taxAdvanced"),
                                       [&](bool v) { setTaxAdvanced(v); });
-        }
-        loadColorsAndFeatures(row);
-    } catch (const DbException& error) {
-        errmsgs.Add(error.message());
-    } catch (const RaisedError& error) {
-        errmsgs.Add(error.description());
+        });
     }
+    attempt(passOver, [&] { loadColorsAndFeatures(row); });
 }
 
 void qevClsDeal::loadVehicleKeys(const Recordset& row, RowSource source)
@@ -364,6 +388,18 @@ void qevClsDeal::loadTitleAndType(const Recordset& row, RowSource source)
     setDealTypeID(requiredInt(row, QStringLiteral("Dealid")));
 }
 
+void qevClsDeal::loadDealTitleAndType(const Recordset& row, bool passOver)
+{
+    using namespace qevClsDealLoad;
+    attempt(passOver, [&] {
+        m_car->Title().setTitleType(requiredText(row, QStringLiteral("Title_Type")));
+    });
+    attempt(passOver,
+            [&] { m_car->Title().setTitle_ID(requiredInt(row, QStringLiteral("TitleID"))); });
+    attempt(passOver, [&] { setDealType(requiredText(row, QStringLiteral("Deal_Type"))); });
+    attempt(passOver, [&] { setDealTypeID(requiredInt(row, QStringLiteral("Dealid"))); });
+}
+
 void qevClsDeal::loadCoverageAndStatus(const Recordset& row, RowSource source)
 {
     using namespace qevClsDealLoad;
@@ -404,10 +440,12 @@ void qevClsDeal::loadSaleTerms(const Recordset& row, RowSource source)
               [&](const QDate& v) { vehicle.setPlateExirationDate(v); });
     ifSetDate(row, QStringLiteral("Inspection_Expiration_Date"),
               [&](const QDate& v) { vehicle.setInspectionExpirationDate(v); });
+    // The deal's own load goes on past a part that cannot be loaded.
+    const bool passOver = source == RowSource::Deal;
     if (m_loadtradeIn)
-        m_tradeIn->fromStock(m_stocknum);
+        attempt(passOver, [&] { m_tradeIn->fromStock(m_stocknum); });
     if (m_loadItemized)
-        m_itemized->fromStock(m_stocknum);
+        attempt(passOver, [&] { m_itemized->fromStock(m_stocknum); });
     ifSetDate(row, QStringLiteral("Our_Buy_Date"), [&](const QDate& v) { vehicle.setBuyDate(v); });
     ifSetDouble(row, QStringLiteral("Our_Buy_Amount"), [&](double v) { vehicle.setBuyAmount(v); });
     loadStatusCode(row, source);
@@ -435,7 +473,7 @@ void qevClsDeal::loadSaleTerms(const Recordset& row, RowSource source)
                   [&](const QDate& v) { note.setSecondPaymentDate(v); });
     }
     if (m_loadmisc)
-        m_miscTable->fromStock(m_stocknum);
+        attempt(passOver, [&] { m_miscTable->fromStock(m_stocknum); });
     qevClsInsuranceInfo& insurance = note.insuranceInfo();
     ifSetText(row, QStringLiteral("Agency"), [&](const QString& v) { insurance.setAgentName(v); });
     ifSetText(row, QStringLiteral("Agency_Phone"),

@@ -19,11 +19,19 @@
 
 qevClsDeal::Parts qevClsDeal::parts() const
 {
-    // The buyer pair and the note table are made here if need be, so a copy
-    // always shares them; the journal entries, invoice and closed amounts are
-    // shared once made (a deal of a long search never makes most of them).
+    // Every part is made here if need be, so the deal that takes them shares
+    // each one with this deal from the start instead of making its own.
     buyer();
     acctTable();
+    invoice();
+    cogsJE();
+    closedJEnote();
+    closedjear();
+    BlueBook();
+    depositJE();
+    tradeJE();
+    tradeBad();
+    closedAmts();
     return {m_car,      m_itemized,  m_tradeIn, m_miscTable,    m_acctTable,
             m_buyer,    m_invoice,   m_cogsJE,  m_closedJEnote, m_closedjear,
             m_blueBook, m_depositJE, m_tradeJE, m_tradeBad,     m_closedAmts};

@@ -55,13 +55,17 @@ bool qevClsDeal::removalRefused(qevClsErrorMsgs& errmsgs) const
             return true;
         }
     }
-    // Any traded car's deal held by another workstation blocks the removal:
-    // undoing a trade-in under someone else's hands would leave it half done.
+    // The deal held by another workstation blocks the removal; its trade-ins
+    // block it only when every traded car's deal is held, since one free
+    // trade-in still leaves something this workstation may undo.
     const clsQevDBLocker& locker = clsQevDBLocker::instance();
     bool locked = locker.isDealLocked(m_stocknum);
-    if (!m_clientInfoOnly) {
+    if (!m_clientInfoOnly && !locked && m_tradeIn->Count() > 0) {
+        bool allTradesLocked = true;
         for (const qevClsTradeIn* trade : m_tradeIn->NewEnum())
-            locked = locked || locker.isDealLocked(qint32(trade->theTradeIn().stocknum()));
+            allTradesLocked =
+                allTradesLocked && locker.isDealLocked(qint32(trade->theTradeIn().stocknum()));
+        locked = allTradesLocked;
     }
     if (locked) {
         errmsgs.Add(QStringLiteral("deal is locked, it cannot be deleted."));
@@ -196,8 +200,7 @@ bool qevClsDeal::removeFromDB(qevClsDealList& retTrades, const qevClsInvoiceList
             if (!acctTable().deleteTable(attempts) || !m_miscTable->deleteTable(attempts))
                 return false;
         }
-        if (!undoTradeIns(reopened, errmsgs))
-            return false;
+        undoTradeIns(reopened, errmsgs);
         tx.commit();
     } catch (const DbException& error) {
         errmsgs.Add(error.message());
@@ -215,7 +218,7 @@ bool qevClsDeal::removeFromDB(qevClsDealList& retTrades, const qevClsInvoiceList
     return true;
 }
 
-bool qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs)
+void qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs)
 {
     DbConnection& db = *TransactionScope::ambientConnection();
     for (qevClsTradeIn* trade : m_tradeIn->NewEnum()) {
@@ -231,10 +234,10 @@ bool qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs
                                "ORDER BY Stock_Number DESC"),
                 {traded.Vin(), tradedStock}, Recordset::Access::ReadOnly);
             if (stays.eof())
-                return true;
+                return;
             stays.moveNext();
             if (stays.eof())
-                return true;
+                return;
             earlier = stays.toInt(QStringLiteral("Stock_Number"));
             if (!m_clientInfoOnly) {
                 db.execute(
@@ -281,10 +284,10 @@ bool qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs
                 qevClsPaymentGroup closing;
                 closing.id = trade->paymentID();
                 closing.fromID();
-                // A closing payment that cannot be taken back leaves the
-                // trade-in half undone: the removal fails as a whole.
-                if (!closing.removeFromDB(errmsgs))
-                    return false;
+                // A closing payment that cannot be taken back (it was
+                // banked, say) leaves its message for the user; the sale
+                // itself is still removed.
+                closing.removeFromDB(errmsgs);
                 db.execute(QStringLiteral("UPDATE tblDeal SET closedpaymentid = NULL WHERE "
                                           "Stock_Number = ?"),
                            {earlier});
@@ -295,16 +298,14 @@ bool qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs
             const qint32 arEntry = row.isNull(QStringLiteral("closedjearid"))
                                        ? -1
                                        : row.toInt(QStringLiteral("closedjearid"));
-            if (!qevClsDealRemove::removeEntry(noteEntry) ||
-                !qevClsDealRemove::removeEntry(arEntry))
-                return false;
+            qevClsDealRemove::removeEntry(noteEntry);
+            qevClsDealRemove::removeEntry(arEntry);
             db.execute(
                 QStringLiteral("UPDATE tblDeal SET closedjenoteid = NULL, closedjearid = NULL "
                                "WHERE Stock_Number = ?"),
                 {earlier});
         }
     }
-    return true;
 }
 
 bool qevClsDeal::updateExcelID(const QString& newId)

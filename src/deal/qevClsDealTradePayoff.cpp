@@ -28,7 +28,8 @@ bool qevClsDeal::payOffTradeIn(double amount, const QDate& refDate,
     const std::shared_ptr<qevClsDeal> self(this, [](qevClsDeal*) {});
     const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
     const std::shared_ptr<qevClsInvoice> sale(&invoice(), [](qevClsInvoice*) {});
-    qevClsPaymentGroup group;
+    qevClsPaymentGroup ownGroup;
+    qevClsPaymentGroup& group = m_payoffGroup ? *m_payoffGroup : ownGroup;
     group.cust.set(buyer1);
     group.paymentDate = refDate;
     group.deal.set(self);

@@ -158,9 +158,15 @@ void qevClsDealer::fromID(const QString& locationId)
         return;
     m_id = locationId;
     // Each column on its own: a Null one keeps its field, the rest still load.
+    // A printout wants whatever the row still holds, so a column that cannot
+    // be read (a damaged or older table) is passed over the same way.
     const auto textOf = [&row](const QString& column, const auto& assign) {
-        if (!row.isNull(column))
-            assign(row.text(column));
+        try {
+            if (!row.isNull(column))
+                assign(row.text(column));
+        } catch (const DbException&) {
+            // passed over: the field keeps its value
+        }
     };
     // Printouts take either name field; both show the firm's name.
     textOf(QStringLiteral("Name_of_Company"), [this](const QString& v) {
@@ -176,11 +182,16 @@ void qevClsDealer::fromID(const QString& locationId)
     textOf(QStringLiteral("Dealer_Number"), [this](const QString& v) { m_dealerNumber = v; });
     textOf(QStringLiteral("Tax_Number"), [this](const QString& v) { m_taxNumber = v; });
 
-    Recordset initial(Module1::getDatabase(),
-                      QStringLiteral("SELECT ID, company_owner FROM tblInitialValues ORDER BY ID"),
-                      {}, Recordset::Access::ReadOnly);
-    if (!initial.eof() && !initial.isNull(QStringLiteral("company_owner")))
-        m_companyOwner = initial.text(QStringLiteral("company_owner"));
+    try {
+        Recordset initial(
+            Module1::getDatabase(),
+            QStringLiteral("SELECT ID, company_owner FROM tblInitialValues ORDER BY ID"), {},
+            Recordset::Access::ReadOnly);
+        if (!initial.eof() && !initial.isNull(QStringLiteral("company_owner")))
+            m_companyOwner = initial.text(QStringLiteral("company_owner"));
+    } catch (const DbException&) {
+        // The owner is one line of the printout: it keeps what it held.
+    }
 }
 
 QDomElement qevClsDealer::ExportElement(const QString& elementName) const
@@ -328,7 +339,7 @@ void qevClsDealer::fillLocationCombo(ComboSink& combo)
     combo.clear();
     Recordset rows(Module1::getDatabase(),
                    QStringLiteral("SELECT Location_ID FROM tblLocation"
-                                  " WHERE isActiveLocation = TRUE ORDER BY Location_ID"),
+                                  " WHERE isActiveLocation = TRUE"),
                    {}, Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext())
         combo.addItem(rows.text(QStringLiteral("Location_ID")));

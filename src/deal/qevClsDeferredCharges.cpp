@@ -171,10 +171,14 @@ qint32 qevClsDeferredCharges::getDeferredRowId(qint32 stockNumber, qint32 code)
 
 bool qevClsDeferredCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const
 {
+    // Only amounts above zero are written: a row stored earlier for an
+    // amount now 0 stays as it is. A stored row keeps the due date it was
+    // first written with.
     QList<std::pair<qint32, double>> amounts;
-    for (const Code code : codes())
-        amounts.append({code, amount(code)});
-    // A stored row keeps the due date it was first written with.
+    for (const Code code : codes()) {
+        if (amount(code) > 0)
+            amounts.append({code, amount(code)});
+    }
     return ContractChargeRows::store(ContractChargeRows::Kind::Deferred, stockNumber, amounts,
                                      {{u"Deferred_Date"_s, m_deferredDate}}, errors);
 }

@@ -4,7 +4,6 @@
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
-#include "common/qevModMessages.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
@@ -189,13 +188,10 @@ bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDe
     const QString currentLocation = Module1::getCurrentLocationId();
     if (m_clientInfoOnly && car.location() != currentLocation)
         return true;
-    // Without a VIN there is no vehicle to take in: saying "saved" would
-    // leave a sale with a trade credit and no car behind it.
-    if (car.Vin().isEmpty()) {
-        errmsgs.Add(
-            qevModMessages::missingMessage(QStringLiteral("VIN"), QStringLiteral("Trade-in")));
-        return false;
-    }
+    // A trade-in without a VIN names no vehicle to take into stock; the sale
+    // goes on with its credit and nothing is stored for it.
+    if (car.Vin().isEmpty())
+        return true;
     const qint64 stockBefore = car.stocknum();
     bool payoffRefused = false;
     try {

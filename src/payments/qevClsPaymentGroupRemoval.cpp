@@ -170,8 +170,12 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
                 QStringLiteral("SELECT stocknum FROM tblPaymentGroup WHERE id = ? AND (removed "
                                "IS NULL OR removed = ?)"),
                 {id, false});
+            // The refusals below come before anything is written, so they
+            // end this part cleanly: a caller that goes on after a refused
+            // removal keeps its own unit of work.
             if (stored.isNull()) {
                 errmsgs.Add(QStringLiteral("No payment found"));
+                tx.commit();
                 return false;
             }
             if (qevClsPaymentGroupRemoval::isDeskPayType(type)) {
@@ -183,6 +187,7 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
                 if (last.isNull() || last.toInt() != id) {
                     errmsgs.Add(QStringLiteral("Only the last payment of an account can be "
                                                "removed."));
+                    tx.commit();
                     return false;
                 }
             }
@@ -191,6 +196,7 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
                 errmsgs.Add(QStringLiteral("A deposited payment cannot be removed, please remove "
                                            "deposit ") +
                             ValueText::fromLong(depositId) + QStringLiteral(" and try again."));
+                tx.commit();
                 return false;
             }
             // The reversal needs the whole deal (note and misc ledger), not

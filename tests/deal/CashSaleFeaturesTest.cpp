@@ -5,6 +5,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsItemizedCharges.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
 #include "deal/ui/qevFrmDriveOut.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
@@ -247,8 +248,10 @@ TEST_F(CashSaleWindowsTest, DriveOutSearchesLocallyAndLeavesUnchargedInventoryTa
     qint32 taxId = -1;
     double taxRate = -1;
     bool charged = true;
+    double etag = -1;
     WindowTesting::whenModal("qevFrmDriveOut", [&](QWidget* window) {
         const qevClsDeal& deal = static_cast<qevFrmDriveOut*>(window)->deal();
+        etag = deal.itemized().amount(qevClsItemizedCharges::EtagFeeCode);
         taxId = deal.inventoryTaxID();
         taxRate = deal.InvTaxRate();
         charged = deal.chargeInvTaxToCust();
@@ -263,6 +266,8 @@ TEST_F(CashSaleWindowsTest, DriveOutSearchesLocallyAndLeavesUnchargedInventoryTa
     EXPECT_FALSE(charged);
     EXPECT_EQ(taxId, 0);
     EXPECT_DOUBLE_EQ(taxRate, 0.0);
+    // A drive-out holds no Etag fee until a cash on delivery is typed.
+    EXPECT_NEAR(etag, 0.00, 0.005);
     EXPECT_TRUE(takeBoxes().isEmpty());
 }
 

@@ -227,12 +227,18 @@ TEST_F(qevClsBuyerTest, OneBuyerWithoutAuctionStoresOnlyThatBuyer)
     EXPECT_EQ(pair->Buyer2().id(), -1);
 }
 
-TEST_F(qevClsBuyerTest, EmptyFirstBuyerIsRefused)
+TEST_F(qevClsBuyerTest, EmptyFirstBuyerLeavesItsMessageAndTheSaveGoesOn)
 {
-    auto pair = pairOf(none, none);
+    const qint64 people = count(QStringLiteral("tblPerson"));
+    auto pair = pairOf(
+        none,
+        {QStringLiteral("Di"), QStringLiteral("Elm"), {}, QStringLiteral("222-22-2222"), -1});
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(pair->addToDB(errors));
+    EXPECT_TRUE(pair->addToDB(errors));
     EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("Customer is Invalid.")});
+    EXPECT_EQ(pair->Buyer1().id(), -1);
+    EXPECT_NE(pair->Buyer2().id(), -1);
+    EXPECT_EQ(count(QStringLiteral("tblPerson")), people + 1);
 }
 
 TEST_F(qevClsBuyerTest, RefusedSecondBuyerStoresNeitherBuyer)

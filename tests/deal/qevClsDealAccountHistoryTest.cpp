@@ -157,10 +157,28 @@ TEST_F(qevClsDealAccountHistoryTest, TheDepositHistoryHoldsOnlyTheCarsDepositsSt
                                "totalPayment) VALUES (?, ?, 1, 250.25)"),
                 {g.id, g.id});
     }
+    // A list that held groups before is emptied first.
     qevClsPaymentGroupList deposits;
+    auto earlier = std::make_shared<qevClsPaymentGroup>();
+    earlier->id = 999;
+    deposits.addGroup(earlier);
     deal->getDepositHistory(deposits);
     ASSERT_EQ(deposits.Count(), 1);
     EXPECT_EQ(deposits.item(1)->id, 501);
+    EXPECT_EQ(deposits.stocknum, stock);
+
+    // With client information only, the deposits waiting to be sent are
+    // listed, not the stored groups.
+    qevClsPaymentGroup pending;
+    execute(QStringLiteral("INSERT INTO tblPendingTransactions (ID, Command, Server_Group_ID, "
+                           "stock_Number, payment, isDeposit) VALUES (1, 0, 77, ?, ?, ?)"),
+            {stock, pending.ToString(), true});
+    deal->setClientInfoOnly(true);
+    qevClsPaymentGroupList waiting;
+    deal->getDepositHistory(waiting);
+    ASSERT_EQ(waiting.Count(), 1);
+    EXPECT_EQ(waiting.item(1)->id, 77);
+    EXPECT_TRUE(waiting.clientInfoOnly);
 }
 
 TEST_F(qevClsDealAccountHistoryTest, ADealWithoutPaymentsWasLastPaidOnItsSaleDate)

@@ -58,12 +58,12 @@ TEST_F(DirectBillOfSaleTest, TheDefaultAnswerPrintsTwoCopiesOfTheFullPage)
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     for (const char* expected :
-         {"CAR INVOICE", "BILL OF SALE", "Dana Rivera", "***-**-6789", "TX998877", "3/15/2024",
+         {"CAR INVOICE", "BILL OF SALE", "Dana Rivera", "123-45-6789", "TX998877", "3/15/2024",
           "1FTEX15H1RKA00003", "TRADEVIN00000009", "10000.00", "1000.00", "150.00", "SOLD AS IS",
           "ODOMETER DISCLOSURE STAEMENT", "Seller's Signature"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
-    // Only the last four digits of the buyer's number leave the office.
-    EXPECT_FALSE(text.contains(QStringLiteral("123-45")));
+    // The buyer's number prints as it is stored, not masked.
+    EXPECT_FALSE(text.contains(QStringLiteral("***-**-")));
     EXPECT_FALSE(text.contains(QStringLiteral("CASH DEAL PREVIEW")));
 }
 

@@ -415,8 +415,7 @@ TEST_F(DirectReceiptsTest, ALocationLostAfterTheFirstCopyEndsThePaymentReceipt)
     bool lost = false;
     printer.setAfterJob([this, &lost] {
         if (!std::exchange(lost, true))
-            execute(QStringLiteral("ALTER TABLE tblInitialValues RENAME COLUMN company_owner TO "
-                                   "company_owner_gone"));
+            execute(QStringLiteral("ALTER TABLE tblLocation RENAME TO tblLocation_gone"));
     });
     // Paper prompts, then No to another copy should all three print.
     for (int box = 0; box < 3; ++box)

@@ -499,6 +499,18 @@ TEST(qevClsDealListCollectionTest, AddMakesANewDealThatSharesTheHandedInParts)
     EXPECT_EQ(&made->buyer(), &given->buyer());
     EXPECT_EQ(&made->acctTable(), &given->acctTable());
     EXPECT_EQ(&made->miscTable(), &given->miscTable());
+    EXPECT_EQ(&made->itemized(), &given->itemized());
+    EXPECT_EQ(&made->TradeIn(), &given->TradeIn());
+    // Parts the handed-in deal had not made yet are shared as well.
+    EXPECT_EQ(&made->invoice(), &given->invoice());
+    EXPECT_EQ(&made->cogsJE(), &given->cogsJE());
+    EXPECT_EQ(&made->closedJEnote(), &given->closedJEnote());
+    EXPECT_EQ(&made->closedjear(), &given->closedjear());
+    EXPECT_EQ(&made->BlueBook(), &given->BlueBook());
+    EXPECT_EQ(&made->depositJE(), &given->depositJE());
+    EXPECT_EQ(&made->tradeJE(), &given->tradeJE());
+    EXPECT_EQ(&made->tradeBad(), &given->tradeBad());
+    EXPECT_EQ(&made->closedAmts(), &given->closedAmts());
 
     // A key already in use keeps the deal the list has; the new one is
     // still handed back.

@@ -9,6 +9,7 @@
 #include "inventory/qevClsVehicleFeatures.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbException.h"
 
 class qevClsDealLoadTest : public DealTest {
 protected:
@@ -148,15 +149,62 @@ TEST_F(qevClsDealLoadTest, WholesaleAndOutOfStateKeepTheirTaxesAtZero)
     }
 }
 
-TEST_F(qevClsDealLoadTest, ANullThatMustHoldAValueIsReportedNotSkipped)
+TEST_F(qevClsDealLoadTest, ANullVehicleKeyIsRaisedToTheCallerAndNothingIsWrittenToTheList)
 {
     const qint32 stock = stockCar(QStringLiteral("2HGCM82633A004354"));
     execute(QStringLiteral("UPDATE tblDeal SET Mileage = NULL WHERE Stock_Number = ?"), {stock});
     qevClsErrorMsgs errors;
     qevClsDeal deal;
-    deal.fromStock(stock, errors, false);
-    EXPECT_EQ(messagesOf(errors).size(), 1);
-    EXPECT_TRUE(errors.Display().contains(QStringLiteral("Mileage")));
+    EXPECT_THROW(deal.fromStock(stock, errors, false), DbException);
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(deal.stocknum(), stock);
+}
+
+TEST_F(qevClsDealLoadTest, APartThatFailsToLoadIsPassedOverAndTheRestStillLoads)
+{
+    const QString vin = QStringLiteral("2HGCM82633A004374");
+    const qint32 stock = stockCar(vin);
+    colourAndFeature(vin);
+    auto sale = saleOf(stock, 3);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    // The trade-in table can no longer be read.
+    execute(QStringLiteral("ALTER TABLE tblTradeIns RENAME TO tblTradeIns_Gone"));
+
+    qevClsDeal deal;
+    qevClsErrorMsgs loadErrors;
+    EXPECT_NO_THROW(deal.fromStock(stock, loadErrors, false));
+    EXPECT_EQ(loadErrors.Count(), 0);
+    EXPECT_EQ(deal.stocknum(), stock);
+    EXPECT_EQ(deal.TradeIn().Count(), 0);
+    EXPECT_EQ(deal.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
+    EXPECT_NEAR(deal.acctTable().AmountFinanced(), 5000, 0.005);
+    EXPECT_EQ(deal.car().color().Count(), 2);
+    EXPECT_EQ(deal.car().Features().Count(), 3);
+    execute(QStringLiteral("ALTER TABLE tblTradeIns_Gone RENAME TO tblTradeIns"));
+}
+
+TEST_F(qevClsDealLoadTest, WithClientInformationOnlyANullTitleTypeEndsTheLoad)
+{
+    const qint32 stock = stockCar(QStringLiteral("2HGCM82633A004375"));
+    auto sale = saleOf(stock, 1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    execute(QStringLiteral("DELETE FROM tblTitleProgress WHERE Stock_Number = ?"), {stock});
+    execute(QStringLiteral("UPDATE tblDeal SET Title_Type = NULL WHERE Stock_Number = ?"),
+            {stock});
+
+    qevClsDeal full;
+    EXPECT_NO_THROW(full.fromStock(stock, errors, false));
+    EXPECT_EQ(full.DealTypeID(), 1);
+    EXPECT_EQ(full.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
+
+    qevClsDeal client;
+    client.setClientInfoOnly(true);
+    EXPECT_THROW(client.fromStock(stock, errors, false), DbException);
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(client.DealTypeID(), 0);
+    EXPECT_TRUE(client.buyer().Buyer1().LastName().isEmpty());
 }
 
 TEST_F(qevClsDealLoadTest, NullJournalIdsGiveMinusOneAndStoredIdsComeBack)

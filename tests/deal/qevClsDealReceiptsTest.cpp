@@ -241,7 +241,7 @@ TEST_F(ReceiptsTest, ARefundOnANewDealIsSavedUnderMinusOne)
     EXPECT_TRUE(QFile::exists(QDir(receiptFolder()).filePath(QStringLiteral("savedOtherREC-1"))));
 }
 
-TEST_F(ReceiptsTest, TheNoteReceiptShowsPastDueAndPrepaidByTheFacadesSign)
+TEST_F(ReceiptsTest, TheNoteReceiptShowsPastDueAndPrepaidByTheFiguresSign)
 {
     const auto paid = group();
     NoteReceiptFigures figures;
@@ -255,9 +255,9 @@ TEST_F(ReceiptsTest, TheNoteReceiptShowsPastDueAndPrepaidByTheFacadesSign)
         const char* prepaid;
         const char* totalDue;
     };
-    // Ahead is positive: 50 behind is -50.
+    // Past due is the positive figure, prepaid the negative one.
     for (const Case& c :
-         {Case{-50, "$50.00", "$0.00", "$340.00"}, Case{50, "$0.00", "$50.00", "$240.00"}}) {
+         {Case{-50, "$0.00", "$50.00", "$340.00"}, Case{50, "$50.00", "$0.00", "$240.00"}}) {
         figures.amtbehindahead = c.behindAhead;
         ASSERT_TRUE(deal->printNoteRecipt(*paid, figures, errors))
             << errors.Display().toStdString();

@@ -107,7 +107,7 @@ TEST_F(qevClsDealRemoveTest, RefusalsComeFirstAndChangeNothing)
     EXPECT_TRUE(remove(*deal, errors)) << errors.Display().toStdString();
 }
 
-TEST_F(qevClsDealRemoveTest, AnyLockedTradeInDealRefusesTheRemoval)
+TEST_F(qevClsDealRemoveTest, OnlyAllTradeInDealsLockedRefuseTheRemoval)
 {
     const qint32 stock = stockCar(QStringLiteral("3HGCM82633A004354"));
     auto sale = saleOf(stock, 1);
@@ -117,9 +117,13 @@ TEST_F(qevClsDealRemoveTest, AnyLockedTradeInDealRefusesTheRemoval)
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
     const qint64 firstTrade = sale->TradeIn().item(1)->theTradeIn().stocknum();
+    const qint64 secondTrade = sale->TradeIn().item(2)->theTradeIn().stocknum();
     ASSERT_NE(firstTrade, -1);
-    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = '77' WHERE Stock_Number = ?"),
-            {firstTrade});
+    ASSERT_NE(secondTrade, -1);
+
+    // Both traded cars' deals held elsewhere: refused, nothing changes.
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = '77' WHERE Stock_Number IN (?, ?)"),
+            {firstTrade, secondTrade});
     const QStringList before = snapshot();
     qevClsErrorMsgs refused;
     EXPECT_FALSE(remove(*sale, refused));
@@ -127,7 +131,9 @@ TEST_F(qevClsDealRemoveTest, AnyLockedTradeInDealRefusesTheRemoval)
               QStringList{QStringLiteral("deal is locked, it cannot be deleted.")});
     EXPECT_EQ(snapshot(), before);
 
-    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = NULL"));
+    // Only one of the two held: the removal goes ahead.
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = NULL WHERE Stock_Number = ?"),
+            {secondTrade});
     EXPECT_TRUE(remove(*sale, errors)) << errors.Display().toStdString();
     // Both traded cars' own stays are gone with the sale.
     EXPECT_EQ(count(QStringLiteral("tblDeal")), 1);
@@ -177,7 +183,7 @@ TEST_F(qevClsDealRemoveTest, ATradeInClosedByTheSaleIsReopenedAndReported)
             .toBool());
 }
 
-TEST_F(qevClsDealRemoveTest, ATradeInThatCannotBeUndoneFailsTheWholeRemoval)
+TEST_F(qevClsDealRemoveTest, ABankedClosingPaymentLeavesItsMessageAndTheSaleIsStillRemoved)
 {
     const QString tradedVin = QStringLiteral("3HGCM82633A004359");
     const qint32 earlier = stockCar(tradedVin);
@@ -186,10 +192,15 @@ TEST_F(qevClsDealRemoveTest, ATradeInThatCannotBeUndoneFailsTheWholeRemoval)
     earlierSale->dealPayment().paymentList->addTendered(1, 10000);
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*earlierSale, errors), 1) << errors.Display().toStdString();
+    const QString statusOfEarlier =
+        QStringLiteral("SELECT statusID FROM currentStatus2 WHERE Stock_Number = ?");
+    const int statusBeforeTheTrade = value(statusOfEarlier, {earlier}).toInt();
     const qint32 stock = stockCar(QStringLiteral("3HGCM82633A004360"));
     auto sale = saleOf(stock, 1);
     sale->TradeIn().Add(900, false, true, tradedOnTheDay(tradedVin), 0, 0, 0, 0, -1, -1, -1);
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    const qint64 tradedStock = sale->TradeIn().item(1)->theTradeIn().stocknum();
+    ASSERT_EQ(value(statusOfEarlier, {earlier}).toInt(), 9);
 
     // The payment that closed the earlier deal has been banked meanwhile.
     execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, stocknum, payType, removed) VALUES "
@@ -199,14 +210,24 @@ TEST_F(qevClsDealRemoveTest, ATradeInThatCannotBeUndoneFailsTheWholeRemoval)
                            "VALUES (70, 70, 100, 5)"));
     execute(QStringLiteral("UPDATE tblDeal SET closedpaymentid = 70 WHERE Stock_Number = ?"),
             {earlier});
-    const QStringList before = snapshot();
     qevClsDealList reopened;
-    qevClsErrorMsgs refused;
-    EXPECT_FALSE(sale->removeFromDB(reopened, {}, refused, true, nullptr));
-    EXPECT_TRUE(refused.Display().contains(QStringLiteral("please remove deposit 5")))
-        << refused.Display().toStdString();
-    EXPECT_EQ(reopened.Count(), 0);
-    EXPECT_EQ(snapshot(), before);
+    qevClsErrorMsgs messages;
+    EXPECT_TRUE(sale->removeFromDB(reopened, {}, messages, true, nullptr))
+        << messages.Display().toStdString();
+    EXPECT_TRUE(messages.Display().contains(QStringLiteral("please remove deposit 5")))
+        << messages.Display().toStdString();
+    ASSERT_EQ(reopened.Count(), 1);
+    EXPECT_EQ(reopened.item(QString::number(earlier)).stocknum(), earlier);
+    // The banked group stays as it was; the sale and its trade-in are gone.
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"), QStringLiteral("id = 70")), 1);
+    EXPECT_EQ(count(QStringLiteral("tblPayment"), QStringLiteral("id = 70")), 1);
+    EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {tradedStock}),
+              0);
+    EXPECT_EQ(value(QStringLiteral("SELECT Sale_Type FROM tblDeal WHERE Stock_Number = ?"), {stock})
+                  .toInt(),
+              0);
+    EXPECT_EQ(value(statusOfEarlier, {earlier}).toInt(), statusBeforeTheTrade);
 }
 
 TEST_F(qevClsDealRemoveTest, RemovedSalePaymentsGoOnTheDeleteListAsReceivedPayments)

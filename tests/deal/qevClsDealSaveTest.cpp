@@ -330,3 +330,17 @@ TEST_F(qevClsDealSaveTest, MiscChargesFallDueWithinTheRulesOfTheDealType)
     EXPECT_FALSE(note->scheduleMiscCharge(1, 1, amounts, noteDates, both));
     EXPECT_EQ(messagesOf(both).size(), 2);
 }
+
+TEST_F(qevClsDealSaveTest, ASaleWithATradeInWithoutAVinIsStoredWithoutTheTradedCar)
+{
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004391"));
+    auto deal = saleOf(stock, 1);
+    deal->TradeIn().Add(500, false, true, newCar(QString()), 0, 0, 0, 0, -1, -1, -1);
+    const qint64 cars = count(QStringLiteral("tblDeal"));
+    qevClsErrorMsgs errors;
+    EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(count(QStringLiteral("tblDeal")), cars);
+    EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
+    EXPECT_EQ(deal->TradeIn().item(1)->theTradeIn().stocknum(), -1);
+}

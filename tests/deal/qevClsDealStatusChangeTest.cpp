@@ -308,7 +308,11 @@ TEST_F(qevClsDealStatusChangeTest, ATradeInIsPaidOffWithACreditAndKeepsItsStatus
     ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
     const qint32 stock = deal->stocknum();
     qint32 newStock = -1;
-    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(9), newStock, errors))
+    // The caller's group is the one that pays the account off.
+    qevClsPaymentGroup payoff;
+    qevClsDeal::StatusChange change = changeTo(9);
+    change.closedPaymentGroup = &payoff;
+    ASSERT_TRUE(deal->ChangeAccountStatus(change, newStock, errors))
         << errors.Display().toStdString();
     EXPECT_EQ(currentStatus(stock), 9);
     EXPECT_EQ(count(QStringLiteral("tblStatusChange"),
@@ -326,6 +330,8 @@ TEST_F(qevClsDealStatusChangeTest, ATradeInIsPaidOffWithACreditAndKeepsItsStatus
     EXPECT_EQ(count(QStringLiteral("tblPayment"),
                     QStringLiteral("paymentGroupID = ? AND wayPaid = 5"), {group}),
               1);
+    EXPECT_EQ(payoff.id, group);
+    EXPECT_EQ(payoff.paymentList->Count(), 1);
     QDate today = QDate::currentDate();
     qevClsDeal after;
     after.fromStock(stock, errors, false);
@@ -416,4 +422,35 @@ TEST_F(qevClsDealStatusChangeTest, ARefusedClosingKeepsItsOpenAmounts)
     EXPECT_FALSE(deal->ChangeAccountStatus(changeTo(12), newStock, errors));
     ASSERT_EQ(deal->closedAmts().Count(), 1);
     EXPECT_NEAR(deal->closedAmts().total(), 10000.00, 0.005);
+}
+
+TEST_F(qevClsDealStatusChangeTest, ADatabaseFailureIsReportedByItsStageAlone)
+{
+    auto deal = soldDeal(QStringLiteral("1HGCM82633A104399"), 1);
+    const struct {
+        const char* name;
+        QString damage;
+        QString repair;
+        QString message;
+    } cases[] = {
+        {"reading the history",
+         QStringLiteral("ALTER TABLE tblStatusChange RENAME TO tblStatusChange_Gone"),
+         QStringLiteral("ALTER TABLE tblStatusChange_Gone RENAME TO tblStatusChange"),
+         QStringLiteral("Table tblStatusChange is open in design mode.  Please close it and try "
+                        "again.")},
+        {"writing the deal's row",
+         QStringLiteral("ALTER TABLE tblDeal RENAME COLUMN closed_date TO closed_date_gone"),
+         QStringLiteral("ALTER TABLE tblDeal RENAME COLUMN closed_date_gone TO closed_date"),
+         QStringLiteral("You are attempting to enter bad values into the database.  Check your "
+                        "values and try again.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(c.damage);
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(deal->addANewStatusChange(QDateTime::currentDateTime(),
+                                               QDate::currentDate(), 12, 1, errors));
+        EXPECT_EQ(messagesOf(errors), QStringList{c.message});
+        execute(c.repair);
+    }
 }

@@ -253,11 +253,41 @@ TEST_F(qevClsDealerTest, FromIdOfAnUnknownIdLeavesIdZeroAndTheRestAsItWas)
     EXPECT_EQ(location.companyOwner(), QStringLiteral("Pat Owner"));
 }
 
+TEST_F(qevClsDealerTest, FromIdOfADamagedRowLoadsWhatItCan)
+{
+    execute(QStringLiteral(
+        "UPDATE tblLocation SET Name_of_Company = 'Harbor Auto', Street = '1 Bay Rd', "
+        "City = 'Port', Zip = '75002', Dealer_Number = 'P1', Tax_Number = 'T1' "
+        "WHERE Location_ID = '01'"));
+    execute(QStringLiteral("ALTER TABLE tblLocation RENAME COLUMN Street TO Street_Gone"));
+    execute(QStringLiteral("ALTER TABLE tblInitialValues RENAME TO tblInitialValues_Gone"));
+    qevClsDealer location;
+    location.address().setStreet(QStringLiteral("9 Old Rd"));
+    location.setCompanyOwner(QStringLiteral("Kept Owner"));
+    EXPECT_NO_THROW(location.fromID(QStringLiteral("01")));
+    EXPECT_EQ(location.id(), QStringLiteral("01"));
+    EXPECT_EQ(location.companyName(), QStringLiteral("Harbor Auto"));
+    EXPECT_EQ(location.address().Street(), QStringLiteral("9 Old Rd"));
+    EXPECT_EQ(location.address().City(), QStringLiteral("Port"));
+    EXPECT_EQ(location.address().zip(), QStringLiteral("75002"));
+    EXPECT_EQ(location.DealerNumber(), QStringLiteral("P1"));
+    EXPECT_EQ(location.TaxNumber(), QStringLiteral("T1"));
+    EXPECT_EQ(location.companyOwner(), QStringLiteral("Kept Owner"));
+}
+
 TEST_F(qevClsDealerTest, FillLocationComboListsTheActiveLocations)
 {
     FakeComboSink combo;
     qevClsDealer::fillLocationCombo(combo);
     EXPECT_EQ(combo.texts(), QStringList{QStringLiteral("01")});
+    // In the order the rows were stored, not sorted by id.
+    execute(QStringLiteral("INSERT INTO tblLocation (Location_ID, isActiveLocation) "
+                           "VALUES ('03', TRUE)"));
+    execute(QStringLiteral("INSERT INTO tblLocation (Location_ID, isActiveLocation) "
+                           "VALUES ('02', TRUE)"));
+    qevClsDealer::fillLocationCombo(combo);
+    EXPECT_EQ(combo.texts(),
+              (QStringList{QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("02")}));
     execute(QStringLiteral("UPDATE tblLocation SET isActiveLocation = FALSE"));
     qevClsDealer::fillLocationCombo(combo);
     EXPECT_EQ(combo.count(), 0);

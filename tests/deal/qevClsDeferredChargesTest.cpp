@@ -74,6 +74,8 @@ TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndLeavesRowsOfZeroAlo
     EXPECT_EQ(qevClsDeferredCharges::getDeferredDueDate(kStock + 1), ValueText::zeroDate());
     EXPECT_GT(qevClsDeferredCharges::getDeferredRowId(kStock, 4), 0);
     EXPECT_GT(qevClsDeferredCharges::getDeferredRowId(kStock, 6), 0);
+    EXPECT_GT(qevClsDeferredCharges::getDeferredRowId(kStock, int(DeferredCode::TitleFeeCode)), 0);
+    EXPECT_EQ(qevClsDeferredCharges::getDeferredRowId(kStock, int(DeferredCode::GAPInsCode)), 0);
 
     qevClsDeferredCharges untouched;
     untouched.setAmount(DeferredCode::GAPInsCode, 3);

@@ -239,22 +239,53 @@ TEST_F(qevClsTradeInListTest, FromStockLoadsTheSavedTradeInsInOrder)
 
 TEST_F(qevClsTradeInListTest, ARefusedTradeInStoresNoneOfTheList)
 {
+    // The second car still has an open deal here, and closing it is refused.
+    const QString held = QStringLiteral("1FTRX18W1XKA20002");
+    {
+        qevClsErrorMsgs errors;
+        const auto car = newCar(held);
+        ASSERT_TRUE(car->addToDB(errors, false, QString())) << errors.Display().toStdString();
+        execute(QStringLiteral("UPDATE tblDeal SET Sale_Type = 1 WHERE Stock_Number = ?"),
+                {car->stocknum()});
+        addStatus(car->stocknum(), 1, QDate(2024, 5, 1));
+    }
+    deal.refuseClosing = true;
     const qint64 stays = count(QStringLiteral("tblDeal"));
     qevClsTradeInList list;
     qevClsTradeIn good;
     good.setTheTradeIn(newCar(QStringLiteral("1FTRX18W1XKA20001")));
     good.setTradeInCredit(500);
     list.addTradeIn(good, -1, -1);
-    qevClsTradeIn noVin;
-    noVin.setTheTradeIn(newCar(QString()));
-    list.addTradeIn(noVin, -1, -1);
+    qevClsTradeIn refused;
+    refused.setTheTradeIn(newCar(held));
+    list.addTradeIn(refused, -1, -1);
 
     qevClsErrorMsgs errors;
     EXPECT_FALSE(list.addToDB(61, errors, deal));
-    EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("VIN is missing from Trade-in.")});
+    EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("closing refused")});
     EXPECT_EQ(count(QStringLiteral("tblDeal")), stays);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
     EXPECT_EQ(list.item(1)->theTradeIn().stocknum(), -1);
+}
+
+TEST_F(qevClsTradeInListTest, ATradeInWithoutAVinIsPassedOverAndTheOthersAreStored)
+{
+    qevClsTradeInList list;
+    qevClsTradeIn noVin;
+    noVin.setTheTradeIn(newCar(QString()));
+    list.addTradeIn(noVin, -1, -1);
+    qevClsTradeIn good;
+    good.setTheTradeIn(newCar(QStringLiteral("1FTRX18W1XKA20003")));
+    good.setTradeInCredit(500);
+    list.addTradeIn(good, -1, -1);
+
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(list.addToDB(62, errors, deal)) << errors.Display().toStdString();
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(list.item(1)->theTradeIn().stocknum(), -1);
+    EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Trade_Stock_Number FROM tblTradeIns")).toLongLong(),
+              list.item(2)->theTradeIn().stocknum());
 }
 
 TEST_F(qevClsTradeInListTest, VerifyClassCollectsTheMessagesOfEveryVehicle)

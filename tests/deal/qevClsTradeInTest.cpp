@@ -161,17 +161,20 @@ TEST_F(qevClsTradeInTest, TakingACarInStoresItAtTheCreditAndLinksIt)
     EXPECT_TRUE(DbValue::isNull(value(QStringLiteral("SELECT Locked_By FROM tblTradeIns"))));
 }
 
-TEST_F(qevClsTradeInTest, EmptyVinIsRefusedAndNothingIsWritten)
+TEST_F(qevClsTradeInTest, EmptyVinIsPassedOverAndNothingIsWritten)
 {
     const qint64 stays = count(QStringLiteral("tblDeal"));
     const auto tradeIn = tradeOf(QString(), 500, 0);
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(tradeIn->addToDB(77, errors, deal));
-    EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("VIN is missing from Trade-in.")});
+    EXPECT_TRUE(tradeIn->addToDB(77, errors, deal));
+    EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(tradeIn->removeCode(), 0);
     EXPECT_EQ(tradeIn->theTradeIn().stocknum(), -1);
+    EXPECT_NEAR(tradeIn->theTradeIn().BuyAmount(), 500, 0.001);
     EXPECT_EQ(count(QStringLiteral("tblDeal")), stays);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
+    EXPECT_TRUE(deal.closed.isEmpty());
+    EXPECT_TRUE(deal.checks.isEmpty());
 }
 
 TEST_F(qevClsTradeInTest, ClientInfoOnlyAtAnotherLocationWritesNothing)

@@ -59,10 +59,12 @@ protected:
         CashSaleWindowsTest::TearDown();
     }
     std::unique_ptr<qevFrmBOSSaleInfo> billOfSale(std::shared_ptr<qevClsDeal> deal,
-                                                  qevFrmBOSSaleInfo::CustomerChooser chooser = {})
+                                                  qevFrmBOSSaleInfo::CustomerChooser chooser = {},
+                                                  const QString& location = QStringLiteral("01"))
     {
         qevFrmBOSSaleInfo::Services services;
         services.unsubmittedFolder = folder.path();
+        services.currentLocation = location;
         services.chooseCustomer = std::move(chooser);
         auto window = std::make_unique<qevFrmBOSSaleInfo>(client, 1, services);
         window->setDeal(std::move(deal));
@@ -168,6 +170,65 @@ TEST_F(BillOfSalePartsTest, TradeInsAreAddedListedAndMovedWithTheirOwnFigures)
     window->show();
     child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(2);
     saveWindowScreenshot(*window, QStringLiteral("qevFrmBOSSaleInfo-tradein.png"));
+}
+
+TEST_F(BillOfSalePartsTest, AnAddedTradeInStandsAtTheLocationTheMainWindowShows)
+{
+    // The main window's location, not one read again from the database
+    // (whose current location is "01").
+    execute(QStringLiteral("INSERT INTO tblLocation (Location_ID, Name_of_Company, "
+                           "isActiveLocation) VALUES ('02', 'North Lot', TRUE)"));
+    auto window = billOfSale(sale(), {}, QStringLiteral("02"));
+    enterTradeIn(*window, QStringLiteral("2T1BR32E05C000011"), 900);
+    click(*window, "cmdAddTradeIn");
+    const QStringList boxesShown = takeBoxes();
+    EXPECT_TRUE(boxesShown.isEmpty()) << boxesShown.join(u'\n').toStdString();
+    ASSERT_EQ(window->deal()->TradeIn().Count(), 1);
+    EXPECT_EQ(window->deal()->TradeIn().item(1)->theTradeIn().location(), QStringLiteral("02"));
+}
+
+TEST_F(BillOfSalePartsTest, AMovedTradeInKeepsEveryFieldItHeld)
+{
+    auto window = billOfSale(sale());
+    for (const char* vin : {"2T1BR32E05C000021", "2T1BR32E05C000022"}) {
+        enterTradeIn(*window, QString::fromLatin1(vin), 700);
+        click(*window, "cmdAddTradeIn");
+    }
+    qevClsTradeIn& second = *window->deal()->TradeIn().item(2);
+    second.setPaymentID(41);
+    second.setOldStatusID(3);
+    second.setRemoveCode(2);
+    child<QTableWidget>(*window, "flxTradeInList")->setCurrentCell(1, 0);
+    click(*window, "cmdMoveUp");
+    const qevClsTradeIn& moved = *window->deal()->TradeIn().item(1);
+    EXPECT_EQ(moved.theTradeIn().Vin(), QStringLiteral("2T1BR32E05C000022"));
+    EXPECT_EQ(moved.paymentID(), 41);
+    EXPECT_EQ(moved.oldStatusID(), 3);
+    EXPECT_EQ(moved.removeCode(), 2);
+}
+
+TEST_F(BillOfSalePartsTest, TheRefreshLetsNoInputInWhileItRuns)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    QCoreApplication::processEvents();
+    // Input waiting in the queue is handled after the refresh, so its own
+    // refresh is not skipped and the boxes show the deal as it is.
+    bool ranInside = false;
+    bool refreshing = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        ranInside = refreshing;
+        child<fuvCtlNumberBox>(*window, "numPrice")->setValue(7000);
+    });
+    refreshing = true;
+    window->deal_NumberChange();
+    refreshing = false;
+    EXPECT_FALSE(ranInside);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(window->deal()->Price(), 7000.00, 0.005);
+    EXPECT_NEAR(child<fuvCtlNumberBox>(*window, "numCashOnDelivery")->value(),
+                window->deal()->calcCOD(), 0.005);
 }
 
 TEST_F(BillOfSalePartsTest, AnEmptyListAsksForAChoiceAndAnUnaddedVinIsRemindedOf)
@@ -466,10 +527,21 @@ TEST_F(BillOfSalePartsTest, ASalespersonTypedInLowerCaseIsChosenOnLeavingAndEtag
     auto* salesperson = child<QComboBox>(*window, "cboSalesperson");
     ASSERT_GT(salesperson->count(), 0);
     const QString displayId = salesperson->itemText(0);
-    salesperson->setCurrentIndex(-1);
-    typeAndLeave(salesperson->lineEdit(), displayId.toLower());
-    EXPECT_EQ(salesperson->currentText(), displayId);
-    EXPECT_EQ(deal->salespersonID(), salesperson->itemData(0).toInt());
+    ASSERT_GE(displayId.size(), 2);
+    // Typed as it is listed in lower case, or as a pattern.
+    const QStringList typings{displayId.toLower(),
+                              QStringLiteral("?") + displayId.mid(1).toLower(),
+                              QStringLiteral("*") + displayId.right(1),
+                              displayId.left(1) + QStringLiteral("*")};
+    for (const QString& typed : typings) {
+        SCOPED_TRACE(typed.toStdString());
+        salesperson->setCurrentIndex(-1);
+        deal->setSalespersonID(-1);
+        typeAndLeave(salesperson->lineEdit(), typed);
+        EXPECT_EQ(salesperson->currentText(), displayId);
+        EXPECT_EQ(deal->salespersonID(), salesperson->itemData(0).toInt());
+        EXPECT_EQ(deal->SalesPerson(), displayId);
+    }
 
     auto* etag = child<QCheckBox>(*window, "chkEtagFee");
     etag->click();

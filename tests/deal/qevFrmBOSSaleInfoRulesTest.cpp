@@ -35,6 +35,7 @@ protected:
     {
         qevFrmBOSSaleInfo::Services services;
         services.unsubmittedFolder = folder.path();
+        services.currentLocation = QStringLiteral("01");
         services.companion = [this](qint32 stockNumber, QString* reason) {
             companionStarts.append(stockNumber);
             if (!companionStarts.isEmpty() && companionFails)

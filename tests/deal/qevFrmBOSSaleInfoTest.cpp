@@ -70,6 +70,7 @@ protected:
         services.payments = payments ? payments : &desk;
         services.printouts = printouts;
         services.unsubmittedFolder = folder.path();
+        services.currentLocation = QStringLiteral("01");
         services.companion = [this](qint32 stockNumber, QString*) {
             companionStarts.append(stockNumber);
             return true;

@@ -37,10 +37,12 @@
 
 namespace CashSaleFeaturesParts {
 
-qevFrmBOSSaleInfo::Services windowServices(qevClsVoreClient& client,
+qevFrmBOSSaleInfo::Services windowServices(const qevFrmMainForm& form,
                                            const CashSaleFeatures::Services& services)
 {
+    qevClsVoreClient& client = form.client();
     qevFrmBOSSaleInfo::Services window;
+    window.currentLocation = form.currentLocation();
     window.payments = services.payments;
     window.printouts = services.printouts;
     window.unsubmittedFolder = client.getUnsubmittedContractPath();
@@ -131,12 +133,16 @@ std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, const CashSaleRates
             MessageBox::error(errors.Display());
             return nullptr;
         }
-        if (driveOut)
+        // A new sale starts with the Etag fee, as the bill of sale does; a
+        // drive-out takes its fee from its own box once a cash on delivery
+        // is typed.
+        if (driveOut) {
             rates.applyToDriveOut(*deal);
-        else
+        } else {
             rates.applyTo(*deal);
-        // A new sale starts with the Etag fee, as the bill of sale does.
-        deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode, CashSaleEntry::etagFee);
+            deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode,
+                                       CashSaleEntry::etagFee);
+        }
         deposits.fill(stockNumber, deal->car().carInfo());
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
@@ -158,7 +164,7 @@ void showBillOfSale(qevFrmMainForm& form, const CashSaleFeatures::Services& serv
                     const CashSaleRates& rates)
 {
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
-                             windowServices(form.client(), services), &form);
+                             windowServices(form, services), &form);
     window.setRates(rates);
     window.setChargeInvTax(deal->car().chargeInvTax());
     window.setDeal(std::move(deal));
@@ -417,7 +423,7 @@ bool CashSaleFeatures::openSale(qevFrmMainForm& form, const Services& services,
         deal->setTotalDeposits(total);
     }
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
-                             CashSaleFeaturesParts::windowServices(form.client(), services), &form);
+                             CashSaleFeaturesParts::windowServices(form, services), &form);
     window.setRates(CashSaleRates::load());
     if (stored) {
         auto* salespeople = window.findChild<QComboBox*>(QStringLiteral("cboSalesperson"));

@@ -63,6 +63,9 @@ public:
         CustomerChooser chooseCustomer;
         // Where an unfinished sale is kept.
         QString unsubmittedFolder;
+        // The location the main window shows; a trade-in taken in here
+        // stands there.
+        QString currentLocation;
     };
 
     static constexpr int customerAction1 = 50;

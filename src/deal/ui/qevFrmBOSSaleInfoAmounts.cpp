@@ -10,7 +10,7 @@
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
-#include "inventory/ui/PickListCompletion.h"
+#include "printing/ui/Module1Windows.h"
 #include "inventory/ui/WidgetNames.h"
 #include "platform/MessageBox.h"
 
@@ -220,8 +220,12 @@ void qevFrmBOSSaleInfo::connectAmounts()
     connect(m_dtpSellDate, &QDateEdit::dateChanged, this,
             [this](const QDate& date) { m_deal->setSellDate(date); });
     SelectionClick::onClick(m_cboSalesperson, this, [this] { salespersonChosen(); });
+    // Leaving the box completes the typed text as a pattern, case ignored,
+    // to the first listed employee it fits; the pick is then taken as a
+    // click on it.
     connect(m_cboSalesperson->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (PickListCompletion::complete(m_cboSalesperson, false) >= 0)
+        Module1::autoCompleteCombo(m_cboSalesperson, m_cboSalesperson->currentText(), true);
+        if (m_cboSalesperson->currentIndex() >= 0)
             salespersonChosen();
     });
 }
@@ -230,7 +234,10 @@ void qevFrmBOSSaleInfo::deal_NumberChange()
 {
     if (modMainForm::isBusy(this))
         return;
-    modMainForm::beginBusy(this);
+    // Only the window's "disabled" flag, held while the boxes are written:
+    // no pointer and no pending input handled in between, or a value typed
+    // meanwhile would change the deal and its own refresh be skipped.
+    setProperty("disabled", true);
     const qevClsDeal& deal = *m_deal;
     const qevClsItemizedCharges& itemized = deal.itemized();
     // The boxes are written with their change events held back, so that a
@@ -259,7 +266,7 @@ void qevFrmBOSSaleInfo::deal_NumberChange()
     show(m_numEtagFee, itemized.EtagFee());
     if (m_numEtagFee->value() != 0)
         m_chkEtagFee->setChecked(true);
-    modMainForm::endBusy(this);
+    setProperty("disabled", false);
 }
 
 void qevFrmBOSSaleInfo::paymentChanged()

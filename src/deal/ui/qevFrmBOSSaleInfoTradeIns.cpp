@@ -6,7 +6,6 @@
 #include "controls/EditablePickList.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
-#include "db/Module1.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsTradeIn.h"
@@ -366,7 +365,7 @@ void qevFrmBOSSaleInfo::addTradeIn()
     car->setStockId(m_txtTradeInStockId->text());
     car->setBuyAmount(m_numTradeInCredit->value());
     car->setBuyDate(m_dtpSellDate->date());
-    car->setLocation(Module1::getCurrentLocationId());
+    car->setLocation(m_services.currentLocation);
     auto dealer = std::make_shared<qevClsCompany>();
     dealer->companyid = 3;
     car->setDealerSource(dealer);
@@ -468,16 +467,20 @@ void qevFrmBOSSaleInfo::moveTradeIn(bool up)
     }
     qevClsTradeInList& list = m_deal->TradeIn();
     const qint32 position = row + 1;
-    qevClsTradeIn moved;
-    moved.setTheTradeIn(list.item(position)->vehicle());
-    moved.setTradeInCredit(list.item(position)->TradeInCredit());
-    moved.setTradeInPayoff(list.item(position)->TradeInPayoff());
-    moved.setBlueBookVal(list.item(position)->BlueBookVal());
+    // The moved trade-in keeps every field it held, not only its figures.
+    const qevClsTradeIn& old = *list.item(position);
+    const double credit = old.TradeInCredit();
+    const bool clientInfoOnly = old.clientInfoOnly();
+    const bool loaded = old.loadtradeIn();
+    const std::shared_ptr<qevClsCar> car = old.vehicle();
+    const double payoff = old.TradeInPayoff();
+    const qint32 oldStatus = old.oldStatusID();
+    const qint16 removeCode = old.removeCode();
+    const double blueBook = old.BlueBookVal();
+    const qint32 paymentId = old.paymentID();
     list.Remove(position);
-    if (up)
-        list.addTradeIn(moved, position - 1, -1);
-    else
-        list.addTradeIn(moved, -1, position);
+    list.Add(credit, clientInfoOnly, loaded, car, payoff, oldStatus, removeCode, blueBook,
+             paymentId, up ? position - 1 : -1, up ? -1 : position);
     for (int each = 0; each < count; ++each)
         writeTradeInRow(each);
     m_flxTradeInList->setCurrentCell(row, 0);
@@ -490,7 +493,7 @@ void qevFrmBOSSaleInfo::vinLeft()
     modMainForm::beginBusy(this);
     qevClsErrorMsgs errors;
     const double payoff =
-        m_client.getTradePayoff(m_mskTradeInVin->text(), m_dtpSellDate->date(), m_user, errors);
+        m_client.getTradePayoff(m_mskTradeInVin->text(), m_dtpSellDate->date(), 0, errors);
     setTiReadOnly(false);
     if (payoff == -1) {
         m_numTradeInPayoff->setEnabled(true);
