@@ -29,6 +29,9 @@ void RepairFixture::addDeal(qint32 stockNumber, qint32 saleType, const QDate& so
 {
     const auto connection = db.connect();
     m_vehicles->add(stockNumber, QStringLiteral("VIN%1").arg(stockNumber), saleType, sold, 5);
+    // Every stored deal names its title type, as Add Car stores it.
+    connection->execute(QStringLiteral("UPDATE tblDeal SET Title_Type = ? WHERE Stock_Number = ?"),
+                        {1, stockNumber});
     connection->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
                         {stockNumber});
     const qint64 statusId = DbValue::toLong(connection->scalar(

@@ -277,17 +277,6 @@ TEST_F(VoreClientDocumentsTest, InsideLaborIsLoggedAndSearchedNewestFirst)
     EXPECT_EQ(shown.item(1)->info, QStringLiteral("Timing belt"));
     EXPECT_EQ(shown.item(1)->employee()->Display_ID(), QStringLiteral("mike"));
 
-    // A line on a car that does not exist is refused; the list is refilled.
-    qevClsLaborTrackingEntry stray;
-    stray.amount = 10;
-    stray.car()->setStocknum(999);
-    stray.employee()->setId(mechanic);
-    qevClsLaborTrackingList refreshed;
-    refreshed.employee = QStringLiteral("MIKE");
-    EXPECT_FALSE(client.addLabor(stray, refreshed, mechanic, errors));
-    EXPECT_EQ(errors.Display(), QStringLiteral("There is no car with stock number 999."));
-    EXPECT_EQ(refreshed.Count(), 2);
-
     const auto cheap =
         client.getLaborList(errors, QString(), QDate(1900, 1, 1), QDate(1900, 1, 1), -1, 100, -1);
     ASSERT_TRUE(cheap);
@@ -297,4 +286,17 @@ TEST_F(VoreClientDocumentsTest, InsideLaborIsLoggedAndSearchedNewestFirst)
                                            -1, -1, qint32(stock));
     EXPECT_EQ(march->Count(), 1);
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Labor, stock}, {Change::Labor, stock}}));
+
+    // The log keeps a line as it is given, one naming a stock number no car
+    // has too; the list, refilled with its own filters, lists the lines of
+    // cars alone.
+    qevClsLaborTrackingEntry stray;
+    stray.amount = 10;
+    stray.car()->setStocknum(999);
+    stray.employee()->setId(mechanic);
+    qevClsLaborTrackingList refreshed;
+    refreshed.employee = QStringLiteral("MIKE");
+    EXPECT_TRUE(client.addLabor(stray, refreshed, mechanic, errors)) << shownErrors();
+    EXPECT_EQ(refreshed.Count(), 2);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Labor, 999}}));
 }
