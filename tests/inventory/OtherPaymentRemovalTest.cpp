@@ -158,7 +158,8 @@ TEST_F(OtherPaymentRemovalTest, TheReceiptListPrints)
     // installs them at its start.
     fuvClsPreviewWindowPort previews;
     fuvClsPreviewPort::install(&previews);
-    const QString path = PdfText::outputFolder() + QStringLiteral("/results-window-receipt-list.pdf");
+    const QString path =
+        PdfText::outputFolder() + QStringLiteral("/results-window-receipt-list.pdf");
     QFile::remove(path);
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
