@@ -37,7 +37,12 @@ qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent)
     m_combo->view()->setMinimumWidth(450);
     m_text = m_combo->lineEdit();
     m_text->setObjectName(u"txtText"_s);
+    // Keys typed into the box reach the combo, which hands them to its edit
+    // field directly, past any filter there; keys sent to the edit field
+    // itself reach only the edit field. Both are watched, so every key is
+    // counted once whichever way it comes.
     m_text->installEventFilter(this);
+    m_combo->installEventFilter(this);
     layout->addWidget(m_combo);
     setFocusProxy(m_combo);
 
@@ -145,7 +150,7 @@ void qevCtrlAcctListCombo::Clear()
 
 bool qevCtrlAcctListCombo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_text && event->type() == QEvent::KeyPress) {
+    if ((watched == m_text || watched == m_combo) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backspace)
             m_typedText.chop(1);
