@@ -78,6 +78,8 @@ private:
     void lineChosen();
     void textEdited(const QString& text);
     void findAccount(const QString& name, const QString& number);
+    bool keyInOpenList(QEvent* event);
+    void closeList();
 
     QComboBox* m_combo = nullptr;
     QLineEdit* m_text = nullptr;
@@ -86,4 +88,7 @@ private:
     bool m_isBusy = false;
     bool m_pickedByTypeAhead = false;
     QString m_typedText;
+    // A line was highlighted with the arrows since the list opened or since
+    // the last key typed in it.
+    bool m_arrowMoved = false;
 };
