@@ -37,7 +37,16 @@ qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent)
     m_combo->view()->setMinimumWidth(450);
     m_text = m_combo->lineEdit();
     m_text->setObjectName(u"txtText"_s);
+    // Keys typed into the box reach the combo, which hands them to its edit
+    // field directly, past any filter there; keys sent to the edit field
+    // itself reach only the edit field. Both are watched, so every key is
+    // counted once whichever way it comes.
     m_text->installEventFilter(this);
+    m_combo->installEventFilter(this);
+    // The open list would keep the keys typed while it is open, and Enter
+    // would take the line it last highlighted: typing goes on into the text
+    // box, and the line chosen is the one the box shows.
+    m_combo->view()->installEventFilter(this);
     layout->addWidget(m_combo);
     setFocusProxy(m_combo);
 
@@ -145,7 +154,9 @@ void qevCtrlAcctListCombo::Clear()
 
 bool qevCtrlAcctListCombo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_text && event->type() == QEvent::KeyPress) {
+    if (watched == m_combo->view())
+        return keyInOpenList(event);
+    if ((watched == m_text || watched == m_combo) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backspace)
             m_typedText.chop(1);
@@ -153,6 +164,86 @@ bool qevCtrlAcctListCombo::eventFilter(QObject* watched, QEvent* event)
             m_typedText += key->text();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool qevCtrlAcctListCombo::keyInOpenList(QEvent* event)
+{
+    QAbstractItemView* list = m_combo->view();
+    if (event->type() == QEvent::Show)
+        m_arrowMoved = false;
+    const bool override = event->type() == QEvent::ShortcutOverride;
+    if ((!override && event->type() != QEvent::KeyPress) || !list->isVisible())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (override) {
+        // The list takes Enter on its shortcut pass already; it is decided
+        // once, on the key press, below.
+        if (enter && !m_arrowMoved) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        m_arrowMoved = true;
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A line the arrows highlighted last is the list's own choice.
+        if (m_arrowMoved)
+            return false;
+        closeList();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        closeList();
+        // The box takes the focus back first, so that Tab leaves it as it
+        // always does.
+        m_combo->setFocus(Qt::PopupFocusReason);
+        QKeyEvent tab(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(m_combo, &tab);
+        return true;
+    }
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool typing = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+                        (!key->text().isEmpty() && key->text().at(0).isPrint() &&
+                         (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier);
+    if (!typing)
+        return false;
+    m_arrowMoved = false;
+    QKeyEvent typed(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                    ushort(key->count()));
+    QCoreApplication::sendEvent(m_text, &typed);
+    const int chosen = m_combo->currentIndex();
+    if (chosen >= 0)
+        list->setCurrentIndex(
+            m_combo->model()->index(chosen, m_combo->modelColumn(), m_combo->rootModelIndex()));
+    else
+        list->clearSelection();
+    return true;
+}
+
+void qevCtrlAcctListCombo::closeList()
+{
+    // The open list is the active window; on some window systems nothing
+    // hands the keyboard back to the box's window when it closes, so that
+    // window is made active while the list is still open.
+    QWidget* window = m_combo->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
+    m_combo->hidePopup();
 }
 
 void qevCtrlAcctListCombo::lineChosen()

@@ -17,7 +17,9 @@ class qevClsAccountLookup;
 // The account picker: the chart as an indented tree in a drop-down list, and
 // a text box in which the user types an account number (chosen when exactly
 // one account has it) or the start of an account name (the first in chart
-// order is chosen), the part not typed shown selected. A host sets the filter
+// order is chosen), the part not typed shown selected. Typing while the list
+// is open goes on into the text box, and the list highlights the account
+// chosen; Enter and Tab there keep it. A host sets the filter
 // fields, calls fillCombo and reads acct in its Click handler.
 class qevCtrlAcctListCombo : public QWidget {
     Q_OBJECT
@@ -78,6 +80,8 @@ private:
     void lineChosen();
     void textEdited(const QString& text);
     void findAccount(const QString& name, const QString& number);
+    bool keyInOpenList(QEvent* event);
+    void closeList();
 
     QComboBox* m_combo = nullptr;
     QLineEdit* m_text = nullptr;
@@ -86,4 +90,7 @@ private:
     bool m_isBusy = false;
     bool m_pickedByTypeAhead = false;
     QString m_typedText;
+    // A line was highlighted with the arrows since the list opened or since
+    // the last key typed in it.
+    bool m_arrowMoved = false;
 };

@@ -5,7 +5,10 @@
 #include "accounting/ui/AccountingWindowsFixture.h"
 #include "support/WindowScreenshot.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,4 +147,58 @@ TEST_F(AcctListComboTest, ClearedPickerFindsNothing)
     type(QStringLiteral("Che"));
     EXPECT_EQ(picker->ListIndex(), -1);
     EXPECT_EQ(picker->combo()->count(), 0);
+}
+
+// Typing while the list is open goes to the text box as with the list
+// closed: the account the type-ahead chooses is the one the list highlights,
+// and Enter or Tab leaves the picker holding the account it shows, not a line
+// the arrows highlighted before the typing.
+TEST_F(AcctListComboTest, TypingInTheOpenListChoosesTheAccountShown)
+{
+    const struct {
+        const char* typed;
+        Qt::Key leaveBy;
+        const char* account;
+        const char* shown;
+    } cases[] = {
+        {"Loa", Qt::Key_Return, "Loan Payable", "2010 - Loan Payable"},
+        {"Loa", Qt::Key_Tab, "Loan Payable", "2010 - Loan Payable"},
+        {"1010", Qt::Key_Return, "Checking", "1010 - Checking"},
+        {"tr", Qt::Key_Tab, "Trucks", "Vehicles:1510 - Trucks"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.leaveBy == Qt::Key_Tab ? " Tab" : " Return"));
+        QWidget window;
+        auto* box = new qevCtrlAcctListCombo(&window);
+        auto* next = new QLineEdit(&window);
+        box->setGeometry(10, 10, 420, 30);
+        next->setGeometry(10, 60, 100, 24);
+        window.resize(460, 120);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        box->fillCombo();
+        box->setFocus();
+        QComboBox* combo = box->combo();
+        combo->showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([combo] {
+            return QGuiApplication::focusWindow() == combo->view()->window()->windowHandle();
+        }));
+        QWindow* list = QGuiApplication::focusWindow();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        for (const char letter : std::string(c.typed))
+            QTest::keyClick(list, letter);
+        EXPECT_TRUE(combo->view()->isVisible());
+        const auto whileOpen = box->acct();
+        EXPECT_EQ(whileOpen ? whileOpen->acctName : QString(), QString::fromLatin1(c.account));
+        EXPECT_EQ(combo->view()->currentIndex().row(), box->ListIndex());
+        QTest::keyClick(list, c.leaveBy);
+        ASSERT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }));
+        const auto held = box->acct();
+        EXPECT_EQ(held ? held->acctName : QString(), QString::fromLatin1(c.account));
+        EXPECT_EQ(box->textBox()->text(), QString::fromLatin1(c.shown));
+        if (c.leaveBy == Qt::Key_Tab) {
+            EXPECT_TRUE(QTest::qWaitFor([next] { return next->hasFocus(); }));
+        }
+    }
 }
