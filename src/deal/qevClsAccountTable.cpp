@@ -1,6 +1,7 @@
 #include "deal/qevClsAccountTable.h"
 
 #include "common/EmptyDates.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
@@ -102,34 +103,43 @@ void qevClsAccountTable::fromStock(qint32 tStockNum)
     m_insurance.fromStock(tStockNum);
     if (m_clientInfoOnly)
         return;
-    // A note whose frequency id names no frequency row is still the stored
-    // note: it loads with its payments a year left as they were.
+    // A note whose frequency id names no frequency row is not found: it
+    // changes nothing but the insurance.
     const Recordset row(Module1::getDatabase(), termsStatement(), {tStockNum},
                         Recordset::Access::ReadOnly);
-    if (row.eof())
+    if (row.eof() || row.isNull(u"Frequency_Row"_s))
         return;
+    // Every term but the second due date must hold a value: an empty one is
+    // an error to the caller, not a 0 or an empty date.
+    const auto term = [&row](const QString& column) {
+        if (row.isNull(column))
+            throw RaisedError(94, u"Invalid use of Null"_s, column);
+        return column;
+    };
     setStocknum(tStockNum);
-    m_aprPT = row.toDouble(u"Annual_Percentage_Rate_of_Interest_Plus_Tax"_s);
+    m_aprPT = row.toDouble(term(u"Annual_Percentage_Rate_of_Interest_Plus_Tax"_s));
     m_status.fromStock(tStockNum);
-    m_payment = row.toDouble(u"Car_Payment_Due_Amount"_s);
-    m_paymentPT = row.toDouble(u"Car_Payment_Plus_Tax_Payment"_s);
-    m_addOn = row.toDouble(u"Add_On_Interest_Percentage_Rate"_s);
-    m_apr = row.toDouble(u"Annual_Percentage_Rate_of_Interest"_s);
-    m_amountFinanced = row.toDouble(u"Initial_Principal"_s);
-    m_firstPaymentDate = row.toDate(u"First_Payment_Date"_s);
-    if (!row.isNull(u"Frequency"_s))
-        m_paymentsPerYear = qint16(row.toInt(u"Frequency"_s));
-    m_numberOfPayments = qint16(row.toInt(u"Contracted_Number_of_Payments"_s));
+    m_payment = row.toDouble(term(u"Car_Payment_Due_Amount"_s));
+    m_paymentPT = row.toDouble(term(u"Car_Payment_Plus_Tax_Payment"_s));
+    m_addOn = row.toDouble(term(u"Add_On_Interest_Percentage_Rate"_s));
+    m_apr = row.toDouble(term(u"Annual_Percentage_Rate_of_Interest"_s));
+    m_amountFinanced = row.toDouble(term(u"Initial_Principal"_s));
+    m_firstPaymentDate = row.toDate(term(u"First_Payment_Date"_s));
+    m_paymentsPerYear = qint16(row.toInt(term(u"Frequency"_s)));
+    m_numberOfPayments = qint16(row.toInt(term(u"Contracted_Number_of_Payments"_s)));
     if (!row.isNull(u"Second_Payment_Date"_s))
         m_secondPaymentDate = row.toDate(u"Second_Payment_Date"_s);
 }
 
 QString qevClsAccountTable::termsStatement()
 {
+    // The frequency row is joined to the side so that the figures reading
+    // the rate still see a note whose frequency has no row.
     return u"SELECT n.Stock_Number, n.Car_Payment_Due_Amount, n.First_Payment_Date, "
            u"n.Second_Payment_Date, n.Car_Payment_Plus_Tax_Payment, n.Initial_Principal, "
            u"n.Annual_Percentage_Rate_of_Interest, n.Annual_Percentage_Rate_of_Interest_Plus_Tax, "
-           u"n.Add_On_Interest_Percentage_Rate, n.Contracted_Number_of_Payments, pf.Frequency "
+           u"n.Add_On_Interest_Percentage_Rate, n.Contracted_Number_of_Payments, pf.Frequency, "
+           u"pf.ID AS Frequency_Row "
            u"FROM tblNote n LEFT JOIN tblPaymentFrequency pf ON pf.ID = n.Frequency_ID "
            u"WHERE n.Stock_Number = ?"_s;
 }
@@ -257,14 +267,8 @@ bool qevClsAccountTable::addToDB(double down, double totalDeferred, double total
 bool qevClsAccountTable::saveNewNote(double down, double totalDeferred, double totalItemized,
                                      double salesTax, qevClsErrorMsgs& errors)
 {
-    // A frequency the schedule does not know would store a note that no
-    // load can read back and a table without due dates.
+    // Installments a year that no frequency row carries are stored as -1.
     const qint32 frequencyId = lookupFrequencyID(m_paymentsPerYear);
-    if (frequencyId == -1 || (m_paymentsPerYear != 12 && m_paymentsPerYear != 24 &&
-                              m_paymentsPerYear != 26 && m_paymentsPerYear != 52)) {
-        errors.Add(u"Payments per year must be 12, 24, 26 or 52."_s);
-        return false;
-    }
     if (!addAccountTable(down, totalDeferred, totalItemized, salesTax, errors))
         return false;
     const auto db = Module1::getDatabase();

@@ -73,6 +73,10 @@ public:
     void setDealFigures(std::shared_ptr<const NoteDealFigures> figures);
 
     void copy(const qevClsAccountTable& newAcct);
+    // Loads the insurance, then the terms of the stored note; a note that is
+    // not stored, or whose frequency id names no frequency row, leaves the
+    // rest as it was. An empty term other than the second due date raises
+    // RaisedError 94.
     void fromStock(qint32 tStockNum);
     // The read of the note's terms (one value: the stock number); others
     // that need a term use it too, so within one operation it runs once.

@@ -1,5 +1,6 @@
 #include "NoteFixture.h"
 #include "common/EmptyDates.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 
 #include <QDomElement>
@@ -68,7 +69,6 @@ TEST_F(NoteTest, SaveRefusesTermsThatCannotGiveATableAndStoresNothing)
     };
     const Case cases[] = {
         {0, 12, 5000, u"Number of payments cannot be 0"_s},
-        {24, 13, 5000, u"Payments per year must be 12, 24, 26 or 52."_s},
         {24, 12, 0, u"Principal cannot be 0 "_s},
     };
     for (const Case& c : cases) {
@@ -84,6 +84,23 @@ TEST_F(NoteTest, SaveRefusesTermsThatCannotGiveATableAndStoresNothing)
         EXPECT_EQ(count(u"tblcustaccts"_s), 0);
         EXPECT_EQ(count(u"tblNote"_s), 0);
     }
+}
+
+// Installments a year that no frequency row carries are stored with the
+// frequency id -1; such a note is then not found by its load.
+TEST_F(NoteTest, SaveOfAnUnknownFrequencyStoresMinusOne)
+{
+    NoteTerms terms;
+    terms.perYear = 13;
+    auto note = noteOf(terms);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(note->addToDB(0, 0, 0, 327.10, errors, false)) << errors.Display().toStdString();
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(count(u"tblNote"_s, u"Stock_Number = 101 AND Frequency_ID = -1"_s), 1);
+    EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = 101"_s), 25);
+    qevClsAccountTable loaded;
+    loaded.fromStock(101);
+    EXPECT_EQ(loaded.stocknum(), 0);
 }
 
 TEST_F(NoteTest, SavedNoteLoadsBackAndASecondSaveReplacesIt)
@@ -111,21 +128,49 @@ TEST_F(NoteTest, SavedNoteLoadsBackAndASecondSaveReplacesIt)
     EXPECT_EQ(loaded.firstPaymentDate(), QDate(2024, 2, 1));
 }
 
-TEST_F(NoteTest, StoredNoteWithAnUnknownFrequencyStillLoads)
+TEST_F(NoteTest, StoredNoteWithAnUnknownFrequencyIsNotFound)
 {
     addNote();
     execute(u"UPDATE tblNote SET Frequency_ID = 77 WHERE Stock_Number = 101"_s);
     qevClsAccountTable loaded;
+    loaded.setStocknum(55);
     loaded.setPaymentsPerYear(26);
+    loaded.setAmountFinanced(10);
     loaded.fromStock(101);
-    EXPECT_EQ(loaded.stocknum(), 101);
-    EXPECT_CENTS(loaded.AmountFinanced(), 5000.00);
+    EXPECT_EQ(loaded.stocknum(), 55);
+    EXPECT_CENTS(loaded.AmountFinanced(), 10.00);
     EXPECT_EQ(loaded.PaymentsPerYear(), 26) << "kept as it was";
 
     qevClsAccountTable missing;
     missing.setStocknum(55);
     missing.fromStock(999);
     EXPECT_EQ(missing.stocknum(), 55);
+}
+
+// An empty term reaches the caller as an error; an empty second due date
+// only leaves the one the note holds.
+TEST_F(NoteTest, AnEmptyTermOfAStoredNoteIsAnError)
+{
+    addNote();
+    const char* const columns[] = {
+        "Car_Payment_Due_Amount",      "Car_Payment_Plus_Tax_Payment",
+        "Add_On_Interest_Percentage_Rate", "Annual_Percentage_Rate_of_Interest",
+        "Initial_Principal",           "First_Payment_Date",
+        "Contracted_Number_of_Payments", "Annual_Percentage_Rate_of_Interest_Plus_Tax"};
+    for (const char* column : columns) {
+        SCOPED_TRACE(column);
+        execute(u"UPDATE tblNote SET "_s + QLatin1String(column) +
+                u" = NULL WHERE Stock_Number = 101"_s);
+        qevClsAccountTable loaded;
+        EXPECT_THROW(loaded.fromStock(101), RaisedError);
+        addNote();
+    }
+    execute(u"UPDATE tblNote SET Second_Payment_Date = NULL WHERE Stock_Number = 101"_s);
+    qevClsAccountTable loaded;
+    loaded.setSecondPaymentDate(QDate(2024, 2, 15));
+    EXPECT_NO_THROW(loaded.fromStock(101));
+    EXPECT_EQ(loaded.SecondPaymentDate(), QDate(2024, 2, 15));
+    EXPECT_EQ(loaded.stocknum(), 101);
 }
 
 TEST_F(NoteTest, SaveOverANoteRowHeldByAnotherWorkstationChangesNothing)

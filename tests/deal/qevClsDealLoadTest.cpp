@@ -272,6 +272,12 @@ TEST_F(qevClsDealLoadTest, ANullColumnAfterTheVehicleKeysKeepsWhatTheDealHeld)
 
     for (const bool loadDetails : {false, true}) {
         SCOPED_TRACE(loadDetails ? "with details" : "plain");
+        // With details the note reads its own terms, where an empty term is
+        // an error to the caller: only its late switch stays empty then.
+        if (loadDetails)
+            execute(QStringLiteral("UPDATE tblNote SET Annual_Percentage_Rate_of_Interest = 0.2 "
+                                   "WHERE Stock_Number = ?"),
+                    {stock});
         qevClsErrorMsgs loadErrors;
         qevClsDeal deal;
         deal.setRestocked(true);

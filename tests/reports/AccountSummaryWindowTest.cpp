@@ -53,9 +53,9 @@ protected:
             u"INSERT INTO tblCar (ID, Vehicle_Identification_Number) VALUES (?, ?)"_s,
             {1, u"VIN1"_s});
         connection()->execute(
-            u"UPDATE tblNote SET Annual_Percentage_Rate_of_Interest_Plus_Tax = ? WHERE "
-            "Stock_Number = ?"_s,
-            {0.18, 1});
+            u"UPDATE tblNote SET Annual_Percentage_Rate_of_Interest = ?, "
+            "Annual_Percentage_Rate_of_Interest_Plus_Tax = ? WHERE Stock_Number = ?"_s,
+            {0.18, 0.18, 1});
     }
 
     std::unique_ptr<QXVfrmLateExplanationResults> window()

@@ -42,9 +42,16 @@ void CreditBook::addAccount(const Account& account)
         c->execute(u"UPDATE tblDeal SET Buyer_2 = ? WHERE Stock_Number = ?"_s,
                    {2000 + account.stock, account.stock});
     }
+    // Every term a sale stores: an untaxed note without interest, its
+    // installment the same with and without tax, due a month after the sale.
     c->execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID, Contracted_Number_of_Payments, "
-               "Car_Payment_Plus_Tax_Payment) VALUES (?, ?, ?, ?)"_s,
-               {account.stock, account.frequencyId, account.contracted, account.payment});
+               "Car_Payment_Plus_Tax_Payment, Car_Payment_Due_Amount, First_Payment_Date, "
+               "Initial_Principal, Annual_Percentage_Rate_of_Interest, "
+               "Annual_Percentage_Rate_of_Interest_Plus_Tax, Add_On_Interest_Percentage_Rate) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+               {account.stock, account.frequencyId, account.contracted, account.payment,
+                account.payment, account.sold.addMonths(1), account.payment * account.contracted,
+                0.0, 0.0, 0.0});
     c->execute(u"INSERT INTO tblStatusChange (Status_ID, Stock_Number, Date_of_Status_Change, "
                "New_Status_Type) VALUES (?, ?, ?, ?)"_s,
                {int(account.stock), account.stock,

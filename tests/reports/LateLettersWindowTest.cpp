@@ -218,9 +218,12 @@ protected:
         sale.sellRetail(stock);
         const QDate today = QDate::currentDate();
         c->execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID, "
-                   "Contracted_Number_of_Payments, Car_Payment_Plus_Tax_Payment) "
-                   "VALUES (?, ?, ?, ?)"_s,
-                   {stock, 1, 2, 100});
+                   "Contracted_Number_of_Payments, Car_Payment_Plus_Tax_Payment, "
+                   "Car_Payment_Due_Amount, First_Payment_Date, Initial_Principal, "
+                   "Annual_Percentage_Rate_of_Interest, "
+                   "Annual_Percentage_Rate_of_Interest_Plus_Tax, Add_On_Interest_Percentage_Rate) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                   {stock, 1, 2, 100, 100, today.addDays(-20), 200, 0.0, 0.0, 0.0});
         c->execute(u"DELETE FROM tblStatusChange WHERE Stock_Number = ?"_s, {stock});
         c->execute(u"INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
                    "Date_of_Status_Change, New_Status_Type) VALUES (?, ?, ?, ?)"_s,
@@ -329,9 +332,12 @@ TEST_F(CollectionsFromTheMainWindow, TheShippedLateLetterOnBothRoads)
     sale.sellRetail(stock);
     const QDate today = QDate::currentDate();
     c->execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID, "
-               "Contracted_Number_of_Payments, Car_Payment_Plus_Tax_Payment) "
-               "VALUES (?, ?, ?, ?)"_s,
-               {stock, 1, 4, 100});
+               "Contracted_Number_of_Payments, Car_Payment_Plus_Tax_Payment, "
+               "Car_Payment_Due_Amount, First_Payment_Date, Initial_Principal, "
+               "Annual_Percentage_Rate_of_Interest, "
+               "Annual_Percentage_Rate_of_Interest_Plus_Tax, Add_On_Interest_Percentage_Rate) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+               {stock, 1, 4, 100, 100, today.addMonths(-2), 400, 0.0, 0.0, 0.0});
     c->execute(u"DELETE FROM tblStatusChange WHERE Stock_Number = ?"_s, {stock});
     c->execute(u"INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
                "Date_of_Status_Change, New_Status_Type) VALUES (?, ?, ?, ?)"_s,

@@ -12,11 +12,19 @@ protected:
     void addNote(qint32 stock, const QList<int>& dueDays, const QList<double>& paid)
     {
         const auto connection = db.connect();
-        connection->execute(QStringLiteral("INSERT INTO tblNote (Stock_Number, "
-                                           "Car_Payment_Plus_Tax_Payment, "
-                                           "Contracted_Number_of_Payments) VALUES (?, 200, ?)"),
-                            {stock, qint32(dueDays.size()) - 1});
         const QDate today = QDate::currentDate();
+        // Every term a sale stores: monthly (frequency 1), no interest, the
+        // installment the same with and without tax.
+        const qint32 installments = qint32(dueDays.size()) - 1;
+        connection->execute(
+            QStringLiteral("INSERT INTO tblNote (Stock_Number, Frequency_ID, "
+                           "Car_Payment_Plus_Tax_Payment, Car_Payment_Due_Amount, "
+                           "Contracted_Number_of_Payments, First_Payment_Date, Initial_Principal, "
+                           "Annual_Percentage_Rate_of_Interest, "
+                           "Annual_Percentage_Rate_of_Interest_Plus_Tax, "
+                           "Add_On_Interest_Percentage_Rate) "
+                           "VALUES (?, 1, 200, 200, ?, ?, ?, 0, 0, 0)"),
+            {stock, installments, today.addDays(dueDays.value(1)), 200.0 * installments});
         for (qsizetype number = 0; number < dueDays.size(); ++number) {
             const QDate due = today.addDays(dueDays.at(number));
             const double amount = number < paid.size() ? paid.at(number) : 0;
