@@ -4,6 +4,7 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
+#include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsVehicleFeatures.h"

@@ -9,6 +9,8 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTradeIn.h"
+#include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"

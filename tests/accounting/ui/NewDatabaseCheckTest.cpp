@@ -1,3 +1,4 @@
+#include "accounting/qevClsAccount.h"
 #include "accounting/ui/AccountingWindowsFixture.h"
 #include "accounting/ui/VoreCheckServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
@@ -6,6 +7,7 @@
 #include "app/DatabaseBootstrap.h"
 #include "app/qevClsPreferences.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "platform/DbConnection.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
