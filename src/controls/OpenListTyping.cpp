@@ -217,19 +217,19 @@ void OpenListTyping::stayInTheBox()
     m_box->setFocus(Qt::PopupFocusReason);
 }
 
-void OpenListTyping::closeList()
+void OpenListTyping::closeList(QComboBox* box)
 {
     // The open list is the active window. On some window systems nothing
     // gives the box's window the keyboard back once it closes, and the focus
     // changes of that window (leaving the box among them) would wait until
     // something did: it is made active again while the list is still open,
     // so that the box gets the focus back as from its own list.
-    QWidget* window = m_box->window();
+    QWidget* window = box->window();
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
         QApplication::setActiveWindow(window);
     }
-    m_box->hidePopup();
+    box->hidePopup();
 }
 
 void OpenListTyping::passToBox(const QKeyEvent& key, QObject* receiver)

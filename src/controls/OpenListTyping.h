@@ -28,6 +28,9 @@ public:
     static void install(QComboBox* box, Enter enter = Enter::ReachesTheBox);
     // The box's own, when it has one, is kept with its Enter.
     static void installUnlessThere(QComboBox* box);
+    // Closes the box's open list, handing the keyboard back to the box's
+    // window first.
+    static void closeList(QComboBox* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +49,7 @@ private:
     // Makes the entry the typed text names the box's and the list's current
     // one; a text that names no entry leaves none chosen.
     void followTheText();
-    void closeList();
+    void closeList() { closeList(m_box); }
     void passToBox(const QKeyEvent& key, QObject* receiver);
 
     QComboBox* m_box;

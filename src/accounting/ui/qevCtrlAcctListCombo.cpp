@@ -4,6 +4,7 @@
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountLookup.h"
 #include "accounting/qevClsAccountQueue.h"
+#include "controls/OpenListTyping.h"
 #include "db/Module1.h"
 #include "platform/ui/ComboBoxSink.h"
 
@@ -199,11 +200,11 @@ bool qevCtrlAcctListCombo::keyInOpenList(QEvent* event)
         // A line the arrows highlighted last is the list's own choice.
         if (m_arrowMoved)
             return false;
-        closeList();
+        OpenListTyping::closeList(m_combo);
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
-        closeList();
+        OpenListTyping::closeList(m_combo);
         // The box takes the focus back first, so that Tab leaves it as it
         // always does.
         m_combo->setFocus(Qt::PopupFocusReason);
@@ -233,18 +234,6 @@ bool qevCtrlAcctListCombo::keyInOpenList(QEvent* event)
     return true;
 }
 
-void qevCtrlAcctListCombo::closeList()
-{
-    // The open list is the active window; on some window systems nothing
-    // hands the keyboard back to the box's window when it closes, so that
-    // window is made active while the list is still open.
-    QWidget* window = m_combo->window();
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-    }
-    m_combo->hidePopup();
-}
 
 void qevCtrlAcctListCombo::lineChosen()
 {

@@ -81,7 +81,6 @@ private:
     void textEdited(const QString& text);
     void findAccount(const QString& name, const QString& number);
     bool keyInOpenList(QEvent* event);
-    void closeList();
 
     QComboBox* m_combo = nullptr;
     QLineEdit* m_text = nullptr;
