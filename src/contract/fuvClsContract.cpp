@@ -16,6 +16,7 @@
 #include "platform/PendingEvents.h"
 
 #include <QLocale>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -616,8 +617,12 @@ void fuvClsContract::stepProgress(fuvClsProgressIndicator* progress)
     if (progress)
         m_progress = progress;
     // Windows go on showing themselves while the solver works; the clerk's
-    // keys and clicks wait until it is done.
+    // keys and clicks wait until it is done. The thread then lets the rest of
+    // the machine have the processor for a moment: a long figuring run must
+    // not starve other programs. Giving up the time slice does that without
+    // a fixed wait on every one of its thousands of steps.
     PendingEvents::run();
+    QThread::yieldCurrentThread();
     if (!m_progress)
         return;
     const int value = m_progress->value();
