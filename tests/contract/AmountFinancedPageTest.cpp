@@ -224,6 +224,34 @@ TEST_F(AmountFinancedPage, DefaultsAndTheLicenseFeeChoice)
     EXPECT_DOUBLE_EQ(page.DefaultSalesTaxRate(), 0.0);
 }
 
+// A loaded contract's licence fee labels the choice, and the chosen entry
+// locks or opens the fee box as choosing it would; the fee itself stays.
+TEST_F(AmountFinancedPage, ALoadedLicenseFeeLabelsTheChoiceAndOpensTheBoxForOther)
+{
+    page.setDefaultLicenseFee(45);
+    const struct {
+        double fee;
+        bool readOnly;
+        const char* shown;
+        bool boxOpen;
+    } cases[] = {{0, false, " None", false},       {45, false, " Default", false},
+                 {12.34, false, " Other...", true}, {12.34, true, " Other...", false},
+                 {45, true, " Default", false}};
+    auto* choice = child<QComboBox>(QStringLiteral("cboLicenseFee"));
+    auto* box = child<fuvCtlNumberBox>(QStringLiteral("numLicenseFee"));
+    for (const auto& c : cases) {
+        page.setReadOnly(false);
+        chooseLicenseFee(0);
+        contract->AmountFinanced()->setLicenseFee(c.fee);
+        page.setReadOnly(c.readOnly);
+        page.cboLicenseFee_Display();
+        EXPECT_EQ(choice->currentText(), QLatin1String(c.shown)) << c.fee << c.readOnly;
+        EXPECT_EQ(box->isEnabled(), c.boxOpen) << c.fee << c.readOnly;
+        EXPECT_EQ(box->focusPolicy() == Qt::StrongFocus, c.boxOpen) << c.fee << c.readOnly;
+        EXPECT_DOUBLE_EQ(contract->AmountFinanced()->LicenseFee(), c.fee) << c.fee << c.readOnly;
+    }
+}
+
 // The fixture's contract comes without an Etag fee, as a new one does: 8,000.00
 // less 1,000.00 down, 500.00 sales tax and a 150.00 documentary fee.
 TEST_F(AmountFinancedPage, ANewContractIsChargedTheEtagFeeUnlessTheBoxIsCleared)

@@ -530,13 +530,20 @@ void fuvFrmAmountFinanced::applySalesTaxChoice()
     markInvalidItems();
 }
 
+bool fuvFrmAmountFinanced::lockOrOpenLicenseFee()
+{
+    fuvCtlNumberBox* box = m_items.at(15).box;
+    const bool other = cboLicenseFee->currentIndex() == 2 && !m_readOnly;
+    box->setEnabled(other);
+    box->setFocusPolicy(other ? Qt::StrongFocus : Qt::NoFocus);
+    return other;
+}
+
 void fuvFrmAmountFinanced::applyLicenseFeeChoice()
 {
     fuvCtlNumberBox* box = m_items.at(15).box;
     const int choice = cboLicenseFee->currentIndex();
-    const bool other = choice == 2 && !m_readOnly;
-    box->setEnabled(other);
-    box->setFocusPolicy(other ? Qt::StrongFocus : Qt::NoFocus);
+    const bool other = lockOrOpenLicenseFee();
     if (!contract())
         return;
     if (choice <= 0) {
@@ -735,13 +742,15 @@ void fuvFrmAmountFinanced::setTradeInBoxesEnabled(bool enabled)
 
 void fuvFrmAmountFinanced::cboLicenseFee_Display()
 {
-    const double fee = m_items.at(15).box->value();
+    fuvCtlNumberBox* box = m_items.at(15).box;
+    const double fee = box->value();
     cboLicenseFee->setCurrentIndex(fee == 0 ? 0 : fee == m_defaultLicenseFee ? 1 : 2);
-    // Shown only: writing the fee back would count as an edit of the
-    // itemization and clear the figures of a contract already figured.
-    m_items.at(15).box->setFocusPolicy(cboLicenseFee->currentIndex() == 2 && !m_readOnly
-                                           ? Qt::StrongFocus
-                                           : Qt::NoFocus);
+    // The entry locks or opens the fee box as choosing it would, but the fee
+    // is not written back: it is already the box's, and the write would count
+    // as an edit of the itemization and clear the figures of a contract
+    // already figured.
+    if (lockOrOpenLicenseFee() && box->isVisible())
+        box->setFocus();
     markInvalidItems();
 }
 

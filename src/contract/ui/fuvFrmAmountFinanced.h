@@ -73,6 +73,9 @@ private:
     void applyInventoryTaxChoice();
     bool checkInventoryTaxRate();
     void warnUnusualInventoryTaxRate();
+    // Locks the licence-fee box, or opens it for " Other..." on an editable
+    // page; true when it is open.
+    bool lockOrOpenLicenseFee();
     void applyLicenseFeeChoice();
     void clickNext();
     // A choice entered with nothing chosen takes its first entry and opens.
