@@ -176,7 +176,7 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     if (m_includeOnTitle)
         connect(m_includeOnTitle, &QCheckBox::clicked, this,
                 [this] { writeField(m_includeOnTitle, true); });
-    lock(true);
+    lockBuyer();
 }
 
 QLineEdit* fuvFrmBuyerPanel::addText(const QString& name, const QString& caption, int maxLength,
@@ -505,16 +505,32 @@ bool fuvFrmBuyerPanel::confirmEditCustomer()
 void fuvFrmBuyerPanel::editClicked()
 {
     confirmEditCustomer();
-    lock(!m_edit->isChecked());
+    if (m_edit->isChecked())
+        unlockBuyer();
+    else
+        lockBuyer();
 }
 
-void fuvFrmBuyerPanel::lock(bool locked)
+void fuvFrmBuyerPanel::showParticularsEditable(bool editable)
 {
-    m_information->setEnabled(!locked);
+    m_information->setEnabled(editable);
     for (QWidget* box :
          std::initializer_list<QWidget*>{m_license, m_firstName, m_lastName, m_street, m_city,
                                          m_state, m_zip, m_homePhone, m_workPhone, m_miscPhone})
-        fuvModWizardPageLook::showEditable(box, !locked);
+        fuvModWizardPageLook::showEditable(box, editable);
+}
+
+void fuvFrmBuyerPanel::lockBuyer()
+{
+    showParticularsEditable(false);
+}
+
+void fuvFrmBuyerPanel::unlockBuyer()
+{
+    showParticularsEditable(true);
+    // The freed boxes show at once, before the clerk's next key is handled.
+    if (window()->isVisible())
+        window()->repaint();
 }
 
 void fuvFrmBuyerPanel::setReadOnly(bool readOnly)
@@ -523,7 +539,7 @@ void fuvFrmBuyerPanel::setReadOnly(bool readOnly)
     if (readOnly) {
         setEnabled(false);
         fuvModWizardPageLook::showEditable(m_ssn, false);
-        lock(true);
+        lockBuyer();
         m_edit->setEnabled(false);
         if (m_includeOnTitle)
             m_includeOnTitle->setEnabled(false);

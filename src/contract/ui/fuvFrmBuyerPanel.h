@@ -61,7 +61,11 @@ private:
     bool sameNumberAsOtherBuyer() const;
     void editClicked();
     bool confirmEditCustomer();
-    void lock(bool locked);
+    // The particulars of this buyer (not the SSN box) as a stored customer
+    // shows them, or open to typing.
+    void lockBuyer();
+    void unlockBuyer();
+    void showParticularsEditable(bool editable);
     void writeField(QObject* control, bool quiet);
     void write(QObject* control);
     QLineEdit* addText(const QString& name, const QString& caption, int maxLength, int row,

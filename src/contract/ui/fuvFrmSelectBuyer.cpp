@@ -251,16 +251,21 @@ void fuvFrmSelectBuyer::refresh()
     showInsurance();
 }
 
-void fuvFrmSelectBuyer::showInsurance()
+void fuvFrmSelectBuyer::showCoverage()
 {
-    const QSharedPointer<fuvClsInsurance> insurance = contract()->Insurance();
-    const qint32 key = insurance->Coverage()->key();
+    const qint32 key = contract()->Insurance()->Coverage()->key();
     int found = -1;
     for (const auto& pair : m_coverages.entries())
         if (pair->key() == key)
             found = fuvModControls::findComboText(m_coverage, pair->value().toString());
     if (found >= 0 && found != m_coverage->currentIndex())
         m_coverage->setCurrentIndex(found);
+}
+
+void fuvFrmSelectBuyer::showInsurance()
+{
+    showCoverage();
+    const QSharedPointer<fuvClsInsurance> insurance = contract()->Insurance();
     m_policyNumber->setText(insurance->PolicyNumber());
     m_expiration->setDate(insurance->Expiration());
     m_company->setText(insurance->Company()->Name());

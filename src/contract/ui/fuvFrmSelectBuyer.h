@@ -54,6 +54,9 @@ private:
     QFrame* buildInsurance();
     void fillCoverageList();
     void refresh();
+    // Selects the entry of the contract's coverage; a coverage the list does
+    // not offer leaves the selection as it is.
+    void showCoverage();
     void showInsurance();
     void coverageSelected();
     void writeInsurance(QObject* control, bool quiet);
