@@ -176,8 +176,8 @@ void fuvFrmDeferredOptions::setContract(QSharedPointer<fuvClsContract> contract)
     if (!m_contract)
         return;
     m_changeConnection =
-        connect(m_contract.data(), &fuvClsContract::Change, this, [this] { refresh(); });
-    refresh();
+        connect(m_contract.data(), &fuvClsContract::Change, this, [this] { m_Contract_Change(); });
+    m_Contract_Change();
 }
 
 fuvClsAmountFinanced& fuvFrmDeferredOptions::AmountFinanced() const
@@ -190,7 +190,7 @@ fuvClsDeferredDownpayment& fuvFrmDeferredOptions::DeferredDownpayment() const
     return *AmountFinanced().DeferredDownpayment();
 }
 
-void fuvFrmDeferredOptions::refresh()
+void fuvFrmDeferredOptions::m_Contract_Change()
 {
     if (!m_contract)
         return;

@@ -37,13 +37,15 @@ public:
     // Shows the panel with its top left corner at the point of the page.
     void dropDownAt(const QPoint& topLeftOnPage);
 
+    // The refresh from the contract, run by its change event.
+    void m_Contract_Change();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
-    void refresh();
     void rowChecked(int row, bool checked);
     void showRowHighlight();
     void setSpanish();

@@ -373,8 +373,8 @@ void fuvFrmPaymentSchedule::contractChanged()
         return;
     m_watched->setSuppressUsRuleMsgBox(true);
     m_changeConnection =
-        connect(m_watched.data(), &fuvClsContract::Change, this, [this] { refresh(); });
-    refresh();
+        connect(m_watched.data(), &fuvClsContract::Change, this, [this] { m_Contract_Change(); });
+    m_Contract_Change();
 }
 
 int fuvFrmPaymentSchedule::maxPayments() const
@@ -400,7 +400,7 @@ int fuvFrmPaymentSchedule::paymentsForLimit(double limit) const
         .paymentsForLimit(limit);
 }
 
-void fuvFrmPaymentSchedule::refresh()
+void fuvFrmPaymentSchedule::m_Contract_Change()
 {
     const auto c = contract();
     if (!c)
@@ -595,7 +595,7 @@ void fuvFrmPaymentSchedule::dateLeft(QDateEdit* picker)
         schedule->setPayment1Date(date);
     else
         schedule->setPayment2Date(date);
-    refresh();
+    m_Contract_Change();
     if (!broken.isEmpty())
         picker->setFocus();
 }
@@ -777,7 +777,7 @@ void fuvFrmPaymentSchedule::setReadOnly(bool readOnly)
         // whatever the wizard's setting and the limit chosen.
         cboContractType->setEnabled(true);
         selectOption(optPaymentAmountLimit->isChecked());
-        refresh();
+        m_Contract_Change();
         numTargetValue->setEnabled(true);
     }
 }

@@ -53,6 +53,9 @@ public:
     // Prints the table of the tab shown into the program's printer.
     void printTable(bool showPreview = true);
 
+    // The refresh from the contract, run by its change event.
+    void m_Contract_Change();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contractChanged() override;
@@ -61,7 +64,6 @@ protected:
 private:
     void buildWindow();
     void SetSpanish();
-    void refresh();
     void showFigured(bool figured);
     void showMaxApr();
     int maxPayments() const;

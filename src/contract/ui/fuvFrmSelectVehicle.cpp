@@ -165,11 +165,11 @@ void fuvFrmSelectVehicle::contractChanged()
     if (contract().isNull())
         return;
     m_changeConnection =
-        connect(contract().data(), &fuvClsContract::Change, this, &fuvFrmSelectVehicle::refresh);
-    refresh();
+        connect(contract().data(), &fuvClsContract::Change, this, &fuvFrmSelectVehicle::m_Contract_Change);
+    m_Contract_Change();
 }
 
-void fuvFrmSelectVehicle::refresh()
+void fuvFrmSelectVehicle::m_Contract_Change()
 {
     if (m_updatingDeposits)
         return;
@@ -463,7 +463,7 @@ void fuvFrmSelectVehicle::setSearching(bool searching)
         return;
     }
     m_cmdSearch->show();
-    refresh();
+    m_Contract_Change();
     showDeposits();
 }
 

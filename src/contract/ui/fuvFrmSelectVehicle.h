@@ -49,6 +49,9 @@ public:
     // credited to the contract at once.
     void depositsFromPayments(const QList<fuvClsDepositSource::Payment>& payments);
 
+    // The refresh from the contract, run by its change event.
+    void m_Contract_Change();
+
 protected:
     void contractChanged() override;
     void closeRequested(bool* cancel) override;
@@ -57,7 +60,6 @@ protected:
 private:
     QLineEdit* addDetail(const QString& box, const QString& label, const QString& caption, int row,
                          int column);
-    void refresh();
     void SetSpanish();
     QWidget* buildDeposits();
     void showDeposits();
