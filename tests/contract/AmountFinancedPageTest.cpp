@@ -234,8 +234,10 @@ TEST_F(AmountFinancedPage, ALoadedLicenseFeeLabelsTheChoiceAndOpensTheBoxForOthe
         bool readOnly;
         const char* shown;
         bool boxOpen;
-    } cases[] = {{0, false, " None", false},       {45, false, " Default", false},
-                 {12.34, false, " Other...", true}, {12.34, true, " Other...", false},
+    } cases[] = {{0, false, " None", false},
+                 {45, false, " Default", false},
+                 {12.34, false, " Other...", true},
+                 {12.34, true, " Other...", false},
                  {45, true, " Default", false}};
     auto* choice = child<QComboBox>(QStringLiteral("cboLicenseFee"));
     auto* box = child<fuvCtlNumberBox>(QStringLiteral("numLicenseFee"));

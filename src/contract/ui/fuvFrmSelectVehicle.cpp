@@ -164,8 +164,8 @@ void fuvFrmSelectVehicle::contractChanged()
     QObject::disconnect(m_changeConnection);
     if (contract().isNull())
         return;
-    m_changeConnection =
-        connect(contract().data(), &fuvClsContract::Change, this, &fuvFrmSelectVehicle::m_Contract_Change);
+    m_changeConnection = connect(contract().data(), &fuvClsContract::Change, this,
+                                 &fuvFrmSelectVehicle::m_Contract_Change);
     m_Contract_Change();
 }
 
