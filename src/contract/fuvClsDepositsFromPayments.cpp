@@ -6,8 +6,8 @@
 #include "contract/fuvClsPerson.h"
 
 QSharedPointer<fuvClsPerson>
-fuvClsDepositsFromPayments::depositor(const fuvClsDepositSource::Payment& payment,
-                                      const fuvClsContract& contract)
+fuvClsDepositsFromPayments::depositorFromCustomer(const fuvClsDepositSource::Payment& payment,
+                                                  const fuvClsContract& contract)
 {
     auto person = QSharedPointer<fuvClsPerson>::create();
     person->setSSN(payment.ssn);
@@ -40,7 +40,7 @@ fuvClsDepositsFromPayments::build(const QList<fuvClsDepositSource::Payment>& pay
         auto deposit = QSharedPointer<fuvClsDeposit>::create();
         deposit->setAmount(payment.total);
         deposit->setDepositDate(payment.paymentDate);
-        const QSharedPointer<fuvClsPerson> person = depositor(payment, contract);
+        const QSharedPointer<fuvClsPerson> person = depositorFromCustomer(payment, contract);
         deposit->setDepositor(person);
         // A person never stored has id -1: a buyer not yet chosen must not
         // take over every deposit of an unknown customer.

@@ -15,6 +15,7 @@ class fuvClsDepositsFromPayments {
 public:
     static QSharedPointer<fuvClsDepositList>
     build(const QList<fuvClsDepositSource::Payment>& payments, const fuvClsContract& contract);
-    static QSharedPointer<fuvClsPerson> depositor(const fuvClsDepositSource::Payment& payment,
-                                                  const fuvClsContract& contract);
+    static QSharedPointer<fuvClsPerson>
+    depositorFromCustomer(const fuvClsDepositSource::Payment& payment,
+                          const fuvClsContract& contract);
 };

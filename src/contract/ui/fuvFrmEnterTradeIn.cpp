@@ -120,9 +120,9 @@ void fuvFrmEnterTradeIn::holdList(QSharedPointer<fuvClsTradeInList> list)
 {
     disconnect(m_listConnection);
     m_list = list ? list : QSharedPointer<fuvClsTradeInList>::create();
-    m_listConnection =
-        connect(m_list.data(), &fuvClsTradeInList::Change, this, [this] { listChanged(); });
-    listChanged();
+    m_listConnection = connect(m_list.data(), &fuvClsTradeInList::Change, this,
+                               [this] { m_TradeInList_Change(); });
+    m_TradeInList_Change();
 }
 
 void fuvFrmEnterTradeIn::setTradeIn(QSharedPointer<fuvClsTradeIn> tradeIn)
@@ -439,7 +439,7 @@ bool fuvFrmEnterTradeIn::offerToAddTradeIn()
     return true;
 }
 
-void fuvFrmEnterTradeIn::listChanged()
+void fuvFrmEnterTradeIn::fillTradeInGrid()
 {
     m_updating = true;
     const int count = m_list->Count();
@@ -472,11 +472,24 @@ void fuvFrmEnterTradeIn::listChanged()
     for (int r = count; r < rows; ++r)
         for (int c = 0; c < 7; ++c)
             flxTradeInList->setItem(r, c, new QTableWidgetItem(QString()));
+    selectLastTradeIn();
+    m_updating = false;
+}
+
+void fuvFrmEnterTradeIn::selectLastTradeIn()
+{
+    const int count = m_list->Count();
     if (count > 0)
         flxTradeInList->selectRow(count - 1);
     else
         flxTradeInList->clearSelection();
-    const bool any = count > 0 && !m_readOnly;
+}
+
+void fuvFrmEnterTradeIn::m_TradeInList_Change()
+{
+    fillTradeInGrid();
+    const bool any = m_list->Count() > 0 && !m_readOnly;
+    m_updating = true;
     for (QPushButton* button : {cmdEditTradeIn, cmdRemoveTradeIn, cmdMoveUp, cmdMoveDown})
         button->setEnabled(any);
     m_updating = false;
@@ -499,7 +512,7 @@ void fuvFrmEnterTradeIn::setReadOnly(bool readOnly)
     cmdPayoffCompany->setEnabled(!readOnly);
     cboPayoffAccount->setEnabled(!readOnly);
     if (!readOnly)
-        listChanged();
+        m_TradeInList_Change();
 }
 
 void fuvFrmEnterTradeIn::showEvent(QShowEvent* event)
@@ -538,7 +551,7 @@ void fuvFrmEnterTradeIn::confirmStoredPayoffs()
         return;
     if (auto* wizard = contractWizard())
         wizard->setReadOnly(false);
-    listChanged();
+    m_TradeInList_Change();
     contract()->Reset();
     MessageBox::show(
         QStringLiteral("One or more trade-in payoff amounts were   ") + enterTradeInCrLf +

@@ -82,7 +82,11 @@ private:
     bool confirmCredit();
     void addTradeIn();
     bool offerToAddTradeIn();
-    void listChanged();
+    // The list's change: the grid refilled, Edit, Remove and the moves
+    // enabled while the list holds a trade-in.
+    void m_TradeInList_Change();
+    void fillTradeInGrid();
+    void selectLastTradeIn();
     int currentListRow() const;
     void comboClicked(QComboBox* combo);
     void checkChanged(QListWidget* checks, int row);

@@ -240,7 +240,8 @@ void fuvFrmScheduleTabs::showMaxApr(const fuvClsContract& contract)
         return;
     }
     m_flxAprTable->setCurrentCell(cell->row, cell->column);
-    highlightBand(cell->column);
+    highlightVehicleAge(cell->column);
+    highlightAddOnRate(cell->column);
     scrollAprTableTo(cell->row >= 6 ? cell->row - 5 : 0);
 }
 
@@ -250,23 +251,37 @@ void fuvFrmScheduleTabs::scrollAprTableTo(int topRow)
                                 QAbstractItemView::PositionAtTop);
 }
 
-void fuvFrmScheduleTabs::highlightBand(int column)
+namespace fuvFrmScheduleTabsParts {
+
+// The band's label in the grid's active selection colours, the others in its
+// plain ones. The active colours: the tabs are disabled while the contract is
+// figured.
+void highlightLabels(const QTableWidget& aprGrid, const QList<QLabel*>& labels, int column)
 {
-    const QPalette grid = m_flxAprTable->palette();
+    const QPalette grid = aprGrid.palette();
     for (int band = 1; band <= fuvClsAprTable::BandCount; ++band) {
         const bool marked = band == column;
-        for (QLabel* shown : {m_lblVehicleAge[band], m_lblAddOnRate[band]}) {
-            QPalette colours = shown->palette();
-            // The active colours: the tabs are disabled while the contract is figured.
-            colours.setColor(
-                QPalette::Window,
-                grid.color(QPalette::Active, marked ? QPalette::Highlight : QPalette::Base));
-            colours.setColor(
-                QPalette::WindowText,
-                grid.color(QPalette::Active, marked ? QPalette::HighlightedText : QPalette::Text));
-            shown->setPalette(colours);
-        }
+        QLabel* shown = labels[band];
+        QPalette colours = shown->palette();
+        colours.setColor(QPalette::Window, grid.color(QPalette::Active, marked ? QPalette::Highlight
+                                                                               : QPalette::Base));
+        colours.setColor(
+            QPalette::WindowText,
+            grid.color(QPalette::Active, marked ? QPalette::HighlightedText : QPalette::Text));
+        shown->setPalette(colours);
     }
+}
+
+} // namespace fuvFrmScheduleTabsParts
+
+void fuvFrmScheduleTabs::highlightVehicleAge(int column)
+{
+    fuvFrmScheduleTabsParts::highlightLabels(*m_flxAprTable, m_lblVehicleAge, column);
+}
+
+void fuvFrmScheduleTabs::highlightAddOnRate(int column)
+{
+    fuvFrmScheduleTabsParts::highlightLabels(*m_flxAprTable, m_lblAddOnRate, column);
 }
 
 void fuvFrmScheduleTabs::clearContractSchedule()
@@ -283,7 +298,7 @@ void fuvFrmScheduleTabs::clearSchedule(Schedule& schedule)
 {
     schedule.grid->scrollToTop();
     schedule.grid->clearContents();
-    schedule.grid->setRowCount(schedule.designedRows > 0 ? schedule.designedRows
+    schedule.grid->setRowCount(schedule.gridRowsSeen > 0 ? schedule.gridRowsSeen
                                                          : designedScheduleRows);
     fuvFrmScheduleTabsParts::layoutScheduleColumns(*schedule.grid);
     for (fuvCtlNumberBox* total :
@@ -309,11 +324,11 @@ void fuvFrmScheduleTabs::fillSchedule(Schedule& schedule, fuvClsContract& contra
     double balance = schedule.principal->value();
     const int count = dates->NumberOfPayments();
     QTableWidget* grid = schedule.grid;
-    if (schedule.designedRows < 0)
-        schedule.designedRows = grid->rowCount();
+    if (schedule.gridRowsSeen < 0)
+        schedule.gridRowsSeen = grid->rowCount();
     grid->setUpdatesEnabled(false);
     grid->clearContents();
-    grid->setRowCount(qMax(count, schedule.designedRows));
+    grid->setRowCount(qMax(count, schedule.gridRowsSeen));
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     int totalDays = 0;
     for (int n = 1; n <= count; ++n) {

@@ -45,7 +45,8 @@ private:
         fuvCtlNumberBox* totalDays = nullptr;
         fuvCtlNumberBox* totalInterest = nullptr;
         fuvCtlNumberBox* endingBalance = nullptr;
-        int designedRows = -1;
+        // The rows the grid was designed with, taken at its first fill.
+        int gridRowsSeen = -1;
         bool loan = false;
     };
 
@@ -53,7 +54,8 @@ private:
     QWidget* buildScheduleTab(Schedule& schedule);
     void clearSchedule(Schedule& schedule);
     void fillSchedule(Schedule& schedule, fuvClsContract& contract);
-    void highlightBand(int column);
+    void highlightVehicleAge(int column);
+    void highlightAddOnRate(int column);
     void scrollAprTableTo(int topRow);
 
     const fuvClsAprTable& m_aprTable;
