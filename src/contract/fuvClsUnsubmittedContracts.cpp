@@ -20,6 +20,14 @@
 fuvClsUnsubmittedContracts::fuvClsUnsubmittedContracts(QString folder) : m_folder(std::move(folder))
 {}
 
+QString fuvClsUnsubmittedContracts::folderWithSeparator(const QString& folder)
+{
+    QString kept = folder + QLatin1Char('/');
+    kept.replace(QStringLiteral("\\/"), QStringLiteral("/"));
+    kept.replace(QStringLiteral("//"), QStringLiteral("/"));
+    return kept;
+}
+
 QString fuvClsUnsubmittedContracts::pathOf(const QString& fileName) const
 {
     return QDir(m_folder).filePath(fileName);

@@ -27,6 +27,10 @@ public:
     const QString& folder() const { return m_folder; }
     QString pathOf(const QString& fileName) const;
     static bool isCashSaleFile(const QString& fileName);
+    // The folder as the window keeps it: a separator appended, then a
+    // backslash-slash pair and a doubled separator each made one separator,
+    // so the folder ends in exactly one.
+    static QString folderWithSeparator(const QString& folder);
 
     // Reads every "*.xml" file of the folder (a missing folder is created).
     // Files that cannot be read are left out and named in problems().

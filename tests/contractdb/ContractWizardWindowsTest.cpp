@@ -263,6 +263,8 @@ TEST_F(ContractWizardWindows, UnsubmittedContractsListsReopensAndDeletes)
     auto* window =
         qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
     ASSERT_NE(window, nullptr);
+    // The list is read once its grid has the focus.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     // The foreign file is reported and left out.
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().at(0).text.contains(QStringLiteral("notes.xml")));
@@ -469,6 +471,7 @@ TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
     QPointer<fuvFrmSubmitContracts> window =
         qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ASSERT_EQ(window->grid()->rowCount(), 1);
     window->grid()->setCurrentCell(0, 0);
     bool billOfSale = false;
@@ -513,6 +516,7 @@ TEST_F(ContractWizardWindows, AnUnsubmittedCashSaleIsListedWithItsDealNextToACon
     auto* window =
         qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().at(0).text.contains(QStringLiteral("BOS999.xml")));
     EXPECT_TRUE(QFile::exists(QDir(contractsFolder()).filePath(QStringLiteral("BOS999.xml"))));

@@ -174,8 +174,8 @@ MainFormFeatures::Opener fuvClsMainFormWizardHost::noteDeal(Services services)
 MainFormFeatures::Opener fuvClsMainFormWizardHost::unsubmitted(Services services)
 {
     return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
-        auto* window =
-            new fuvFrmSubmitContracts(form, services, form.client().getUnsubmittedContractPath());
+        auto* window = new fuvFrmSubmitContracts(form, services);
+        window->setUnsubmittedContractPath(form.client().getUnsubmittedContractPath());
         window->show();
         window->grid()->setFocus();
         form.hide();

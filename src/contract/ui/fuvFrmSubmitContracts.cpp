@@ -24,8 +24,8 @@ const QString kOpening = QStringLiteral("Loading contract for editing...");
 
 fuvFrmSubmitContracts::fuvFrmSubmitContracts(qevFrmMainForm& form,
                                              const fuvClsMainFormWizardHost::Services& services,
-                                             const QString& folder, QWidget* parent)
-    : QDialog(parent), m_form(form), m_services(services), m_files(folder)
+                                             QWidget* parent)
+    : QDialog(parent), m_form(form), m_services(services), m_files(QString())
 {
     setWindowTitle(QStringLiteral("Unsubmitted Contracts"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,7 +80,21 @@ fuvFrmSubmitContracts::fuvFrmSubmitContracts(qevFrmMainForm& form,
             &fuvFrmSubmitContracts::deleteContract);
     connect(m_cmdNext, &QPushButton::clicked, this, &fuvFrmSubmitContracts::openContract);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    loadList();
+    // The list is read when the grid first gets the focus, once the opener
+    // has said which folder to search.
+    m_grid->installEventFilter(this);
+}
+
+bool fuvFrmSubmitContracts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::FocusIn)
+        loadList();
+    return QDialog::eventFilter(watched, event);
+}
+
+void fuvFrmSubmitContracts::setUnsubmittedContractPath(const QString& folder)
+{
+    m_files = fuvClsUnsubmittedContracts(fuvClsUnsubmittedContracts::folderWithSeparator(folder));
 }
 
 void fuvFrmSubmitContracts::Reload()

@@ -17,8 +17,11 @@ class fuvFrmSubmitContracts : public QDialog {
     Q_OBJECT
 public:
     fuvFrmSubmitContracts(qevFrmMainForm& form, const fuvClsMainFormWizardHost::Services& services,
-                          const QString& folder, QWidget* parent = nullptr);
+                          QWidget* parent = nullptr);
 
+    // The folder searched, kept ending in exactly one separator; empty until
+    // the opener sets it.
+    void setUnsubmittedContractPath(const QString& folder);
     QString UnsubmittedContractPath() const { return m_files.folder(); }
     // Scans the folder again (after a reopened contract's wizard closed).
     void Reload();
@@ -29,6 +32,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override { close(); }
 
 private:
