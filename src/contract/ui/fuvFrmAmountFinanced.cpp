@@ -299,7 +299,7 @@ void fuvFrmAmountFinanced::buildWindow()
         {QStringLiteral(" None"), QStringLiteral(" Default"), QStringLiteral(" Other...")});
     cboLicenseFee->setCurrentIndex(-1);
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
     connect(cboSalesTaxRate, &QComboBox::activated, this, [this] { applySalesTaxChoice(); });
     connect(cboDealersInventoryTaxRate, &QComboBox::activated, this,
             [this] { applyInventoryTaxChoice(); });
@@ -585,7 +585,7 @@ void fuvFrmAmountFinanced::setShowDeferredOptions(bool show)
         m_deferredOptions->hide();
 }
 
-void fuvFrmAmountFinanced::setSpanish()
+void fuvFrmAmountFinanced::SetSpanish()
 {
     fuvModWizardPageLook::setSpanishCaptions(
         this,

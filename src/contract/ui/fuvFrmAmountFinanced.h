@@ -69,7 +69,7 @@ private:
     bool checkCashDownpayment();
     bool checkLicenseFee();
     void applySalesTaxChoice();
-    void setSpanish();
+    void SetSpanish();
     void applyInventoryTaxChoice();
     bool checkInventoryTaxRate();
     void warnUnusualInventoryTaxRate();

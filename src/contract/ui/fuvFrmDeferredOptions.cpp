@@ -252,7 +252,7 @@ void fuvFrmDeferredOptions::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
     lstDeferredDownpayment->setCurrentRow(-1);
     if (!m_readOnly)
         lstDeferredDownpayment->setFocus();
@@ -274,7 +274,7 @@ bool fuvFrmDeferredOptions::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-void fuvFrmDeferredOptions::setSpanish()
+void fuvFrmDeferredOptions::SetSpanish()
 {
     const QStringList rows = fuvClsDeferredItemNames::spanish();
     for (int row = 0; row < rows.size() && row < lstDeferredDownpayment->count(); ++row)

@@ -48,7 +48,7 @@ private:
     void build();
     void rowChecked(int row, bool checked);
     void showRowHighlight();
-    void setSpanish();
+    void SetSpanish();
 
     QSharedPointer<fuvClsContract> m_contract;
     QMetaObject::Connection m_changeConnection;
