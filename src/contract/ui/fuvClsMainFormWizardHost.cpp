@@ -81,6 +81,11 @@ void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
     qevFrmQueriesFindVehicle::opener(action, purpose, limit)(form, errmsgs);
 }
 
+} // namespace fuvClsMainFormWizardHostParts
+
+// The note deal's car finder, by the name the vehicle page knows it by.
+namespace qevmodVehicle {
+
 // Search Inventory of the vehicle page: an unsold car at the current
 // location, picked with the find-vehicle window and accepted past its
 // warnings, with the deposits taken on it.
@@ -88,13 +93,14 @@ QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
                                             QList<fuvClsDepositSource::Payment>& deposits)
 {
     PickedRecords::program().pickedSaleDeal = std::make_shared<qevClsDeal>();
-    runFinder(form, 30, QStringLiteral("Note Deal"), [&form](qevFrmQueriesFindVehicle& finder) {
-        finder.showCombo = false;
-        finder.chooseLocal();
-        finder.allowUnSoldVehiclesOnly(false);
-        finder.allowCurrLocationOnly(form.currentLocation());
-        finder.showCombo = true;
-    });
+    fuvClsMainFormWizardHostParts::runFinder(
+        form, 30, QStringLiteral("Note Deal"), [&form](qevFrmQueriesFindVehicle& finder) {
+            finder.showCombo = false;
+            finder.chooseLocal();
+            finder.allowUnSoldVehiclesOnly(false);
+            finder.allowCurrLocationOnly(form.currentLocation());
+            finder.showCombo = true;
+        });
     const std::shared_ptr<qevClsDeal> picked = PickedRecords::program().pickedSaleDeal;
     const qint64 stock = picked ? picked->stocknum() : -1;
     if (stock == -1 || stock == 0)
@@ -115,6 +121,10 @@ QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
                           errmsgs.Display());
     return fuvClsCarToSell::vehicleFromCar(car);
 }
+
+} // namespace qevmodVehicle
+
+namespace fuvClsMainFormWizardHostParts {
 
 // Keeps the deal that the results window loads in full for the main window.
 class PickedDeal final : public MainDealReceiver {
@@ -149,7 +159,7 @@ fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form, Service
 {
     m_pages.setTradePayoffSource(&m_payoff);
     m_pages.setCarFinder([&form](QList<fuvClsDepositSource::Payment>& deposits) {
-        return fuvClsMainFormWizardHostParts::findCarToSell(form, deposits);
+        return qevmodVehicle::findCarToSell(form, deposits);
     });
     m_pages.setCustomerChooser(
         [&form] { return fuvClsMainFormWizardHostParts::chooseCustomer(form); });
