@@ -72,6 +72,7 @@ private:
     void setSpanish();
     QWidget* buildDetails();
     QWidget* buildList();
+    void layoutTradeInGrid();
     void fillCombo(QComboBox* combo, const QSharedPointer<fuvClsDataPairList>& list);
     void fillChecks(QListWidget* checks, const QSharedPointer<fuvClsDataPairList>& list);
     void showTradeIn();

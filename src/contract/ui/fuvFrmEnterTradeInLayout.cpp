@@ -338,6 +338,15 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     return frame;
 }
 
+void fuvFrmEnterTradeIn::layoutTradeInGrid()
+{
+    // Year, make, model, colours, plates, VIN and net credit, in twips: the
+    // VIN column takes seventeen characters.
+    const int widths[] = {480, 1080, 1080, 1560, 825, 2145, 960};
+    for (int column = 0; column < 7; ++column)
+        flxTradeInList->setColumnWidth(column, fuvModControls::twipsToPixelsX(widths[column]));
+}
+
 QWidget* fuvFrmEnterTradeIn::buildList()
 {
     auto* frame = new QGroupBox(QStringLiteral(" Trade-In List"), this);
@@ -357,11 +366,7 @@ QWidget* fuvFrmEnterTradeIn::buildList()
     flxTradeInList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxTradeInList->setSelectionBehavior(QAbstractItemView::SelectRows);
     flxTradeInList->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Year, make, model, colours, plates, VIN and net credit, in twips: the
-    // VIN column takes seventeen characters.
-    const int widths[] = {480, 1080, 1080, 1560, 825, 2145, 960};
-    for (int column = 0; column < 7; ++column)
-        flxTradeInList->setColumnWidth(column, fuvModControls::twipsToPixelsX(widths[column]));
+    layoutTradeInGrid();
     box->addWidget(flxTradeInList, 1);
     auto* total = new QHBoxLayout;
     total->addStretch(1);
