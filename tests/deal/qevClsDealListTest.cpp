@@ -290,6 +290,34 @@ TEST_F(qevClsDealListTest, TheColourRunOfAStockNumberMakesOneDeal)
     EXPECT_EQ(dealListStocks(blue), (QStringList{QString::number(a), QString::number(b)}));
 }
 
+TEST_F(qevClsDealListTest, EveryDepositOfACarIsARowOfTheSearchAndTheCarOneDeal)
+{
+    const qint32 twice = stockCar(QStringLiteral("1FTEX6666AAA66666"));
+    const qint32 once = stockCar(QStringLiteral("1FTEX7777AAA77777"));
+    stockCar(QStringLiteral("1FTEX8888AAA88888"));
+    execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, payType, "
+                           "removed) VALUES (9101, ?, ?, 7, ?), (9102, ?, ?, 7, ?), "
+                           "(9103, ?, ?, 7, ?), (9104, ?, ?, 1, ?)"),
+            {QDateTime(QDate(2026, 3, 2), QTime(10, 0)), twice, false,
+             QDateTime(QDate(2026, 3, 9), QTime(10, 0)), twice, false,
+             QDateTime(QDate(2026, 3, 9), QTime(11, 0)), once, false,
+             QDateTime(QDate(2026, 3, 9), QTime(12, 0)), once, false});
+    qevClsDealList list;
+    list.filter().onlyCurrentDeals = false;
+    list.filter().hasDeposit = true;
+    DealListProgress progress;
+    list.fillDealList(&progress);
+    QStringList expected{QString::number(twice), QString::number(once)};
+    QStringList stocks = dealListStocks(list);
+    std::sort(expected.begin(), expected.end());
+    std::sort(stocks.begin(), stocks.end());
+    EXPECT_EQ(stocks, expected);
+    // Two deposits on the first car and one on the second: three rows.
+    EXPECT_EQ(progress.maximum, 4);
+    EXPECT_EQ(progress.highest, 3);
+    EXPECT_EQ(progress.current, 0);
+}
+
 TEST_F(qevClsDealListTest, NoMatchLeavesTheProgressBarAlone)
 {
     qevClsDealList list;
