@@ -498,8 +498,8 @@ public:
     // Shows the last receipt of each kind again from its file; a file that
     // cannot be read is reported ("Error loading last reciept. ...") and
     // changes nothing.
-    bool printReciptFromFile();
-    bool printNoteRecieptFromFile();
+    void printReciptFromFile();
+    void printNoteRecieptFromFile();
     // The receipt files (savedOtherREC<n>, savedREC<n>) of the stock number.
     QDomElement ExportRec(const qevClsPaymentGroup& group, const QString& purpose,
                           bool nonRefund) const;
