@@ -352,9 +352,10 @@ public:
     double getUnpaidTax() const;
     double getUnpaidPrincipal() const;
     // Stores the text on the stock number in pieces of at most 100
-    // characters, cut after a blank where there is one; all pieces or none.
-    // The text is emptied once stored.
-    bool addcoment(QString& comment, qevClsErrorMsgs& errmsgs);
+    // characters, cut after a blank where there is one; all pieces or none
+    // (a piece whose row another workstation holds stores none). The text
+    // is empty on return; a database failure reaches the caller.
+    void addcoment(QString& comment);
     static QStringList commentPieces(const QString& comment);
 
     // --- what is due
@@ -548,6 +549,9 @@ signals:
     void NumberChange();
 
 private:
+    // The note's open installments and the misc ledger's unpaid charges,
+    // ordered for the date.
+    QList<MiscPaymentItem> buildPaymentDueList(const QDate& refDate) const;
     mutable std::unique_ptr<fuvClsCollectionList> m_collectionList;
 
     void onCarChargeInvTaxChange();
