@@ -3,6 +3,7 @@
 #include "DealFixture.h"
 #include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -316,6 +317,37 @@ TEST_F(qevClsDealListTest, EveryDepositOfACarIsARowOfTheSearchAndTheCarOneDeal)
     EXPECT_EQ(progress.maximum, 4);
     EXPECT_EQ(progress.highest, 3);
     EXPECT_EQ(progress.current, 0);
+}
+
+TEST_F(qevClsDealListTest, ARowWithoutASalePriceColumnLoadsTheRestWithPriceZero)
+{
+    const QString vin = QStringLiteral("1FTEX9999AAA99999");
+    const qint32 stock = stockCar(vin);
+    execute(QStringLiteral("UPDATE tblDeal SET sellPrice = 1234.5 WHERE Stock_Number = ?"),
+            {stock});
+    // The view's own columns but the sale price, as a view of another
+    // layout would give them.
+    QStringList columns;
+    {
+        const Recordset probe(Module1::getDatabase(),
+                              QStringLiteral("SELECT * FROM Main WHERE Stock_Number = ?"), {stock},
+                              Recordset::Access::ReadOnly);
+        for (const QString& name : probe.fieldNames()) {
+            if (name.compare(QStringLiteral("sellPrice"), Qt::CaseInsensitive) != 0)
+                columns.append(QLatin1Char('"') + name + QLatin1Char('"'));
+        }
+    }
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                       QStringLiteral(", 0 AS taxPaidOnNoteThisYear FROM Main WHERE "
+                                      "Stock_Number = ?"),
+                   {stock}, Recordset::Access::ReadOnly);
+    ASSERT_FALSE(rows.eof());
+    qevClsDeal deal;
+    EXPECT_NO_THROW(deal.loadSearchRow(rows, false, false));
+    EXPECT_EQ(deal.stocknum(), stock);
+    EXPECT_EQ(deal.car().Vin(), vin);
+    EXPECT_DOUBLE_EQ(deal.sellPrice(), 0);
 }
 
 TEST_F(qevClsDealListTest, NoMatchLeavesTheProgressBarAlone)
