@@ -48,7 +48,12 @@ DealPaperForm make()
 
 } // namespace jzpClsAttorneyForm
 
-jzpClsAttorney::jzpClsAttorney(DealSource deal) : m_deal(std::move(deal)) {}
+jzpClsAttorney::jzpClsAttorney(DealSource deal) : m_deal(std::move(deal))
+{
+    // The dealer's picture is read as the printout is made, so every page
+    // of this object shows the same one.
+    m_formImage.image();
+}
 
 jzpClsAttorney::~jzpClsAttorney() = default;
 

@@ -352,9 +352,10 @@ public:
     double getUnpaidTax() const;
     double getUnpaidPrincipal() const;
     // Stores the text on the stock number in pieces of at most 100
-    // characters, cut after a blank where there is one; all pieces or none.
-    // The text is emptied once stored.
-    bool addcoment(QString& comment, qevClsErrorMsgs& errmsgs);
+    // characters, cut after a blank where there is one; all pieces or none
+    // (a piece whose row another workstation holds stores none). The text
+    // is empty on return; a database failure reaches the caller.
+    void addcoment(QString& comment);
     static QStringList commentPieces(const QString& comment);
 
     // --- what is due
@@ -498,8 +499,8 @@ public:
     // Shows the last receipt of each kind again from its file; a file that
     // cannot be read is reported ("Error loading last reciept. ...") and
     // changes nothing.
-    bool printReciptFromFile();
-    bool printNoteRecieptFromFile();
+    void printReciptFromFile();
+    void printNoteRecieptFromFile();
     // The receipt files (savedOtherREC<n>, savedREC<n>) of the stock number.
     QDomElement ExportRec(const qevClsPaymentGroup& group, const QString& purpose,
                           bool nonRefund) const;
@@ -548,6 +549,9 @@ signals:
     void NumberChange();
 
 private:
+    // The note's open installments and the misc ledger's unpaid charges,
+    // ordered for the date.
+    QList<MiscPaymentItem> buildPaymentDueList(const QDate& refDate) const;
     mutable std::unique_ptr<fuvClsCollectionList> m_collectionList;
 
     void onCarChargeInvTaxChange();

@@ -137,23 +137,19 @@ QStringList qevClsDeal::commentPieces(const QString& comment)
     return pieces;
 }
 
-bool qevClsDeal::addcoment(QString& comment, qevClsErrorMsgs& errmsgs)
+void qevClsDeal::addcoment(QString& comment)
 {
+    // The whole text is cut into its pieces first, so it is empty on
+    // return; the pieces make one comment: all of them are stored or none.
     const QStringList pieces = commentPieces(comment);
-    // The pieces make one comment: all of them are stored or none.
-    try {
-        TransactionScope tx;
-        const StockRemarkStore store(StockRemarkStore::Kind::Comment);
-        for (const QString& piece : pieces) {
-            if (store.add(m_stocknum, QDateTime(QDate::currentDate(), QTime(0, 0)), piece,
-                          errmsgs) == -1)
-                return false;
-        }
-        tx.commit();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-        return false;
-    }
     comment.clear();
-    return true;
+    TransactionScope tx;
+    const StockRemarkStore store(StockRemarkStore::Kind::Comment);
+    qevClsErrorMsgs lockMessages;
+    for (const QString& piece : pieces) {
+        if (store.add(m_stocknum, QDateTime(QDate::currentDate(), QTime(0, 0)), piece,
+                      lockMessages) == -1)
+            return;
+    }
+    tx.commit();
 }

@@ -144,10 +144,8 @@ double qevClsDeal::miscShareOf(double payAmount, const QList<MiscPaymentItem>& i
     return misc;
 }
 
-double qevClsDeal::getMiscPaymentDue(double payAmount, const QDate& refDate) const
+QList<MiscPaymentItem> qevClsDeal::buildPaymentDueList(const QDate& refDate) const
 {
-    // The due list: the note's open installments and the misc ledger's
-    // unpaid charges.
     qevClsAccountPaymentList due;
     acctTable().buildPaymentDueList(due);
     m_miscTable->buildPaymentDueList(due);
@@ -156,7 +154,12 @@ double qevClsDeal::getMiscPaymentDue(double payAmount, const QDate& refDate) con
         items.append({item->amount, item->DateDue, item->paymentType, item->miscID,
                       item->invoiceID, item->description});
     sortDueList(items, refDate);
-    return miscShareOf(payAmount, items);
+    return items;
+}
+
+double qevClsDeal::getMiscPaymentDue(double payAmount, const QDate& refDate) const
+{
+    return miscShareOf(payAmount, buildPaymentDueList(refDate));
 }
 
 double qevClsDeal::calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool chargeFees,

@@ -31,9 +31,11 @@ qevClsDealListStatement::qevClsDealListStatement(const qevClsDealListFilter& fil
                                            "newer.Stock_Number > ") +
                             m_view + QStringLiteral(".Stock_Number)"));
     } else if (f.hasDeposit) {
-        // A car with two deposits is still one deal: the test keeps one row.
-        m_conditions.append(QStringLiteral(
-            "Stock_Number IN (SELECT Stocknum FROM tblPaymentGroup WHERE payType = 7)"));
+        // One row per deposit group: a car with two deposits comes twice,
+        // and the list keeps its first deal (the bar counts both rows).
+        m_join = QStringLiteral(" JOIN (SELECT Stocknum AS depositStock FROM tblPaymentGroup "
+                                "WHERE payType = 7) deposits ON deposits.depositStock = ") +
+                 m_view + QStringLiteral(".Stock_Number");
     }
 
     if (f.inInventory)
@@ -123,7 +125,7 @@ qevClsDealListStatement::qevClsDealListStatement(const qevClsDealListFilter& fil
 
     m_values.prepend(QDate(today.year(), 1, 1));
     m_text = QStringLiteral("SELECT *, ") + inventoryTaxPaidColumn(f.clientInfoOnly) +
-             QStringLiteral(" FROM ") + m_view;
+             QStringLiteral(" FROM ") + m_view + m_join;
     if (!m_conditions.isEmpty())
         m_text += QStringLiteral(" WHERE ") + m_conditions.join(QStringLiteral(" AND "));
     m_text += QStringLiteral(" ORDER BY Model, Stock_Number");

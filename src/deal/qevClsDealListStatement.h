@@ -37,6 +37,8 @@ private:
     QString inventoryTaxPaidColumn(bool clientInfoOnly) const;
 
     QString m_view;
+    // The deposit groups a deposit search is joined with; empty otherwise.
+    QString m_join;
     QStringList m_conditions;
     QVariantList m_values;
     QString m_text;

@@ -247,7 +247,10 @@ void qevClsDeal::loadVehicleKeys(const Recordset& row, RowSource source)
     vehicle.setMakeid(requiredInt(row, QStringLiteral("makeid")));
     vehicle.setModel(requiredText(row, QStringLiteral("Model")));
     vehicle.setModelid(requiredInt(row, QStringLiteral("Modelid")));
-    ifSetDouble(row, QStringLiteral("sellprice"), [&](double v) { setSellPrice(v); });
+    // The sale price alone may be missing from a view of another layout:
+    // the deal then keeps a price of 0 and the row loads on.
+    if (row.hasField(QStringLiteral("sellprice")))
+        ifSetDouble(row, QStringLiteral("sellprice"), [&](double v) { setSellPrice(v); });
     vehicle.setMakemodelid(requiredInt(row, QStringLiteral("MakeModelID")));
     vehicle.color().setColors(textOrEmpty(row, QStringLiteral("Colors")));
     vehicle.Features().setFeatures(textOrEmpty(row, QStringLiteral("Features")));

@@ -349,14 +349,14 @@ void qevClsDeal::NoteReceiptPaint(fuvCtlPainter& painter) const
     painter.setAlignment(0);
 }
 
-bool qevClsDeal::printReciptFromFile()
+void qevClsDeal::printReciptFromFile()
 {
     auto group = std::make_shared<qevClsPaymentGroup>();
     QString purpose;
     bool nonRefund = false;
     if (!ImportRecDocument(*group, purpose, nonRefund)) {
         MessageBox::inform(qevClsDealReceipts::reprintError());
-        return false;
+        return;
     }
     qevClsDealPrintouts& state = printouts();
     state.receiptPurpose = purpose;
@@ -367,16 +367,15 @@ bool qevClsDeal::printReciptFromFile()
         qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { ReceiptPaint(painter); }, std::nullopt,
         std::nullopt, false);
-    return true;
 }
 
-bool qevClsDeal::printNoteRecieptFromFile()
+void qevClsDeal::printNoteRecieptFromFile()
 {
     auto group = std::make_shared<qevClsPaymentGroup>();
     NoteReceiptFigures figures;
     if (!ImportNoteRecDocument(*group, figures)) {
         MessageBox::inform(qevClsDealReceipts::reprintError());
-        return false;
+        return;
     }
     qevClsDealPrintouts& state = printouts();
     state.receiptGroup = group;
@@ -388,5 +387,4 @@ bool qevClsDeal::printNoteRecieptFromFile()
         qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { NoteReceiptPaint(painter); }, std::nullopt,
         std::nullopt, false);
-    return true;
 }

@@ -201,6 +201,14 @@ bool qevClsDeal::removeFromDB(qevClsDealList& retTrades, const qevClsInvoiceList
                 return false;
         }
         undoTradeIns(reopened, errmsgs);
+        if (!m_clientInfoOnly) {
+            // The note and ledger rows are cleared once more at the end, so
+            // nothing the trade-in handling did can leave them behind.
+            qint16 attempts = 0;
+            acctTable().setStocknum(m_stocknum);
+            acctTable().deleteTable(attempts);
+            m_miscTable->deleteTable(attempts);
+        }
         tx.commit();
     } catch (const DbException& error) {
         errmsgs.Add(error.message());

@@ -183,9 +183,17 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
         probe(SaveStep::FirstStatus);
         const bool owed =
             m_dealType == QStringLiteral("Note") || m_miscTable->cashDealPayment() != 0;
-        const qint32 enteredBy = enteredByID() == -1 ? 0 : enteredByID();
-        if (!addANewStatusChange(QDateTime::currentDateTime(), m_sellDate, owed ? 1 : 5, enteredBy,
-                                 errmsgs))
+        // Recorded as any other change of the account's status, so a stock
+        // number that already has status changes follows the same rules.
+        StatusChange first;
+        first.newStatus = owed ? 1 : 5;
+        first.updateDate = m_sellDate;
+        first.updater = enteredByID();
+        qevClsPaymentGroup noPayoff;
+        first.closedPaymentGroup = &noPayoff;
+        first.Payoff = -1;
+        qint32 newStock = -1;
+        if (!ChangeAccountStatus(first, newStock, errmsgs))
             return 0;
     }
     probe(SaveStep::SaleColumns);
@@ -287,7 +295,9 @@ bool qevClsDeal::writeSaleColumns(qevClsErrorMsgs& errmsgs, bool editOnly, qint3
             row.setValue(QStringLiteral("Inventory_Tax_Rate_ID"), m_inventoryTaxId);
             row.setValue(QStringLiteral("invTaxChargedToCust"), m_chargeInvTaxToCust);
             row.setValue(QStringLiteral("OutOFStateSale"), m_isOutOfStateSale);
-            row.setValue(QStringLiteral("invoiceID"), qevClsDealSave::idOrNull(invoice().id));
+            // The sale's invoice is not booked yet: -1 stands until the
+            // journal links are written.
+            row.setValue(QStringLiteral("invoiceID"), invoice().id);
         } else {
             row.setValue(QStringLiteral("Title_Type"), m_car->Title().Title_ID());
             const bool owed =
@@ -317,7 +327,7 @@ void qevClsDeal::writeJournalLinks()
         if (id != -1)
             row.setValue(column, id);
     }
-    row.setValue(QStringLiteral("invoiceID"), qevClsDealSave::idOrNull(invoice().id));
+    row.setValue(QStringLiteral("invoiceID"), invoice().id);
     if (depositJE().id != -1)
         row.setValue(QStringLiteral("depositjeid"), depositJE().id);
     row.update();

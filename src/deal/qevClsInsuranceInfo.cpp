@@ -15,13 +15,36 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+qevClsInsuranceInfo::qevClsInsuranceInfo(const qevClsInsuranceInfo& other)
+{
+    copy(other);
+}
+
+qevClsInsuranceInfo& qevClsInsuranceInfo::operator=(const qevClsInsuranceInfo& other)
+{
+    if (this != &other) {
+        // Phones of its own: a phone shared with another record stays with it.
+        m_companyPhone.reset();
+        m_agentPhone.reset();
+        copy(other);
+    }
+    return *this;
+}
+
+qevClsPhoneNumbers& qevClsInsuranceInfo::made(std::shared_ptr<qevClsPhoneNumbers>& phone)
+{
+    if (!phone)
+        phone = std::make_shared<qevClsPhoneNumbers>();
+    return *phone;
+}
+
 void qevClsInsuranceInfo::copy(const qevClsInsuranceInfo& other)
 {
     m_agentName = other.m_agentName;
-    m_agentPhone.setNumber(other.m_agentPhone.Number());
+    AgentPhone().setNumber(other.AgentPhone().Number());
     m_clientInfoOnly = other.m_clientInfoOnly;
     m_companyName = other.m_companyName;
-    m_companyPhone.setNumber(other.m_companyPhone.Number());
+    CompanyPhone().setNumber(other.CompanyPhone().Number());
     m_coverage = other.m_coverage;
     m_coverageCode = other.m_coverageCode;
     m_coverageId = other.m_coverageId;
@@ -33,9 +56,9 @@ QDomElement qevClsInsuranceInfo::ExportElement(const QString& name) const
 {
     QDomElement element = fuvModXml::newTextElement(name, QString());
     element.appendChild(fuvModXml::newTextElement(u"name"_s, m_agentName));
-    element.appendChild(fuvModXml::newTextElement(u"agentPhone"_s, m_agentPhone.Number()));
+    element.appendChild(fuvModXml::newTextElement(u"agentPhone"_s, AgentPhone().Number()));
     element.appendChild(fuvModXml::newTextElement(u"companyName"_s, m_companyName));
-    element.appendChild(fuvModXml::newTextElement(u"phone"_s, m_companyPhone.Number()));
+    element.appendChild(fuvModXml::newTextElement(u"phone"_s, CompanyPhone().Number()));
     element.appendChild(fuvModXml::newTextElement(u"coverage"_s, m_coverage));
     element.appendChild(
         fuvModXml::newTextElement(u"expDate"_s, ValueText::fromDate(m_expirationDate)));
@@ -48,9 +71,9 @@ QDomElement qevClsInsuranceInfo::ExportElement(const QString& name) const
 void qevClsInsuranceInfo::ImportElement(const QDomElement& element)
 {
     m_agentName = fuvModXml::nodeText(element, u"name"_s);
-    m_agentPhone.setNumber(fuvModXml::nodeText(element, u"agentPhone"_s));
+    AgentPhone().setNumber(fuvModXml::nodeText(element, u"agentPhone"_s));
     m_companyName = fuvModXml::nodeText(element, u"companyName"_s);
-    m_companyPhone.setNumber(fuvModXml::nodeText(element, u"phone"_s));
+    CompanyPhone().setNumber(fuvModXml::nodeText(element, u"phone"_s));
     m_coverage = fuvModXml::nodeText(element, u"coverage"_s);
     const QString date = fuvModXml::nodeText(element, u"expDate"_s);
     if (date.isEmpty())
@@ -92,9 +115,9 @@ void qevClsInsuranceInfo::fromStock(qint64 stockNumber)
         return;
     m_agentName = row.text(u"Agency"_s);
     if (!row.isNull(u"Agency_Phone"_s))
-        m_agentPhone.setNumber(row.text(u"Agency_Phone"_s));
+        AgentPhone().setNumber(row.text(u"Agency_Phone"_s));
     m_companyName = row.text(u"Company"_s);
-    m_companyPhone.setNumber(row.text(u"Company_Phone"_s));
+    CompanyPhone().setNumber(row.text(u"Company_Phone"_s));
     m_coverage = row.text(u"Description"_s);
     if (!row.isNull(u"Expiration_Date"_s))
         setExpirationDate(row.toDate(u"Expiration_Date"_s));
@@ -119,9 +142,9 @@ bool qevClsInsuranceInfo::verifyClass(qevClsErrorMsgs& errors) const
         fail(qevModMessages::tooLongMessage(u"Company Name"_s, u"30"_s));
     if (m_policyNumber.size() > 15)
         fail(qevModMessages::tooLongMessage(u"Policy Number"_s, u"15"_s));
-    if (!m_companyPhone.verifyClass(errors, u"Insurance Company Phone"_s, false))
+    if (!CompanyPhone().verifyClass(errors, u"Insurance Company Phone"_s, false))
         ok = false;
-    if (!m_agentPhone.verifyClass(errors, u"Insurance Agency Phone"_s, true))
+    if (!AgentPhone().verifyClass(errors, u"Insurance Agency Phone"_s, true))
         ok = false;
     return ok;
 }
@@ -150,10 +173,10 @@ bool qevClsInsuranceInfo::addToDB(qint64 stockNumber, qevClsErrorMsgs& errors)
                  m_expirationDate.isValid() ? QVariant(m_expirationDate) : QVariant());
     row.setValue(u"Policy_Number"_s, m_policyNumber);
     row.setValue(u"Company"_s, m_companyName);
-    row.setValue(u"Company_Phone"_s, m_companyPhone.Number());
+    row.setValue(u"Company_Phone"_s, CompanyPhone().Number());
     row.setValue(u"Agency"_s, m_agentName.isEmpty() ? u"unknown"_s : m_agentName);
-    if (!m_agentPhone.Number().isEmpty())
-        row.setValue(u"Agency_Phone"_s, m_agentPhone.Number());
+    if (!AgentPhone().Number().isEmpty())
+        row.setValue(u"Agency_Phone"_s, AgentPhone().Number());
     row.update();
     locker.unLockCurrentRecord(row, errors, true);
     tx.commit();

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 
 class ComboSink;
 class QDomElement;
@@ -14,18 +15,33 @@ class qevClsErrorMsgs;
 // row per stock number).
 class qevClsInsuranceInfo {
 public:
+    qevClsInsuranceInfo() = default;
+    // A copy holds phone objects of its own with the same numbers.
+    qevClsInsuranceInfo(const qevClsInsuranceInfo& other);
+    qevClsInsuranceInfo& operator=(const qevClsInsuranceInfo& other);
+    qevClsInsuranceInfo(qevClsInsuranceInfo&&) = default;
+    qevClsInsuranceInfo& operator=(qevClsInsuranceInfo&&) = default;
+    ~qevClsInsuranceInfo() = default;
+
     bool clientInfoOnly() const { return m_clientInfoOnly; }
     void setClientInfoOnly(bool value) { m_clientInfoOnly = value; }
     qint64 CoverageID() const { return m_coverageId; }
     void setCoverageID(qint64 id) { m_coverageId = id; }
     const QString& CoverageCode() const { return m_coverageCode; }
     void setCoverageCode(const QString& code) { m_coverageCode = code; }
-    qevClsPhoneNumbers& CompanyPhone() { return m_companyPhone; }
-    const qevClsPhoneNumbers& CompanyPhone() const { return m_companyPhone; }
-    void setCompanyPhone(const qevClsPhoneNumbers& phone) { m_companyPhone = phone; }
-    qevClsPhoneNumbers& AgentPhone() { return m_agentPhone; }
-    const qevClsPhoneNumbers& AgentPhone() const { return m_agentPhone; }
-    void setAgentPhone(const qevClsPhoneNumbers& phone) { m_agentPhone = phone; }
+    // Each phone is made on first use; a phone set here is the caller's own
+    // object, shared, so a number the caller changes later is this
+    // record's number too.
+    qevClsPhoneNumbers& CompanyPhone() const { return made(m_companyPhone); }
+    void setCompanyPhone(std::shared_ptr<qevClsPhoneNumbers> phone)
+    {
+        m_companyPhone = std::move(phone);
+    }
+    qevClsPhoneNumbers& AgentPhone() const { return made(m_agentPhone); }
+    void setAgentPhone(std::shared_ptr<qevClsPhoneNumbers> phone)
+    {
+        m_agentPhone = std::move(phone);
+    }
     const QDate& ExpirationDate() const { return m_expirationDate; }
     // Keeps the calendar date only.
     void setExpirationDate(const QDate& date) { m_expirationDate = date; }
@@ -54,11 +70,13 @@ public:
     void fillinsuranceCombo(ComboSink& combo) const;
 
 private:
+    static qevClsPhoneNumbers& made(std::shared_ptr<qevClsPhoneNumbers>& phone);
+
     bool m_clientInfoOnly = false;
     qint64 m_coverageId = 0;
     QString m_coverageCode;
-    qevClsPhoneNumbers m_companyPhone;
-    qevClsPhoneNumbers m_agentPhone;
+    mutable std::shared_ptr<qevClsPhoneNumbers> m_companyPhone;
+    mutable std::shared_ptr<qevClsPhoneNumbers> m_agentPhone;
     QDate m_expirationDate;
     QString m_companyName;
     QString m_agentName;

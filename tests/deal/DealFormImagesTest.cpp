@@ -133,6 +133,21 @@ TEST_F(DealFormImagesTest, EachPrintoutIsDrawnOverThePlacedImageElseOverItsBlank
     }
 }
 
+// The power of attorney reads the dealer's picture as it is made: a picture
+// taken away before the page is drawn is still the one under it.
+TEST_F(DealFormImagesTest, ThePowerOfAttorneyKeepsThePictureItFoundWhenMade)
+{
+    const QString file = QStringLiteral("Power of Attorney.jpg");
+    FormImageProbe::placeRedImage(m_folder.path(), file);
+    qevClsDeal* chosen = deal.get();
+    jzpClsAttorney attorney([chosen] { return chosen; });
+    ASSERT_TRUE(QFile::remove(m_folder.filePath(file)));
+    const FormImageProbe::Sheet sheet =
+        FormImageProbe::paint([&](fuvCtlPainter& p) { attorney.paint(p); });
+    EXPECT_TRUE(FormImageProbe::isRed(sheet.at(10000, 13500)));
+    EXPECT_FALSE(sheet.inkIn(jzpClsAttorney::sheet().titleBox()));
+}
+
 // A full seventeen-character VIN in the data font stays inside the VIN box
 // of every drawn blank, and that box keeps clear of the plate box beside it.
 TEST(DealPaperForms, AFullVinFitsItsBoxOnEveryBlank)

@@ -105,9 +105,8 @@ TEST_F(qevClsDealAccountHistoryTest, ACommentIsCutAfterTheLastBlankOfEachHundred
               QStringList{QStringLiteral("short")});
 
     auto deal = soldDeal(QStringLiteral("1FTEW1EP5KFA10003"), 1);
-    qevClsErrorMsgs errors;
     QString comment = withBlanks;
-    ASSERT_TRUE(deal->addcoment(comment, errors)) << errors.Display().toStdString();
+    deal->addcoment(comment);
     EXPECT_TRUE(comment.isEmpty());
     EXPECT_EQ(count(QStringLiteral("tblComments"), QStringLiteral("Stock_Number = ?"),
                     {deal->stocknum()}),

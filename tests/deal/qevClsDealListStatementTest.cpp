@@ -152,12 +152,16 @@ TEST(qevClsDealListStatementTest, TheModesPickTheirRows)
     qevClsDealListFilter deposit;
     deposit.onlyCurrentDeals = false;
     deposit.hasDeposit = true;
-    EXPECT_EQ(conditionsOf(qevClsDealListStatement(deposit, {}, dealListStatementToday)),
-              QStringLiteral("Stock_Number IN (SELECT Stocknum FROM tblPaymentGroup WHERE "
-                             "payType = 7)"));
+    const qevClsDealListStatement depositStatement(deposit, {}, dealListStatementToday);
+    EXPECT_FALSE(depositStatement.text().contains(QStringLiteral("Stock_Number IN")));
+    EXPECT_TRUE(depositStatement.text().contains(
+        QStringLiteral(" FROM Main JOIN (SELECT Stocknum AS depositStock FROM tblPaymentGroup "
+                       "WHERE payType = 7) deposits ON deposits.depositStock = "
+                       "Main.Stock_Number")));
     // A deposit does not count while only the current deals are searched.
     deposit.onlyCurrentDeals = true;
-    EXPECT_FALSE(conditionsOf(qevClsDealListStatement(deposit, {}, dealListStatementToday))
+    EXPECT_FALSE(qevClsDealListStatement(deposit, {}, dealListStatementToday)
+                     .text()
                      .contains(QStringLiteral("tblPaymentGroup")));
 
     qevClsDealListFilter returned;

@@ -3,6 +3,7 @@
 #include "DealFixture.h"
 #include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -288,6 +289,65 @@ TEST_F(qevClsDealListTest, TheColourRunOfAStockNumberMakesOneDeal)
     blue.filter().color = QStringLiteral("blue");
     blue.fillDealList();
     EXPECT_EQ(dealListStocks(blue), (QStringList{QString::number(a), QString::number(b)}));
+}
+
+TEST_F(qevClsDealListTest, EveryDepositOfACarIsARowOfTheSearchAndTheCarOneDeal)
+{
+    const qint32 twice = stockCar(QStringLiteral("1FTEX6666AAA66666"));
+    const qint32 once = stockCar(QStringLiteral("1FTEX7777AAA77777"));
+    stockCar(QStringLiteral("1FTEX8888AAA88888"));
+    execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, payType, "
+                           "removed) VALUES (9101, ?, ?, 7, ?), (9102, ?, ?, 7, ?), "
+                           "(9103, ?, ?, 7, ?), (9104, ?, ?, 1, ?)"),
+            {QDateTime(QDate(2026, 3, 2), QTime(10, 0)), twice, false,
+             QDateTime(QDate(2026, 3, 9), QTime(10, 0)), twice, false,
+             QDateTime(QDate(2026, 3, 9), QTime(11, 0)), once, false,
+             QDateTime(QDate(2026, 3, 9), QTime(12, 0)), once, false});
+    qevClsDealList list;
+    list.filter().onlyCurrentDeals = false;
+    list.filter().hasDeposit = true;
+    DealListProgress progress;
+    list.fillDealList(&progress);
+    QStringList expected{QString::number(twice), QString::number(once)};
+    QStringList stocks = dealListStocks(list);
+    std::sort(expected.begin(), expected.end());
+    std::sort(stocks.begin(), stocks.end());
+    EXPECT_EQ(stocks, expected);
+    // Two deposits on the first car and one on the second: three rows.
+    EXPECT_EQ(progress.maximum, 4);
+    EXPECT_EQ(progress.highest, 3);
+    EXPECT_EQ(progress.current, 0);
+}
+
+TEST_F(qevClsDealListTest, ARowWithoutASalePriceColumnLoadsTheRestWithPriceZero)
+{
+    const QString vin = QStringLiteral("1FTEX9999AAA99999");
+    const qint32 stock = stockCar(vin);
+    execute(QStringLiteral("UPDATE tblDeal SET sellPrice = 1234.5 WHERE Stock_Number = ?"),
+            {stock});
+    // The view's own columns but the sale price, as a view of another
+    // layout would give them.
+    QStringList columns;
+    {
+        const Recordset probe(Module1::getDatabase(),
+                              QStringLiteral("SELECT * FROM Main WHERE Stock_Number = ?"), {stock},
+                              Recordset::Access::ReadOnly);
+        for (const QString& name : probe.fieldNames()) {
+            if (name.compare(QStringLiteral("sellPrice"), Qt::CaseInsensitive) != 0)
+                columns.append(QLatin1Char('"') + name + QLatin1Char('"'));
+        }
+    }
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                       QStringLiteral(", 0 AS taxPaidOnNoteThisYear FROM Main WHERE "
+                                      "Stock_Number = ?"),
+                   {stock}, Recordset::Access::ReadOnly);
+    ASSERT_FALSE(rows.eof());
+    qevClsDeal deal;
+    EXPECT_NO_THROW(deal.loadSearchRow(rows, false, false));
+    EXPECT_EQ(deal.stocknum(), stock);
+    EXPECT_EQ(deal.car().Vin(), vin);
+    EXPECT_DOUBLE_EQ(deal.sellPrice(), 0);
 }
 
 TEST_F(qevClsDealListTest, NoMatchLeavesTheProgressBarAlone)

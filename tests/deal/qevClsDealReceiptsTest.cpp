@@ -286,8 +286,8 @@ TEST_F(ReceiptsTest, TheNoteReceiptShowsPastDueAndPrepaidByTheFiguresSign)
 TEST_F(ReceiptsTest, ReprintsComeFromTheFilesAndABadFileChangesNothing)
 {
     // No file yet: the message, no window.
-    EXPECT_FALSE(deal->printReciptFromFile());
-    EXPECT_FALSE(deal->printNoteRecieptFromFile());
+    deal->printReciptFromFile();
+    deal->printNoteRecieptFromFile();
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown().first().text,
               QStringLiteral("Error loading last reciept.  This reciept cannot be reprinted."));
@@ -303,11 +303,17 @@ TEST_F(ReceiptsTest, ReprintsComeFromTheFilesAndABadFileChangesNothing)
     FakePreviewPort::close(*previews.windows().at(1));
     qevClsDeal reprint;
     reprint.setStocknum(deal->stocknum());
-    ASSERT_TRUE(reprint.printNoteRecieptFromFile());
+    reprint.printNoteRecieptFromFile();
+    ASSERT_EQ(previews.windows().size(), 3);
+    EXPECT_EQ(previews.windows().at(2)->document.caption,
+              QStringLiteral("Print Preview - Note Receipt"));
     EXPECT_EQ(reprint.car().Vin(), QStringLiteral("1FTEX15H1RKA00004"));
     EXPECT_FALSE(reprint.printouts().note.skipBallInfo);
     EXPECT_NEAR(reprint.printouts().note.intTaxCar, 999, 0.005);
-    ASSERT_TRUE(reprint.printReciptFromFile());
+    reprint.printReciptFromFile();
+    ASSERT_EQ(previews.windows().size(), 4);
+    EXPECT_EQ(previews.windows().at(3)->document.caption,
+              QStringLiteral("Print Preview - Receipt"));
     EXPECT_EQ(reprint.printouts().receiptPurpose, QStringLiteral("down"));
 
     // A value that does not read: the message, and the receipt stays.
@@ -319,7 +325,7 @@ TEST_F(ReceiptsTest, ReprintsComeFromTheFilesAndABadFileChangesNothing)
         .setNodeValue(QStringLiteral("maybe"));
     fuvModXml::saveElement(root, path);
     boxes.clear();
-    EXPECT_FALSE(reprint.printReciptFromFile());
+    reprint.printReciptFromFile();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(reprint.printouts().receiptPurpose, QStringLiteral("down"));
 }

@@ -141,3 +141,29 @@ TEST_F(NoteTest, InsuranceXmlCopyAndCoverageList)
     EXPECT_EQ(combo.texts(), (QStringList{u"Full Coverage"_s, u"Liability"_s, u"None"_s}));
     EXPECT_EQ(combo.itemData(2).toLongLong(), 5);
 }
+
+TEST(InsurancePhones, ASetPhoneIsTheCallersObjectAndACopyHasItsOwn)
+{
+    qevClsInsuranceInfo insurance;
+    auto company = std::make_shared<qevClsPhoneNumbers>();
+    auto agency = std::make_shared<qevClsPhoneNumbers>();
+    insurance.setCompanyPhone(company);
+    insurance.setAgentPhone(agency);
+    company->setNumber(u"(555) 222-3333"_s);
+    agency->setNumber(u"(555) 444-5555"_s);
+    EXPECT_EQ(&insurance.CompanyPhone(), company.get());
+    EXPECT_EQ(insurance.CompanyPhone().Number(), u"(555) 222-3333"_s);
+    EXPECT_EQ(insurance.AgentPhone().Number(), u"(555) 444-5555"_s);
+
+    qevClsInsuranceInfo copied = insurance;
+    qevClsInsuranceInfo assigned;
+    assigned = insurance;
+    company->setNumber(u"(555) 999-0000"_s);
+    for (const qevClsInsuranceInfo* other : {&copied, &assigned}) {
+        EXPECT_NE(&other->CompanyPhone(), company.get());
+        EXPECT_EQ(other->CompanyPhone().Number(), u"(555) 222-3333"_s);
+        EXPECT_EQ(other->AgentPhone().Number(), u"(555) 444-5555"_s);
+    }
+    // A fresh record makes its phones on first use, empty.
+    EXPECT_TRUE(qevClsInsuranceInfo().AgentPhone().Number().isEmpty());
+}

@@ -146,6 +146,7 @@ private:
     void paymentShown(bool shown);
     void paymentChanged();
     void dueDateChanged();
+    void dueDateClicked();
     void outOfStateClicked();
     void etagClicked();
     void salespersonChosen();

@@ -14,6 +14,7 @@
 #include "inventory/ui/WidgetNames.h"
 #include "platform/MessageBox.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -217,6 +218,10 @@ void qevFrmBOSSaleInfo::connectAmounts()
             [this](bool checked) { m_deal->setChargeInvTaxToCust(checked); });
     connect(m_chkOutOfStateSale, &QCheckBox::clicked, this, &qevFrmBOSSaleInfo::outOfStateClicked);
     connect(m_calPaymentDate, &QDateEdit::dateChanged, this, &qevFrmBOSSaleInfo::dueDateChanged);
+    // A day picked on the open calendar is a click on the picker; its date
+    // has already gone through the change above.
+    connect(m_calPaymentDate->calendarWidget(), &QCalendarWidget::clicked, this,
+            &qevFrmBOSSaleInfo::dueDateClicked);
     connect(m_dtpSellDate, &QDateEdit::dateChanged, this,
             [this](const QDate& date) { m_deal->setSellDate(date); });
     SelectionClick::onClick(m_cboSalesperson, this, [this] { salespersonChosen(); });
@@ -346,6 +351,20 @@ void qevFrmBOSSaleInfo::dueDateChanged()
         m_calPaymentDate->setDate(limited);
     }
     m_deal->miscTable().setCashDealPaymentDueDate(m_calPaymentDate->date());
+}
+
+void qevFrmBOSSaleInfo::dueDateClicked()
+{
+    // The click keeps a wider limit of its own and stores nothing itself:
+    // moving the picker runs the change, which stores the date.
+    constexpr int clickWithinDays = 20;
+    const QDate chosen = m_calPaymentDate->date();
+    const QDate limited =
+        CashSaleEntry::limitedDueDate(chosen, QDate::currentDate(), clickWithinDays);
+    if (limited == chosen)
+        return;
+    MessageBox::error(qevModMessages::payWithinDaysMessage(QString::number(clickWithinDays)));
+    m_calPaymentDate->setDate(limited);
 }
 
 void qevFrmBOSSaleInfo::salespersonChosen()
