@@ -5,14 +5,17 @@
 #include "common/ValueText.h"
 #include "db/Module1.h"
 #include "db/modMainForm.h"
+#include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/Recordset.h"
+#include "platform/SqlDialect.h"
 #include "reports/QXVclsWhereCol.h"
 #include "reports/QueryCellText.h"
 
+#include <QHash>
 #include <optional>
 
 namespace QXVclsGeneralQueryBuild {
@@ -79,6 +82,45 @@ struct Statement {
     }
 };
 
+// The kind of value a column of Main compares with: the kind a typed value
+// is read as ("'" text, " " number, "#" date), or nothing where the engine
+// names no type (a column Main works out, a yes/no column), which takes any.
+using ColumnKinds = QHash<QString, QString>;
+
+QString kindOfType(const QString& declared)
+{
+    const QString type = declared.toLower();
+    if (type.contains(QStringLiteral("char")) || type.contains(QStringLiteral("text")))
+        return QStringLiteral("'");
+    if (type.contains(QStringLiteral("date")) || type.contains(QStringLiteral("time")))
+        return QStringLiteral("#");
+    if (type.contains(QStringLiteral("int")) || type.contains(QStringLiteral("double")) ||
+        type.contains(QStringLiteral("real")) || type.contains(QStringLiteral("numeric")) ||
+        type.contains(QStringLiteral("float")))
+        return QStringLiteral(" ");
+    return QString();
+}
+
+// Main's columns by their lower-case names, each with its kind as the
+// engine's catalogue declares it.
+ColumnKinds kindsOfMain(DbConnection& connection)
+{
+    const bool sqlite = connection.dialect().engine() == SqlEngine::Sqlite;
+    const QList<QVariantList> rows =
+        sqlite ? connection.readRows(QStringLiteral("PRAGMA table_info(Main)"))
+               : connection.readRows(
+                     QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
+                                    "WHERE table_schema = current_schema() AND table_name = 'main'"));
+    ColumnKinds kinds;
+    for (const QVariantList& row : rows) {
+        const QString name = row.value(sqlite ? 1 : 0).toString().toLower();
+        const QString kind = kindOfType(row.value(sqlite ? 2 : 1).toString());
+        if (!kind.isEmpty())
+            kinds.insert(name, kind);
+    }
+    return kinds;
+}
+
 // One term as a condition with its bound value. A LIKE term has no
 // condition: it is matched after the statement with its typed pattern.
 struct Condition {
@@ -88,9 +130,12 @@ struct Condition {
     QVariantList values;
 };
 
-// Nothing when a piece is off the allow-list or the value cannot be read as
-// its kind.
-std::optional<Condition> conditionOf(const WhereRec& rec, const QStringList& columns)
+// Nothing when a piece is off the allow-list, the value cannot be read as
+// its kind or its kind is not the column's. The engines differ there (SQLite
+// compares any value with any column, the server refuses a text where it
+// wants a number): a comparison the column cannot take is refused on both.
+std::optional<Condition> conditionOf(const WhereRec& rec, const QStringList& columns,
+                                     const ColumnKinds& kinds)
 {
     const auto column = columnOf(columns, rec.WField());
     if (!column)
@@ -100,6 +145,9 @@ std::optional<Condition> conditionOf(const WhereRec& rec, const QStringList& col
         return Condition{columnRef(*column), true, QString(), {rec.WData()}};
     if (comparison != QStringLiteral(" = ") && comparison != QStringLiteral(" < ") &&
         comparison != QStringLiteral(" > "))
+        return std::nullopt;
+    const QString columnKind = kinds.value(column->toLower());
+    if (!columnKind.isEmpty() && columnKind != rec.WDelim())
         return std::nullopt;
     Condition condition{columnRef(*column), false, columnRef(*column) + comparison + QLatin1Char('?'),
                         {}};
@@ -124,7 +172,7 @@ std::optional<Condition> conditionOf(const WhereRec& rec, const QStringList& col
 // The statement of the query, or nothing when a piece is off the allow-list
 // or a value cannot be read as its kind.
 std::optional<Statement> build(const QStringList& fields, const QXVclsWhereCol& terms,
-                               const QStringList& columns)
+                               const QStringList& columns, const ColumnKinds& kinds)
 {
     QStringList select;
     for (const QString& field : fields) {
@@ -141,7 +189,7 @@ std::optional<Statement> build(const QStringList& fields, const QXVclsWhereCol& 
     QList<Condition> conditions;
     bool anyLike = false;
     for (const auto& term : terms) {
-        auto condition = conditionOf(*term.rec, columns);
+        auto condition = conditionOf(*term.rec, columns, kinds);
         if (!condition)
             return std::nullopt;
         anyLike = anyLike || condition->like;
@@ -225,7 +273,7 @@ void QXVclsGeneralQuery::CalculateAll()
     }
     const auto connection = Module1::getDatabase();
     const QStringList columns = modMainForm::columnsOfMain();
-    const auto statement = build(fields, whereCol(), columns);
+    const auto statement = build(fields, whereCol(), columns, kindsOfMain(*connection));
     if (!statement) {
         m_fields = refused;
         return;

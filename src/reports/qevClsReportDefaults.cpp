@@ -59,7 +59,7 @@ void qevClsReportDefaults::fromDB()
         // One column at a time, so a missing column stops the reading only
         // where it comes.
         const auto connection = Module1::getDatabase();
-        const auto read = [&connection](const char* column, qint32& field) {
+        const auto read = [&connection](const char* column, qint16& field) {
             const QString name = QString::fromLatin1(column);
             const Recordset row(connection,
                                 QStringLiteral("SELECT ") + name +
@@ -70,10 +70,10 @@ void qevClsReportDefaults::fromDB()
             if (value < std::numeric_limits<qint16>::min() ||
                 value > std::numeric_limits<qint16>::max())
                 return false;
-            field = qint32(value);
+            field = qint16(value);
             return true;
         };
-        const std::pair<const char*, qint32*> order[] = {
+        const std::pair<const char*, qint16*> order[] = {
             {"maxMonthsSinceContractDateBad", &maxMonthsSinceContractDateBad},
             {"maxMonthsSinceContractDateGood", &maxMonthsSinceContractDateGood},
             {"maxDaysLateperpaymentbad", &maxDaysLateperpaymentbad},
@@ -91,9 +91,9 @@ void qevClsReportDefaults::fromDB()
 
 bool qevClsReportDefaults::addToDB(qevClsErrorMsgs& errmsgs) const
 {
-    const QVariantList values{maxNumberOfPaymentsLateGood,    maxNumberOfPaymentsLateBad,
-                              maxDaysLateperpaymentgood,      maxDaysLateperpaymentbad,
-                              maxMonthsSinceContractDateGood, maxMonthsSinceContractDateBad};
+    const QVariantList values{int(maxNumberOfPaymentsLateGood),    int(maxNumberOfPaymentsLateBad),
+                              int(maxDaysLateperpaymentgood),      int(maxDaysLateperpaymentbad),
+                              int(maxMonthsSinceContractDateGood), int(maxMonthsSinceContractDateBad)};
     try {
         TransactionScope tx;
         const int changed = tx.connection()->execute(

@@ -12,24 +12,26 @@ class qevClsErrorMsgs;
 // criteria dialog.
 class qevClsReportDefaults {
 public:
-    qint32 maxNumberOfPaymentsLateGood = 0;
-    qint32 maxNumberOfPaymentsLateBad = 0;
-    qint32 maxDaysLateperpaymentgood = 0;
-    qint32 maxDaysLateperpaymentbad = 0;
-    qint32 maxMonthsSinceContractDateGood = 0;
-    qint32 maxMonthsSinceContractDateBad = 0;
+    // 16-bit, as the properties and the text form carry them: a value
+    // written here is stored as the properties read it.
+    qint16 maxNumberOfPaymentsLateGood = 0;
+    qint16 maxNumberOfPaymentsLateBad = 0;
+    qint16 maxDaysLateperpaymentgood = 0;
+    qint16 maxDaysLateperpaymentbad = 0;
+    qint16 maxMonthsSinceContractDateGood = 0;
+    qint16 maxMonthsSinceContractDateBad = 0;
 
-    qint16 GoodMaxPayments() const { return qint16(maxNumberOfPaymentsLateGood); }
+    qint16 GoodMaxPayments() const { return maxNumberOfPaymentsLateGood; }
     void setGoodMaxPayments(qint16 value) { maxNumberOfPaymentsLateGood = value; }
-    qint16 BadMaxPayments() const { return qint16(maxNumberOfPaymentsLateBad); }
+    qint16 BadMaxPayments() const { return maxNumberOfPaymentsLateBad; }
     void setBadMaxPayments(qint16 value) { maxNumberOfPaymentsLateBad = value; }
-    qint16 GoodMaxLateDays() const { return qint16(maxDaysLateperpaymentgood); }
+    qint16 GoodMaxLateDays() const { return maxDaysLateperpaymentgood; }
     void setGoodMaxLateDays(qint16 value) { maxDaysLateperpaymentgood = value; }
-    qint16 BadMaxLateDays() const { return qint16(maxDaysLateperpaymentbad); }
+    qint16 BadMaxLateDays() const { return maxDaysLateperpaymentbad; }
     void setBadMaxLateDays(qint16 value) { maxDaysLateperpaymentbad = value; }
-    qint16 GoodMaxMonths() const { return qint16(maxMonthsSinceContractDateGood); }
+    qint16 GoodMaxMonths() const { return maxMonthsSinceContractDateGood; }
     void setGoodMaxMonths(qint16 value) { maxMonthsSinceContractDateGood = value; }
-    qint16 BadMaxMonths() const { return qint16(maxMonthsSinceContractDateBad); }
+    qint16 BadMaxMonths() const { return maxMonthsSinceContractDateBad; }
     void setBadMaxMonths(qint16 value) { maxMonthsSinceContractDateBad = value; }
 
     // The six values joined by the character of code 128: bad late days,

@@ -4,7 +4,9 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "forms/ui/ScannedFormWindow.h"
+#include "common/RaisedError.h"
 #include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 #include "reports/ui/QXVfrmVehicleInventoryTax.h"
@@ -322,6 +324,22 @@ TEST_F(InventoryTaxWindows, ThePaperChosenForTheStatementStays)
     });
     QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
     EXPECT_EQ(offered, QPageLayout::Portrait);
+}
+
+// A failure while printing ends the Print button's work with its own
+// description, under the program's title.
+TEST_F(InventoryTaxWindows, AFailureWhilePrintingIsToldUnderTheProgramsTitle)
+{
+    addSales(1);
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.show();
+    calculateMarch(window);
+    boxes.clear();
+    fuvModPrinting::setPrintDialogHook([](QPrintDialog&) -> bool {
+        throw RaisedError(482, u"Printer error"_s);
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(boxes.take(), QStringList{MessageBox::programTitle() + u"|Printer error"_s});
 }
 
 TEST_F(InventoryTaxWindows, PagesTwoAndThreeOfFourPrintAsTwoPages)

@@ -465,6 +465,8 @@ TEST_F(LateReportWindow, TheLowerEdgeControlsStandAtTheirPlaces)
                         << name << " over " << other->objectName().toStdString();
                 }
             }
+            // The date box beside them shows its whole date at every size.
+            EXPECT_GE(window.DTPicker1()->width(), window.DTPicker1()->sizeHint().width());
             const QRect bar = window.prgProgress()->geometry();
             EXPECT_EQ(bar.top(), twipsToPixelsY(h - 645));
             EXPECT_GT(bar.height(), 0);

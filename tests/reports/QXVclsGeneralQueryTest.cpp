@@ -178,6 +178,31 @@ TEST_F(GeneralQuery, OffTheAllowListIsRefusedWithoutAStatement)
         EXPECT_EQ(vins(c.terms, c.joiner), QStringList{u"error"_s}) << c.what;
 }
 
+// A value of another kind than its column's is refused as the database
+// refuses the comparison, on either engine: text against a number or a date,
+// a number against a text or a date, a date against a text or a number.
+// LIKE matches what a cell shows, whatever its column.
+TEST_F(GeneralQuery, AValueItsColumnCannotBeComparedWithIsRefused)
+{
+    const QString year = u"Year_of_Vehicle"_s;
+    const QString sold = u"Our_Sell_Day"_s;
+    const struct {
+        const char* what;
+        Term term;
+    } cases[] = {
+        {"text against a year", {year, u" < "_s, u"'"_s, u"abc"_s}},
+        {"empty text against a year", {year, u" = "_s, u"'"_s, QString()}},
+        {"date against a year", {year, u" > "_s, u"#"_s, u"1/1/2020"_s}},
+        {"number against a VIN", {vinColumn, u" = "_s, u" "_s, u"12345"_s}},
+        {"date against a name", {lastName, u" = "_s, u"#"_s, u"1/1/2020"_s}},
+        {"text against a sale day", {sold, u" = "_s, u"'"_s, u"soon"_s}},
+        {"number against a sale day", {sold, u" > "_s, u" "_s, u"5"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vins({c.term}), QStringList{u"error"_s}) << c.what;
+    EXPECT_EQ(vins({{year, u" LIKE "_s, u"'"_s, u"2022"_s}}), QStringList{u"VIN4"_s});
+}
+
 TEST_F(GeneralQuery, NoColumnToReturnIsAnError)
 {
     for (const QString& fields :

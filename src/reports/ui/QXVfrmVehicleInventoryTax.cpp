@@ -1,6 +1,7 @@
 #include "reports/ui/QXVfrmVehicleInventoryTax.h"
 
 #include "common/LanguageSwitch.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/EditablePickList.h"
@@ -116,10 +117,20 @@ QXVfrmVehicleInventoryTax::QXVfrmVehicleInventoryTax(qevClsVoreClient& client, q
     connect(m_zoomIn, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomIn);
     connect(m_zoomOut, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomOut);
     connect(m_print, &QPushButton::clicked, this, [this] {
-        if (portraitBeforePrinting())
-            fuvClsProgramPrinter::instance().printer().setPageOrientation(QPageLayout::Portrait);
-        ShowPrinter(this, QXVfrmVehicleInventoryTaxLayout::kPrintFlags, qint16(printablePages()));
-        drawPreview();
+        // A failure ends the printing with its own words under the
+        // program's title; the page on the screen stays as it was.
+        try {
+            if (portraitBeforePrinting())
+                fuvClsProgramPrinter::instance().printer().setPageOrientation(
+                    QPageLayout::Portrait);
+            ShowPrinter(this, QXVfrmVehicleInventoryTaxLayout::kPrintFlags,
+                        qint16(printablePages()));
+            drawPreview();
+        } catch (const RaisedError& failure) {
+            MessageBox::show(failure.description(), MessageBox::programTitle());
+        } catch (const std::exception& failure) {
+            MessageBox::show(QString::fromLocal8Bit(failure.what()), MessageBox::programTitle());
+        }
     });
     for (QLineEdit* box : {m_person, m_title})
         connect(box, &QLineEdit::returnPressed, this, [this] {
