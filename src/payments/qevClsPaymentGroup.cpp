@@ -89,45 +89,37 @@ QDomElement qevClsPaymentGroup::ExportElement(const QString& ElementName) const
 
 void qevClsPaymentGroup::ImportElement(const QDomElement& element)
 {
-    // Everything is read into fresh parts first, so an element that cannot
-    // be read leaves the group as it was.
+    // An element that cannot be read must change nothing the group holds:
+    // it is read into a scratch group first.
+    {
+        qevClsPaymentGroup scratch;
+        scratch.readElement(element);
+    }
+    readElement(element);
+}
+
+void qevClsPaymentGroup::readElement(const QDomElement& element)
+{
+    // The records are read into the objects the group holds, not into new
+    // ones: the payer may be a deal's own buyer and the payment list a
+    // window's, and whoever shares them sees what was read.
     const auto text = [&element](const QString& name) {
         return fuvModXml::nodeText(element, name);
     };
-    auto newCasher = std::make_shared<qevClsEmployee>();
-    newCasher->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsEmployee")));
-    auto newCust = std::make_shared<qevClsPerson>();
-    newCust->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsPerson")));
-    const QDomElement carElement = PaymentXml::requiredChild(element, QStringLiteral("qevClsCar"));
-    qevClsCar newCar;
-    newCar.ImportElement(carElement);
-    auto newPayments = std::make_shared<qevClsPaymentList>();
-    newPayments->ImportElements(
+    casher->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsEmployee")));
+    cust->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsPerson")));
+    qevClsCar& car = deal->car();
+    car.ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsCar")));
+    deal->setStocknum(qint32(car.stocknum()));
+    paymentList->ImportElements(
         PaymentXml::requiredChild(element, QStringLiteral("qevClsPaymentList")));
-    auto newTo = std::make_shared<qevClsAccount>();
-    newTo->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsAccount")));
-    auto newDiscount = std::make_shared<qevClsAccount>();
-    newDiscount->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("discount")));
-    const qint32 newId = ValueText::toLong(text(QStringLiteral("id")));
-    QDate newPaymentDate;
-    QTime newPaymentTime;
-    PaymentStamp::fromText(text(QStringLiteral("paymentDate")), newPaymentDate, newPaymentTime);
-    const QDate newPostDate = ValueText::toDate(text(QStringLiteral("datePosted")));
-    const qint16 newType = ValueText::toInteger(text(QStringLiteral("payType")));
-    const qint32 newTransaction = ValueText::toLong(text(QStringLiteral("transactionID")));
-    casher.set(newCasher);
-    cust.set(newCust);
-    deal->car().ImportElement(carElement);
-    deal->setStocknum(qint32(newCar.stocknum()));
-    paymentList.set(newPayments);
-    toAccount.set(newTo);
-    discountAccount.set(newDiscount);
-    id = newId;
-    paymentDate = newPaymentDate;
-    paymentTime = newPaymentTime;
-    postDate = newPostDate;
-    paymentType->setId(newType);
-    transactionID = newTransaction;
+    toAccount->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsAccount")));
+    discountAccount->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("discount")));
+    id = ValueText::toLong(text(QStringLiteral("id")));
+    PaymentStamp::fromText(text(QStringLiteral("paymentDate")), paymentDate, paymentTime);
+    postDate = ValueText::toDate(text(QStringLiteral("datePosted")));
+    paymentType->setId(ValueText::toInteger(text(QStringLiteral("payType"))));
+    transactionID = ValueText::toLong(text(QStringLiteral("transactionID")));
     remark = text(QStringLiteral("remark"));
     placePaid = text(QStringLiteral("placePaid"));
 }

@@ -186,6 +186,7 @@ private:
     bool changeToPaidOff(qevClsErrorMsgs& errmsgs);
     void removeWrittenInvoices(bool notePayment);
     void takeOver(const qevClsPaymentGroup& found, bool withDiscount);
+    void readElement(const QDomElement& element);
     static void probe(Step step);
 
     Posted m_posted;

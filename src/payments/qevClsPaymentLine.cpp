@@ -34,16 +34,10 @@ QDomElement qevClsPaymentLine::ExportElement(const QString& ElementName) const
 
 void qevClsPaymentLine::ImportElement(const QDomElement& element)
 {
-    const QDomElement invoiceElement =
-        PaymentXml::requiredChild(element, QStringLiteral("qevClsInvoice"));
-    auto read = std::make_shared<qevClsInvoice>();
-    read->ImportElement(invoiceElement);
-    const qint32 newId = ValueText::toLong(fuvModXml::nodeText(element, QStringLiteral("id")));
-    const double newAmount =
-        ValueText::toDouble(fuvModXml::nodeText(element, QStringLiteral("amount")));
-    m_invoice = std::move(read);
-    id = newId;
-    amount = newAmount;
+    // Read into the invoice the line holds: the lines sharing it see it too.
+    invoice()->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsInvoice")));
+    id = ValueText::toLong(fuvModXml::nodeText(element, QStringLiteral("id")));
+    amount = ValueText::toDouble(fuvModXml::nodeText(element, QStringLiteral("amount")));
 }
 
 QString qevClsPaymentLine::ToString() const

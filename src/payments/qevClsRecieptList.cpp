@@ -246,7 +246,7 @@ void qevClsRecieptList::Remove(const QString& key)
     m_rows.removeKey(key);
 }
 
-QList<QSharedPointer<qevClsReciept>> qevClsRecieptList::rows() const
+QList<QSharedPointer<qevClsReciept>> qevClsRecieptList::NewEnum() const
 {
     return m_rows.items();
 }

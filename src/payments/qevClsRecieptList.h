@@ -52,7 +52,7 @@ public:
     qint32 Count() const;
     void Remove(qint32 index);
     void Remove(const QString& key);
-    QList<QSharedPointer<qevClsReciept>> rows() const;
+    QList<QSharedPointer<qevClsReciept>> NewEnum() const;
 
     // Runs the search and adds its rows (ordered by payment date); throws
     // DbException when the database fails.

@@ -149,7 +149,7 @@ TEST_F(PaymentStampTest, APaymentAtTheEndOfTheLastDayIsInEveryRangeEndingThatDay
         const auto list =
             client->getRecieptList(problems, -1, -1, end, end, -1, -1, {}, stock, {}, {}, false);
         bool found = false;
-        for (const auto& row : list->rows())
+        for (const auto& row : list->NewEnum())
             found = found || (row->id == group->id && row->tDate.time() == QTime(23, 59, 59));
         return found;
     };

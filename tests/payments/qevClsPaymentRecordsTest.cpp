@@ -4,6 +4,7 @@
 #include "common/RaisedError.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsAccountPayment.h"
 #include "payments/qevClsAccountPaymentList.h"
@@ -103,6 +104,25 @@ TEST(qevClsPaymentRecords, LinesOfOneStoredInvoiceCollapseAndNewOnesStayApart)
     back.FromString(twice.ToString());
     ASSERT_EQ(back.Count(), 1);
     EXPECT_NEAR(back.item(1)->amount, 12.5, 0.005);
+}
+
+// The lines of one payment may share one invoice object: reading a line
+// fills the invoice it holds, so every line sharing it sees what was read.
+TEST(qevClsPaymentRecords, ALineReadsItsInvoiceIntoTheObjectItShares)
+{
+    qevClsPaymentLine written;
+    written.setInvoice(storedInvoice(55));
+    written.amount = 4.5;
+    const auto shared = storedInvoice(-1);
+    qevClsPaymentLine line;
+    line.setInvoice(shared);
+    qevClsPaymentLine sibling;
+    sibling.setInvoice(shared);
+    line.FromString(written.ToString());
+    EXPECT_EQ(line.invoice().get(), shared.get());
+    EXPECT_EQ(shared->id, 55);
+    EXPECT_EQ(sibling.invoice()->id, 55);
+    EXPECT_NEAR(line.amount, 4.5, 0.005);
 }
 
 TEST(qevClsPaymentRecords, ALinesTextFormIsItsElementUnderTheListsName)
@@ -395,6 +415,43 @@ TEST(qevClsPaymentRecords, AGroupKeepsItsFieldsThroughItsTextForm)
     qevClsPaymentGroup untouched;
     EXPECT_THROW(untouched.ImportElement(noPayments), RaisedError);
     EXPECT_EQ(untouched.paymentList->Count(), 0);
+}
+
+// A group read from its text form fills the records it already holds, so a
+// caller sharing one of them (a deal's buyer as the payer, a window's way-paid
+// list) sees what was read; the payment list's contents are replaced.
+TEST(qevClsPaymentRecords, AGroupReadsItsTextFormIntoTheRecordsItHolds)
+{
+    qevClsPaymentGroup written;
+    written.casher->setId(5);
+    written.cust->setId(7);
+    written.cust->setFirstName(QStringLiteral("Ann"));
+    written.toAccount->id = 114;
+    written.discountAccount->id = 120;
+    written.paymentList->addPayment(oneLine(1, 30, 12, storedInvoice(1)), true);
+
+    qevClsPaymentGroup group;
+    group.paymentList->addPayment(oneLine(2, 5, 12, storedInvoice(2)), true);
+    group.paymentList->addPayment(oneLine(3, 6, 12, storedInvoice(3)), true);
+    const auto casher = group.casher.ptr();
+    const auto cust = group.cust.ptr();
+    const auto to = group.toAccount.ptr();
+    const auto discount = group.discountAccount.ptr();
+    const auto payments = group.paymentList.ptr();
+    group.FromString(written.ToString());
+
+    EXPECT_EQ(group.casher.ptr().get(), casher.get());
+    EXPECT_EQ(casher->id(), 5);
+    EXPECT_EQ(group.cust.ptr().get(), cust.get());
+    EXPECT_EQ(cust->id(), 7);
+    EXPECT_EQ(cust->FirstName(), QStringLiteral("Ann"));
+    EXPECT_EQ(group.toAccount.ptr().get(), to.get());
+    EXPECT_EQ(to->id, 114);
+    EXPECT_EQ(group.discountAccount.ptr().get(), discount.get());
+    EXPECT_EQ(discount->id, 120);
+    EXPECT_EQ(group.paymentList.ptr().get(), payments.get());
+    ASSERT_EQ(payments->Count(), 1);
+    EXPECT_NEAR(payments->item(1)->total(), 30, 0.005);
 }
 
 TEST(qevClsPaymentRecords, ANewPaymentWritesItsDefaults)

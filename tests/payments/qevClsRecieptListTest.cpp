@@ -67,7 +67,7 @@ protected:
     static QStringList keysOf(const qevClsRecieptList& list)
     {
         QStringList keys;
-        for (const auto& row : list.rows())
+        for (const auto& row : list.NewEnum())
             keys.append(row->wayPaid + QString::number(row->id));
         return keys;
     }
