@@ -214,8 +214,8 @@ void qevClsBuisnessInvestment::fromID()
     id = stored->id;
     investmentDate = stored->investmentDate;
     qbid = stored->qbid;
+    // The role account stays the object's own: every save sets it afresh.
     setToAccount(stored->toAccount());
-    setFromAccount(stored->fromAccount());
 }
 
 QDomElement qevClsBuisnessInvestment::ExportElement(const QString& elementName) const

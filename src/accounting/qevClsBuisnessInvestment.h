@@ -54,7 +54,8 @@ public:
     QString investorQBID() const;
     // Writes qbid to the stored row; database errors reach the caller.
     void updateQBID() const;
-    // Loads the stored investment of the current id; unchanged without one.
+    // Loads the stored investment of the current id (all but the role
+    // account, which the save sets); unchanged without one.
     void fromID();
 
     QDomElement ExportElement(const QString& elementName) const;

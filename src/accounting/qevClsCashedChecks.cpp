@@ -20,6 +20,25 @@
 #include <QDomElement>
 #include <cmath>
 
+namespace {
+
+// A key no check has, and a position the list does not hold, reach the
+// caller as the collection's errors.
+[[noreturn]] void noSuchCheckKey()
+{
+    throw RaisedError(RaisedError::InvalidArgument,
+                      QStringLiteral("Invalid procedure call or argument"),
+                      QStringLiteral("qevClsCashedChecks"));
+}
+
+[[noreturn]] void noSuchCheckPosition()
+{
+    throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                      QStringLiteral("qevClsCashedChecks"));
+}
+
+} // namespace
+
 qevClsCashedChecks::qevClsCashedChecks() = default;
 qevClsCashedChecks::~qevClsCashedChecks() = default;
 
@@ -73,12 +92,13 @@ qevClsCashedChecks::Item qevClsCashedChecks::item(const QString& key) const
     for (const auto& check : m_items)
         if (QString::number(check->id) == key)
             return check;
-    return {};
+    noSuchCheckKey();
 }
 
 void qevClsCashedChecks::Remove(const QString& key)
 {
-    m_items.removeIf([&key](const Item& check) { return QString::number(check->id) == key; });
+    const qsizetype at = m_items.indexOf(item(key));
+    m_items.removeAt(at);
 }
 
 qevClsCashedChecks::Item qevClsCashedChecks::item(qint32 position) const
@@ -98,8 +118,9 @@ qevClsCashedChecks::Item qevClsCashedChecks::itemByKey(qint32 checkId) const
 
 void qevClsCashedChecks::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        m_items.removeAt(position - 1);
+    if (position < 1 || position > Count())
+        noSuchCheckPosition();
+    m_items.removeAt(position - 1);
 }
 
 void qevClsCashedChecks::fillList()

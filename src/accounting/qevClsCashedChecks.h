@@ -54,13 +54,16 @@ public:
              std::shared_ptr<qevClsEmployee> employee, qint32 depositNumber,
              const QString& salesQBID, const QString& journalQBID, const QString& journalCredit,
              std::shared_ptr<qevClsAccount> undepositedFunds);
+    // Null for a position the list does not hold: the pick lists hand over
+    // whatever row was clicked, the heading included.
     Item item(qint32 position) const;
-    // By key, the check's id as text; null when none has it.
+    // By key, the check's id as text; RaisedError when no check has it.
     Item item(const QString& key) const;
     Item itemByKey(qint32 checkId) const;
     qint32 Count() const { return qint32(m_items.size()); }
+    // RaisedError for a position the list does not hold or a key no check
+    // has.
     void Remove(qint32 position);
-    // By key; a key no check has is passed over.
     void Remove(const QString& key);
     // The checks in list order.
     const QList<Item>& NewEnum() const { return m_items; }

@@ -4,6 +4,7 @@
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsg.h"
@@ -53,6 +54,18 @@ void addText(QDomElement& element, const QString& name, const QString& text)
 QDomElement child(const QDomElement& element, const QString& name)
 {
     return element.firstChildElement(name);
+}
+
+// A part the document cannot do without: without it the text is no
+// transaction, and reading it stops there.
+QDomElement requiredChild(const QDomElement& element, const QString& name)
+{
+    const QDomElement found = element.firstChildElement(name);
+    if (found.isNull())
+        throw RaisedError(RaisedError::ObjectNotSet,
+                          QStringLiteral("The transaction has no %1.").arg(name),
+                          QStringLiteral("qevClsTransaction"));
+    return found;
 }
 
 } // namespace
@@ -165,23 +178,28 @@ void qevClsTransaction::ImportElement(const QDomElement& element)
     const auto text = [&element](const QString& name) {
         return fuvModXml::nodeText(element, name);
     };
-    if (const QDomElement accountElement = child(element, QStringLiteral("qevClsAccount"));
-        !accountElement.isNull())
-        account().ImportElement(accountElement);
-    list().ImportElements(child(element, QStringLiteral("qevClsTransactionLineList")));
-    if (const QDomElement company = child(element, QStringLiteral("qevClsCompany"));
-        !company.isNull())
-        PaymentTo().ImportElement(company);
-    if (const QDomElement person = child(element, QStringLiteral("qevClsPerson")); !person.isNull())
-        paymenttoCust().ImportElement(person);
+    // The short change element the payments stored before carries its date
+    // under a name of its own, and no payee records.
+    const bool shortChange = child(element, QStringLiteral("date")).isNull() &&
+                             !child(element, QStringLiteral("transactionDate")).isNull();
+    if (shortChange) {
+        if (const QDomElement accountElement = child(element, QStringLiteral("qevClsAccount"));
+            !accountElement.isNull())
+            account().ImportElement(accountElement);
+        list().ImportElements(child(element, QStringLiteral("qevClsTransactionLineList")));
+    } else {
+        account().ImportElement(requiredChild(element, QStringLiteral("qevClsAccount")));
+        list().ImportElements(child(element, QStringLiteral("qevClsTransactionLineList")));
+        PaymentTo().ImportElement(requiredChild(element, QStringLiteral("qevClsCompany")));
+        paymenttoCust().ImportElement(requiredChild(element, QStringLiteral("qevClsPerson")));
+    }
     if (const QDomElement other = child(element, QStringLiteral("qevClsOtherName"));
         !other.isNull())
         paymentToOther().ImportElement(other);
     id = ValueText::toLong(text(QStringLiteral("id")));
     memo = text(QStringLiteral("memo"));
-    if (child(element, QStringLiteral("date")).isNull()) {
-        // The short change element the payments stored before: one amount
-        // on one account, the payee by id.
+    if (shortChange) {
+        // One amount on one account, the payee by id.
         transactiondate = ValueText::toDate(text(QStringLiteral("transactionDate")));
         list().Clear();
         auto lineAccount = std::make_shared<qevClsAccount>();

@@ -3,6 +3,7 @@
 #include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 
@@ -32,10 +33,17 @@ QDomElement qevClsTransactionLine::ExportElement(const QString& elementName) con
 
 void qevClsTransactionLine::ImportElement(const QDomElement& element)
 {
-    const QDomElement accountElement = element.firstChildElement(QStringLiteral("qevClsAccount"));
-    if (!accountElement.isNull())
-        account->ImportElement(accountElement);
-    deal->ImportElement(element.firstChildElement(QStringLiteral("qevClsDeal")));
+    // A line without its account or its vehicle is not a line.
+    const auto required = [&element](const QString& name) {
+        const QDomElement found = element.firstChildElement(name);
+        if (found.isNull())
+            throw RaisedError(RaisedError::ObjectNotSet,
+                              QStringLiteral("The transaction line has no %1.").arg(name),
+                              QStringLiteral("qevClsTransactionLine"));
+        return found;
+    };
+    account->ImportElement(required(QStringLiteral("qevClsAccount")));
+    deal->ImportElement(required(QStringLiteral("qevClsDeal")));
     memo = fuvModXml::nodeText(element, QStringLiteral("memo"));
     amount = ValueText::toDouble(fuvModXml::nodeText(element, QStringLiteral("amount")));
 }

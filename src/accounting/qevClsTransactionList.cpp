@@ -163,8 +163,10 @@ void qevClsTransactionList::fillList()
         values.append(value);
     };
     const QDate none = EmptyDates::noDate();
+    // The vehicle the register shows for the line: a stock number with no
+    // deal on file names none.
     if (stockLine != -1)
-        add(QStringLiteral("stockNum = ?"), stockLine);
+        add(QStringLiteral("Stock_Number = ?"), stockLine);
     if (lineAcct != -1)
         add(QStringLiteral("\"transactionlines.tblaccounts.id\" = ?"), lineAcct);
     if (unPrinted)
@@ -226,8 +228,10 @@ void qevClsTransactionList::fillList()
     // keeps its lines in the order they were written.
     statement += QStringLiteral(" ORDER BY transaction_Date DESC, Check_Number DESC, "
                                 "\"tbltransactionregister.id\" DESC, lineid");
+    // A query that fails leaves the list as it was; once it has run, the
+    // list holds every transaction read whole, up to a row that fails.
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadForward);
-    QList<std::shared_ptr<qevClsTransaction>> items;
+    m_items.clear();
     while (!rows.eof()) {
         const auto check = transactionOf(rows);
         while (!rows.eof() &&
@@ -235,9 +239,8 @@ void qevClsTransactionList::fillList()
             addLineOf(*check, rows, inventoryId);
             rows.moveNext();
         }
-        items.append(check);
+        m_items.append(check);
     }
-    m_items = items;
 }
 
 std::shared_ptr<qevClsTransaction>

@@ -7,6 +7,7 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
@@ -233,9 +234,14 @@ void qevClsServerLocationScope::readFurtherArguments(const qevClsInternetMsg& re
             break;
         }
         case Carries::Transaction: {
-            qevClsTransaction transaction;
-            transaction.FromString(text);
-            addLines(transaction.list(), named.stockNumbers);
+            try {
+                qevClsTransaction transaction;
+                transaction.FromString(text);
+                addLines(transaction.list(), named.stockNumbers);
+            } catch (const RaisedError&) {
+                // A text that is no whole transaction names no car; the
+                // request's own reading refuses it with the argument named.
+            }
             break;
         }
         case Carries::Refund: {

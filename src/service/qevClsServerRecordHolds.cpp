@@ -3,6 +3,7 @@
 #include "accounting/qevClsBuisnessInvestment.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsRequestTable.h"
@@ -74,9 +75,16 @@ std::optional<qevClsServerRecordHolds::Record> recordOf(const Naming& naming, co
         break;
     }
     case Named::TransactionText: {
-        qevClsTransaction transaction;
-        transaction.FromString(text);
-        id = transaction.id;
+        // A text that is no whole transaction names no record; the
+        // request's own reading refuses it with the argument named, and a
+        // reply the desk cannot read hands nothing out.
+        try {
+            qevClsTransaction transaction;
+            transaction.FromString(text);
+            id = transaction.id;
+        } catch (const RaisedError&) {
+            id = -1;
+        }
         break;
     }
     case Named::JournalEntryText: {

@@ -164,10 +164,15 @@ TEST_F(InvestmentTest, ChangingTheInvestorKindClearsTheOtherSide)
 
     qevClsBuisnessInvestment loaded;
     loaded.id = 1;
+    const auto ownFromAccount = loaded.fromAccount();
     loaded.fromID();
     EXPECT_EQ(loaded.investor(), u"Ann Lee"_s);
     EXPECT_EQ(loaded.custInvestor()->SSN(), u"123-45-6789"_s);
     EXPECT_EQ(loaded.compInvestor()->companyid, -1);
+    EXPECT_EQ(loaded.toAccount()->id, bank);
+    // The role account is the save's to set: a load leaves the object's own.
+    EXPECT_TRUE(loaded.fromAccount() == ownFromAccount);
+    EXPECT_EQ(loaded.fromAccount()->id, -1);
 }
 
 TEST_F(InvestmentTest, ARowAnotherWorkstationHoldsRefusesAnEditButNotARemoval)

@@ -14,6 +14,7 @@
 #include "support/FakeGridSink.h"
 
 #include <QDomElement>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -211,8 +212,29 @@ TEST(CashedCheckListTest, AddHoldsTheGivenPartsUnderTheIdAsKey)
                           nullptr, nullptr, 0, {}, {}, {}, nullptr),
                  RaisedError);
     EXPECT_EQ(list.Count(), 1);
-    list.Remove(u"99"_s);
-    EXPECT_EQ(list.Count(), 1);
+    // A key no check has, and a position the list does not hold, are the
+    // caller's error; the list stays as it was.
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        qint32 number;
+    } absent[] = {
+        {"item of key 99", [&] { list.item(u"99"_s); }, RaisedError::InvalidArgument},
+        {"item of key 012", [&] { list.item(u"012"_s); }, RaisedError::InvalidArgument},
+        {"Remove of key 99", [&] { list.Remove(u"99"_s); }, RaisedError::InvalidArgument},
+        {"Remove of position 0", [&] { list.Remove(0); }, RaisedError::SubscriptOutOfRange},
+        {"Remove of position 2", [&] { list.Remove(2); }, RaisedError::SubscriptOutOfRange},
+    };
+    for (const auto& c : absent) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "no error raised";
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.number(), c.number);
+        }
+        EXPECT_EQ(list.Count(), 1);
+    }
     list.Remove(u"12"_s);
     EXPECT_EQ(list.Count(), 0);
 }

@@ -13,6 +13,8 @@
 #include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 
+#include <tuple>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -516,6 +518,28 @@ TEST_F(TransactionStorageTest, TheListFiltersFoldsAndShowsTheRegister)
     EXPECT_TRUE(empty.ToString().isEmpty());
     carried.FromString(QString());
     EXPECT_EQ(carried.Count(), 0);
+
+    // The line filter goes by the vehicle the register shows for the line:
+    // a line whose stock number has no deal on file names no vehicle.
+    vehicles->add(13, u"1FTEX15H1RKA00013"_s, 0);
+    auto noDeal = check(bank, {{40, expense, 13}}, u"151"_s);
+    store(*noDeal);
+    db->connect()->execute(u"DELETE FROM tblDeal WHERE Stock_Number = 13"_s);
+    for (const auto& [stock, listed, total] :
+         {std::tuple{12, 1, 300.0}, std::tuple{13, 0, 0.0}}) {
+        SCOPED_TRACE(stock);
+        qevClsTransactionList byStock;
+        byStock.stockLine = stock;
+        byStock.fillList();
+        ASSERT_EQ(byStock.Count(), listed);
+        if (listed > 0) {
+            EXPECT_DOUBLE_EQ(byStock.item(1)->total(), total);
+        }
+    }
+    qevClsTransactionList byStoredLines;
+    byStoredLines.stocknum = 13;
+    byStoredLines.fillList();
+    EXPECT_EQ(byStoredLines.Count(), 1);
 }
 
 TEST_F(TransactionStorageTest, UpdateChecksSavesEveryItemAndGoesOnAfterAFailure)

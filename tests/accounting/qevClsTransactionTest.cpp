@@ -153,6 +153,30 @@ TEST_F(TransactionRecordTest, AMissingTextElementReadsAsZero)
     EXPECT_EQ(read.memo, u"0"_s);
 }
 
+// A transaction document needs its account, company and person, and each
+// line its account and vehicle: a document without one is not read.
+TEST_F(TransactionRecordTest, ADocumentWithoutItsPartsIsNotRead)
+{
+    auto made = check(bank, {{10, expense, -1, u"Paper"_s}}, u"1001"_s);
+    for (const QString& name : {u"qevClsAccount"_s, u"qevClsCompany"_s, u"qevClsPerson"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        QDomElement element = made->ExportElement(u"qevClsTransaction"_s);
+        element.removeChild(element.firstChildElement(name));
+        qevClsTransaction read;
+        EXPECT_THROW(read.ImportElement(element), RaisedError);
+    }
+    qevClsTransaction notATransaction;
+    EXPECT_THROW(notATransaction.FromString(u"<qevClsPerson><id>5</id></qevClsPerson>"_s),
+                 RaisedError);
+    for (const QString& name : {u"qevClsAccount"_s, u"qevClsDeal"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        QDomElement element = made->list().item(1)->ExportElement(u"qevClsTransactionLine"_s);
+        element.removeChild(element.firstChildElement(name));
+        qevClsTransactionLine line;
+        EXPECT_THROW(line.ImportElement(element), RaisedError);
+    }
+}
+
 TEST_F(TransactionRecordTest, TheShortChangeFormOfThePaymentsIsStillRead)
 {
     qevClsAccount drawer;

@@ -72,15 +72,11 @@ qevFrmAccounts::DrillResult FundsFeature::openInvestment(Windows windows, qevCls
     qevClsBuisnessInvestment now;
     if (!windows.services->loadInvestment(line.id, now, errors))
         return qevFrmAccounts::DrillResult::Removed;
-    const bool concerns =
-        now.toAccount()->id == shownAccountId || now.fromAccount()->id == shownAccountId;
-    if (!concerns)
+    // An investment's line belongs to the account the money went to.
+    if (now.toAccount()->id != shownAccountId || now.id != line.id)
         return qevFrmAccounts::DrillResult::Removed;
     line.tDate = now.investmentDate.startOfDay();
     line.Payee = now.investor();
-    if (now.toAccount()->id == shownAccountId)
-        line.Deposit = now.amount;
-    else
-        line.Payment = now.amount;
+    line.Deposit = now.amount;
     return qevFrmAccounts::DrillResult::Updated;
 }

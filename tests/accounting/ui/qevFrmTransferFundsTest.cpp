@@ -246,6 +246,19 @@ TEST_F(TransferFundsWindowTest, InvestmentsNeedAnInvestorAndAreAddedEditedAndDel
     EXPECT_EQ(line.Payee, u"Lee Holdings"_s);
     EXPECT_TRUE(value(u"SELECT custInvestor FROM tblInvestments"_s).isNull());
 
+    // The line stays only on the register of the account the money went
+    // to: opened from the owner's equity side it goes when the window
+    // closes, saved or not.
+    qevClsAccountDetail equityLine = line;
+    whenModal([&](QWidget* modal) {
+        auto* shown = qobject_cast<qevFrmTransferFunds*>(modal);
+        ASSERT_TRUE(shown);
+        shown->findChild<QPushButton*>(u"cmdExit"_s)->click();
+    });
+    EXPECT_EQ(FundsFeature::openInvestment(windows, equityLine, equity, nullptr),
+              qevFrmAccounts::DrillResult::Removed);
+    EXPECT_EQ(count(u"tblInvestments"_s), 1);
+
     qevClsErrorMsgs errors;
     auto removal = openWindow(3, true);
     ASSERT_TRUE(funds->loadInvestment(1, *removal->investment, errors));
