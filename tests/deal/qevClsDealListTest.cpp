@@ -326,7 +326,7 @@ TEST_F(qevClsDealListTest, ARowWithoutASalePriceColumnLoadsTheRestWithPriceZero)
     execute(QStringLiteral("UPDATE tblDeal SET sellPrice = 1234.5 WHERE Stock_Number = ?"),
             {stock});
     // The view's own columns but the sale price, as a view of another
-    // layout would give them.
+    // layout would give them; named in lower case, as both engines know them.
     QStringList columns;
     {
         const Recordset probe(Module1::getDatabase(),
@@ -334,7 +334,7 @@ TEST_F(qevClsDealListTest, ARowWithoutASalePriceColumnLoadsTheRestWithPriceZero)
                               Recordset::Access::ReadOnly);
         for (const QString& name : probe.fieldNames()) {
             if (name.compare(QStringLiteral("sellPrice"), Qt::CaseInsensitive) != 0)
-                columns.append(QLatin1Char('"') + name + QLatin1Char('"'));
+                columns.append(QLatin1Char('"') + name.toLower() + QLatin1Char('"'));
         }
     }
     Recordset rows(Module1::getDatabase(),
