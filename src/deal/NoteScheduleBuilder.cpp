@@ -47,7 +47,7 @@ bool NoteScheduleBuilder::build(const qevClsAccountTable& note, double down, dou
     const qint32 stock = note.stocknum();
     const int n = note.NumberOfPayments();
 
-    if (!note.ContractDate().isValid()) {
+    if (!note.ContractDate().isValid() || note.ContractDate() == ValueText::zeroDate()) {
         errors.Add(u"The contract date of the note is missing."_s);
         return false;
     }
