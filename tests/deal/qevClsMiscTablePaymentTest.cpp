@@ -235,6 +235,36 @@ TEST_F(MiscPaymentTest, RemovingAPaymentReturnsEveryRowItTouchedToWhatItWas)
     }
 }
 
+// Once a payment is taken back the ledger owes what it owed before, row by
+// row: the charge's later instalment is not given back what the payment
+// paid on the earlier one, so paying off what the rows owe (50.00, then the
+// rest) brings every running sum down to zero and none below it.
+TEST_F(MiscPaymentTest, AfterAPaymentIsTakenBackPayingWhatTheRowsOweClearsTheLedger)
+{
+    for (const double amount : {15.0, 40.0, 65.0, 115.0}) {
+        SCOPED_TRACE(amount);
+        for (const QString& name :
+             {u"tblcustacctsmisc"_s, u"tblMiscInvoiceLines"_s, u"tblMiscInvoices"_s})
+            db->connect()->execute(u"DELETE FROM "_s + name);
+        layOutTheExampleLedger();
+        ASSERT_TRUE(pay(amount, day(5, 10)));
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors))
+            << errors.Display().toStdString();
+        EXPECT_MONEY(openDue(), 115);
+        EXPECT_MONEY(rows().last().duePaymentOrZero(), 50);
+        ASSERT_TRUE(pay(50, day(5, 20)));
+        ASSERT_TRUE(pay(openDue(), day(5, 25)));
+        EXPECT_MONEY(openDue(), 0);
+        EXPECT_MONEY(rows().last().dueSumOrZero(), 0);
+        EXPECT_MONEY(rows().last().totalOrZero(), 0);
+        for (const auto& r : rows()) {
+            EXPECT_GT(r.dueSumOrZero(), -0.005) << r.number;
+            EXPECT_GT(r.totalOrZero(), -0.005) << r.number;
+        }
+    }
+}
+
 // A database failure while a payment is taken back reaches the caller as
 // the error itself, with no message added; the ledger stays as it was.
 TEST_F(MiscPaymentTest, ADatabaseFailureWhileTakingAPaymentBackReachesTheCaller)
