@@ -265,6 +265,31 @@ TEST_F(MiscPaymentTest, AfterAPaymentIsTakenBackPayingWhatTheRowsOweClearsTheLed
     }
 }
 
+// A charge row a payment took up owes nothing itself (the open row after it
+// carries the fee): a charge posted due before it moves the running due sums
+// of the rows after it, not that row's 0, so a later payment cannot take it
+// below zero.
+TEST_F(MiscPaymentTest, AChargePostedBeforeATakenUpChargeLeavesItsDueSumAtZero)
+{
+    layOutTheExampleLedger();
+    ASSERT_TRUE(pay(40, day(5, 10)));
+    const auto fee = newInvoice(day(5, 12), day(4, 10));
+    addLine(*fee, 10, kFeeAccount, 0, qevClsMiscTable::MiscFeeForId, u"Fee"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(table.postChargeToMisc(*fee, errors)) << errors.Display().toStdString();
+    // 3 the fee, 4 the taken-up late fee, 5 its paid row.
+    ASSERT_TRUE(row(4)->isTakenUp());
+    EXPECT_MONEY(row(4)->dueSumOrZero(), 0);
+    EXPECT_MONEY(row(5)->dueSumOrZero(), 35);
+    ASSERT_TRUE(pay(20, day(5, 20)));
+    for (const auto& r : rows()) {
+        EXPECT_GT(r.dueSumOrZero(), -0.005) << r.number;
+        if (r.isTakenUp()) {
+            EXPECT_MONEY(r.dueSumOrZero(), 0) << r.number;
+        }
+    }
+}
+
 // A database failure while a payment is taken back reaches the caller as
 // the error itself, with no message added; the ledger stays as it was.
 TEST_F(MiscPaymentTest, ADatabaseFailureWhileTakingAPaymentBackReachesTheCaller)
