@@ -136,8 +136,8 @@ TEST_F(NoteTest, ANoteMadeOnItsOwnTakesItsOpeningBalancesFromTheFigureQueries)
 {
     addNote();
     execute(u"INSERT INTO tblDeal (Stock_Number, Price) VALUES (101, 9000)"_s);
-    execute(u"INSERT INTO tblMiscContractCharges (Stock_Number, Itemized_Code, Itemized_Amount) "
-            u"VALUES (101, 4, 150)"_s);
+    execute(u"INSERT INTO tblMiscContractCharges (ID, Stock_Number, Itemized_Code, "
+            u"Itemized_Amount) VALUES (1, 101, 4, 150)"_s);
     qevClsAccountTable alone;
     alone.setStocknum(101);
     const auto connection = Module1::getDatabase();
