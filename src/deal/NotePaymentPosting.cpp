@@ -134,8 +134,7 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
         // A counter held by another workstation stays where it is: the
         // payment stands, and a later late fee counts the paid installment
         // with nothing unpaid on it.
-        qevClsErrorMsgs refused;
-        m_note.lateHandler().raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), refused);
+        m_note.lateHandler().raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()));
     }
     tx.commit();
     figures = result;

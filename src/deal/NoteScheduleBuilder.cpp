@@ -1,5 +1,6 @@
 #include "deal/NoteScheduleBuilder.h"
 
+#include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsPaymentSchedule.h"
@@ -37,6 +38,61 @@ struct IdealRow {
     double cumulative = 0;
 };
 
+
+// Every installment paid in full on its due date: its interest runs from
+// the due date before, the rest of the installment splits between
+// principal and tax in the opening ratio.
+QList<IdealRow> computeIdealInterest(const qevClsAccountTable& note,
+                                     const fuvClsPaymentSchedule& schedule, double principal,
+                                     double totalTax)
+{
+    const int n = note.NumberOfPayments();
+    const double ratio = totalTax / principal;
+    QList<IdealRow> ideal;
+    double p = principal;
+    double t = totalTax;
+    QDate before = note.ContractDate();
+    double cumulative = 0;
+    for (int k = 1; k <= n; ++k) {
+        IdealRow row;
+        row.dueDate = schedule.paymentDate(k);
+        const double f = (t + p) * note.AprPT() * (double(before.daysTo(row.dueDate)) / 365.0);
+        cumulative += f;
+        row.interest = f;
+        row.cumulative = cumulative;
+        const double u = (note.paymentPT() - f) / (ratio + 1);
+        p -= u;
+        t -= note.paymentPT() - (f + u);
+        before = row.dueDate;
+        ideal.append(row);
+    }
+    return ideal;
+}
+
+// The opening row 0 with the starting balances, then one row per
+// installment with its due date and ideal interest.
+void buildScheduleRows(DbConnection& db, const qevClsAccountTable& note, double principal,
+                       double totalTax, double financeCharge, double intTaxCar,
+                       const QList<IdealRow>& ideal)
+{
+    const qint32 stock = note.stocknum();
+    db.execute(u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", "
+               u"\"actual pmt date\", \"pmt amt\", \"int pmt\", Principal, \"total tax\", "
+               u"\"finance charge remaining\", IntTaxCar, \"real cumlative interest\", "
+               u"\"short int\") VALUES (?, 0, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0)"_s,
+               {stock, note.ContractDate(), note.ContractDate(), note.paymentPT(), principal,
+                totalTax, financeCharge, intTaxCar});
+    for (qsizetype k = 1; k <= ideal.size(); ++k) {
+        const IdealRow& row = ideal[k - 1];
+        db.execute(u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", \"pmt amt\", "
+                   u"\"princ pmt\", \"tax pmt\", Principal, \"total tax\", "
+                   u"\"ideal interest\", \"ideal cumlative interest\") "
+                   u"VALUES (?, ?, ?, 0, 0, 0, 0, 0, ?, ?)"_s,
+                   {stock, double(k), row.dueDate.isValid() ? QVariant(row.dueDate) : QVariant(),
+                    row.interest, row.cumulative});
+    }
+}
+
 } // namespace NoteScheduleBuilderFile
 
 bool NoteScheduleBuilder::build(const qevClsAccountTable& note, double down, double totalDeferred,
@@ -47,7 +103,7 @@ bool NoteScheduleBuilder::build(const qevClsAccountTable& note, double down, dou
     const qint32 stock = note.stocknum();
     const int n = note.NumberOfPayments();
 
-    if (!note.ContractDate().isValid()) {
+    if (!note.ContractDate().isValid() || note.ContractDate() == ValueText::zeroDate()) {
         errors.Add(u"The contract date of the note is missing."_s);
         return false;
     }
@@ -94,43 +150,9 @@ bool NoteScheduleBuilder::build(const qevClsAccountTable& note, double down, dou
     if (note.SecondPaymentDate().isValid() && note.SecondPaymentDate() > note.firstPaymentDate())
         schedule.setPayment2Date(note.SecondPaymentDate());
 
-    // Every installment paid in full on its due date: its interest runs from
-    // the due date before, the rest of the installment splits between
-    // principal and tax in the opening ratio.
-    const double ratio = totalTax / principal;
-    QList<IdealRow> ideal;
-    double p = principal;
-    double t = totalTax;
-    QDate before = note.ContractDate();
-    double cumulative = 0;
-    for (int k = 1; k <= n; ++k) {
-        IdealRow row;
-        row.dueDate = schedule.paymentDate(k);
-        const double f = (t + p) * note.AprPT() * (double(before.daysTo(row.dueDate)) / 365.0);
-        cumulative += f;
-        row.interest = f;
-        row.cumulative = cumulative;
-        const double u = (note.paymentPT() - f) / (ratio + 1);
-        p -= u;
-        t -= note.paymentPT() - (f + u);
-        before = row.dueDate;
-        ideal.append(row);
-    }
-
-    db->execute(u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", "
-                u"\"actual pmt date\", \"pmt amt\", \"int pmt\", Principal, \"total tax\", "
-                u"\"finance charge remaining\", IntTaxCar, \"real cumlative interest\", "
-                u"\"short int\") VALUES (?, 0, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0)"_s,
-                {stock, note.ContractDate(), note.ContractDate(), note.paymentPT(), principal,
-                 totalTax, financeCharge, intTaxCar});
-    for (int k = 1; k <= n; ++k) {
-        const IdealRow& row = ideal[k - 1];
-        db->execute(u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", \"pmt amt\", "
-                    u"\"princ pmt\", \"tax pmt\", Principal, \"total tax\", "
-                    u"\"ideal interest\", \"ideal cumlative interest\") "
-                    u"VALUES (?, ?, ?, 0, 0, 0, 0, 0, ?, ?)"_s,
-                    {stock, double(k), row.dueDate.isValid() ? QVariant(row.dueDate) : QVariant(),
-                     row.interest, row.cumulative});
-    }
+    const QList<IdealRow> ideal =
+        NoteScheduleBuilderFile::computeIdealInterest(note, schedule, principal, totalTax);
+    NoteScheduleBuilderFile::buildScheduleRows(*db, note, principal, totalTax, financeCharge,
+                                               intTaxCar, ideal);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "deal/NotePayoff.h"
 #include "deal/NoteRows.h"
 #include "deal/NoteScheduleBuilder.h"
+#include "deal/QXVclsNoteDealFigures.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
@@ -24,7 +25,6 @@
 #include <QDomElement>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,10 +66,10 @@ void qevClsAccountTable::setDealFigures(std::shared_ptr<const NoteDealFigures> f
 
 const NoteDealFigures& qevClsAccountTable::dealFigures() const
 {
-    if (!m_figures)
-        throw std::logic_error("The note was asked for a deal figure before the deal handed in "
-                               "its figures.");
-    return *m_figures;
+    // A note made on its own (not through a deal) asks the account figure
+    // queries themselves.
+    static const QXVclsNoteDealFigures queries;
+    return m_figures ? *m_figures : queries;
 }
 
 bool qevClsAccountTable::chargesTaxOnPayments() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ValueText.h"
 #include "db/SchemaDefinition.h"
 #include "deal/NotePaymentFigures.h"
 #include "deal/qevClsInsuranceInfo.h"
@@ -190,13 +191,14 @@ private:
     bool m_loadAcct = false;
     bool m_clientInfoOnly = false;
     double m_amountFinanced = 0;
-    QDate m_contractDate;
+    // A date not given yet is the zero day, as the file forms read it.
+    QDate m_contractDate = ValueText::zeroDate();
     double m_payment = 0;
     double m_paymentPT = 0;
     qint16 m_paymentsPerYear = 0;
-    QDate m_secondPaymentDate;
+    QDate m_secondPaymentDate = ValueText::zeroDate();
     qint16 m_numberOfPayments = 0;
-    QDate m_firstPaymentDate;
+    QDate m_firstPaymentDate = ValueText::zeroDate();
     double m_apr = 0;
     double m_addOn = 0;
     double m_aprPT = 0;

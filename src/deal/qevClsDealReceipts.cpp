@@ -330,15 +330,17 @@ void qevClsDeal::NoteReceiptPaint(fuvCtlPainter& painter) const
         for (int line = 0; line < 7; ++line)
             text(painter, notAvailable + crlf());
     } else {
-        // Past due is the figure above zero, prepaid the one below it.
+        // The figure is positive when the account is ahead, as the deal
+        // works it out: what is past due is the part below zero, what is
+        // prepaid the part above.
         const double behindAhead = note.amtbehindahead;
         const double miscDue = note.misclistAfterPayment.total();
         text(painter, money(note.intTaxCar) + crlf() +
                           money(miscDue + note.NoteDueAfterPayment - behindAhead) + crlf() +
                           money(note.NoteDueAfterPayment) + crlf());
-        text(painter, money(behindAhead > 0 ? behindAhead : 0));
-        text(painter, crlf() + money(miscDue) + crlf());
         text(painter, money(behindAhead < 0 ? -behindAhead : 0));
+        text(painter, crlf() + money(miscDue) + crlf());
+        text(painter, money(behindAhead > 0 ? behindAhead : 0));
         text(painter, crlf());
         text(painter,
              ValueText::fromDate(note.nextpaymentdate > QDate(1900, 1, 1) ? note.nextpaymentdate

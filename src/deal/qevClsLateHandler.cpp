@@ -90,8 +90,9 @@ double qevClsLateHandler::getPaidOnInstallment(double installment) const
         {m_stocknum, installment - 0.001, installment + 1}));
 }
 
-qint16 qevClsLateHandler::setLateNumber(qint16 counter, qevClsErrorMsgs& errors)
+qint16 qevClsLateHandler::setLateNumber(qint16 counter)
 {
+    qevClsErrorMsgs refused;
     TransactionScope tx;
     const auto db = tx.connection();
     const auto read = [&] {
@@ -110,7 +111,7 @@ qint16 qevClsLateHandler::setLateNumber(qint16 counter, qevClsErrorMsgs& errors)
     row->edit();
     row->setValue(u"Late_Payment"_s, counter);
     // A refused write changed nothing, so the unit of work it runs in goes on.
-    const bool written = clsQevDBLocker::instance().updateLockedRecord(*row, errors);
+    const bool written = clsQevDBLocker::instance().updateLockedRecord(*row, refused);
     tx.commit();
     return written ? 0 : 1;
 }
@@ -133,15 +134,14 @@ void qevClsLateHandler::setNextLateNumber()
     const NoteRows notes(Module1::getDatabase(), m_stocknum);
     if (notes.isEmpty())
         return;
-    qevClsErrorMsgs refused;
-    raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), refused);
+    raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()));
 }
 
-bool qevClsLateHandler::raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& errors)
+bool qevClsLateHandler::raiseLateNumberTo(qint16 installment)
 {
     if (getLateNumber() >= installment)
         return true;
-    return setLateNumber(installment, errors) == 0;
+    return setLateNumber(installment) == 0;
 }
 
 double qevClsLateHandler::calculateLateFee(double paymentPerPeriod, QDate& paymentDate, bool charge,
@@ -180,8 +180,7 @@ double qevClsLateHandler::calculateLateFee(double paymentPerPeriod, QDate& payme
     if (save) {
         // A counter held by another workstation is left as it is; the fee
         // stands and nobody is told.
-        qevClsErrorMsgs refused;
-        setLateNumber(qint16(lastLate), refused);
+        setLateNumber(qint16(lastLate));
     }
     return fee;
 }

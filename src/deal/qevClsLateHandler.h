@@ -21,8 +21,8 @@ public:
 
     // Writes the counter under the row's record lock: 0 when written, 1 when
     // another workstation holds the row (nothing written; the lock's message
-    // goes to the given list).
-    qint16 setLateNumber(qint16 counter, qevClsErrorMsgs& errors);
+    // is kept to this call and shown to nobody).
+    qint16 setLateNumber(qint16 counter);
     qint32 getNextAllowableLate() const;
     // Sets the counter of an existing row in one statement; False on failure.
     bool setLate(qint16 counter);
@@ -30,8 +30,9 @@ public:
     // are all paid; never lowers it. A counter row held by another
     // workstation is left as it is, unreported.
     void setNextLateNumber();
-    // Raises the counter to the installment when it is below it.
-    bool raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& errors);
+    // Raises the counter to the installment when it is below it; false when
+    // another workstation holds the row.
+    bool raiseLateNumberTo(qint16 installment);
 
     double getLateRate() const;
     double getChargeLateFees() const;

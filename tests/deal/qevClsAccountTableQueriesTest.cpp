@@ -1,4 +1,6 @@
 #include "NoteFixture.h"
+#include "deal/QXVmodReports.h"
+#include "db/Module1.h"
 #include "common/EmptyDates.h"
 #include "common/fuvModMath.h"
 #include "payments/qevClsAccountPayment.h"
@@ -126,6 +128,24 @@ TEST_F(NoteTest, RemainingInterestAndOpeningBalances)
     EXPECT_CENTS(tax, 327.10);
     EXPECT_CENTS(interest, 2200.00);
     EXPECT_CENTS(princ, opening.principal - 100.00);
+}
+
+// A note made on its own, not through a deal, takes its opening balances
+// from the account figure queries of its stock number.
+TEST_F(NoteTest, ANoteMadeOnItsOwnTakesItsOpeningBalancesFromTheFigureQueries)
+{
+    addNote();
+    execute(u"INSERT INTO tblDeal (Stock_Number, Price) VALUES (101, 9000)"_s);
+    execute(u"INSERT INTO tblMiscContractCharges (ID, Stock_Number, Itemized_Code, "
+            u"Itemized_Amount) VALUES (1, 101, 4, 150)"_s);
+    qevClsAccountTable alone;
+    alone.setStocknum(101);
+    const auto connection = Module1::getDatabase();
+    const double itemized = QXVmodReports::getItemizedPrincStart(101, connection);
+    EXPECT_CENTS(alone.GetInvTaxBalStart(), QXVmodReports::getInvTaxBalStart(101, connection));
+    EXPECT_CENTS(alone.GetItemPrincBalStart(), itemized);
+    EXPECT_CENTS(alone.GetCarPrincBalStart(), row(101, 0).principal - itemized);
+    EXPECT_GT(itemized, 0);
 }
 
 TEST_F(NoteTest, DownPaymentBreakdown)

@@ -247,6 +247,23 @@ TEST_F(NoteTest, VerifyChecksInsuranceThenTheLegalLateLimits)
     EXPECT_FALSE(note->verifyClass(errors, true));
 }
 
+// A new note holds the zero day (30 December 1899) in its dates, as the
+// file readers give a date that is not there, and 0 in its numbers.
+TEST_F(NoteTest, ANewNoteHoldsTheZeroDayInItsDatesAndZeroInItsNumbers)
+{
+    const qevClsAccountTable note;
+    const QDate zeroDay(1899, 12, 30);
+    EXPECT_EQ(note.ContractDate(), zeroDay);
+    EXPECT_EQ(note.firstPaymentDate(), zeroDay);
+    EXPECT_EQ(note.SecondPaymentDate(), zeroDay);
+    EXPECT_EQ(note.stocknum(), 0);
+    EXPECT_EQ(note.NumberOfPayments(), 0);
+    EXPECT_EQ(note.PaymentsPerYear(), 0);
+    EXPECT_EQ(note.AmountFinanced(), 0.0);
+    EXPECT_EQ(note.paymentPT(), 0.0);
+    EXPECT_FALSE(note.chargeLateFees());
+}
+
 TEST_F(NoteTest, XmlFormCarriesTermsLateSettingsStatusAndInsurance)
 {
     auto note = noteOf({});

@@ -241,7 +241,7 @@ TEST_F(ReceiptsTest, ARefundOnANewDealIsSavedUnderMinusOne)
     EXPECT_TRUE(QFile::exists(QDir(receiptFolder()).filePath(QStringLiteral("savedOtherREC-1"))));
 }
 
-TEST_F(ReceiptsTest, TheNoteReceiptShowsPastDueAndPrepaidByTheFiguresSign)
+TEST_F(ReceiptsTest, TheNoteReceiptShowsPastDueAndPrepaidByTheAccountsPosition)
 {
     const auto paid = group();
     NoteReceiptFigures figures;
@@ -255,9 +255,11 @@ TEST_F(ReceiptsTest, TheNoteReceiptShowsPastDueAndPrepaidByTheFiguresSign)
         const char* prepaid;
         const char* totalDue;
     };
-    // Past due is the positive figure, prepaid the negative one.
+    // The figure is positive when the account is ahead: behind by 50.00
+    // prints 50.00 past due and nothing prepaid, ahead by 50.00 the other
+    // way round; the total due is what is due less what is paid ahead.
     for (const Case& c :
-         {Case{-50, "$0.00", "$50.00", "$340.00"}, Case{50, "$50.00", "$0.00", "$240.00"}}) {
+         {Case{-50, "$50.00", "$0.00", "$340.00"}, Case{50, "$0.00", "$50.00", "$240.00"}}) {
         figures.amtbehindahead = c.behindAhead;
         ASSERT_TRUE(deal->printNoteRecipt(*paid, figures, errors))
             << errors.Display().toStdString();

@@ -109,11 +109,10 @@ TEST_F(NoteTest, NextLateNumberRisesToTheLastInstallmentFullyPaidAndNeverFalls)
     qevClsLateHandler& late = note->lateHandler();
     for (int i = 1; i <= 4; ++i)
         pay(*note, 300, QDate(2024, 1, 1).addMonths(i));
-    qevClsErrorMsgs errors;
-    late.setLateNumber(2, errors);
+    late.setLateNumber(2);
     late.setNextLateNumber();
     EXPECT_EQ(late.getLateNumber(), 4);
-    late.setLateNumber(6, errors);
+    late.setLateNumber(6);
     late.setNextLateNumber();
     EXPECT_EQ(late.getLateNumber(), 6);
     EXPECT_EQ(late.getNextAllowableLate(), 7);

@@ -235,6 +235,61 @@ TEST_F(MiscPaymentTest, RemovingAPaymentReturnsEveryRowItTouchedToWhatItWas)
     }
 }
 
+// Once a payment is taken back the ledger owes what it owed before, row by
+// row: the charge's later instalment is not given back what the payment
+// paid on the earlier one, so paying off what the rows owe (50.00, then the
+// rest) brings every running sum down to zero and none below it.
+TEST_F(MiscPaymentTest, AfterAPaymentIsTakenBackPayingWhatTheRowsOweClearsTheLedger)
+{
+    for (const double amount : {15.0, 40.0, 65.0, 115.0}) {
+        SCOPED_TRACE(amount);
+        for (const QString& name :
+             {u"tblcustacctsmisc"_s, u"tblMiscInvoiceLines"_s, u"tblMiscInvoices"_s})
+            db->connect()->execute(u"DELETE FROM "_s + name);
+        layOutTheExampleLedger();
+        ASSERT_TRUE(pay(amount, day(5, 10)));
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors))
+            << errors.Display().toStdString();
+        EXPECT_MONEY(openDue(), 115);
+        EXPECT_MONEY(rows().last().duePaymentOrZero(), 50);
+        ASSERT_TRUE(pay(50, day(5, 20)));
+        ASSERT_TRUE(pay(openDue(), day(5, 25)));
+        EXPECT_MONEY(openDue(), 0);
+        EXPECT_MONEY(rows().last().dueSumOrZero(), 0);
+        EXPECT_MONEY(rows().last().totalOrZero(), 0);
+        for (const auto& r : rows()) {
+            EXPECT_GT(r.dueSumOrZero(), -0.005) << r.number;
+            EXPECT_GT(r.totalOrZero(), -0.005) << r.number;
+        }
+    }
+}
+
+// A charge row a payment took up owes nothing itself (the open row after it
+// carries the fee): a charge posted due before it moves the running due sums
+// of the rows after it, not that row's 0, so a later payment cannot take it
+// below zero.
+TEST_F(MiscPaymentTest, AChargePostedBeforeATakenUpChargeLeavesItsDueSumAtZero)
+{
+    layOutTheExampleLedger();
+    ASSERT_TRUE(pay(40, day(5, 10)));
+    const auto fee = newInvoice(day(5, 12), day(4, 10));
+    addLine(*fee, 10, kFeeAccount, 0, qevClsMiscTable::MiscFeeForId, u"Fee"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(table.postChargeToMisc(*fee, errors)) << errors.Display().toStdString();
+    // 3 the fee, 4 the taken-up late fee, 5 its paid row.
+    ASSERT_TRUE(row(4)->isTakenUp());
+    EXPECT_MONEY(row(4)->dueSumOrZero(), 0);
+    EXPECT_MONEY(row(5)->dueSumOrZero(), 35);
+    ASSERT_TRUE(pay(20, day(5, 20)));
+    for (const auto& r : rows()) {
+        EXPECT_GT(r.dueSumOrZero(), -0.005) << r.number;
+        if (r.isTakenUp()) {
+            EXPECT_MONEY(r.dueSumOrZero(), 0) << r.number;
+        }
+    }
+}
+
 // A database failure while a payment is taken back reaches the caller as
 // the error itself, with no message added; the ledger stays as it was.
 TEST_F(MiscPaymentTest, ADatabaseFailureWhileTakingAPaymentBackReachesTheCaller)
