@@ -505,3 +505,36 @@ TEST_F(FormEditTest, TheCustomersStateIsKeptAsTypedWhenItIsLeft)
     }
     EXPECT_GE(typed, 1);
 }
+
+TEST_F(FormEditTest, TheHiddenIdListsMoveTheirVisibleTwinsAndTheFillTicksByThem)
+{
+    connection->execute(u"INSERT INTO tblCarColors (ID, Color) VALUES (901, 'Teal'), "
+                        u"(902, 'Umber')"_s);
+    connection->execute(u"INSERT INTO tblCarFeatures (ID, Feature) VALUES (901, 'Tilt'), "
+                        u"(902, 'Towing')"_s);
+    auto window = std::make_unique<qevFormEdit>(client, admin);
+    const auto& ui = window->controls();
+    const struct {
+        QListWidget* ids;
+        fuvCtlCheckList* names;
+    } twins[] = {{ui.lstColorID, ui.lstColors}, {ui.lstFeatureID, ui.lstFeatures}};
+    for (const auto& twin : twins) {
+        SCOPED_TRACE(twin.ids->objectName().toStdString());
+        ASSERT_GE(twin.ids->count(), 2);
+        ASSERT_EQ(twin.names->ListCount(), twin.ids->count());
+        twin.ids->setCurrentRow(1);
+        EXPECT_EQ(twin.names->ListIndex(), 1);
+        twin.ids->setCurrentRow(0);
+        EXPECT_EQ(twin.names->ListIndex(), 0);
+    }
+    EditWindowFields fields;
+    fields.colorIds = {ui.lstColorID->item(1)->text().toLongLong()};
+    fields.featureIds = {ui.lstFeatureID->item(1)->text().toLongLong()};
+    window->applyFields(fields);
+    for (const auto& twin : twins) {
+        SCOPED_TRACE(twin.ids->objectName().toStdString());
+        EXPECT_EQ(twin.names->ListIndex(), 1);
+        EXPECT_TRUE(twin.names->Selected(1));
+        EXPECT_FALSE(twin.names->Selected(0));
+    }
+}
