@@ -209,23 +209,20 @@ bool qevClsVoreClient::logIn(qint32 employeeId, const QString& typedPassword, Lo
 
 bool qevClsVoreClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
 {
-    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
-        return qevClsDeal().setDefaultTitleFee(fee, errmsgs);
-    });
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return qevClsDeal().setDefaultTitleFee(fee, errmsgs); });
 }
 
 bool qevClsVoreClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
 {
-    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
-        return qevClsDeal().setDefaultDocumentFee(fee, errmsgs);
-    });
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return qevClsDeal().setDefaultDocumentFee(fee, errmsgs); });
 }
 
 bool qevClsVoreClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
 {
-    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
-        return qevClsDeal().setDefaultlicenseFee(fee, errmsgs);
-    });
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return qevClsDeal().setDefaultlicenseFee(fee, errmsgs); });
 }
 
 bool qevClsVoreClient::updateACV(qint32 user, bool showPrice, bool showACV,

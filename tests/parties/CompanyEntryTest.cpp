@@ -164,8 +164,8 @@ TEST(CompanyEntryRoleTest, EachRoleSetsItsFlagsAndNoOther)
 {
     using Flags = std::array<bool, 8>;
     const auto flags = [](const qevClsCompany& c) {
-        return Flags{c.isAuction, c.isDealer,   c.isPayee, c.isRepairMan,
-                     c.isInvestor, c.isBank, c.isTransferCompany, c.isInsuranceCompany};
+        return Flags{c.isAuction,  c.isDealer, c.isPayee,           c.isRepairMan,
+                     c.isInvestor, c.isBank,   c.isTransferCompany, c.isInsuranceCompany};
     };
     const struct {
         CompanyRole role;

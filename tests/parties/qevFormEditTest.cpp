@@ -430,7 +430,8 @@ TEST_F(FormEditTest, TheBuyAmountAndSellPriceStandRightAlignedAndSayWhereTheyAre
     const auto& ui = window->controls();
     for (fuvCtlNumberBox* box : {ui.numBuyAmount, ui.numSellPrice}) {
         EXPECT_EQ(box->Alignment(), 1) << box->objectName().toStdString();
-        EXPECT_EQ(box->toolTip(), u"To edit this field, you must edit the associated check or deal"_s);
+        EXPECT_EQ(box->toolTip(),
+                  u"To edit this field, you must edit the associated check or deal"_s);
     }
 }
 

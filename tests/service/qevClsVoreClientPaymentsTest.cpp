@@ -18,8 +18,8 @@ protected:
     // number.
     qint32 addNote(const QList<int>& dueDays, const QList<double>& paid)
     {
-        const auto stock = qint32(addCar(QStringLiteral("1FTRX18W1XKA%1").arg(++m_cars, 5, 10,
-                                                                             QLatin1Char('0'))));
+        const auto stock =
+            qint32(addCar(QStringLiteral("1FTRX18W1XKA%1").arg(++m_cars, 5, 10, QLatin1Char('0'))));
         const QDate today = QDate::currentDate();
         markSold(stock, 3, today.addDays(dueDays.value(0)));
         const auto connection = db.connect();
@@ -58,10 +58,10 @@ protected:
     {
         const auto connection = db.connect();
         for (const qint32 account : {11, 40})
-            connection->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, accounttypeid, "
-                                               "bucketid) VALUES (?, ?, 1, ?)"),
-                                {account, QStringLiteral("Account %1").arg(account),
-                                 account == 11 ? 17 : 5});
+            connection->execute(
+                QStringLiteral("INSERT INTO tblAccounts (ID, Name, accounttypeid, "
+                               "bucketid) VALUES (?, ?, 1, ?)"),
+                {account, QStringLiteral("Account %1").arg(account), account == 11 ? 17 : 5});
         qevClsMiscTable table;
         table.setStocknum(stock);
         qevClsInvoice invoice;
@@ -72,8 +72,8 @@ protected:
         lineAccount->id = 40;
         auto role = std::make_shared<qevClsBucket>();
         role->bucket = 5;
-        invoice.invoiceLineList()->Add(amount, lineAccount, role, -1,
-                                       qevClsMiscTable::MiscFeeForId, QStringLiteral("charge"));
+        invoice.invoiceLineList()->Add(amount, lineAccount, role, -1, qevClsMiscTable::MiscFeeForId,
+                                       QStringLiteral("charge"));
         qevClsErrorMsgs problems;
         ASSERT_TRUE(table.postChargeToMisc(invoice, problems)) << problems.Display().toStdString();
     }
@@ -93,8 +93,8 @@ TEST_F(VoreClientPaymentsTest, FiftyBehindOnANoteOfTwoHundredStillRunningNeedsTw
 {
     const qint32 stock = addNote({-70, -60, -30, 1, 31}, {0, 200, 150});
     const QDate compare = QDate::currentDate().addDays(-10);
-    ASSERT_TRUE(client.getLateInfo(stock, compare, amtBehind, lastDueDate, nextDueDate, nextDueAmount,
-                                   errors, false))
+    ASSERT_TRUE(client.getLateInfo(stock, compare, amtBehind, lastDueDate, nextDueDate,
+                                   nextDueAmount, errors, false))
         << shownErrors();
     EXPECT_NEAR(amtBehind, 50.00, 0.005);
     EXPECT_NEAR(nextDueAmount, 250.00, 0.005);
@@ -109,8 +109,8 @@ TEST_F(VoreClientPaymentsTest, TheNextDueDateIsTheDealsNextEitherOnTheNoteOrOnTh
     const qint32 stock = addNote({-70, -60, -30, 20, 50}, {0, 200, 150});
     addMiscCharge(stock, 25.00, 5);
     const QDate compare = QDate::currentDate().addDays(-10);
-    ASSERT_TRUE(client.getLateInfo(stock, compare, amtBehind, lastDueDate, nextDueDate, nextDueAmount,
-                                   errors, false))
+    ASSERT_TRUE(client.getLateInfo(stock, compare, amtBehind, lastDueDate, nextDueDate,
+                                   nextDueAmount, errors, false))
         << shownErrors();
     EXPECT_EQ(nextDueDate, QDate::currentDate().addDays(5));
     EXPECT_NEAR(amtBehind, 50.00, 0.005);
@@ -132,8 +132,8 @@ TEST_F(VoreClientPaymentsTest, AfterTheLastDueDateOnlyWhatIsBehindIsDue)
 TEST_F(VoreClientPaymentsTest, AnAccountUpToDateOrUnknownIsNotBehind)
 {
     const qint32 stock = addNote({-70, -60, -30, 1}, {0, 200, 200});
-    EXPECT_FALSE(client.getLateInfo(stock, QDate::currentDate().addDays(-10), amtBehind, lastDueDate,
-                                    nextDueDate, nextDueAmount, errors, false));
+    EXPECT_FALSE(client.getLateInfo(stock, QDate::currentDate().addDays(-10), amtBehind,
+                                    lastDueDate, nextDueDate, nextDueAmount, errors, false));
     EXPECT_EQ(errors.Display(), QStringLiteral("This account is not behind."));
     errors.Clear();
     EXPECT_FALSE(client.getLateInfo(555, QDate::currentDate(), amtBehind, lastDueDate, nextDueDate,

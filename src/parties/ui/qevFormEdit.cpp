@@ -31,8 +31,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QListWidget>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedLayout>
