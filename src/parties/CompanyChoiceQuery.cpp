@@ -21,6 +21,12 @@ QString roleColumn(CompanyRole role)
         return QStringLiteral("isInvestor");
     case CompanyRole::Repairman:
         return QStringLiteral("isRepairman");
+    case CompanyRole::Bank:
+        return QStringLiteral("isBank");
+    case CompanyRole::TransferCompany:
+        return QStringLiteral("isTransferCompany");
+    case CompanyRole::InsuranceCo:
+        return QStringLiteral("isInsuranceCompany");
     case CompanyRole::None:
         break;
     }

@@ -31,6 +31,9 @@ std::shared_ptr<qevClsCompany> CompanyEntry::build() const
     company->isPayee = role == CompanyRole::Dealer || role == CompanyRole::Payee;
     company->isRepairMan = role == CompanyRole::Repairman;
     company->isInvestor = role == CompanyRole::Investor;
+    company->isBank = role == CompanyRole::Bank;
+    company->isTransferCompany = role == CompanyRole::TransferCompany;
+    company->isInsuranceCompany = role == CompanyRole::InsuranceCo;
     return company;
 }
 

@@ -18,6 +18,7 @@
 #include "parties/qevClsPhoneNumbers.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QSet>
 
 namespace DealChangeRowsBuild {
@@ -31,11 +32,18 @@ void addText(Rows& rows, const QString& label, const QString& before, const QStr
         rows.append({label, before, after});
 }
 
+// The shortest decimal form without grouping, as a reviewer reads numbers:
+// with the decimal separator of the user's locale.
+QString amountText(double value)
+{
+    return ValueText::fromDouble(value).replace(u'.', QLocale().decimalPoint());
+}
+
 // Amounts and rates compare as stored, without rounding.
 void addAmount(Rows& rows, const QString& label, double before, double after)
 {
     if (before != after)
-        rows.append({label, ValueText::fromDouble(before), ValueText::fromDouble(after)});
+        rows.append({label, amountText(before), amountText(after)});
 }
 
 void addWhole(Rows& rows, const QString& label, qint64 before, qint64 after)

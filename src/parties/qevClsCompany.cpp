@@ -255,14 +255,15 @@ bool qevClsCompany::addToDB(qevClsErrorMsgs& errmsgs, bool allowCompUpdate)
 bool qevClsCompany::store(qevClsErrorMsgs& errmsgs)
 {
     bool writing = false;
+    // One unit of work: the dealership mark moves to this company only when
+    // the whole save succeeds. A database that cannot take the clearing of
+    // the old mark is a fault of the database, not of this company's data:
+    // it reaches the caller as it is.
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    if (isDealership)
+        db.execute(u"UPDATE tblCompanies SET isDealership = ?"_s, {false});
     try {
-        // One unit of work: the dealership mark moves to this company only
-        // when the whole save succeeds.
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        if (isDealership)
-            db.execute(u"UPDATE tblCompanies SET isDealership = ?"_s, {false});
-
         qint32 target = companyid;
         const bool isNew = companyid == -1 || companyid == 0;
         std::unique_ptr<Recordset> row;

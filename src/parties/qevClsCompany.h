@@ -52,6 +52,8 @@ public:
     void fromID(qint32& id);
     void fromQBID(const QString& qbidToFind);
     void fromStock(qint32 stockNumber);
+    // A database that refuses to clear the old dealership mark raises
+    // DbException; every later failure is a message and False.
     bool addToDB(qevClsErrorMsgs& errmsgs, bool allowCompUpdate);
     // Refused, with a message, while a deal, check or deposit names the company.
     bool removeFromDB(qevClsErrorMsgs& errmsgs);

@@ -18,6 +18,7 @@
 class ProgressSink;
 class QSettings;
 class QSslSocket;
+class QVariant;
 class qevClsEmployee;
 class qevClsEmployeeList;
 class qevClsErrorMsgs;
@@ -417,11 +418,13 @@ public:
                        qint32 customerId, qint32 stockNumber, qint32 lineAccountId,
                        bool fundTransfersOnly) const override;
     std::unique_ptr<qevClsTransactionList>
+    // ForID, a further id, is sent as the text of its value.
     gettransactionList(qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount,
                        double maxAmount, const QString& minNumber, const QString& maxNumber,
                        const QDate& earliest, const QDate& latest, qint32 companyId,
-                       qint32 customerId, qint32 stockNumber, qint32 lineAccountId,
-                       bool fundTransfersOnly, ProgressSink* prgProgress) const;
+                       qint32 customerId, qint32 stockNumber, const QVariant& ForID,
+                       qint32 lineAccountId, bool fundTransfersOnly,
+                       ProgressSink* prgProgress) const;
     std::unique_ptr<qevClsJournalEntryList> getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId,
                                                       double minAmount, double maxAmount,
                                                       const QDate& minDate, const QDate& maxDate,

@@ -22,6 +22,8 @@
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
 
+#include <QVariant>
+
 namespace qevClsLocalClientListsParts {
 
 QString number(double value)
@@ -247,23 +249,22 @@ std::unique_ptr<qevClsTransactionList> qevClsLocalClient::gettransactionList(
     bool fundTransfersOnly) const
 {
     return gettransactionList(errmsgs, accountId, minAmount, maxAmount, minNumber, maxNumber,
-                              earliest, latest, companyId, customerId, stockNumber, lineAccountId,
-                              fundTransfersOnly, progress);
+                              earliest, latest, companyId, customerId, stockNumber, QVariant(-1),
+                              lineAccountId, fundTransfersOnly, progress);
 }
 
 std::unique_ptr<qevClsTransactionList> qevClsLocalClient::gettransactionList(
     qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount, double maxAmount,
     const QString& minNumber, const QString& maxNumber, const QDate& earliest, const QDate& latest,
-    qint32 companyId, qint32 customerId, qint32 stockNumber, qint32 lineAccountId,
-    bool fundTransfersOnly, ProgressSink* prgProgress) const
+    qint32 companyId, qint32 customerId, qint32 stockNumber, const QVariant& ForID,
+    qint32 lineAccountId, bool fundTransfersOnly, ProgressSink* prgProgress) const
 {
     const ProgressScope shown(self(), prgProgress);
-    // Argument 11, the further id of the request, is left unset.
     return self().listRequest<qevClsTransactionList>(
         QStringLiteral("gettransactionList"),
         {id(accountId), number(minAmount), number(maxAmount), minNumber, maxNumber, date(earliest),
-         date(latest), id(companyId), id(customerId), id(stockNumber), id(-1), id(lineAccountId),
-         flag(fundTransfersOnly)},
+         date(latest), id(companyId), id(customerId), id(stockNumber),
+         ValueText::fromVariant(ForID), id(lineAccountId), flag(fundTransfersOnly)},
         errmsgs);
 }
 

@@ -15,6 +15,8 @@
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
 
+#include <QThread>
+
 namespace qevClsLocalClientWorkstationParts {
 
 constexpr qint32 repossessedStatus = 7;
@@ -196,19 +198,22 @@ bool qevClsLocalClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool 
     const ProgressScope shown(*this, prgProgress);
     const qint32 acting = actingEmployee(user);
     qevClsCommandRequest::Reply reply;
-    if (!exchange(QStringLiteral("changeStatus"),
-                  {ValueText::fromLong(stockNumber), ValueText::fromLong(newStatus),
-                   ValueText::fromDate(StatusDate), ValueText::fromLong(acting),
-                   ValueText::fromBool(restock), ValueText::fromDouble(repoFee),
-                   ValueText::fromDate(newPlateExpiration),
-                   ValueText::fromDate(newInspectionExpiration), newPlates, newLocation,
-                   ValueText::fromLong(newMileage), ValueText::fromBool(giveBack), StockId,
-                   ValueText::fromDouble(BlueBookVal)},
-                  acting, errmsgs, reply))
+    const bool accepted = exchange(
+        QStringLiteral("changeStatus"),
+        {ValueText::fromLong(stockNumber), ValueText::fromLong(newStatus),
+         ValueText::fromDate(StatusDate), ValueText::fromLong(acting), ValueText::fromBool(restock),
+         ValueText::fromDouble(repoFee), ValueText::fromDate(newPlateExpiration),
+         ValueText::fromDate(newInspectionExpiration), newPlates, newLocation,
+         ValueText::fromLong(newMileage), ValueText::fromBool(giveBack), StockId,
+         ValueText::fromDouble(BlueBookVal)},
+        acting, errmsgs, reply);
+    // The status change gives the server a further moment after its reply,
+    // refused or not, before the reply is judged and the letters go out; the
+    // desk waits it out without handling anything else.
+    if (reply.exchanged && m_settings.pauseMs > 0)
+        QThread::msleep(ulong(m_settings.pauseMs));
+    if (!accepted)
         return false;
-    // The status change gives the server a further moment after its reply
-    // before the letters go out.
-    pause();
     // The change is stored. The ten-day letter states what is owed, which
     // the reply carries; without it that letter cannot be made.
     double payoff = 0;

@@ -142,9 +142,9 @@ bool qevClsVoreClient::transferDeposit(qint32 user, qint32 targetStockNumber,
                                 .arg(targetStockNumber));
                 return false;
             }
-            db->execute(QStringLiteral("UPDATE tblPaymentGroup SET stocknum = ? WHERE id = ?"),
-                        {targetStockNumber, depositGroupId});
-            return true;
+            qevClsPaymentGroup moved;
+            moved.id = depositGroupId;
+            return moved.changeStockNum(targetStockNumber);
         },
         [&] { return qint64(targetStockNumber); });
 }

@@ -165,6 +165,10 @@ qevClsVoreClient::getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs,
     return qevClsVoreClientLists::filled(
         std::make_unique<qevClsPaymentGroupList>(), errmsgs,
         [stockNumber](qevClsPaymentGroupList& deposits) {
+            // The list says what it holds, so a later fillList of it reads
+            // the same deposits again.
+            deposits.stocknum = stockNumber;
+            deposits.paymentType->setId(qevClsPaymentType::deposit);
             Recordset rows(Module1::getDatabase(),
                            QStringLiteral("SELECT id FROM tblPaymentGroup WHERE stocknum = ? "
                                           "AND payType = ? AND (removed IS NULL OR removed = ?) "

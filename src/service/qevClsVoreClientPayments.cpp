@@ -2,9 +2,9 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsAccountTable.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
-#include "deal/qevClsMiscTable.h"
 #include "platform/DbException.h"
 #include "service/qevClsVoreClient.h"
 
@@ -13,26 +13,24 @@ bool qevClsVoreClient::getLateInfo(qint32 stockNumber, const QDate& compareDate,
                                    qevClsErrorMsgs& errmsgs, bool useLastpaymentdate) const
 {
     try {
-        qevClsAccountTable note;
-        note.fromStock(stockNumber);
-        if (!note.DoesTableExist()) {
-            errmsgs.Add(
-                QStringLiteral("There is no note account with stock number %1.").arg(stockNumber));
-            return false;
-        }
+        qevClsDeal deal;
+        deal.fromStock(stockNumber, errmsgs, true);
+        const qevClsAccountTable& note = deal.acctTable();
         QDate date = compareDate;
-        NextDueDate = note.getNextPaymentDateAfterToday(date);
+        NextDueDate = deal.getNextPaymentDateAfterToday(date);
         if (NextDueDate == EmptyDates::noDate() && useLastpaymentdate)
             NextDueDate = note.getlastPaymentDate();
-        // What is due at the date: the note's amount behind (negative) or
-        // ahead, and the misc rows due then.
+        // What is due at the date as the payment desk sees it: the amount
+        // behind (negative) or ahead, kept within the payoff, and the misc
+        // rows due then.
         date = compareDate;
-        const double behindAhead = note.getAmountBehindAhead(date, false);
-        qevClsMiscTable misc;
-        misc.setStocknum(stockNumber);
+        double behindAhead = 0;
+        double noteDue = 0;
         qevClsMiscRecords miscDue;
-        date = compareDate;
-        misc.calcMiscPayment(miscDue, date);
+        QDate future = EmptyDates::noDate();
+        double futureDue = 0;
+        qevClsMiscRecords futureMisc;
+        deal.getPaymentDue(date, behindAhead, noteDue, miscDue, future, futureDue, futureMisc);
         lastDueDate = note.getlastDueDate(compareDate);
         const bool miscOverdue = miscDue.Count() > 0 && miscDue.item(1)->DateDue < compareDate;
         if (behindAhead >= 0 && !miscOverdue) {

@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/modMainForm.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsLateHandler.h"
 #include "deal/qevClsTax.h"
 #include "parties/PasswordHash.h"
@@ -208,26 +209,20 @@ bool qevClsVoreClient::logIn(qint32 employeeId, const QString& typedPassword, Lo
 
 bool qevClsVoreClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
 {
-    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
-        return qevClsVoreClientSettings::storeSettingValue(
-            QStringLiteral("UPDATE tblInitialValues SET Title_Fee = ?"), {fee});
-    });
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return qevClsDeal().setDefaultTitleFee(fee, errmsgs); });
 }
 
 bool qevClsVoreClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
 {
-    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
-        return qevClsVoreClientSettings::storeSettingValue(
-            QStringLiteral("UPDATE tblInitialValues SET Document_Fee = ?"), {fee});
-    });
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return qevClsDeal().setDefaultDocumentFee(fee, errmsgs); });
 }
 
 bool qevClsVoreClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
 {
-    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
-        return qevClsVoreClientSettings::storeSettingValue(
-            QStringLiteral("UPDATE tblInitialValues SET License_Fee = ?"), {fee});
-    });
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return qevClsDeal().setDefaultlicenseFee(fee, errmsgs); });
 }
 
 bool qevClsVoreClient::updateACV(qint32 user, bool showPrice, bool showACV,
@@ -252,8 +247,7 @@ bool qevClsVoreClient::addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& 
             for (qevClsTax* tax : {&inventoryTax, &salesTax, &carSalesTax})
                 if (tax->TaxRate() != 0 && !tax->addToDB(errmsgs))
                     everyRateStored = false;
-            return qevClsVoreClientSettings::storeSettingValue(
-                QStringLiteral("UPDATE tblInitialValues SET Repo_Fee = ?"), {repoFee});
+            return qevClsDeal().setDefaultRepoFee(repoFee, errmsgs);
         });
     return written && everyRateStored;
 }

@@ -129,8 +129,8 @@ TEST_F(LettersMenuTest, LateFiguresThatAreRefusedOpenNoLetter)
     EXPECT_FALSE(opened);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, u"Error."_s);
-    // A cash sale has no note: the facade says so.
-    EXPECT_TRUE(boxes.shown()[0].text.contains(u"note account"_s));
+    // A cash sale has no note and owes no misc charge: it is not behind.
+    EXPECT_EQ(boxes.shown()[0].text, u"This account is not behind."_s);
     // A new choice that is cancelled leaves no vehicle chosen.
     menu->findVehicle = [](qevFrmLetters&) {
     };

@@ -6,6 +6,8 @@
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 
+#include <array>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -156,4 +158,34 @@ TEST_F(CompanyEntryTest, APickedCompanySavedUnchangedIsReportedAsEdited)
     e.useExisting = true;
     ASSERT_TRUE(e.save(client, admin));
     EXPECT_EQ(boxes.shown().last().text, u"Company Edited"_s);
+}
+
+TEST(CompanyEntryRoleTest, EachRoleSetsItsFlagsAndNoOther)
+{
+    using Flags = std::array<bool, 8>;
+    const auto flags = [](const qevClsCompany& c) {
+        return Flags{c.isAuction,  c.isDealer, c.isPayee,           c.isRepairMan,
+                     c.isInvestor, c.isBank,   c.isTransferCompany, c.isInsuranceCompany};
+    };
+    const struct {
+        CompanyRole role;
+        Flags expected;
+    } cases[] = {
+        {CompanyRole::None, {false, false, false, false, false, false, false, false}},
+        {CompanyRole::Auction, {true, false, false, false, false, false, false, false}},
+        {CompanyRole::Dealer, {false, true, true, false, false, false, false, false}},
+        {CompanyRole::Payee, {false, false, true, false, false, false, false, false}},
+        {CompanyRole::Repairman, {false, false, false, true, false, false, false, false}},
+        {CompanyRole::Investor, {false, false, false, false, true, false, false, false}},
+        {CompanyRole::Bank, {false, false, false, false, false, true, false, false}},
+        {CompanyRole::TransferCompany, {false, false, false, false, false, false, true, false}},
+        {CompanyRole::InsuranceCo, {false, false, false, false, false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.role));
+        CompanyEntry entry;
+        entry.name = u"Role Test"_s;
+        entry.role = c.role;
+        EXPECT_EQ(flags(*entry.build()), c.expected);
+    }
 }

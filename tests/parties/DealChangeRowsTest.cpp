@@ -211,3 +211,25 @@ TEST(DealChangeRowsTest, ReviewWindowShowsProblemsInOneBoxAndStaysUnconfirmed)
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(review.rows(), (QList<Row>{{u"Sell Price"_s, u"0"_s, u"9000.5"_s}}));
 }
+
+TEST(DealChangeRowsTest, AmountsTakeTheLocalesDecimalSeparatorAndDatesTheUsShortForm)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DealPair deals(u"Cash"_s);
+    deals.before.car().setAcv(1500);
+    deals.after.car().setAcv(12500.5);
+    deals.after.car().setBuyAmount(-0.25);
+    deals.before.car().setBuyDate(QDate(2003, 12, 1));
+    deals.after.car().setBuyDate(QDate(2004, 3, 15));
+    const QList<Row> rows = deals.rows();
+    QLocale::setDefault(previous);
+    const QList<Row> expected{
+        {u"ACV"_s, u"1500"_s, u"12500,5"_s},
+        {u"Buy Amount"_s, u"0"_s, u"-0,25"_s},
+        {u"Buy Date"_s, u"12/1/2003"_s, u"3/15/2004"_s},
+    };
+    ASSERT_EQ(rows.size(), expected.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows.at(i), expected.at(i)) << rows.at(i).label.toStdString();
+}

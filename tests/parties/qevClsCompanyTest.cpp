@@ -4,6 +4,7 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/FakeComboSink.h"
 #include "support/TestDatabase.h"
 
@@ -215,6 +216,31 @@ TEST_F(CompanyStorageTest, OneDealershipAndAFailedSaveKeepsTheOldMark)
     reloaded.fromID(id);
     EXPECT_TRUE(reloaded.addToDB(errors, false));
     EXPECT_EQ(dealerships(), QList<qint32>{4});
+}
+
+TEST_F(CompanyStorageTest, AFailedClearingOfTheDealershipMarkReachesTheCallerAsAnError)
+{
+    insert(3, u"Old Dealership"_s, u"isDealership"_s);
+    const auto connection = db.connect();
+    if (db.engine() == SqlEngine::Sqlite) {
+        connection->execute(u"CREATE TRIGGER test_keep_mark BEFORE UPDATE OF isDealership ON "
+                            u"tblCompanies WHEN OLD.isDealership AND NOT NEW.isDealership "
+                            u"BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+    } else {
+        connection->execute(u"CREATE FUNCTION test_keep_mark() RETURNS trigger AS $$ BEGIN "
+                            u"IF OLD.isDealership AND NOT NEW.isDealership THEN "
+                            u"RAISE EXCEPTION 'refused by the test'; END IF; RETURN NEW; END $$ "
+                            u"LANGUAGE plpgsql"_s);
+        connection->execute(u"CREATE TRIGGER test_keep_mark BEFORE UPDATE ON tblCompanies "
+                            u"FOR EACH ROW EXECUTE FUNCTION test_keep_mark()"_s);
+    }
+    qevClsCompany company;
+    company.companyName = u"New Dealership"_s;
+    company.isDealership = true;
+    qevClsErrorMsgs errors;
+    EXPECT_THROW(company.addToDB(errors, false), DbException);
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(dealerships(), QList<qint32>{3});
 }
 
 TEST_F(CompanyStorageTest, LoadsAndCombo)

@@ -430,7 +430,8 @@ TEST_F(FormEditTest, TheBuyAmountAndSellPriceStandRightAlignedAndSayWhereTheyAre
     const auto& ui = window->controls();
     for (fuvCtlNumberBox* box : {ui.numBuyAmount, ui.numSellPrice}) {
         EXPECT_EQ(box->Alignment(), 1) << box->objectName().toStdString();
-        EXPECT_EQ(box->toolTip(), u"To edit this field, you must edit the associated check or deal"_s);
+        EXPECT_EQ(box->toolTip(),
+                  u"To edit this field, you must edit the associated check or deal"_s);
     }
 }
 
@@ -504,4 +505,37 @@ TEST_F(FormEditTest, TheCustomersStateIsKeptAsTypedWhenItIsLeft)
         EXPECT_EQ(state->currentText(), u"T"_s);
     }
     EXPECT_GE(typed, 1);
+}
+
+TEST_F(FormEditTest, TheHiddenIdListsMoveTheirVisibleTwinsAndTheFillTicksByThem)
+{
+    connection->execute(u"INSERT INTO tblCarColors (ID, Color) VALUES (901, 'Teal'), "
+                        u"(902, 'Umber')"_s);
+    connection->execute(u"INSERT INTO tblCarFeatures (ID, Feature) VALUES (901, 'Tilt'), "
+                        u"(902, 'Towing')"_s);
+    auto window = std::make_unique<qevFormEdit>(client, admin);
+    const auto& ui = window->controls();
+    const struct {
+        QListWidget* ids;
+        fuvCtlCheckList* names;
+    } twins[] = {{ui.lstColorID, ui.lstColors}, {ui.lstFeatureID, ui.lstFeatures}};
+    for (const auto& twin : twins) {
+        SCOPED_TRACE(twin.ids->objectName().toStdString());
+        ASSERT_GE(twin.ids->count(), 2);
+        ASSERT_EQ(twin.names->ListCount(), twin.ids->count());
+        twin.ids->setCurrentRow(1);
+        EXPECT_EQ(twin.names->ListIndex(), 1);
+        twin.ids->setCurrentRow(0);
+        EXPECT_EQ(twin.names->ListIndex(), 0);
+    }
+    EditWindowFields fields;
+    fields.colorIds = {ui.lstColorID->item(1)->text().toLongLong()};
+    fields.featureIds = {ui.lstFeatureID->item(1)->text().toLongLong()};
+    window->applyFields(fields);
+    for (const auto& twin : twins) {
+        SCOPED_TRACE(twin.ids->objectName().toStdString());
+        EXPECT_EQ(twin.names->ListIndex(), 1);
+        EXPECT_TRUE(twin.names->Selected(1));
+        EXPECT_FALSE(twin.names->Selected(0));
+    }
 }

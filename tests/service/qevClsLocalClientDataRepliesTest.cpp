@@ -229,6 +229,26 @@ TEST_F(LocalClientDataReplies, TheCashedCheckListIsAskedForTheUser)
     EXPECT_EQ(lastSent().EmployeeID(), admin);
 }
 
+TEST_F(LocalClientDataReplies, TheRegisterListSendsItsFurtherIdAsTheTextOfItsValue)
+{
+    answer(51, {transactionsText()});
+    const struct {
+        QVariant forId;
+        QString sent;
+    } cases[] = {{QVariant(-1), u"-1"_s}, {QVariant(27), u"27"_s}, {QVariant(u"8"_s), u"8"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent.toStdString());
+        const auto found = networked->gettransactionList(
+            errors, 12, -1, -1, {}, {}, QDate(), QDate(), 3, 4, 5, c.forId, 6, false, nullptr);
+        ASSERT_NE(found, nullptr) << shownErrors();
+        const qevClsInternetMsg sent = lastSent();
+        ASSERT_EQ(sent.args.Count(), 13);
+        EXPECT_EQ(sent.args.item(10).arg(), u"5"_s);
+        EXPECT_EQ(sent.args.item(11).arg(), c.sent);
+        EXPECT_EQ(sent.args.item(12).arg(), u"6"_s);
+    }
+}
+
 // The account-deposit, bank-deposit, pending-check and register lists: the
 // reply's messages replace the caller's list, and the list is read from
 // argument 1 all the same.

@@ -461,7 +461,7 @@ TEST_F(LocalClientProgress, EveryOperationGivenTheWindowsProgressBarShowsItsRequ
          {u""_s},
          [&](ProgressSink* p) {
              networked->gettransactionList(errors, 11, -1, -1, {}, {}, QDate(), QDate(), -1, -1, -1,
-                                           -1, false, p);
+                                           QVariant(-1), -1, false, p);
          }},
         {"getJEList",
          {u""_s},

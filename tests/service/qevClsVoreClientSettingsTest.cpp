@@ -8,8 +8,11 @@
 #include "deal/qevClsTax.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsVehicleFeature.h"
+#include "platform/DbConnection.h"
 #include "reports/qevClsReportDefaults.h"
 #include "service/VoreClientFixture.h"
+
+#include <functional>
 
 // Settings and reference data go through the facade: each store is one unit
 // of work announced once.
@@ -46,6 +49,34 @@ TEST_F(VoreClientSettingsTest, DefaultFeesAndThePriceFlagsAreStored)
     EXPECT_TRUE(client.showsPrices(errors));
     EXPECT_FALSE(value(QStringLiteral("SELECT showACV FROM tblInitialValues")).toBool());
     EXPECT_EQ(takeChanges(), QList<Notice>(4, {Change::Settings, -1}));
+}
+
+TEST_F(VoreClientSettingsTest, DefaultFeesGoToTheFirstSettingsRowWhateverFollowsIt)
+{
+    const qint64 first = value(QStringLiteral("SELECT MIN(ID) FROM tblInitialValues")).toLongLong();
+    db.connect()->execute(QStringLiteral("INSERT INTO tblInitialValues (ID) VALUES (?)"),
+                          {first + 1});
+    qevClsTax noRate = tax(1, 0);
+    const struct {
+        const char* column;
+        std::function<bool(qevClsVoreClient&, qevClsErrorMsgs&)> store;
+        double fee;
+    } cases[] = {
+        {"Title_Fee", [](auto& c, auto& e) { return c.editTitleFee(33.25, admin, e); }, 33.25},
+        {"Document_Fee", [](auto& c, auto& e) { return c.editdocFee(125, admin, e); }, 125},
+        {"License_Fee", [](auto& c, auto& e) { return c.editlicenseFee(80.5, admin, e); }, 80.5},
+        {"Repo_Fee",
+         [&](auto& c, auto& e) { return c.addFees(admin, noRate, noRate, noRate, 350, e); }, 350},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        errors.Clear();
+        EXPECT_TRUE(c.store(client, errors)) << shownErrors();
+        const QString read = QStringLiteral("SELECT %1 FROM tblInitialValues WHERE ID = ?")
+                                 .arg(QLatin1String(c.column));
+        EXPECT_NEAR(value(read, {first}).toDouble(), c.fee, 0.005);
+        EXPECT_TRUE(value(read, {first + 1}).isNull());
+    }
 }
 
 TEST_F(VoreClientSettingsTest, AddFeesSkipsARateOfZeroAndStoresTheRepossessionFee)

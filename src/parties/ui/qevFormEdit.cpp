@@ -31,8 +31,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QListWidget>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -199,6 +199,11 @@ QWidget* qevFormEdit::buildVehicleTab()
     m_ui.lstFeatureID = new QListWidget(f);
     m_ui.lstFeatureID->setObjectName(QStringLiteral("lstFeatureID"));
     m_ui.lstFeatureID->hide();
+    // Each id list moves its visible twin along, row for row.
+    connect(m_ui.lstColorID, &QListWidget::currentRowChanged, m_ui.lstColors,
+            &fuvCtlCheckList::setListIndex);
+    connect(m_ui.lstFeatureID, &QListWidget::currentRowChanged, m_ui.lstFeatures,
+            &fuvCtlCheckList::setListIndex);
     m_ui.dtpBuyDate = date(QStringLiteral("dtpBuyDate"), f);
     const QString fromDealOrCheck =
         QStringLiteral("To edit this field, you must edit the associated check or deal");

@@ -48,18 +48,26 @@ void set(fuvCtlNumberBox* box, const std::optional<double>& value)
         box->setValue(*value);
 }
 
-void tick(fuvCtlCheckList* names, const QListWidget* ids, const QList<qint64>& wanted)
+// The id is found in the hidden id list, whose current row moves the named
+// list along; the named list's row of that id is ticked.
+void tick(fuvCtlCheckList* names, QListWidget* ids, const QList<qint64>& wanted)
 {
     for (const qint64 id : wanted)
         for (int row = 0; row < ids->count(); ++row)
-            if (ids->item(row)->text() == QString::number(id))
+            if (ids->item(row)->text() == QString::number(id)) {
+                ids->setCurrentRow(row);
                 names->setSelected(row, true);
+                break;
+            }
 }
 } // namespace qevFormEditFillSteps
 
 void qevFormEdit::applyFields(const EditWindowFields& f)
 {
     using namespace qevFormEditFillSteps;
+    // The edit is saved for the employee the results window worked for.
+    if (f.numEnteredBy)
+        m_user = qint32(*f.numEnteredBy);
     m_ui.SSTab1->setCurrentIndex(0);
     tick(m_ui.lstColors, m_ui.lstColorID, f.colorIds);
     tick(m_ui.lstFeatures, m_ui.lstFeatureID, f.featureIds);
