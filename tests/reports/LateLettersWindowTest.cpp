@@ -338,6 +338,8 @@ TEST_F(CollectionsFromTheMainWindow, TheShippedLateLetterOnBothRoads)
                "Annual_Percentage_Rate_of_Interest_Plus_Tax, Add_On_Interest_Percentage_Rate) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                {stock, 1, 4, 100, 100, today.addMonths(-2), 400, 0.0, 0.0, 0.0});
+    // The letter's figures come from the deal, so the sale is a note sale.
+    c->execute(u"UPDATE tblDeal SET Sale_Type = 3 WHERE Stock_Number = ?"_s, {stock});
     c->execute(u"DELETE FROM tblStatusChange WHERE Stock_Number = ?"_s, {stock});
     c->execute(u"INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
                "Date_of_Status_Change, New_Status_Type) VALUES (?, ?, ?, ?)"_s,
@@ -346,6 +348,7 @@ TEST_F(CollectionsFromTheMainWindow, TheShippedLateLetterOnBothRoads)
                        .due = today.addMonths(-3),
                        .paid = today.addMonths(-3),
                        .pmtAmt = 100,
+                       .principal = 400,
                        .intTaxCar = 400});
     for (int month = -2; month <= 1; ++month)
         addNoteRow(stock, {.number = double(month + 3), .due = today.addMonths(month)});
@@ -363,7 +366,8 @@ TEST_F(CollectionsFromTheMainWindow, TheShippedLateLetterOnBothRoads)
     QDate nextDue;
     qevClsErrorMsgs errors;
     ASSERT_TRUE(
-        client.getLateInfo(stock, today, behind, lastDue, nextDue, nextAmount, errors, true));
+        client.getLateInfo(stock, today, behind, lastDue, nextDue, nextAmount, errors, true))
+        << errors.Display().toStdString();
     EXPECT_EQ(lastDue, today);
 
     if (!PdfText::available())
