@@ -5,6 +5,7 @@
 #include "platform/DbValue.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -130,7 +131,9 @@ int NoteRows::lastPaid() const
     const int unpaid = firstUnpaid();
     if (unpaid == -1)
         return int(m_rows.size()) - 1;
-    return unpaid - 1;
+    // The opening row is where every note starts, even one whose opening
+    // row holds no installment and so reads as unpaid.
+    return std::max(unpaid - 1, 0);
 }
 
 double NoteRows::paidOnNote() const

@@ -64,7 +64,8 @@ public:
     bool isEmpty() const { return m_rows.isEmpty(); }
     // Position of the first unpaid row, -1 when every row is paid.
     int firstUnpaid() const;
-    // The row before the first unpaid row; the last row when none is unpaid.
+    // The row before the first unpaid row, the opening row at least; the
+    // last row when none is unpaid.
     int lastPaid() const;
     // Sum of Pmt Amt over the rows numbered above 0.
     double paidOnNote() const;

@@ -244,3 +244,17 @@ TEST_F(NoteTest, UndoOfZeroChangesNothingAndAWrongAmountIsNotFound)
     EXPECT_FALSE(fresh->UndoPayment(100, none)) << "nothing has been paid";
     EXPECT_EQ(messages(none), QStringList{u"Acct Payment not found."_s});
 }
+
+TEST_F(NoteTest, ANoteWhoseOpeningRowHoldsNoInstallmentIsPaidOffFromThatRow)
+{
+    // With nothing in the opening row's payment every row reads as unpaid;
+    // the opening row is still the one the payoff and the posting start from.
+    NoteTerms noInstallment;
+    noInstallment.payment = 0;
+    noInstallment.paymentPT = 0;
+    auto note = addNote(noInstallment);
+    QDate date = payoffContract;
+    EXPECT_CENTS(note->calculatePayoff(date, false, false), 5000.00);
+    const NoteRows rows(db->connect(), noInstallment.stock);
+    EXPECT_EQ(rows.lastPaid(), 0);
+}
