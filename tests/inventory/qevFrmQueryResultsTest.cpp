@@ -37,6 +37,7 @@
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 #include "support/EmployeeRows.h"
+#include "support/FakePreviewPort.h"
 #include "support/WindowScreenshot.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTest>
 #include <algorithm>
 #include <tuple>
@@ -578,6 +580,25 @@ TEST_F(QueryResultsWindowTest, TheListPrintsInTheColumnsItShows)
     EXPECT_TRUE(text.contains(QStringLiteral("Deal List")));
     EXPECT_TRUE(text.contains(QStringLiteral("Stock ID")));
     EXPECT_TRUE(text.contains(QStringLiteral("Rivera")));
+}
+
+TEST_F(QueryResultsWindowTest, PrintListShowsTheListsOwnPreviewWithNoOwner)
+{
+    FakePreviewPort previews;
+    auto results = resultsFor(10);
+    // A preview of the window's own would wait modally: close it so the
+    // test goes on and fails on what it finds.
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    QTest::mouseClick(child<QPushButton>(*results, "cmdPrintLIst"), Qt::LeftButton);
+    ASSERT_EQ(previews.windows().size(), 1);
+    const FakePreviewPort::Record& shown = *previews.windows().first();
+    EXPECT_EQ(shown.document.caption, QStringLiteral("Print Preview - Deal List"));
+    EXPECT_TRUE(shown.modal);
+    EXPECT_EQ(shown.owner, nullptr);
+    EXPECT_EQ(shown.displays, 1);
 }
 
 TEST_F(QueryResultsWindowTest, ViewItemsSwitchTheirColumnExceptWhileLoading)

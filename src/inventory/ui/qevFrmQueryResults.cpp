@@ -31,7 +31,6 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
-#include "inventory/ui/DealListPreview.h"
 #include "inventory/ui/ResultsGridSink.h"
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsAddress.h"
