@@ -451,9 +451,12 @@ TEST_F(QueryResultsWindowTest, AConfirmedDealRemovalTakesTheSaleBack)
     auto results = resultsFor(14);
     goToRow(*results, rowOf(*results, retail));
     boxes.answerNext(MessageBox::Answer::No);
+    EXPECT_FALSE(results->confirmed);
     clickOk(*results);
     EXPECT_TRUE(results->isVisible());
     EXPECT_FALSE(results->disabled);
+    // Set before the question, where the answer decides; a No leaves it set.
+    EXPECT_TRUE(results->confirmed);
     EXPECT_EQ(count(QStringLiteral("tblBuyerDeals"), QStringLiteral("Stock_Number = ?"), {retail}),
               1);
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -731,6 +734,7 @@ TEST_F(QueryResultsWindowTest, EditingHandsTheEditWindowTheDealAndItsFieldValues
     // The very deal the list holds, not a copy.
     EXPECT_EQ(edit.handed.get(), &results->deallist()->item(QString::number(retail)));
     EXPECT_FALSE(results->isVisible());
+    EXPECT_TRUE(results->editSuccesful);
 }
 
 TEST_F(QueryResultsWindowTest, TheAccountingListsShowTheirRowAndHandItToTheAccountingSearch)
