@@ -602,7 +602,10 @@ void fuvCtlTable::chooseColumns()
             [this](int index) { ShowColumn(index, true); });
     connect(&chooser, &fuvFrmChooseColumns::HideColumn, this,
             [this](int index) { HideColumn(index); });
+    // The open chooser, while it is open.
+    frmChooseColumns = &chooser;
     chooser.exec();
+    frmChooseColumns = nullptr;
 }
 
 // --- sorting

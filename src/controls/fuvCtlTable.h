@@ -14,6 +14,7 @@
 
 class QAction;
 class fuvClsPreviewWindow;
+class fuvFrmChooseColumns;
 class qevClsDealListPrintout;
 class QMenu;
 class QTreeWidget;
@@ -176,6 +177,7 @@ private:
     int m_appearance = 1;
     quint32 m_backColor = systemWindow;
     quint32 m_backColorLedger = systemWindow;
+    fuvFrmChooseColumns* frmChooseColumns = nullptr;
     // The ledger bands are painted from the colours of the first showing.
     bool m_ledgerBuilt = false;
     int m_borderStyle = 1;
