@@ -58,13 +58,21 @@ TEST_F(ReferenceTest, AddRenameAndRefuseWithoutDuplicates)
     EXPECT_EQ(combo.itemData(2).toLongLong(), 12);
 }
 
-TEST_F(ReferenceTest, BodyNameLongerThanItsColumnIsRefusedWithOneMessage)
+// The database's own failure is the caller's to report: the add catches
+// nothing and leaves nothing written.
+TEST_F(ReferenceTest, BodyNameLongerThanItsColumnReachesTheCallerAsTheDatabasesFailure)
 {
     qevClsErrorMsgs errors;
     qevClsCar car;
     car.setBody(u"Sedan2"_s); // one character more than the column keeps
-    EXPECT_FALSE(car.addbodytoDB(errors));
-    EXPECT_EQ(InventoryTest::messages(errors), QStringList{DbException::fieldTooSmallText()});
+    try {
+        car.addbodytoDB(errors);
+        ADD_FAILURE() << "the database's failure was caught";
+    } catch (const DbException& failure) {
+        EXPECT_EQ(failure.number(), DbException::FieldTooSmall);
+        EXPECT_EQ(failure.description(), DbException::fieldTooSmallText());
+    }
+    EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(db.connect()
                   ->scalar(u"SELECT COUNT(*) FROM tblBodys WHERE Body_Type = ?"_s, {u"Sedan2"_s})
                   .toInt(),
