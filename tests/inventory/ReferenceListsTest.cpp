@@ -395,7 +395,7 @@ TEST_F(ReferenceTest, FailedAddsKeepTheRowAndTheRecordsId)
         bool serverOnly;
         QString name;
         bool lockFirst;
-        QString message; // empty: the engine's own text
+        QString message; // empty: the database's own failure, thrown to the caller
     };
     const QList<Case> cases{
         {"held by another desk", false, u"Ford Motor"_s, true, u"Record is locked"_s},
@@ -417,9 +417,12 @@ TEST_F(ReferenceTest, FailedAddsKeepTheRowAndTheRecordsId)
         qevClsCar renamed;
         renamed.setMakeid(c.lockFirst ? id : -1);
         renamed.setMake(c.name);
-        EXPECT_FALSE(renamed.addMaketodb(errors));
-        ASSERT_EQ(errors.Count(), 1);
-        if (!c.message.isEmpty()) {
+        if (c.message.isEmpty()) {
+            EXPECT_THROW(renamed.addMaketodb(errors), DbException);
+            EXPECT_EQ(errors.Count(), 0);
+        } else {
+            EXPECT_FALSE(renamed.addMaketodb(errors));
+            ASSERT_EQ(errors.Count(), 1);
             EXPECT_EQ(errors.item(1)->ErrorMsg(), c.message);
         }
         EXPECT_EQ(renamed.makeid(), c.lockFirst ? id : -1);
