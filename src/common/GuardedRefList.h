@@ -20,7 +20,7 @@ public:
     // Adds the reference unless the list holds it already.
     void add(T* ref)
     {
-        if (!ref || indexOf(ref) >= 0)
+        if (!ref || contains(ref))
             return;
         m_entries.append(
             Entry{ref, dynamic_cast<QObject*>(ref), dynamic_cast<QObject*>(ref) != nullptr});
@@ -29,19 +29,9 @@ public:
     void remove(T* ref)
     {
         const int at = indexOf(ref);
-        if (at < 0)
+        if (at == -1)
             return;
-        takeAt(at);
-    }
-
-    // The 0-based position of the reference; -1 when it is not held.
-    int indexOf(const T* ref) const
-    {
-        purge();
-        for (int i = 0; i < m_entries.size(); ++i)
-            if (m_entries.at(i).ref == ref)
-                return i;
-        return -1;
+        takeAt(at - 1);
     }
 
     // Calls the function on every entry held when the call starts, in order;
@@ -57,6 +47,18 @@ public:
     }
 
 private:
+    // The 1-based position of the reference; -1 when it is not held or the
+    // list is empty.
+    int indexOf(const T* ref) const
+    {
+        purge();
+        for (int i = 0; i < m_entries.size(); ++i)
+            if (m_entries.at(i).ref == ref)
+                return i + 1;
+        return -1;
+    }
+    bool contains(const T* ref) const { return indexOf(ref) != -1; }
+
     struct Entry {
         T* ref = nullptr;
         QPointer<QObject> guard;

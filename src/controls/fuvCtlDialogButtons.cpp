@@ -33,6 +33,9 @@ fuvCtlDialogButtons::fuvCtlDialogButtons(QWidget* parent) : QWidget(parent)
     m_fraDialogBar = new QFrame(this);
     m_fraDialogBar->setObjectName(u"fraDialogBar"_s);
     m_fraDialogBar->setFrameStyle(QFrame::NoFrame);
+    // Designed just above the control; the first layout measures its height
+    // from there.
+    m_fraDialogBar->move(dialogButtonsPx(-60), dialogButtonsPy(-90));
     for (int k = 0; k < 3; ++k) {
         m_sets[k] = new QWidget(m_fraDialogBar);
         m_sets[k]->setObjectName(u"fraDialogButtons%1"_s.arg(k + 1));
@@ -304,11 +307,13 @@ void fuvCtlDialogButtons::WriteProperties(PropertyBag& bag) const
 void fuvCtlDialogButtons::layoutBar(int widthPixels)
 {
     // The bar frame reaches past the left, right and bottom edges, so only its
-    // top border shows, as the separator.
+    // top border shows, as the separator. Its height is taken from where it
+    // stood before this move, so the first layout makes it a little taller.
+    const int topBefore = m_fraDialogBar->y();
     const int barTop = dialogButtonsPy(-45);
     m_fraDialogBar->setGeometry(dialogButtonsPx(-60), barTop,
                                 qMax(widthPixels + dialogButtonsPx(120), 0),
-                                qMax(dialogButtonsPy(750) - barTop, 0));
+                                qMax(dialogButtonsPy(750) - topBefore, 0));
     for (QWidget* set : m_sets)
         set->move(m_fraDialogBar->width() - set->width(), dialogButtonsPy(240) - barTop);
 }

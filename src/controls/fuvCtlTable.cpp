@@ -239,6 +239,21 @@ void fuvCtlTable::applyColours()
 {
     QPalette palette = m_lvw->palette();
     const QPalette system = QApplication::palette();
+    // Once the bands are painted, a later change of the two back colours
+    // leaves them as they are.
+    if (!m_ledgerBuilt)
+        palette.setColor(QPalette::Base, colourOf(m_backColor, system.color(QPalette::Base)));
+    palette.setColor(QPalette::Text, colourOf(m_foreColor, system.color(QPalette::Text)));
+    m_lvw->setPalette(palette);
+}
+
+void fuvCtlTable::buildLedger()
+{
+    if (m_ledgerBuilt)
+        return;
+    m_ledgerBuilt = true;
+    QPalette palette = m_lvw->palette();
+    const QPalette system = QApplication::palette();
     const QColor back = colourOf(m_backColor, system.color(QPalette::Base));
     const QColor ledger = colourOf(m_backColorLedger, system.color(QPalette::Base));
     // The ledger picture: a band of each colour, one row (255 twips) high,
@@ -252,7 +267,6 @@ void fuvCtlTable::applyColours()
             tile.setPixelColor(x, y, ledger);
     palette.setBrush(QPalette::Base, QBrush(tile));
     palette.setColor(QPalette::AlternateBase, ledger);
-    palette.setColor(QPalette::Text, colourOf(m_foreColor, system.color(QPalette::Text)));
     m_lvw->setPalette(palette);
 }
 
@@ -535,7 +549,9 @@ int fuvCtlTable::columnWidth(int index) const
 int fuvCtlTable::AutoColumnWidth(int index) const
 {
     const int column = index - 1;
-    const QFontMetrics metrics(Font());
+    // Measured in the font of the window the table sits on, as the window
+    // measures its own texts.
+    const QFontMetrics metrics(window()->font());
     int widest = metrics.horizontalAdvance(m_lvw->headerItem()->text(column));
     for (int row = 0; row < m_lvw->topLevelItemCount(); ++row)
         widest =
@@ -586,7 +602,10 @@ void fuvCtlTable::chooseColumns()
             [this](int index) { ShowColumn(index, true); });
     connect(&chooser, &fuvFrmChooseColumns::HideColumn, this,
             [this](int index) { HideColumn(index); });
+    // The open chooser, while it is open.
+    frmChooseColumns = &chooser;
     chooser.exec();
+    frmChooseColumns = nullptr;
 }
 
 // --- sorting
@@ -835,6 +854,12 @@ void fuvCtlTable::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutList();
+}
+
+void fuvCtlTable::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    buildLedger();
 }
 
 void fuvCtlTable::layoutList()

@@ -14,6 +14,7 @@
 
 class QAction;
 class fuvClsPreviewWindow;
+class fuvFrmChooseColumns;
 class qevClsDealListPrintout;
 class QMenu;
 class QTreeWidget;
@@ -138,6 +139,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QTreeWidgetItem* rowOf(int index) const;
@@ -154,6 +156,7 @@ private:
     bool mousePress(QMouseEvent* event);
     void layoutList();
     void applyColours();
+    void buildLedger();
     void setColumnTwips(int index, int twips);
     // Sets each row's key for a sort by the column and writes its dates m/d/yyyy.
     void prepareSort(int column);
@@ -174,6 +177,9 @@ private:
     int m_appearance = 1;
     quint32 m_backColor = systemWindow;
     quint32 m_backColorLedger = systemWindow;
+    fuvFrmChooseColumns* frmChooseColumns = nullptr;
+    // The ledger bands are painted from the colours of the first showing.
+    bool m_ledgerBuilt = false;
     int m_borderStyle = 1;
     bool m_enabled = true;
     quint32 m_foreColor = systemWindowText;

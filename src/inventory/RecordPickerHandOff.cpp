@@ -320,12 +320,12 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::repairMiscCharge(const Chosen&
     return Outcome::Close;
 }
 
-RecordPickerHandOff::Outcome RecordPickerHandOff::edit(const Chosen& chosen) const
+RecordPickerHandOff::Outcome RecordPickerHandOff::edit(Chosen& chosen) const
 {
     const auto deal = chosenDeal(chosen);
-    if (deal && m_targets.editWindow)
-        m_targets.editWindow->editDeal(
-            EditWindowFill::fromDeal(deal, chosen.hidePrices, chosen.user), deal);
+    if (deal && m_targets.editWindow && m_targets.editWindow->editDeal(
+            EditWindowFill::fromDeal(deal, chosen.hidePrices, chosen.user), deal))
+        chosen.editSuccesful = true;
     return Outcome::Close;
 }
 
@@ -402,7 +402,7 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::mainWindowDeal(const Chosen& c
     return Outcome::Close;
 }
 
-RecordPickerHandOff::Outcome RecordPickerHandOff::removal(const Chosen& chosen,
+RecordPickerHandOff::Outcome RecordPickerHandOff::removal(Chosen& chosen,
                                                           ProgressSink* progress) const
 {
     const auto deal = chosenDeal(chosen);
@@ -421,10 +421,14 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::removal(const Chosen& chosen,
                                 : first.FirstName() + QLatin1Char(' ') + first.LastName();
         name = who + QLatin1Char(' ') + deal->car().carInfo();
     }
-    bool confirmed = false;
+    // The window's flag is set before each question and the answer decides
+    // on its own; the check window sets the flag itself.
+    bool& confirmed = chosen.confirmed;
+    bool answeredYes = true;
     if (isDeal) {
-        confirmed = MessageBox::confirm(QStringLiteral("You are about to remove the deal ") + name +
-                                        QStringLiteral(" Correct?"));
+        confirmed = true;
+        answeredYes = MessageBox::confirm(QStringLiteral("You are about to remove the deal ") +
+                                          name + QStringLiteral(" Correct?"));
     } else {
         qevClsErrorMsgs errors;
         const std::unique_ptr<qevclsAccountDetailList> checks =
@@ -435,17 +439,20 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::removal(const Chosen& chosen,
             return Outcome::StayOpen;
         }
         if (!checks || checks->Count() == 0) {
-            confirmed = MessageBox::confirm(
+            confirmed = true;
+            answeredYes = MessageBox::confirm(
                 QStringLiteral("You are about to remove the car from inventory: ") + name +
                 QStringLiteral(" Correct?"));
-        } else if (m_targets.confirmRemove) {
-            confirmed = m_targets.confirmRemove->confirmChecks(
-                *checks, stock,
-                QStringLiteral("If you wish to remove the car from inventory: ") + name +
-                    QStringLiteral(" you must alter the following check(s)"));
+        } else {
+            confirmed = false;
+            if (m_targets.confirmRemove)
+                confirmed = m_targets.confirmRemove->confirmChecks(
+                    *checks, stock,
+                    QStringLiteral("If you wish to remove the car from inventory: ") + name +
+                        QStringLiteral(" you must alter the following check(s)"));
         }
     }
-    if (!confirmed)
+    if (!answeredYes || !confirmed)
         return Outcome::StayOpen;
     qevClsErrorMsgs errors;
     if (m_services.removeDeal(stock, isDeal, RecordPickerHandOffParts::whole(chosen.user), errors,

@@ -60,6 +60,10 @@ public:
         std::shared_ptr<qevClsRepairList> repairs;
         std::shared_ptr<qevClsMiscRecords> miscs;
         std::shared_ptr<qevClsRefundList> refunds;
+        // The results window's flags, handed in and back: whether a removal
+        // may go ahead (kept after a No) and whether an edit was completed.
+        bool confirmed = false;
+        bool editSuccesful = false;
     };
 
     RecordPickerHandOff(RecordPickerServices& services, RecordPickerTargets& targets,
@@ -82,8 +86,8 @@ private:
     Outcome bankDeposit(const Chosen& chosen, ProgressSink* progress) const;
     Outcome lastPayment(const Chosen& chosen, ProgressSink* progress) const;
     Outcome mainWindowDeal(const Chosen& chosen, ProgressSink* progress) const;
-    Outcome removal(const Chosen& chosen, ProgressSink* progress) const;
-    Outcome edit(const Chosen& chosen) const;
+    Outcome removal(Chosen& chosen, ProgressSink* progress) const;
+    Outcome edit(Chosen& chosen) const;
     void toAccountingSearch(const Chosen& chosen) const;
     Outcome repairMiscCharge(const Chosen& chosen) const;
     void toDealReceiver(const Chosen& chosen, const std::shared_ptr<qevClsDeal>& deal) const;

@@ -6,7 +6,6 @@
 #include "db/clsQevDBLocker.h"
 #include "platform/ComboSink.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
@@ -21,55 +20,46 @@ VehicleReferenceTable::VehicleReferenceTable(QString table, QString idColumn, QS
 bool VehicleReferenceTable::add(const QString& name, qint64& id, const QString& refusal,
                                 qevClsErrorMsgs& errors) const
 {
-    try {
-        TransactionScope tx;
-        qint64 chosen = id;
-        {
-            Recordset matches(tx.connection(),
-                              u"SELECT %1 FROM %2 WHERE lower(%3) = lower(?) OR %1 = ?"_s.arg(
-                                  m_idColumn, m_table, m_nameColumn),
-                              {name, id});
+    // Failures of the database itself are not caught: they are the caller's
+    // to report, and the transaction writes nothing of them.
+    TransactionScope tx;
+    qint64 chosen = id;
+    {
+        Recordset matches(tx.connection(),
+                          u"SELECT %1 FROM %2 WHERE lower(%3) = lower(?) OR %1 = ?"_s.arg(
+                              m_idColumn, m_table, m_nameColumn),
+                          {name, id});
+        if (!matches.eof()) {
+            const qint64 found = matches.toLong(m_idColumn);
+            matches.moveNext();
             if (!matches.eof()) {
-                const qint64 found = matches.toLong(m_idColumn);
-                matches.moveNext();
-                if (!matches.eof()) {
-                    errors.Add(refusal);
-                    return false;
-                }
-                chosen = found;
-            } else if (id == -1) {
-                chosen = NextId::of(*tx.connection(), m_table, m_idColumn);
+                errors.Add(refusal);
+                return false;
             }
+            chosen = found;
+        } else if (id == -1) {
+            chosen = NextId::of(*tx.connection(), m_table, m_idColumn);
         }
-        Recordset row(tx.connection(),
-                      u"SELECT %1, %2, Locked_By FROM %3 WHERE %1 = ?"_s.arg(m_idColumn,
-                                                                             m_nameColumn, m_table),
-                      {chosen});
-        if (row.eof()) {
-            row.addNew();
-            row.setValue(m_idColumn, chosen);
-            row.update();
-        }
-        const clsQevDBLocker& locker = clsQevDBLocker::instance();
-        if (!locker.lockCurrentRecord(row, errors))
-            return false;
-        row.edit();
-        row.setValue(m_nameColumn, name);
-        row.update();
-        locker.unLockCurrentRecord(row, errors, true);
-        tx.commit();
-        id = chosen;
-        return true;
-    } catch (const DbException& e) {
-        // Another workstation stored the same name or id a moment earlier.
-        if (e.number() == DbException::DuplicateKey)
-            errors.Add(refusal);
-        else if (e.number() == DbException::FieldTooSmall)
-            errors.Add(e.description()); // the same text on every engine
-        else
-            errors.Add(e.message());
-        return false;
     }
+    Recordset row(
+        tx.connection(),
+        u"SELECT %1, %2, Locked_By FROM %3 WHERE %1 = ?"_s.arg(m_idColumn, m_nameColumn, m_table),
+        {chosen});
+    if (row.eof()) {
+        row.addNew();
+        row.setValue(m_idColumn, chosen);
+        row.update();
+    }
+    const clsQevDBLocker& locker = clsQevDBLocker::instance();
+    if (!locker.lockCurrentRecord(row, errors))
+        return false;
+    row.edit();
+    row.setValue(m_nameColumn, name);
+    row.update();
+    locker.unLockCurrentRecord(row, errors, true);
+    tx.commit();
+    id = chosen;
+    return true;
 }
 
 QString VehicleReferenceTable::selectAll(bool sortByName) const

@@ -16,7 +16,8 @@ public:
     // the one row that already holds the name. Two matching rows (the name is
     // held by another row than the one named by id) refuse with the given
     // message. On success id holds the row's id. The whole step runs in one
-    // transaction: a refusal or failure writes nothing.
+    // transaction: a refusal or failure writes nothing. A failure of the
+    // database itself is thrown to the caller.
     bool add(const QString& name, qint64& id, const QString& refusal,
              qevClsErrorMsgs& errors) const;
 

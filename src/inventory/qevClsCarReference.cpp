@@ -7,7 +7,6 @@
 #include "inventory/qevClsCar.h"
 #include "platform/ComboSink.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "platform/LikePattern.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
@@ -56,43 +55,40 @@ bool qevClsCar::addMakeModelCombo(qevClsErrorMsgs& errors)
 {
     const QString refusal =
         u"The make/Model combo "_s + m_make + u", "_s + m_model + u" already exists."_s;
-    try {
-        TransactionScope tx;
-        qint64 pairId = -1;
-        {
-            Recordset matches(tx.connection(),
-                              u"SELECT ID FROM tblMakeModel "
-                              u"WHERE (Model_ID = ? AND Make_ID = ?) OR ID = ?"_s,
-                              {m_modelid, m_makeid, m_makemodelid});
-            if (matches.eof()) {
-                pairId = NextId::of(*tx.connection(), u"tblMakeModel"_s, u"ID"_s);
-            } else {
-                pairId = matches.toLong(u"ID"_s);
-                matches.moveNext();
-                if (!matches.eof()) {
-                    errors.Add(refusal);
-                    return false;
-                }
+    // Failures of the database itself are not caught: they are the caller's
+    // to report.
+    TransactionScope tx;
+    qint64 pairId = -1;
+    {
+        Recordset matches(tx.connection(),
+                          u"SELECT ID FROM tblMakeModel "
+                          u"WHERE (Model_ID = ? AND Make_ID = ?) OR ID = ?"_s,
+                          {m_modelid, m_makeid, m_makemodelid});
+        if (matches.eof()) {
+            pairId = NextId::of(*tx.connection(), u"tblMakeModel"_s, u"ID"_s);
+        } else {
+            pairId = matches.toLong(u"ID"_s);
+            matches.moveNext();
+            if (!matches.eof()) {
+                errors.Add(refusal);
+                return false;
             }
         }
-        Recordset row(tx.connection(),
-                      u"SELECT ID, Make_ID, Model_ID FROM tblMakeModel WHERE ID = ?"_s, {pairId});
-        if (row.eof()) {
-            row.addNew();
-            row.setValue(u"ID"_s, pairId);
-        } else {
-            row.edit();
-        }
-        row.setValue(u"Make_ID"_s, m_makeid);
-        row.setValue(u"Model_ID"_s, m_modelid);
-        row.update();
-        tx.commit();
-        m_makemodelid = pairId;
-        return true;
-    } catch (const DbException& e) {
-        errors.Add(e.number() == DbException::DuplicateKey ? refusal : e.message());
-        return false;
     }
+    Recordset row(tx.connection(), u"SELECT ID, Make_ID, Model_ID FROM tblMakeModel WHERE ID = ?"_s,
+                  {pairId});
+    if (row.eof()) {
+        row.addNew();
+        row.setValue(u"ID"_s, pairId);
+    } else {
+        row.edit();
+    }
+    row.setValue(u"Make_ID"_s, m_makeid);
+    row.setValue(u"Model_ID"_s, m_modelid);
+    row.update();
+    tx.commit();
+    m_makemodelid = pairId;
+    return true;
 }
 
 void qevClsCar::fillBodyCombo(ComboSink& combo)

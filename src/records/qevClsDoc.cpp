@@ -154,11 +154,15 @@ bool qevClsDoc::addRowToDB(qevClsErrorMsgs& errmsgs) const
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
-        db.execute(QStringLiteral("DELETE FROM tblDocs WHERE Stock_Number = ? AND DocTypeID = ?"),
-                   {stocknum, docType});
-        db.execute(QStringLiteral("INSERT INTO tblDocs (Stock_Number, DocTypeID, path) VALUES "
-                                  "(?, ?, ?)"),
-                   {stocknum, docType, FileName()});
+        // The stock number's row of this type is edited in place; only a
+        // first document of the type adds one.
+        const int edited = db.execute(
+            QStringLiteral("UPDATE tblDocs SET path = ? WHERE Stock_Number = ? AND DocTypeID = ?"),
+            {FileName(), stocknum, docType});
+        if (edited == 0)
+            db.execute(QStringLiteral("INSERT INTO tblDocs (Stock_Number, DocTypeID, path) "
+                                      "VALUES (?, ?, ?)"),
+                       {stocknum, docType, FileName()});
         tx.commit();
         return true;
     } catch (const DbException& failure) {

@@ -41,29 +41,36 @@ QString qevClsRepairList::separator()
     return TextForm::separator(qevClsRepairListText::kSeparatorCode);
 }
 
-qevClsRepairList::Item qevClsRepairList::Add(const qevClsRepair& values)
+qevClsRepairList::Item qevClsRepairList::Add(
+    const QDate& repairDate, qint32 stocknum, std::shared_ptr<qevClsTax> tax, double towingCost,
+    double laborCost, double outSideCost, const QString& description, const QString& remark,
+    bool charge, const QDate& pickUpDate, std::shared_ptr<qevClsDealer> location,
+    std::shared_ptr<qevClsCompany> outsideRepairMan, std::shared_ptr<qevClsEmployee> ourRepairMan,
+    std::shared_ptr<qevClsRepairParts> parts, std::shared_ptr<qevClsStringList> services,
+    qint32 transactionNumber, bool salesReciept, std::shared_ptr<qevClsInvoice> invoice,
+    std::shared_ptr<qevClsPaymentGroup> payment)
 {
     auto bill = Item::create();
-    bill->repairDate = values.repairDate;
-    bill->stocknum = values.stocknum;
-    bill->towingCost = values.towingCost;
-    bill->laborCost = values.laborCost;
-    bill->outSideCost = values.outSideCost;
-    bill->description = values.description;
-    bill->remark = values.remark;
-    bill->charge = values.charge;
-    bill->PickUpDate = values.PickUpDate;
-    bill->id = values.id;
-    bill->salesReciept = values.salesReciept;
-    bill->setTsalesTax(values.tsalesTax());
-    bill->setRepairLocation(values.repairLocation());
-    bill->setOutsideRepairMan(values.outsideRepairMan());
-    bill->setOurRepairMan(values.ourRepairMan());
-    bill->setParts(values.parts());
-    bill->setServices(values.services());
-    bill->setInvoice(values.invoice());
-    bill->setPayment(values.Payment());
-    if (!m_items.add(bill, QString::number(values.id)))
+    bill->repairDate = repairDate;
+    bill->stocknum = stocknum;
+    bill->towingCost = towingCost;
+    bill->laborCost = laborCost;
+    bill->outSideCost = outSideCost;
+    bill->description = description;
+    bill->remark = remark;
+    bill->charge = charge;
+    bill->PickUpDate = pickUpDate;
+    bill->id = transactionNumber;
+    bill->salesReciept = salesReciept;
+    bill->setTsalesTax(std::move(tax));
+    bill->setRepairLocation(std::move(location));
+    bill->setOutsideRepairMan(std::move(outsideRepairMan));
+    bill->setOurRepairMan(std::move(ourRepairMan));
+    bill->setParts(std::move(parts));
+    bill->setServices(std::move(services));
+    bill->setInvoice(std::move(invoice));
+    bill->setPayment(std::move(payment));
+    if (!m_items.add(bill, QString::number(transactionNumber)))
         throw RaisedError(RaisedError::DuplicateKey,
                           QStringLiteral("This key is already associated with an element of "
                                          "this collection"),
@@ -73,7 +80,11 @@ qevClsRepairList::Item qevClsRepairList::Add(const qevClsRepair& values)
 
 qevClsRepairList::Item qevClsRepairList::addRepair(const qevClsRepair& repair)
 {
-    return Add(repair);
+    return Add(repair.repairDate, repair.stocknum, repair.tsalesTax(), repair.towingCost,
+               repair.laborCost, repair.outSideCost, repair.description, repair.remark,
+               repair.charge, repair.PickUpDate, repair.repairLocation(),
+               repair.outsideRepairMan(), repair.ourRepairMan(), repair.parts(), repair.services(),
+               repair.id, repair.salesReciept, repair.invoice(), repair.Payment());
 }
 
 qevClsRepairList::Item qevClsRepairList::item(qint32 position) const

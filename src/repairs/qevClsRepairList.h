@@ -30,8 +30,16 @@ public:
     void fillRepairList(qint32 transactionNumber);
     // Adds a bill built from the given one's values and owned records.
     Item addRepair(const qevClsRepair& repair);
-    // Raises RaisedError when the transaction number is already listed.
-    Item Add(const qevClsRepair& values);
+    // A new bill of the plain values, sharing the given owned records; raises
+    // RaisedError when the transaction number is already listed.
+    Item Add(const QDate& repairDate, qint32 stocknum, std::shared_ptr<qevClsTax> tax,
+             double towingCost, double laborCost, double outSideCost, const QString& description,
+             const QString& remark, bool charge, const QDate& pickUpDate,
+             std::shared_ptr<qevClsDealer> location, std::shared_ptr<qevClsCompany> outsideRepairMan,
+             std::shared_ptr<qevClsEmployee> ourRepairMan, std::shared_ptr<qevClsRepairParts> parts,
+             std::shared_ptr<qevClsStringList> services, qint32 transactionNumber,
+             bool salesReciept, std::shared_ptr<qevClsInvoice> invoice,
+             std::shared_ptr<qevClsPaymentGroup> payment);
     // Raises RaisedError when there is no such position or key.
     Item item(qint32 position) const;
     Item item(const QString& key) const;

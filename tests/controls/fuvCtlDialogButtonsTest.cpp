@@ -82,6 +82,28 @@ TEST_F(DialogButtons, BarInsideAContainerNeverDocks)
     EXPECT_EQ(inner->geometry(), QRect(0, 0, 250, 48));
 }
 
+// The separator frame runs from its designed top at the first layout and from
+// its laid-out top afterwards; either way it reaches below the control.
+TEST_F(DialogButtons, TheSeparatorFrameIsTallerAtItsFirstLayout)
+{
+    QWidget* panel = new QWidget(win.window.get());
+    panel->setGeometry(10, 10, 300, 200);
+    auto* inner = new fuvCtlDialogButtons(panel);
+    inner->setGeometry(0, 0, 250, 48);
+    const auto* frame = inner->findChild<QWidget*>(u"fraDialogBar"_s);
+    ASSERT_TRUE(frame);
+    panel->show();
+    const auto twipsHigh = [frame] {
+        return int(frame->height() * fuvModControls::twipsPerPixelY());
+    };
+    EXPECT_EQ(twipsHigh(), 840);
+    inner->resize(260, 48);
+    EXPECT_EQ(twipsHigh(), 795);
+    EXPECT_EQ(int(inner->cmdOk(1)->mapTo(inner, QPoint(0, 0)).y() *
+                  fuvModControls::twipsPerPixelY()),
+              240);
+}
+
 TEST_F(DialogButtons, EnterAndEscapePressTheSetsDefaultAndCancel)
 {
     bar->setButtons(3);

@@ -178,6 +178,25 @@ TEST(fuvCtlTableTest, ColumnsHideKeepTheirWidthAndTenShowMore)
                   180);
 }
 
+// A fitted width is measured in the font of the window the table sits on.
+TEST(fuvCtlTableTest, AFittedColumnIsMeasuredInItsWindowsFont)
+{
+    ControlTestWindow win;
+    QFont large = win.window->font();
+    large.setPointSize(large.pointSize() * 2);
+    win.window->setFont(large);
+    auto* table = new fuvCtlTable(win.window.get());
+    QFont small = large;
+    small.setPointSize(large.pointSize() / 3);
+    table->setFontProperty(small);
+    table->setCollection(threeRows());
+    const QFontMetrics metrics(win.window->font());
+    int widest = metrics.horizontalAdvance(table->list()->headerItem()->text(0));
+    for (int row = 0; row < table->list()->topLevelItemCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(table->list()->topLevelItem(row)->text(0)));
+    EXPECT_EQ(table->AutoColumnWidth(1), widest * 15 + 180);
+}
+
 TEST(fuvCtlTableTest, TheHeadersMenuTicksTheVisibleColumnsAndItsEntriesHideAndShow)
 {
     ControlTestWindow win;
@@ -369,6 +388,13 @@ TEST(fuvCtlTableTest, RowsAreSeventeenPixelsHighInTwoBands)
     EXPECT_EQ(image.pixelColor(10, third.bottom() + 26),
               QApplication::palette().color(QPalette::Base));
     saveWindowScreenshot(*win.window, u"fuvCtlTableBands.png"_s);
+    // The bands are made once, when the table is first shown.
+    table->setBackColorLedger(0xFFC0C0);
+    table->setBackColor(0x0000FF);
+    const QImage later = list->viewport()->grab().toImage();
+    EXPECT_EQ(later.pixelColor(second.right() - 2, second.center().y()), QColor(0xC0, 0xFF, 0xC0));
+    EXPECT_EQ(later.pixelColor(first.right() - 2, first.center().y()),
+              QApplication::palette().color(QPalette::Base));
 
     // An empty table shows them as well.
     auto* empty = new fuvCtlTable(win.window.get());

@@ -58,13 +58,21 @@ TEST_F(ReferenceTest, AddRenameAndRefuseWithoutDuplicates)
     EXPECT_EQ(combo.itemData(2).toLongLong(), 12);
 }
 
-TEST_F(ReferenceTest, BodyNameLongerThanItsColumnIsRefusedWithOneMessage)
+// The database's own failure is the caller's to report: the add catches
+// nothing and leaves nothing written.
+TEST_F(ReferenceTest, BodyNameLongerThanItsColumnReachesTheCallerAsTheDatabasesFailure)
 {
     qevClsErrorMsgs errors;
     qevClsCar car;
     car.setBody(u"Sedan2"_s); // one character more than the column keeps
-    EXPECT_FALSE(car.addbodytoDB(errors));
-    EXPECT_EQ(InventoryTest::messages(errors), QStringList{DbException::fieldTooSmallText()});
+    try {
+        car.addbodytoDB(errors);
+        ADD_FAILURE() << "the database's failure was caught";
+    } catch (const DbException& failure) {
+        EXPECT_EQ(failure.number(), DbException::FieldTooSmall);
+        EXPECT_EQ(failure.description(), DbException::fieldTooSmallText());
+    }
+    EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(db.connect()
                   ->scalar(u"SELECT COUNT(*) FROM tblBodys WHERE Body_Type = ?"_s, {u"Sedan2"_s})
                   .toInt(),
@@ -387,7 +395,7 @@ TEST_F(ReferenceTest, FailedAddsKeepTheRowAndTheRecordsId)
         bool serverOnly;
         QString name;
         bool lockFirst;
-        QString message; // empty: the engine's own text
+        QString message; // empty: the database's own failure, thrown to the caller
     };
     const QList<Case> cases{
         {"held by another desk", false, u"Ford Motor"_s, true, u"Record is locked"_s},
@@ -409,9 +417,12 @@ TEST_F(ReferenceTest, FailedAddsKeepTheRowAndTheRecordsId)
         qevClsCar renamed;
         renamed.setMakeid(c.lockFirst ? id : -1);
         renamed.setMake(c.name);
-        EXPECT_FALSE(renamed.addMaketodb(errors));
-        ASSERT_EQ(errors.Count(), 1);
-        if (!c.message.isEmpty()) {
+        if (c.message.isEmpty()) {
+            EXPECT_THROW(renamed.addMaketodb(errors), DbException);
+            EXPECT_EQ(errors.Count(), 0);
+        } else {
+            EXPECT_FALSE(renamed.addMaketodb(errors));
+            ASSERT_EQ(errors.Count(), 1);
             EXPECT_EQ(errors.item(1)->ErrorMsg(), c.message);
         }
         EXPECT_EQ(renamed.makeid(), c.lockFirst ? id : -1);

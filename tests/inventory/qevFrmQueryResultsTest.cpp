@@ -37,6 +37,7 @@
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 #include "support/EmployeeRows.h"
+#include "support/FakePreviewPort.h"
 #include "support/WindowScreenshot.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTest>
 #include <algorithm>
 #include <tuple>
@@ -449,9 +451,12 @@ TEST_F(QueryResultsWindowTest, AConfirmedDealRemovalTakesTheSaleBack)
     auto results = resultsFor(14);
     goToRow(*results, rowOf(*results, retail));
     boxes.answerNext(MessageBox::Answer::No);
+    EXPECT_FALSE(results->confirmed);
     clickOk(*results);
     EXPECT_TRUE(results->isVisible());
     EXPECT_FALSE(results->disabled);
+    // Set before the question, where the answer decides; a No leaves it set.
+    EXPECT_TRUE(results->confirmed);
     EXPECT_EQ(count(QStringLiteral("tblBuyerDeals"), QStringLiteral("Stock_Number = ?"), {retail}),
               1);
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -578,6 +583,25 @@ TEST_F(QueryResultsWindowTest, TheListPrintsInTheColumnsItShows)
     EXPECT_TRUE(text.contains(QStringLiteral("Deal List")));
     EXPECT_TRUE(text.contains(QStringLiteral("Stock ID")));
     EXPECT_TRUE(text.contains(QStringLiteral("Rivera")));
+}
+
+TEST_F(QueryResultsWindowTest, PrintListShowsTheListsOwnPreviewWithNoOwner)
+{
+    FakePreviewPort previews;
+    auto results = resultsFor(10);
+    // A preview of the window's own would wait modally: close it so the
+    // test goes on and fails on what it finds.
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    QTest::mouseClick(child<QPushButton>(*results, "cmdPrintLIst"), Qt::LeftButton);
+    ASSERT_EQ(previews.windows().size(), 1);
+    const FakePreviewPort::Record& shown = *previews.windows().first();
+    EXPECT_EQ(shown.document.caption, QStringLiteral("Print Preview - Deal List"));
+    EXPECT_TRUE(shown.modal);
+    EXPECT_EQ(shown.owner, nullptr);
+    EXPECT_EQ(shown.displays, 1);
 }
 
 TEST_F(QueryResultsWindowTest, ViewItemsSwitchTheirColumnExceptWhileLoading)
@@ -710,6 +734,7 @@ TEST_F(QueryResultsWindowTest, EditingHandsTheEditWindowTheDealAndItsFieldValues
     // The very deal the list holds, not a copy.
     EXPECT_EQ(edit.handed.get(), &results->deallist()->item(QString::number(retail)));
     EXPECT_FALSE(results->isVisible());
+    EXPECT_TRUE(results->editSuccesful);
 }
 
 TEST_F(QueryResultsWindowTest, TheAccountingListsShowTheirRowAndHandItToTheAccountingSearch)

@@ -74,7 +74,6 @@ TEST_F(DatatronTest, TheFirstRecordBecomesAVehicle)
     ASSERT_TRUE(importer.car());
     const qevClsCar& car = *importer.car();
     EXPECT_DOUBLE_EQ(car.BuyAmount(), 123.45);
-    // The field reads 5; the vehicle keeps model years with their century.
     EXPECT_EQ(car.Year(), 2005);
     EXPECT_EQ(car.Mileage(), 45210);
     EXPECT_EQ(car.buyDate(), QDate(2005, 3, 15));
@@ -85,6 +84,33 @@ TEST_F(DatatronTest, TheFirstRecordBecomesAVehicle)
     EXPECT_EQ(car.LicensePlateNumber(), QStringLiteral("ABC12 "));
     EXPECT_EQ(car.Title().Remarks(), QStringLiteral("Imported from Datatron"));
     EXPECT_EQ(car.Title().Title_ID(), 2);
+}
+
+// The year field is read as the plain two-digit number it holds ("98" is 98,
+// "05" is 5, "00" is 0); the vehicle then completes it with its century the
+// way every vehicle's year is completed, which leaves 0 as no year at all.
+TEST_F(DatatronTest, TheYearFieldIsItsNumberCompletedByTheVehicle)
+{
+    const struct {
+        const char* field;
+        qint16 number;
+        qint16 vehicleYear;
+    } cases[] = {{"98", 98, 1998}, {"05", 5, 2005}, {" 7", 7, 2007}, {"49", 49, 2049},
+                 {"50", 50, 1950}, {"00", 0, 0}};
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.field);
+        write(record(QStringLiteral("VN"), QString::fromLatin1(example.field),
+                     QStringLiteral("Ford"), QStringLiteral("0000100"))
+                  .toLatin1());
+        importer.PathToBax = folder.path();
+        importer.CalculateAll(errors);
+        ASSERT_TRUE(importer.car());
+        qevClsCar completed;
+        completed.setYear(example.number);
+        EXPECT_EQ(importer.car()->Year(), completed.Year());
+        EXPECT_EQ(importer.car()->Year(), example.vehicleYear);
+    }
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
 }
 
 // A name from the file is a pattern: "*", "?", "#" and bracketed lists are

@@ -770,7 +770,8 @@ bool fuvCtlPreferences::writeAddition(const Node& node, qevClsErrorMsgs& errors)
             errors.Add(u"client.addMake() did not return a valid makeid. "_s);
             return false;
         }
-        qint64 link = -1;
+        // A new link: its id 0 asks the store to find or number the pair.
+        qint64 link = 0;
         return m_client.addMakeModelCombo(m_userKey, makeId, pair->key(), link, errors);
     }
     default:

@@ -18,14 +18,8 @@ QXVfrmSplash::QXVfrmSplash(const QStringList& pictureFolders, QWidget* parent)
     setObjectName(QStringLiteral("QXVfrmSplash"));
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
-    for (const QString& folder : pictureFolders) {
-        QPixmap picture;
-        if (picture.load(QDir(folder).filePath(pictureName()))) {
-            m_picture->setPixmap(picture);
-            m_hasPicture = true;
-            break;
-        }
-    }
+    m_folders = pictureFolders;
+    loadPicture();
     m_picture->installEventFilter(this);
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -53,6 +47,20 @@ QXVfrmSplash::QXVfrmSplash(const QStringList& pictureFolders, QWidget* parent)
     connect(m_exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+bool QXVfrmSplash::loadPicture()
+{
+    m_hasPicture = false;
+    for (const QString& folder : std::as_const(m_folders)) {
+        QPixmap picture;
+        if (picture.load(QDir(folder).filePath(pictureName()))) {
+            m_picture->setPixmap(picture);
+            m_hasPicture = true;
+            break;
+        }
+    }
+    return m_hasPicture;
+}
+
 int QXVfrmSplash::dieFrom(double random)
 {
     // Halves go to the even number, so 1 and 6 come half as often.
@@ -68,10 +76,17 @@ int QXVfrmSplash::exec()
 
 bool QXVfrmSplash::event(QEvent* event)
 {
-    // Every activation gives the picture its 2.5 seconds again, the dice
-    // game included.
-    if (event->type() == QEvent::WindowActivate && m_hasPicture)
-        m_timer->start(showMilliseconds);
+    // Every activation reads the picture afresh and gives it its 2.5 seconds
+    // again, the dice game included; a picture gone meanwhile closes the
+    // window.
+    if (event->type() == QEvent::WindowActivate) {
+        if (loadPicture()) {
+            m_timer->start(showMilliseconds);
+        } else {
+            m_timer->stop();
+            QTimer::singleShot(0, this, &QDialog::accept);
+        }
+    }
     return QDialog::event(event);
 }
 

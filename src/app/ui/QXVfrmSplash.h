@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -34,9 +35,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Looks for the picture in the folders again; false when none has it.
+    bool loadPicture();
     void revealGame();
     void roll();
 
+    QStringList m_folders;
     bool m_hasPicture = false;
     QLabel* m_picture = nullptr;
     QTimer* m_timer = nullptr;

@@ -260,6 +260,7 @@ void qevFrmAddVehicleToInventory::vinChanged()
     }
     const qsizetype n = vin.size();
     if (n == 3) {
+        m_txtMake->clear();
         const QString make = ManufacturerPrefixes::makeOf(
             vin, DataFolder::current().path() + ManufacturerPrefixes::prefixFileName());
         m_txtMake->setText(make.isEmpty() ? QStringLiteral("No Match Found") : make);
@@ -281,7 +282,8 @@ void qevFrmAddVehicleToInventory::vinChanged()
     m_lblValid->setText(valid ? QStringLiteral("True") : QStringLiteral("False"));
     m_lblValid->setStyleSheet(valid ? QStringLiteral("color: black")
                                     : QStringLiteral("color: red"));
-    m_car->setVin(vin);
+    // The vehicle takes the VIN when the box is left (or the commit runs its
+    // leave steps), not at each key.
 }
 
 void qevFrmAddVehicleToInventory::yearCommit()

@@ -31,7 +31,6 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
-#include "inventory/ui/DealListPreview.h"
 #include "inventory/ui/ResultsGridSink.h"
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsAddress.h"
@@ -595,6 +594,8 @@ void qevFrmQueryResults::ok()
     chosen.repairs = m_repairs;
     chosen.miscs = m_miscs;
     chosen.refunds = m_refunds;
+    editSuccesful = false;
+    chosen.confirmed = confirmed;
     if (!handOff.check(chosen))
         return;
     // The hourglass is this window's own: a window the hand-off opens
@@ -607,6 +608,8 @@ void qevFrmQueryResults::ok()
         hide();
     ProgressBarSink progress(m_prgProgress);
     const RecordPickerHandOff::Outcome outcome = handOff.handOff(chosen, &progress);
+    confirmed = chosen.confirmed;
+    editSuccesful = chosen.editSuccesful;
     unsetCursor();
     disabled = false;
     switch (outcome) {

@@ -13,7 +13,6 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
-#include "inventory/ui/DealListPreview.h"
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -231,10 +230,10 @@ void qevFrmQueryResults::buildVehicleFrame()
     footer->addStretch();
     auto* print = named(new QPushButton(QStringLiteral("Print List"), frame), "cmdPrintLIst");
     footer->addWidget(print);
-    connect(print, &QPushButton::clicked, this, [this] {
-        DealListPreview preview(*m_deals);
-        preview.show(this);
-    });
+    // The list prints itself: its preview stands on its own, with no
+    // position given and no owner window.
+    connect(print, &QPushButton::clicked, this,
+            [this] { m_deals->printDealList(std::nullopt, std::nullopt, nullptr); });
 }
 
 void qevFrmQueryResults::setDeallist(std::shared_ptr<qevClsDealList> deals)
