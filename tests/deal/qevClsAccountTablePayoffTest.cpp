@@ -1,6 +1,7 @@
 #include "NoteFixture.h"
 #include "common/EmptyDates.h"
 #include "common/fuvModMath.h"
+#include "db/Module1.h"
 #include "deal/NotePayoff.h"
 
 #include <algorithm>
@@ -248,13 +249,13 @@ TEST_F(NoteTest, UndoOfZeroChangesNothingAndAWrongAmountIsNotFound)
 TEST_F(NoteTest, ANoteWhoseOpeningRowHoldsNoInstallmentIsPaidOffFromThatRow)
 {
     // With nothing in the opening row's payment every row reads as unpaid;
-    // the opening row is still the one the payoff and the posting start from.
-    NoteTerms noInstallment;
-    noInstallment.payment = 0;
-    noInstallment.paymentPT = 0;
-    auto note = addNote(noInstallment);
+    // the opening row is still the one the payoff starts from.
+    auto note = addNote();
+    execute(u"UPDATE tblcustaccts SET \"pmt amt\" = 0 WHERE stocknum = ? AND Number = 0"_s,
+            {101});
+    const NoteRows rows(Module1::getDatabase(), 101);
+    ASSERT_GT(rows.rows().size(), 1);
+    EXPECT_EQ(rows.lastPaid(), 0);
     QDate date = payoffContract;
     EXPECT_CENTS(note->calculatePayoff(date, false, false), 5000.00);
-    const NoteRows rows(db->connect(), noInstallment.stock);
-    EXPECT_EQ(rows.lastPaid(), 0);
 }
