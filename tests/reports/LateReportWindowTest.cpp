@@ -471,6 +471,17 @@ TEST_F(LateReportWindow, TheLowerEdgeControlsStandAtTheirPlaces)
             EXPECT_EQ(bar.top(), twipsToPixelsY(h - 645));
             EXPECT_GT(bar.height(), 0);
             EXPECT_LE(bar.bottom() + 1, window.height());
+            // Every English caption of the lower edge ends above the progress
+            // bar (the Spanish date caption is longer than the room its fixed
+            // neighbours leave, and takes a third line).
+            for (const QLabel* label : window.findChildren<QLabel*>()) {
+                if (spanish || !label->isVisible() ||
+                    label->y() < window.MSFlexGrid1()->geometry().bottom())
+                    continue;
+                EXPECT_LE(label->y() + label->heightForWidth(label->width()), bar.top())
+                    << label->objectName().toStdString() << " "
+                    << label->text().toStdString();
+            }
         }
         if (spanish) {
             EXPECT_EQ(window.cmdPrintLetters()->height(), twipsToPixelsY(450));

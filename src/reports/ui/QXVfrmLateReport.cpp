@@ -224,12 +224,13 @@ void QXVfrmLateReport::build()
     placeAt(m_sinceLabel, 3060, 0, 1755, 660);
     placeAt(m_minSincePayment, 4860, 0, 1035, 315);
     placeAt(m_daysLabel, 240, 0, 1575, 660);
-    placeAt(m_minDaysLate, 1860, 0, 1095, 315);
-    // The date box is wide enough for a whole M/d/yyyy date and ends where
-    // the number box above it ends, clear of the buttons at the window's
-    // smallest width; its label wraps in the room left beside it.
-    placeAt(m_dateLabel, 3060, 0, 1335, 660);
-    placeAt(m_picker, 4440, 0, 1455, 315);
+    placeAt(m_minDaysLate, 1860, 0, 960, 315);
+    // The date box is wide enough for a whole M/d/yyyy date and ends just
+    // clear of the buttons at the window's smallest width; its label starts
+    // where the narrower number box beside it ends, so the English caption
+    // wraps onto two lines above the progress bar.
+    placeAt(m_dateLabel, 2880, 0, 1620, 660);
+    placeAt(m_picker, 4530, 0, 1455, 315);
     placeAt(m_create, 0, 0, 1455, 315);
     placeAt(m_print, 0, 0, 1455, 315);
     placeAt(m_printLetters, 0, 0, 1530, 315);
