@@ -18,12 +18,12 @@ const ContractChargeRows::Table& ContractChargeRows::tableOf(Kind kind)
         u"tblMiscContractCharges"_s, u"Itemized_Code"_s, u"Itemized_Amount"_s,
         u"There was an error opening tblMiscContractCharges."_s,
         u"An duplicate primary Key was produced for tblMiscContractCharges."_s,
-        u"You are attempting to add bad data to tblMiscContractCharges."_s, true};
+        u"You are attempting to add bad data to tblMiscContractCharges."_s, false};
     static const Table deferred{
         u"tblDeferred"_s, u"Deferred_Code"_s, u"Deferred_Amount"_s,
         u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s,
         u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s,
-        u"You have attempted to put bad data in the database, transaction aborted. "_s, false};
+        u"You have attempted to put bad data in the database, transaction aborted. "_s, true};
     return kind == Kind::Itemized ? itemized : deferred;
 }
 
@@ -64,10 +64,10 @@ bool ContractChargeRows::storeRow(const Table& table, qint32 stockNumber, qint32
                                   double amount, const QVariantMap& newRowValues,
                                   qevClsErrorMsgs& errors)
 {
-    // A deferred amount of 0 or below is not stored, and its stored row is
-    // never deleted here: it keeps its old amount, and the deal's removal
-    // takes the rows away with the deal.
-    if (amount <= 0 && !table.removesZeroes)
+    // An amount of 0 or below is not stored, and its stored row is never
+    // deleted here: it keeps its old amount, and the deal's removal takes
+    // the rows away with the deal.
+    if (amount <= 0)
         return true;
     // The table and column names come from tableOf, never from input.
     std::unique_ptr<Recordset> opened;
@@ -78,7 +78,7 @@ bool ContractChargeRows::storeRow(const Table& table, qint32 stockNumber, qint32
             u"SELECT * FROM %1 WHERE Stock_Number = ? AND %2 = ?"_s.arg(table.name,
                                                                         table.codeColumn),
             QVariantList{stockNumber, code});
-        if (opened->eof() && amount > 0)
+        if (opened->eof())
             id = NextId::of(opened->connection(), table.name, u"ID"_s);
     } catch (const DbException&) {
         // The save as a whole is undone by the caller's unit of work.
@@ -87,8 +87,6 @@ bool ContractChargeRows::storeRow(const Table& table, qint32 stockNumber, qint32
     }
     Recordset& rs = *opened;
     if (rs.eof()) {
-        if (amount <= 0)
-            return true;
         rs.addNew();
         rs.setValue(u"ID"_s, id);
         rs.setValue(u"Stock_Number"_s, stockNumber);
@@ -99,13 +97,13 @@ bool ContractChargeRows::storeRow(const Table& table, qint32 stockNumber, qint32
         rs.update();
         return true;
     }
+    // An itemized charge is written once, with the sale: a code that has
+    // its row already keeps the stored amount.
+    if (!table.replacesStoredAmount)
+        return true;
     clsQevDBLocker& locker = clsQevDBLocker::instance();
     if (!locker.lockCurrentRecord(rs, errors))
         return false;
-    if (amount <= 0) {
-        rs.deleteCurrent();
-        return true;
-    }
     rs.edit();
     rs.setValue(table.amountColumn, amount);
     rs.update();

@@ -8,10 +8,10 @@ class qevClsErrorMsgs;
 
 // Stores a deal's amounts by charge code in one of the two tables that hold
 // one row per stock number and code (the itemized and the deferred charges):
-// an amount above zero is written, a changed one replaces the stored one. An
-// itemized amount of zero or below removes its row; a deferred one is not
-// stored and leaves its row as it was. All codes in one transaction, so a
-// refused or failed save stores nothing.
+// an amount above zero is written; a stored deferred amount is replaced by a
+// changed one, a stored itemized row is left as it is. An amount of zero or
+// below is not stored and leaves its row as it was. All codes in one
+// transaction, so a refused or failed save stores nothing.
 class ContractChargeRows {
 public:
     // The two tables; their names are the only ones the statements are built with.
@@ -32,7 +32,7 @@ private:
         QString openMessage;         // when the table or its next id cannot be read
         QString duplicateKeyMessage; // when another workstation took the id
         QString badDataMessage;      // any other failure of the database
-        bool removesZeroes;          // an amount of zero or below deletes its row
+        bool replacesStoredAmount;   // a code's stored row takes the new amount
     };
     static const Table& tableOf(Kind kind);
     static bool storeRow(const Table& table, qint32 stockNumber, qint32 code, double amount,

@@ -90,9 +90,10 @@ public:
 
     // Loads the deal's stored rows; codes without a row keep their amounts.
     void fromStock(qint32 stockNumber);
-    // Stores every amount: an amount above zero is written (a changed one
-    // replaces the stored one), an amount of zero or below removes its row.
-    // One transaction: on failure nothing is stored.
+    // Stores every amount above zero whose code has no row yet; a code's
+    // stored row keeps its amount, and an amount of zero or below is not
+    // stored (its old row stays). One transaction: on failure nothing is
+    // stored.
     bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const;
     void copy(const qevClsItemizedCharges& source);
 

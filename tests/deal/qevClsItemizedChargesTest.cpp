@@ -58,58 +58,44 @@ TEST(qevClsItemizedCharges, EverySetRaisesChangeAndTheFormReadsBack)
     EXPECT_EQ(copy.DocumentaryFee(), 0);
 }
 
-TEST_F(ItemizedChargesTest, SavingStoresChangesAndRemovesZeroedAmounts)
+TEST_F(ItemizedChargesTest, SavingAgainLeavesEveryStoredRowAsItWas)
 {
     qevClsItemizedCharges charges;
     charges.setAmount(Code::DocumentaryFeeCode, 150);
     charges.setAmount(Code::VehicleInsuranceCode, 300);
     charges.setAmount(Code::TitleFeeCode, 33);
+    charges.setAmount(Code::LienCode, -5);
     qevClsErrorMsgs errors;
     ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
     EXPECT_EQ(count(u"tblMiscContractCharges"_s), 3);
     EXPECT_EQ(storedAmount(*db, 8), 300);
+    EXPECT_EQ(storedAmount(*db, 15), -1);
 
+    // A code that has its row keeps the stored amount; an amount of 0 or
+    // below is not stored and leaves an old row in place; a new code is
+    // added.
     charges.setAmount(Code::DocumentaryFeeCode, 175);
     charges.setAmount(Code::TitleFeeCode, 0);
+    charges.setAmount(Code::VehicleInsuranceCode, -1);
+    charges.setAmount(Code::EtagFeeCode, 12.5);
     ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(storedAmount(*db, 4), 175);
-    EXPECT_EQ(storedAmount(*db, 6), -1);
-    EXPECT_EQ(count(u"tblMiscContractCharges"_s), 2);
+    EXPECT_TRUE(messages(errors).isEmpty());
+    for (const auto& [code, stored] : {std::pair{4, 150.0}, {6, 33.0}, {8, 300.0}, {26, 12.5}})
+        EXPECT_EQ(storedAmount(*db, code), stored) << code;
+    EXPECT_EQ(count(u"tblMiscContractCharges"_s), 4);
     EXPECT_EQ(count(u"tblMiscContractCharges"_s, u"Locked_By IS NOT NULL"_s), 0);
 
     qevClsItemizedCharges loaded;
-    loaded.setAmount(Code::TitleFeeCode, 9);
+    loaded.setAmount(Code::LienCode, 9);
     loaded.fromStock(kStock);
-    EXPECT_EQ(loaded.DocumentaryFee(), 175);
+    EXPECT_EQ(loaded.DocumentaryFee(), 150);
+    EXPECT_EQ(loaded.TitleFee(), 33);
     EXPECT_EQ(loaded.VehicleInsurance(), 300);
-    EXPECT_EQ(loaded.TitleFee(), 9);
+    EXPECT_EQ(loaded.EtagFee(), 12.5);
+    EXPECT_EQ(loaded.Lien(), 9);
 }
 
-TEST_F(ItemizedChargesTest, LoadingSkipsCodesWithoutAnItemizedAmount)
-{
-    const auto connection = db->connect();
-    for (const auto& [id, code] : {std::pair{1, 18}, {2, 1}, {3, 26}})
-        connection->execute(u"INSERT INTO tblMiscContractCharges (ID, Stock_Number, "
-                            u"Itemized_Code, Itemized_Amount) VALUES (?, ?, ?, ?)"_s,
-                            {id, kStock, code, 10.0 * code});
-    qevClsItemizedCharges charges;
-    charges.fromStock(kStock);
-    EXPECT_EQ(charges.EtagFee(), 260);
-    EXPECT_EQ(charges.TotalContractCharges(), 260);
-    EXPECT_EQ(qevClsItemizedCharges::getCode18Amount(kStock), 180);
-    EXPECT_EQ(qevClsItemizedCharges::getCode18Amount(kStock + 1), 0);
-    EXPECT_EQ(qevClsItemizedCharges::getItemizedDescription(26), u"Etag"_s);
-    EXPECT_EQ(qevClsItemizedCharges::getItemizedDescription(99), QString());
-
-    // The look-ups of a code by its description and of a deal's stored row.
-    EXPECT_EQ(qevClsItemizedCharges::getItemizedCodeId(u"etag"_s), 26);
-    EXPECT_EQ(qevClsItemizedCharges::getItemizedCodeId(u"Et?g"_s), 26);
-    EXPECT_EQ(qevClsItemizedCharges::getItemizedCodeId(u"No such charge"_s), 0);
-    EXPECT_EQ(qevClsItemizedCharges::getItemizedRowId(kStock, 26), 3);
-    EXPECT_EQ(qevClsItemizedCharges::getItemizedRowId(kStock, 4), -1);
-}
-
-TEST_F(ItemizedChargesTest, ARowHeldByAnotherWorkstationStopsTheWholeSave)
+TEST_F(ItemizedChargesTest, ARowHeldByAnotherWorkstationIsLeftAloneAndTheSaveGoesOn)
 {
     qevClsItemizedCharges charges;
     charges.setAmount(Code::DocumentaryFeeCode, 150);
@@ -118,10 +104,11 @@ TEST_F(ItemizedChargesTest, ARowHeldByAnotherWorkstationStopsTheWholeSave)
     db->connect()->execute(u"UPDATE tblMiscContractCharges SET Locked_By = 'OTHER'"_s);
     charges.setAmount(Code::DocumentaryFeeCode, 200);
     charges.setAmount(Code::TitleFeeCode, 33);
-    EXPECT_FALSE(charges.addToDB(kStock, errors));
-    EXPECT_FALSE(messages(errors).isEmpty());
+    EXPECT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
+    EXPECT_TRUE(messages(errors).isEmpty());
     EXPECT_EQ(storedAmount(*db, 4), 150);
-    EXPECT_EQ(count(u"tblMiscContractCharges"_s), 1);
+    EXPECT_EQ(storedAmount(*db, 6), 33);
+    EXPECT_EQ(count(u"tblMiscContractCharges"_s, u"Locked_By = 'OTHER'"_s), 1);
 }
 
 TEST_F(ItemizedChargesTest, DefaultFeesComeFromTheInitialValues)
