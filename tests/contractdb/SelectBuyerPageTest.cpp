@@ -13,13 +13,13 @@
 #include "platform/DbConnection.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTesting.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,9 +85,7 @@ TEST_F(SelectBuyerPage, AStoredCustomerIsTakenOverLockedAndANewOneOpensForEntry)
     EXPECT_TRUE(edit->isVisible());
     EXPECT_FALSE(edit->isChecked());
     EXPECT_TRUE(page.buyerPanel(1)->locked());
-    QDir().mkpath(qEnvironmentVariable("DXM_TEST_OUTPUT"));
-    page.grab().save(QDir(qEnvironmentVariable("DXM_TEST_OUTPUT"))
-                         .filePath(QStringLiteral("contract-wizard-buyers-page.png")));
+    WindowTesting::saveScreenshot(page, QStringLiteral("contract-wizard-buyers-page.png"));
 
     // Ticking Edit Customer asks first; No keeps the lock.
     boxes.answerNext(Answer::No);
