@@ -106,6 +106,31 @@ TEST_F(AmountFinancedPage, ADownPaymentBelowTheDepositsIsRestored)
     EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numCashDownpayment"))->value(), 500.00);
 }
 
+// Next only checks the down payment against the deposits; the amount is written
+// when the user leaves its box. A contract figured before the page is passed
+// again keeps its figures, so the schedule page offers Next, not Figure.
+TEST_F(AmountFinancedPage, NextChecksTheDownPaymentWithoutWritingIt)
+{
+    chooseLicenseFee(0);
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    child<fuvCtlNumberBox>(QStringLiteral("numCashPrice"))->textBox()->setFocus();
+    ASSERT_TRUE(contract->Figure());
+    ASSERT_TRUE(contract->Figured());
+    int changes = 0;
+    QObject::connect(contract.data(), &fuvClsContract::Change, [&changes] { ++changes; });
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(contract->Figured());
+    EXPECT_EQ(changes, 0);
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->CashDownpayment(), 1000.00);
+
+    // Leaving the box still writes what it holds.
+    typeAmount("CashDownpayment", QStringLiteral("1500"));
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->CashDownpayment(), 1500.00);
+    EXPECT_FALSE(contract->Figured());
+}
+
 TEST_F(AmountFinancedPage, NextAsksForTheLicenseFeeChoice)
 {
     QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
@@ -409,4 +434,8 @@ TEST_F(AmountFinancedPage, TheCashPriceAndItsCaptionExplainThemselves)
     const QString tip = QStringLiteral("The retail cash price of the vehicle being sold.");
     EXPECT_EQ(child<fuvCtlNumberBox>(QStringLiteral("numCashPrice"))->toolTip(), tip);
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblCashPrice"))->toolTip(), tip);
+    const QString options =
+        QStringLiteral("These options will assist you in figuring the Deferred Downpayment.");
+    EXPECT_EQ(child<QPushButton>(QStringLiteral("cmdDeferredOptions"))->toolTip(), options);
+    EXPECT_EQ(child<QToolButton>(QStringLiteral("picDownArrow"))->toolTip(), options);
 }

@@ -220,6 +220,7 @@ void fuvFrmAmountFinanced::buildWindow()
     picDownArrow->setArrowType(Qt::DownArrow);
     picDownArrow->setAutoRaise(true);
     picDownArrow->setFocusPolicy(Qt::NoFocus);
+    picDownArrow->setToolTip(cmdDeferredOptions->toolTip());
     connect(picDownArrow, &QToolButton::clicked, this, [this] { showDeferredOptions(); });
     m_deferredOptions = new fuvFrmDeferredOptions(this);
 
@@ -309,7 +310,7 @@ void fuvFrmAmountFinanced::buildWindow()
     connect(chkChargeEtagFee, &QCheckBox::clicked, this, [this] { markInvalidItems(); });
     connect(cmdDeferredOptions, &QPushButton::clicked, this, [this] { showDeferredOptions(); });
     connect(m_items.at(1).box->textBox(), &QLineEdit::editingFinished, this,
-            [this] { checkCashDownpayment(); });
+            [this] { cashDownpaymentLeft(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] {
         focusCashPrice();
@@ -462,12 +463,8 @@ bool fuvFrmAmountFinanced::checkCashDownpayment()
 {
     const double deposits = af().DepositList()->total();
     fuvCtlNumberBox* box = m_items.at(1).box;
-    if (box->value() >= deposits) {
-        if (!m_readOnly)
-            af().setCashDownpayment(box->value());
-        markInvalidItems();
+    if (box->value() >= deposits)
         return true;
-    }
     MessageBox::show(QStringLiteral("The Cash Downpayment may not be less than ") +
                          fuvClsSummaryText::money(deposits) + QStringLiteral(",  ") +
                          amountFinancedCrLf +
@@ -477,6 +474,17 @@ bool fuvFrmAmountFinanced::checkCashDownpayment()
     af().setCashDownpayment(deposits);
     box->setFocus();
     return false;
+}
+
+// Only leaving the box writes the amount: Next checks it and moves on, so a
+// contract figured before the page was passed again keeps its figures.
+void fuvFrmAmountFinanced::cashDownpaymentLeft()
+{
+    if (!contract() || !checkCashDownpayment())
+        return;
+    if (!m_readOnly)
+        af().setCashDownpayment(m_items.at(1).box->value());
+    markInvalidItems();
 }
 
 bool fuvFrmAmountFinanced::checkLicenseFee()

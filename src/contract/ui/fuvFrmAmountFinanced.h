@@ -67,6 +67,9 @@ private:
     void itemChanged(const Item& item);
     QWidget* markInvalidItems(std::optional<bool> marking = std::nullopt);
     bool checkCashDownpayment();
+    // Leaving the cash down payment box: the check, and when it passes the
+    // box's amount is written into the contract and the items re-marked.
+    void cashDownpaymentLeft();
     bool checkLicenseFee();
     void applySalesTaxChoice();
     void SetSpanish();
