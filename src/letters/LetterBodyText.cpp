@@ -25,14 +25,14 @@ private:
 };
 
 // The word after the blank at i: up to the next blank, carriage return or
-// the end, at least one character.
-qsizetype wordEnd(const QString& paragraph, qsizetype blank)
+// the end; at least one character unless the word may be empty.
+qsizetype wordEnd(const QString& paragraph, qsizetype blank, bool mayBeEmpty)
 {
     qsizetype end = blank + 1;
     while (end < paragraph.size() && paragraph.at(end) != QLatin1Char(' ') &&
            paragraph.at(end) != QLatin1Char('\r'))
         ++end;
-    if (end == blank + 1 && end < paragraph.size())
+    if (!mayBeEmpty && end == blank + 1 && end < paragraph.size())
         ++end;
     return end;
 }
@@ -56,7 +56,7 @@ void layOutParagraph(const QString& paragraph, const LetterBodyText::Place& plac
             ++i;
             continue;
         }
-        const qsizetype end = wordEnd(paragraph, i);
+        const qsizetype end = wordEnd(paragraph, i, place.wordMayBeEmpty);
         const QString word = paragraph.mid(i + 1, end - i - 1);
         const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
         if (measure(candidate) <= width) {

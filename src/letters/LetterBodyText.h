@@ -24,6 +24,10 @@ public:
         // window keeps it as the current line, which the paragraph's end
         // then emits.
         bool overlongWordEmittedAtOnce = true;
+        // The editor's word after a blank runs to the next blank and may be
+        // empty (two blanks in a row); the print window's word holds at
+        // least one character, so the second blank is a word of its own.
+        bool wordMayBeEmpty = true;
     };
 
     // A template whose reading failed is emptied first, so the body text

@@ -1,7 +1,6 @@
 #include "reports/QXVclsLateReport.h"
 
 #include "common/EmptyDates.h"
-#include "common/RaisedError.h"
 #include "common/TextForm.h"
 #include "common/ValueText.h"
 #include "db/Module1.h"
@@ -544,9 +543,8 @@ void QXVclsLateReport::FromString(const QString& text)
     MinAmountLate = ValueText::toDouble(piece(3));
     MinDaysLate = ValueText::toLong(piece(4));
     MinDaysSinceLastPmt = ValueText::toLong(piece(5));
-    if (m_lastCellIndex < -1)
-        throw RaisedError(RaisedError::InvalidArgument,
-                          QStringLiteral("The late report text holds a negative cell index."));
+    // A text without cells (a calculation that found no account) leaves the
+    // cells as they were; they are no longer read.
     if (m_lastCellIndex < 0)
         return;
     m_cells = QStringList(qsizetype(m_lastCellIndex) + 1);

@@ -9,9 +9,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A tenth of an inch per character; lines at most 2 inches (20 characters).
-QStringList laidOut(const QString& text, LetterLayout layout = {}, bool overlongAtOnce = true)
+QStringList laidOut(const QString& text, LetterLayout layout = {}, bool overlongAtOnce = true,
+                    bool emptyWord = true)
 {
-    LetterBodyText::layOut(layout, text, {19, 0.75f, 2.0, overlongAtOnce},
+    LetterBodyText::layOut(layout, text, {19, 0.75f, 2.0, overlongAtOnce, emptyWord},
                            [](const QString& line) { return 0.1 * double(line.size()); });
     QStringList lines;
     for (const LetterText& item : layout.staticTexts)
@@ -60,6 +61,26 @@ TEST(LetterBodyTextTest, AWordTooWideOnItsOwnEndsItsLineAtOnceOnlyInTheEditor)
     for (const auto& c : cases)
         EXPECT_EQ(laidOut(c.text, {}, c.atOnce), c.lines)
             << c.text.toStdString() << (c.atOnce ? " at once" : " kept");
+}
+
+TEST(LetterBodyTextTest, TwoBlanksMakeAnEmptyWordOnlyInTheEditor)
+{
+    // The editor measures the word after the second blank and wraps before
+    // it; the print window takes the second blank as the word and appends
+    // the next word unmeasured.
+    const struct {
+        QString text;
+        bool emptyWord;
+        QStringList lines;
+    } cases[] = {
+        {u"abcdefghijklmnopq  rst"_s, true, {u"abcdefghijklmnopq "_s, u"rst"_s, u"  "_s}},
+        {u"abcdefghijklmnopq  rst"_s, false, {u"abcdefghijklmnopq  rst"_s, u"  "_s}},
+        {u"a  b"_s, true, {u"a  b"_s, u"  "_s}},
+        {u"a  b"_s, false, {u"a  b"_s, u"  "_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(laidOut(c.text, {}, c.emptyWord, c.emptyWord), c.lines)
+            << c.text.toStdString() << (c.emptyWord ? " editor" : " print window");
 }
 
 TEST(LetterBodyTextTest, LinesFollowEachOtherAndAFailedTemplateStartsEmpty)

@@ -388,6 +388,32 @@ TEST(LateReportText, CellsAndThresholdsRoundTrip)
     EXPECT_EQ(report.ToString(), text);
 }
 
+TEST(LateReportText, ANegativeIndexReadsTheThresholdsAndKeepsTheCells)
+{
+    QStringList cells(16);
+    cells[0] = u"Adams, Ann"_s;
+    QString listed = u"QXVclsLateReport=3/1/2005=15=2.5=3=4="_s;
+    for (const QString& cell : std::as_const(cells))
+        listed += cell + u"="_s;
+    for (const qint32 index : {-1, -5}) {
+        SCOPED_TRACE(index);
+        QXVclsLateReport report;
+        report.FromString(listed);
+        EXPECT_NO_THROW(report.FromString(u"QXVclsLateReport=4/2/2006=%1=7.25=8=9="_s.arg(index)));
+        EXPECT_EQ(report.Reportdate(), QDate(2006, 4, 2));
+        EXPECT_EQ(report.lastCellIndex(), index);
+        EXPECT_EQ(report.MinAmountLate, 7.25);
+        EXPECT_EQ(report.MinDaysLate, 8);
+        EXPECT_EQ(report.MinDaysSinceLastPmt, 9);
+        // The cells are no longer read: no row and no cell in the text form.
+        EXPECT_TRUE(report.listedRows().isEmpty());
+        EXPECT_EQ(report.ToString(), u"QXVclsLateReport=4/2/2006=%1=7.25=8=9="_s.arg(index));
+        // A later text with cells reads them as before.
+        report.FromString(listed);
+        EXPECT_EQ(report.listedRows().first(), cells);
+    }
+}
+
 TEST(LateReportText, ABadTextRaisesWithTheFieldsBeforeItRead)
 {
     struct Case {

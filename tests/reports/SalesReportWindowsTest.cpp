@@ -230,6 +230,14 @@ TEST_F(SalesReportWindows, CashSalesWithoutTheReportsPrivilegeShowsTheError)
     EXPECT_TRUE(shown.at(0).startsWith(u"Error.|An Error Has Occured: "_s))
         << shown.at(0).toStdString();
     EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 1);
+    // Coming back from the message is no new showing; showing it again is.
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activation);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    window.hide();
+    window.show();
+    QCoreApplication::sendEvent(&window, &activation);
+    EXPECT_EQ(boxes.take().size(), 1);
 }
 
 TEST_F(SalesReportWindows, ReceiptSummaryFromTheMenuShowsLastMonthsMoney)
@@ -512,6 +520,21 @@ TEST_F(SalesReportWindows, ComingBackToAReportWindowKeepsWhatItShows)
     QCoreApplication::sendEvent(&receipts, &activation);
     EXPECT_EQ(grid->rowCount(), 17);
     receipts.close();
+
+    QXVfrmCashSalesReport cash(client, 1);
+    cash.setReportdate(lastMonth());
+    cash.show();
+    QCoreApplication::sendEvent(&cash, &activation);
+    QTableWidget* sales = cash.MSFlexGrid1();
+    ASSERT_EQ(sales->rowCount(), 3);
+    sales->setRowCount(2);
+    QCoreApplication::sendEvent(&cash, &activation);
+    EXPECT_EQ(sales->rowCount(), 2);
+    cash.hide();
+    cash.show();
+    QCoreApplication::sendEvent(&cash, &activation);
+    EXPECT_EQ(sales->rowCount(), 3);
+    cash.close();
     EXPECT_TRUE(boxes.take().isEmpty());
 }
 

@@ -40,7 +40,7 @@ double twipsY(int pixels)
 
 // Where the body text of the blank letterhead goes: 0.75 inch from the
 // left, from line 19 down, at most 6.5 inches wide.
-constexpr LetterBodyText::Place bodyPlace{19, 0.75f, 6.5, false};
+constexpr LetterBodyText::Place bodyPlace{19, 0.75f, 6.5, false, false};
 
 } // namespace QXVfrmLetterPrintParts
 

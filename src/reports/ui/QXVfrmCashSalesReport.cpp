@@ -99,7 +99,7 @@ void QXVfrmCashSalesReport::Calculate()
     QXVclsCashSalesReport report;
     report.setReportdate(m_reportDate);
     qevClsErrorMsgs errors;
-    m_failed = !runReport(
+    runReport(
         [this, &report](qevClsErrorMsgs& list) {
             return client().getCashSalesReport(user(), report, list);
         },
@@ -136,7 +136,9 @@ void QXVfrmCashSalesReport::Print()
 bool QXVfrmCashSalesReport::event(QEvent* event)
 {
     const bool handled = ReportWindow::event(event);
-    if (event->type() == QEvent::WindowActivate && !m_failed)
+    // Each showing computes afresh; coming back from its own message box or
+    // print dialog keeps the grid the user is working in.
+    if (firstActivation(event))
         Calculate();
     return handled;
 }

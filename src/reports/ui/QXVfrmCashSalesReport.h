@@ -6,8 +6,8 @@
 
 class QPushButton;
 
-// The cash sales of one month, computed through the facade at every
-// activation, shown with its amounts in the "Standard" form, copied from the
+// The cash sales of one month, computed through the facade each time the
+// window is shown, shown with its amounts in the "Standard" form, copied from the
 // grid and printed in landscape.
 class QXVfrmCashSalesReport : public ReportWindow {
     Q_OBJECT
@@ -33,7 +33,4 @@ private:
 
     QDate m_reportDate;
     QPushButton* m_print = nullptr;
-    // A failed computation is not repeated when its message gives the
-    // activation back.
-    bool m_failed = false;
 };
