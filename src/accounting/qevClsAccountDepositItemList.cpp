@@ -7,7 +7,9 @@
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
 
+#include <QClipboard>
 #include <QDomElement>
+#include <QGuiApplication>
 
 namespace {
 
@@ -85,7 +87,14 @@ void qevClsAccountDepositItemList::fillList()
     }
     statement += QStringLiteral(" ORDER BY p.ID");
     Clear();
-    // The clipboard is the user's: the query is not put on it.
+    // The statement is left on the clipboard, so that the list a deposit
+    // shows can be asked of the database again by hand. A server has no
+    // clipboard.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(statement);
+    }
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext()) {
         const auto way = qint16(rows.toInt(QStringLiteral("waypaidid")));

@@ -231,7 +231,8 @@ bool qevClsAccountDeposits::printToFile(const QString& path, QString* error) con
         text += QStringLiteral("Surplus: ") + deposit->surplusFunds().acctName + end;
         text += end;
     }
-    content += text.toUtf8();
+    // A plain text file of the program's: Windows-1252, as the others.
+    content += Windows1252::fromUnicode(text);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !file.commit()) {

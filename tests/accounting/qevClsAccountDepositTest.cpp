@@ -12,7 +12,9 @@
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 
+#include <QClipboard>
 #include <QDomElement>
+#include <QGuiApplication>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -430,4 +432,31 @@ TEST_F(DepositTest, PaymentsOfOneDayKeepTheirTimeOfDayInTheDepositList)
     ASSERT_EQ(items.Count(), 2);
     EXPECT_EQ(items.item(1)->id, morning);
     EXPECT_EQ(items.item(2)->id, afternoon);
+}
+
+// Filling the list leaves the text of its statement on the clipboard, in
+// place of what was there, whether or not a payment is found.
+TEST_F(DepositTest, FillingThePaymentListPutsItsStatementOnTheClipboard)
+{
+    const qint32 paid = payment(1, 10);
+    const struct {
+        const char* name;
+        const char* location;
+        qint32 found;
+    } cases[] = {{"a location with a payment", "01", 1}, {"a location without one", "02", 0}};
+    for (const auto& road : cases) {
+        SCOPED_TRACE(road.name);
+        QGuiApplication::clipboard()->setText(u"1HGCM82633A004352"_s);
+        qevClsAccountDepositItemList list;
+        list.location = QString::fromLatin1(road.location);
+        list.fillList();
+        ASSERT_EQ(list.Count(), road.found);
+        if (road.found > 0) {
+            EXPECT_EQ(list.item(1)->id, paid);
+        }
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copied.startsWith(u"SELECT "_s)) << copied.toStdString();
+        EXPECT_TRUE(copied.contains(u"FROM tblPaymentGroup"_s)) << copied.toStdString();
+        EXPECT_TRUE(copied.contains(u"ORDER BY"_s)) << copied.toStdString();
+    }
 }

@@ -140,6 +140,40 @@ TEST_F(DepositTest, DepositsTextFileIsAppendedAtTheGivenPathForItsOwnerOnly)
     }
 }
 
+// The file is one of the program's plain text files: a name with an accent
+// is written in Windows-1252, one byte a letter, after what the file held.
+TEST_F(DepositTest, DepositsTextFileWritesNamesInTheProgramsTextEncoding)
+{
+    payment(1, 100);
+    db->connect()->execute(u"UPDATE tblPerson SET Last_Name = ? WHERE ID = ?"_s,
+                           {u"Peña"_s, payer});
+    db->connect()->execute(u"UPDATE tblAccounts SET Name = ? WHERE ID = ?"_s,
+                           {u"Crédit Agricole"_s, bank});
+    auto deposit = undeposited(u"01"_s, false);
+    deposit->ActualCashDeposited = 100;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deposit->addToDB(errors));
+    qevClsAccountDeposits list;
+    list.fillaccountDeposits(true);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"deposits.txt"_s);
+    const QByteArray before("Caf\xe9\r\n");
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(before);
+    }
+    ASSERT_TRUE(list.printToFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith(before));
+    EXPECT_TRUE(bytes.contains("1  Ann Pe\xf1" "a 100 3/1/2024 Cash\r\n"));
+    EXPECT_TRUE(bytes.contains("To Acct: Cr\xe9" "dit Agricole\r\n"));
+    EXPECT_EQ(Windows1252::toUnicode(bytes).count(u"Peña"_s), 1);
+}
+
 TEST(AccountDepositListKeyTest, AddSharesTheObjectsAndKeysByTheDepositNumber)
 {
     qevClsAccountDeposits deposits;
