@@ -430,6 +430,22 @@ TEST_F(EditPreferences, AddsAndEditsACountyThroughTheReview)
                                    "unique county name, or use the edit option."_s});
 }
 
+// The review sees a field whose letters changed case alone as changed.
+TEST_F(EditPreferences, ACountyEditThatOnlyChangesLetterCaseIsSaved)
+{
+    const auto window = open();
+    fillCounty(*window, u"Travis"_s, u"Bruce Elfant"_s);
+    click(*window, u"cmdAddCounty"_s);
+    shown();
+    choose(*window, u"cboExistingCounties"_s, u"Travis"_s);
+    type(*window, u"txtTaxAssessor"_s, u"BRUCE ELFANT"_s);
+    confirmReview();
+    click(*window, u"cmdAddCounty"_s);
+    EXPECT_EQ(shown(), QStringList{u"Success!|County edited!"_s});
+    EXPECT_EQ(scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE County = 'Travis'"_s).toString(),
+              u"BRUCE ELFANT"_s);
+}
+
 // A new name is looked for among the listed ones as a pattern, letter case
 // ignored: a typed name that matches a listed one that way is taken as that
 // one, and the add is refused.
