@@ -122,7 +122,7 @@ TEST_F(RepairOrderTest, FortyPartsRunDownThePageAndTheStockIdShowsSixCharacters)
     auto bill = exampleBill(410, QDate(2024, 3, 10));
     bill->parts()->Clear();
     for (int k = 1; k <= 40; ++k)
-        bill->parts()->Add(QStringLiteral("N%1").arg(k), QStringLiteral("Part %1").arg(k), 1, 1);
+        bill->parts()->Add(QStringLiteral("N%1").arg(k), QStringLiteral("Hose %1").arg(k), 1, 1);
     const FormImageProbe::Sheet sheet =
         FormImageProbe::paint([&bill](fuvCtlPainter& p) { bill->RepairPaint(p); });
     const double fortieth = 2520 + 280 * 39;
