@@ -107,6 +107,37 @@ TEST_F(RepairOrderTest, AnEmptyBillShowsZeroTotals)
     EXPECT_TRUE(text.contains(QStringLiteral("Repair Order")));
 }
 
+// Rows have no limit: part k is drawn at 2520 + 280 * (k - 1) twips however
+// far down the page that is, and the stock id shows its first six characters.
+TEST_F(RepairOrderTest, FortyPartsRunDownThePageAndTheStockIdShowsSixCharacters)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DataFolder::setCurrent(folder.path());
+    // Over a plain red image only the bill's data is dark.
+    FormImageProbe::placeRedImage(folder.path(), QStringLiteral("repair order.jpg"));
+    addDeal(410, 1, QDate(2024, 3, 1));
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblDeal SET Old_System_ID = 'ABCDEFGHIJ' WHERE Stock_Number = 410"));
+    auto bill = exampleBill(410, QDate(2024, 3, 10));
+    bill->parts()->Clear();
+    for (int k = 1; k <= 40; ++k)
+        bill->parts()->Add(QStringLiteral("N%1").arg(k), QStringLiteral("Hose %1").arg(k), 1, 1);
+    const FormImageProbe::Sheet sheet =
+        FormImageProbe::paint([&bill](fuvCtlPainter& p) { bill->RepairPaint(p); });
+    const double fortieth = 2520 + 280 * 39;
+    EXPECT_EQ(fortieth, 13440);
+    EXPECT_TRUE(sheet.inkIn(QRectF(4695, fortieth, 1400, 280)));
+    EXPECT_FALSE(sheet.inkIn(QRectF(4695, fortieth + 280, 1400, 280)));
+
+    const QString text = paintedText(*bill, QStringLiteral("repair-order-forty.pdf"));
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("N40")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ABCDEF")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ABCDEFG")));
+}
+
 TEST_F(RepairOrderTest, TheDealersRepairOrderImageIsDrawnUnderTheBillElseTheBlank)
 {
     QTemporaryDir folder;

@@ -45,14 +45,11 @@ void countyMasked(QLineEdit* box, const QString& text)
         PartyBoxes::fill(box, text);
 }
 
-// True when an entry carries the name, letter case ignored; names are
-// compared as plain text.
-bool listed(const QComboBox* combo, const QString& name)
+// True when an entry matches the typed name as a pattern, letter case
+// ignored; the box's choice is left as it is.
+bool listed(QComboBox* combo, const QString& name)
 {
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return combo->count() > 0 && Module1::findListItem(combo, name, false, true) >= 0;
 }
 
 } // namespace

@@ -93,6 +93,7 @@ qevFrmInsideLaborTrackingSheet::qevFrmInsideLaborTrackingSheet(qevClsVoreClient&
     layout->addLayout(bottom);
     connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::close);
     modMainForm::installBusyCloseGuard(this);
+    nameControls();
 
     fillEmployees();
     m_tabs->setCurrentIndex(0);
@@ -115,6 +116,47 @@ MainFormFeatures::Opener qevFrmInsideLaborTrackingSheet::opener(Finder finder)
         window.exec();
         return MainFormFeatures::After::ClearBusy;
     };
+}
+
+void qevFrmInsideLaborTrackingSheet::nameControls()
+{
+    const std::pair<QObject*, const char*> named[] = {
+        {m_cmdGetVehicle, "cmdGetVehicle"},
+        {m_txtVehicle, "txtVehicle"},
+        {m_cboEmployee, "cboEmployee"},
+        {m_dtpDate, "dtpDate"},
+        {m_txtDescription, "txtDescription"},
+        {m_numHoursWorked, "numHoursWorked"},
+        {m_numHourlyWages, "numHourlyWages"},
+        {m_numLabor, "numLabor"},
+        {m_cmdAdd, "cmdAddLaborEntry"},
+        {m_tabs, "SSTab1"},
+        {m_cboSearchEmployee, "cboSearchEmployee"},
+        {m_chkUseDate, "chkUseDate"},
+        {m_dtpMinDate, "dtpMinDate"},
+        {m_dtpMaxDate, "dtpMaxDate"},
+        {m_chkUseAmount, "chkUseAmount"},
+        {m_numMinAmount, "numMinAmount"},
+        {m_numMaxAmount, "numMaxAmount"},
+        {m_cmdGetSearchVehicle, "cmdGetSearchVehicle"},
+        {m_txtSearchVehicle, "txtSearchVehicle"},
+        {m_cmdLoad, "cmdLoadExisting"},
+        {m_cmdGetEditVehicle, "cmdGetEditVehicle"},
+        {m_txtEditVehicle, "txtEditVehicle"},
+        {m_cboEditEmployee, "cboEditEmployee"},
+        {m_dtpEditDate, "dtpEditDate"},
+        {m_txtEditDescription, "txtEditDescription"},
+        {m_numEditHours, "numEditHoursWorked"},
+        {m_numEditWages, "numEditHourlyWages"},
+        {m_numEditTotal, "numTotalEditLabor"},
+        {m_cmdEdit, "cmdEdit"},
+        {m_grid, "grdExistingEntries"},
+        {m_fmeNotLoaded, "fmeNotLoaded"},
+        {m_cmdExit, "cmdExit"},
+        {m_progress, "prgProgress"},
+    };
+    for (const auto& [control, name] : named)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 QWidget* qevFrmInsideLaborTrackingSheet::buildNewEntry()

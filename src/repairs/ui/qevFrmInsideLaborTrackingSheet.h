@@ -114,6 +114,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void nameControls();
     QWidget* buildNewEntry();
     QWidget* buildExisting();
     QWidget* buildSearchTab();

@@ -430,6 +430,54 @@ TEST_F(EditPreferences, AddsAndEditsACountyThroughTheReview)
                                    "unique county name, or use the edit option."_s});
 }
 
+// The review sees a field whose letters changed case alone as changed.
+TEST_F(EditPreferences, ACountyEditThatOnlyChangesLetterCaseIsSaved)
+{
+    const auto window = open();
+    fillCounty(*window, u"Travis"_s, u"Bruce Elfant"_s);
+    click(*window, u"cmdAddCounty"_s);
+    shown();
+    choose(*window, u"cboExistingCounties"_s, u"Travis"_s);
+    type(*window, u"txtTaxAssessor"_s, u"BRUCE ELFANT"_s);
+    confirmReview();
+    click(*window, u"cmdAddCounty"_s);
+    EXPECT_EQ(shown(), QStringList{u"Success!|County edited!"_s});
+    EXPECT_EQ(scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE County = 'Travis'"_s).toString(),
+              u"BRUCE ELFANT"_s);
+}
+
+// A new name is looked for among the listed ones as a pattern, letter case
+// ignored: a typed name that matches a listed one that way is taken as that
+// one, and the add is refused.
+TEST_F(EditPreferences, AnAddedNameIsRefusedWhenItMatchesAListedOneAsAPattern)
+{
+    const auto c = db.connect();
+    c->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor) VALUES (71, 'Travis', 'A')"_s);
+    c->execute(u"INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (4, 0.002)"_s);
+    c->execute(u"INSERT INTO tblTaxJurisdictions (ID, Tax_Jurisdiction, Current_Inv_Tax_ID) "
+               "VALUES (8, 'Austin ISD', 4)"_s);
+    const int counties = scalar(u"SELECT COUNT(*) FROM tblCounties"_s).toInt();
+    const int jurisdictions = scalar(u"SELECT COUNT(*) FROM tblTaxJurisdictions"_s).toInt();
+    const auto window = open();
+    for (const QString& typed : {u"Trav*"_s, u"t?AVIS"_s, u"[ST]ravis"_s}) {
+        fillCounty(*window, typed, u"Someone"_s);
+        click(*window, u"cmdAddCounty"_s);
+        EXPECT_EQ(shown(), QStringList{u"Error.|The County "_s + typed +
+                                       u" already exists.  Please choose a unique county name, "
+                                       "or use the edit option."_s});
+    }
+    for (const QString& typed : {u"Austin*"_s, u"austin is?"_s, u"Austin [A-J]SD"_s}) {
+        type(*window, u"txtTaxJurisdiction"_s, typed);
+        choose(*window, u"cboTaxJurisdictionInventoryTax"_s, u"0.002"_s);
+        click(*window, u"cmdTaxJurisdiction"_s);
+        EXPECT_EQ(shown(), QStringList{u"Error.|The tax jurisdiction "_s + typed +
+                                       u" already exists.  Please choose a unique tax "
+                                       "jurisdiction name, or use the edit option."_s});
+    }
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCounties"_s).toInt(), counties);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblTaxJurisdictions"_s).toInt(), jurisdictions);
+}
+
 // A county's stored state is completed in its state box as a typed one is:
 // the first state that begins with it.
 TEST_F(EditPreferences, AChosenCountysStatesAreCompletedInTheirBoxes)
