@@ -555,13 +555,3 @@ bool qevClsDeal::addANewStatusChange(const QDateTime& entryDate, const QDate& ch
     }
     return true;
 }
-
-double qevClsDeal::depositHistoryTotal() const
-{
-    const QVariant total = Module1::getDatabase()->scalar(
-        QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPaymentGroup g JOIN tblPayment p ON "
-                       "p.paymentGroupID = g.id WHERE g.stocknum = ? AND g.payType = 7 AND "
-                       "(g.removed IS NULL OR g.removed = ?)"),
-        {m_stocknum, false});
-    return total.isValid() && !total.isNull() ? total.toDouble() : 0;
-}

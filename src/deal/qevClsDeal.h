@@ -565,8 +565,6 @@ private:
     BillOfSaleFigures billOfSale() const;
     // Reads the element after its shape was checked.
     void importChecked(const QDomElement& element);
-    // The deposits stored for the stock number (payment type 7, not removed).
-    double depositHistoryTotal() const;
     void probe(SaveStep step) const;
     // Deal accounting helpers.
     double computeCogs() const;

@@ -18,6 +18,7 @@
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsClosedAmountList.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
 
 #include <QDomElement>
 #include <QHash>
@@ -317,8 +318,14 @@ void qevClsDeal::importChecked(const QDomElement& element)
     setStocknum(stockNumber);
     setSellPrice(sellPriceValue);
     setDownPrice(downPriceValue);
-    if (m_loadDeposits)
-        setTotalDeposits(depositHistoryTotal());
+    if (m_loadDeposits) {
+        // The deposits as the deal's own history lists them: the stored
+        // groups still held, or with client information only those still
+        // waiting to be sent.
+        qevClsPaymentGroupList deposits;
+        getDepositHistory(deposits);
+        setTotalDeposits(deposits.total());
+    }
 }
 
 QString qevClsDeal::ToString() const

@@ -177,3 +177,44 @@ TEST_F(qevClsDealFormsTest, CashSaleFileReadsWhateverItsRootIsCalled)
     EXPECT_THROW(missing.ImportDocument(db->folder() + QStringLiteral("/none.xml")), RaisedError);
     EXPECT_EQ(missing.stocknum(), -1);
 }
+
+TEST_F(qevClsDealFormsTest, DepositsAreTakenFromTheDealsDepositHistoryWhenAsked)
+{
+    const qint32 stock = stockCar(QStringLiteral("1FTEW1EP5KFA10071"));
+    // Two deposits held and one given back, each of 250.25.
+    for (const auto& [id, removed] : {std::pair{601, false}, {602, false}, {603, true}}) {
+        execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, stocknum, payType, removed, "
+                               "paymentDate) VALUES (?, ?, 7, ?, ?)"),
+                {id, stock, removed, QDate(2026, 3, 1)});
+        execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, wayPaid, "
+                               "totalPayment) VALUES (?, ?, 1, 250.25)"),
+                {id, id});
+        execute(QStringLiteral("INSERT INTO tblPaymentLines (id, paymentID, amount) "
+                               "VALUES (?, ?, 250.25)"),
+                {id, id});
+    }
+    // One deposit of 300.10 still waiting to be sent from this workstation.
+    qevClsPaymentGroup pending;
+    pending.paymentList->addTendered(1, 300.10);
+    execute(QStringLiteral("INSERT INTO tblPendingTransactions (ID, Command, Server_Group_ID, "
+                           "stock_Number, payment, isDeposit) VALUES (1, 0, 77, ?, ?, ?)"),
+            {stock, pending.ToString(), true});
+
+    struct Case {
+        bool clientInfoOnly;
+        bool loadDeposits;
+        double expected;
+    };
+    for (const Case& c : {Case{false, true, 500.50}, Case{true, true, 300.10},
+                          Case{false, false, 12.0}}) {
+        qevClsDeal source;
+        source.setStocknum(stock);
+        source.setClientInfoOnly(c.clientInfoOnly);
+        qevClsDeal back;
+        back.setTotalDeposits(12.0);
+        back.setLoadDeposits(c.loadDeposits);
+        back.FromString(source.ToString());
+        EXPECT_NEAR(back.totalDeposits(), c.expected, 0.005)
+            << "client information only " << c.clientInfoOnly << ", load " << c.loadDeposits;
+    }
+}
