@@ -263,13 +263,13 @@ public:
     // -1: every invoice; else the invoice of that stock number's deal.
     void validateInvoices(ProgressSink& prg, qint32& stocknum);
     void validateJournalEntries(ProgressSink& prg);
+    // The next two leave on the clipboard the step they are at, and take out
+    // of the program a check or entry whose look-up QuickBooks answers with
+    // an error.
     // Also imports into the register the package's checks it does not know.
     void validateChecks(ProgressSink& prg);
     // Differences go into "jes.txt" of the data folder too.
     void validateJE(ProgressSink& prg);
-    // The two runs above leave on the clipboard the step they are at, and
-    // take out of the program a check or entry whose look-up QuickBooks
-    // answers with an error.
     // Takes the stock number's account payments out of the database and out
     // of the package (also a group the database keeps), listed in
     // "payments.txt" of the data folder.
