@@ -3,8 +3,8 @@
 #include <QString>
 
 // What the accounting link asks of the program that created it: to end the
-// program when the link cannot go on, and an administrator's yes before it
-// records a company file or removes records in bulk.
+// program when the link cannot go on. administratorConfirms is offered to
+// the host's own callers; the link's operations do not ask it.
 class QbLinkHost {
 public:
     virtual ~QbLinkHost() = default;

@@ -29,9 +29,10 @@ void listRecord(qevClsStringList& list, const QVariant& qbid, qint32 id)
         list.Add(text, id, text);
 }
 
-void traceStep(bool on, const QString& text)
+void traceStep(const QString& text)
 {
-    if (!on || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    // A program without a clipboard (no window system) has nothing to show.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();

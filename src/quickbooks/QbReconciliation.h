@@ -24,9 +24,9 @@ void listRecord(qevClsStringList& list, const QVariant& qbid, qint32 id);
 // An OK-only notice under the program's title; the run waits for it.
 void box(const QString& text);
 
-// Replaces the clipboard's text with the step a run is at, when on (the
-// test switch); nothing otherwise.
-void traceStep(bool on, const QString& text);
+// Replaces the clipboard's text with the step a run is at, so whoever
+// follows a run can see where it stands.
+void traceStep(const QString& text);
 
 // A date or an amount as the package returned it, as the boxes and report
 // lines write it (the short date; a plain number).

@@ -2,7 +2,6 @@
 
 #include "accounting/qevClsBucket.h"
 #include "common/RaisedError.h"
-#include "common/fuvModDebug.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
@@ -62,7 +61,6 @@ qevClsQuickBooks::qevClsQuickBooks(SessionFactory factory, QbLinkHost& host,
     : m_factory(std::move(factory)), m_host(host), m_settings(settings)
 {
     m_msgQueue.MsgsAllowed = false;
-    m_traceSteps = fuvModDebug::isDebug();
     loadSettings();
 }
 

@@ -193,7 +193,10 @@ public:
     // ---- Payments ----
     // Posts the group: the payer as a customer, every invoice paid that the
     // package does not hold, one received payment per payment (ids stored)
-    // and the change handed back. False at any refusal.
+    // and the change handed back. A refused payment, change credit or change
+    // transaction is told in the error list and leaves the result true; false
+    // when a check fails, a missing invoice or the change's entry cannot be
+    // posted, or an unexpected error stops it.
     bool addPayment(qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs);
     // Deletes what addPayment posted for the group; the payments' ids are
     // cleared once the package confirmed.
@@ -255,23 +258,21 @@ public:
     // Each compares the rows that name a posted transaction with what the
     // package holds, one look-up per row and then the package's whole list,
     // and reports every difference in a box of its own. The bar shows the
-    // look-ups. None deletes a record of the program over a refused look-up.
+    // look-ups.
     void validatePayments(ProgressSink& prg);
     // -1: every invoice; else the invoice of that stock number's deal.
     void validateInvoices(ProgressSink& prg, qint32& stocknum);
     void validateJournalEntries(ProgressSink& prg);
+    // The next two leave on the clipboard the step they are at, and take out
+    // of the program a check or entry whose look-up QuickBooks answers with
+    // an error.
     // Also imports into the register the package's checks it does not know.
     void validateChecks(ProgressSink& prg);
     // Differences go into "jes.txt" of the data folder too.
     void validateJE(ProgressSink& prg);
-    // Under the test switch the two runs above leave on the clipboard the
-    // step they are at, for whoever follows them; a dealer's own clipboard
-    // is never taken otherwise. Read from "/Debug" when the link is made.
-    bool tracesSteps() const { return m_traceSteps; }
-    void setTraceSteps(bool on) { m_traceSteps = on; }
-    // Takes the stock number's account payments out of the database and then
-    // out of the package, listed in "payments.txt" of the data folder; an
-    // administrator confirms first.
+    // Takes the stock number's account payments out of the database and out
+    // of the package (also a group the database keeps), listed in
+    // "payments.txt" of the data folder.
     void removeAllPayments(qint32 stocknum);
 
     // ---- Look-ups of a changed record, merged by the synchronisation option ----
@@ -347,5 +348,4 @@ private:
     std::optional<qint32> m_qbStatus;
     QString m_qbErrorMsg;
     bool m_ended = false;
-    bool m_traceSteps = false;
 };

@@ -2,6 +2,7 @@
 // the accounting package, and the withdrawal of a stock number's account
 // payments from both sides.
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -23,7 +24,6 @@
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 #include "quickbooks/QbField.h"
-#include "quickbooks/QbLinkHost.h"
 #include "quickbooks/QbReconciliation.h"
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/qevClsQuickBooks.h"
@@ -170,20 +170,25 @@ using namespace qevClsQuickBooksChecks;
 void qevClsQuickBooks::validateChecks(ProgressSink& prg)
 {
     RegisterRows rows = registerRows();
-    traceStep(m_traceSteps, kRegisterStatement);
+    traceStep(kRegisterStatement);
     qevClsErrorMsgs errmsgs;
+    // The entries the register's removals change stay with the run.
+    qevClsJournalEntryList changed;
     lookUpEach(
         prg, rows.list, qint32(QbRequest::Kind::CheckQuery), u"invoice "_s,
-        [&errmsgs](const QbResponse& response, qint32 id) {
+        [&errmsgs, &changed](const QbResponse& response, qint32 id) {
             if (response.statusCode == 1) {
                 errmsgs.Add(response.statusMessage);
                 return;
             }
-            // A refused look-up says nothing about the check: it stays in
-            // the register.
+            // A check QuickBooks answers with an error is taken out of the
+            // register; the removal's own result is not looked at.
             errmsgs.Clear();
             errmsgs.Add(statusText(response) + u" "_s + QString::number(id));
             box(errmsgs.Display());
+            qevClsTransaction removed;
+            qint32 registerId = id;
+            removed.removeTransaction(changed, errmsgs, registerId);
         },
         [&rows](const QbRecord& check, qint32 id) {
             const auto [date, number] = rows.written.value(id);
@@ -206,7 +211,7 @@ void qevClsQuickBooks::validateChecks(ProgressSink& prg)
     } else {
         for (const QbRecord& check : all.records) {
             const QString id = check.value(QbField::txnId);
-            traceStep(m_traceSteps, id);
+            traceStep(id);
             if (!rows.byQbid.contains(id))
                 importCheck(check, errmsgs);
             rows.list.Remove(id);
@@ -262,7 +267,7 @@ void qevClsQuickBooks::importCheck(const QbRecord& check, qevClsErrorMsgs& errms
              dateText(check.value(QbField::txnDate)) + u" "_s +
              check.value(QbField::accountFullName) + u" "_s + check.value(QbField::txnId) + u" "_s +
              check.value(QbField::editSequence);
-    traceStep(m_traceSteps, trace);
+    traceStep(trace);
 }
 
 void qevClsQuickBooks::validateJE(ProgressSink& prg)
@@ -272,10 +277,13 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
     lookUpEach(
         prg, rows.list, qint32(QbRequest::Kind::JournalEntryQuery), u"invoice "_s,
         [](const QbResponse& response, qint32 id) {
-            // Reported only: a refused look-up is no reason to delete the
-            // program's entry.
-            if (response.statusCode != 1)
-                box(QString::number(id) + u" "_s + statusText(response));
+            if (response.statusCode == 1)
+                return;
+            // An entry QuickBooks answers with an error is deleted; the
+            // deletion's own result is not looked at.
+            box(QString::number(id) + u" "_s + statusText(response));
+            qevClsJournalEntry removed;
+            removed.removeFromDB(id);
         },
         [this, &rows](const QbRecord& posted, qint32 id) {
             const QString vin = rows.vins.value(id);
@@ -286,8 +294,8 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
             const auto first = posted.lines.value(0);
             const auto second = posted.lines.value(1);
             const double packageAmount = first.value(QbField::amount).toDouble();
-            traceStep(m_traceSteps, QString::number(id) + u" "_s + amountText(stored.first) +
-                                        u" "_s + amountText(packageAmount));
+            traceStep(QString::number(id) + u" "_s + amountText(stored.first) + u" "_s +
+                      amountText(packageAmount));
             const QString creditName = isCredit(first) ? first.value(QbField::accountFullName)
                                                        : second.value(QbField::accountFullName);
             const QString debitName = isCredit(first) ? second.value(QbField::accountFullName)
@@ -307,7 +315,7 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
         return;
     for (const QbRecord& posted : all.records) {
         const QString id = posted.value(QbField::txnId);
-        traceStep(m_traceSteps, id);
+        traceStep(id);
         if (!rows.byQbid.contains(id)) {
             double amount = 0;
             QString debitName;
@@ -317,7 +325,7 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
                 (isCredit(line) ? creditName : debitName) = line.value(QbField::accountFullName);
             }
             const QString date = dateText(posted.value(QbField::txnDate));
-            traceStep(m_traceSteps, date + u" "_s + posted.value(QbField::refNumber));
+            traceStep(date + u" "_s + posted.value(QbField::refNumber));
             box(date + u" "_s + posted.value(QbField::refNumber));
             appendReport(kEntriesReport,
                          {date + u" "_s + posted.value(QbField::refNumber) + u" qb:"_s +
@@ -329,10 +337,6 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
 
 void qevClsQuickBooks::removeAllPayments(qint32 stocknum)
 {
-    if (!m_host.administratorConfirms(
-            u"Remove every account payment of stock number %1 from the database and from "
-            u"QuickBooks?"_s.arg(stocknum)))
-        return;
     qevClsPaymentGroupList groups;
     groups.stocknum = stocknum;
     groups.paymentType->setId(kAccountPayment);
@@ -341,12 +345,10 @@ void qevClsQuickBooks::removeAllPayments(qint32 stocknum)
     qevClsErrorMsgs errmsgs;
     for (qint32 position = groups.Count(); position >= 1; --position) {
         qevClsPaymentGroup& group = *groups.item(position);
-        // A group the database keeps (a deposited payment) stays posted in
-        // the package too, and is not listed as removed.
-        if (!group.removeFromDB(errmsgs)) {
+        // QuickBooks is asked even when the database keeps the group (a
+        // deposited payment), and the group's payments are listed either way.
+        if (!group.removeFromDB(errmsgs))
             box(errmsgs.Display());
-            continue;
-        }
         if (!removepayment(group, errmsgs))
             box(errmsgs.Display());
         QStringList lines;

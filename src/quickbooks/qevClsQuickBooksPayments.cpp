@@ -142,13 +142,13 @@ bool qevClsQuickBooks::addPayment(qevClsPaymentGroup& group, qevClsErrorMsgs& er
         for (const auto& payment : payments)
             fillPayment(set.append(QbRequest::Kind::ReceivePaymentAdd), group, *payment);
         set.setOnError(1);
+        // A refusal is told in the error list and leaves that payment
+        // without an id; it does not make the posting fail.
         const QList<QbResponse> responses = sendRequests();
-        bool refused = false;
         for (qsizetype j = 0; j < responses.size() && j < payments.size(); ++j) {
             const QbResponse& response = responses.at(j);
             if (response.statusCode != 0) {
                 errmsgs.Add(response.statusMessage);
-                refused = true;
                 continue;
             }
             if (response.hasRecord() &&
@@ -176,17 +176,16 @@ bool qevClsQuickBooks::addPayment(qevClsPaymentGroup& group, qevClsErrorMsgs& er
             credit.set(QbField::customerListId, group.cust->qbid());
             credit.set(QbField::accountListId, receivableOf(*payment));
             set.setOnError(1);
-            for (const QbResponse& response : sendRequests()) {
-                if (response.statusCode != 0) {
+            for (const QbResponse& response : sendRequests())
+                if (response.statusCode != 0)
                     errmsgs.Add(response.statusMessage);
-                    refused = true;
-                }
-            }
+            // The change paid out is posted for its own record; its result
+            // does not change the payment's.
             qevClsJournalEntryList noEntries;
-            if (payment->Change->id != -1 && !addTransaction(*payment->Change, noEntries, errmsgs))
-                refused = true;
+            if (payment->Change->id != -1)
+                addTransaction(*payment->Change, noEntries, errmsgs);
         }
-        return !refused;
+        return true;
     } catch (const RaisedError& error) {
         errmsgs.Add(error.description());
     } catch (const DbException& error) {

@@ -5,13 +5,11 @@
 #include "parties/qevClsPersonList.h"
 #include "platform/MessageBox.h"
 #include "quickbooks/QbField.h"
-#include "quickbooks/QbLinkHost.h"
 #include "quickbooks/QbPartySync.h"
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/QbSyncSteps.h"
 #include "quickbooks/QbText.h"
 #include "quickbooks/qevClsQuickBooks.h"
-
 
 using namespace Qt::StringLiterals;
 
@@ -40,8 +38,6 @@ using namespace qevClsQuickBooksRemoval;
 
 void qevClsQuickBooks::removeBills()
 {
-    if (!m_host.administratorConfirms(u"Delete every bill in the QuickBooks company file?"_s))
-        return;
     QbRequestSet& set = requestSet();
     set.clear();
     set.setOnError(1);
@@ -67,8 +63,6 @@ void qevClsQuickBooks::removeBills()
 
 void qevClsQuickBooks::removeAllQBCust()
 {
-    if (!m_host.administratorConfirms(u"Delete every customer in the QuickBooks company file?"_s))
-        return;
     qevClsErrorMsgs own;
     const auto customers = getPersonList(own, {}, {}, 0, {});
     qevClsPersonList none;

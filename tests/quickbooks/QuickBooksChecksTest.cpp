@@ -119,7 +119,9 @@ TEST_F(QuickBooksChecksTest, CheckAmountsComparedToTheCent)
     EXPECT_EQ(ledger->sentSets().size(), before + 6);
 }
 
-TEST_F(QuickBooksChecksTest, ARefusedLookUpDeletesNothing)
+// A look-up QuickBooks refuses with an error takes the program's record
+// out: the check from the register, the entry from the journal.
+TEST_F(QuickBooksChecksTest, ARefusedLookUpRemovesTheStoredRecord)
 {
     const qint32 kept = check({40}, u"40.00"_s);
     db.connect()->execute(
@@ -135,10 +137,10 @@ TEST_F(QuickBooksChecksTest, ARefusedLookUpDeletesNothing)
     EXPECT_TRUE(shown.at(0).startsWith(u"Error occured.  Status Code = 3175"_s));
     EXPECT_TRUE(shown.at(0).endsWith(u" "_s + QString::number(kept)));
     EXPECT_TRUE(shown.at(1).startsWith(u"90 Error occured.  Status Code = 3175"_s));
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM tblTransactionRegister WHERE ID = ?"_s, {kept}), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM tblTransactionRegister WHERE ID = ?"_s, {kept}), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM tblTransactionLines WHERE transactionID = ?"_s, {kept}),
-              1);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM tblJournalEntry WHERE id = 90"_s), 1);
+              0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM tblJournalEntry WHERE id = 90"_s), 0);
 }
 
 TEST_F(QuickBooksChecksTest, ImportedCheckTakesEveryLineButNotItsNumber)
@@ -259,7 +261,7 @@ private:
     QObject m_context;
 };
 
-TEST_F(QuickBooksChecksTest, StepsAreLeftOnTheClipboardOnlyUnderTheTestSwitch)
+TEST_F(QuickBooksChecksTest, StepsAreLeftOnTheClipboard)
 {
     const QString cashId = qbidOf(u"tblAccounts"_s, bank);
     const QString officeId = qbidOf(u"tblAccounts"_s, expense);
@@ -294,18 +296,7 @@ TEST_F(QuickBooksChecksTest, StepsAreLeftOnTheClipboardOnlyUnderTheTestSwitch)
     qevClsQuickBooks& quickBooks = loaded();
 
     QGuiApplication::clipboard()->setText(u"the dealer's own text"_s);
-    ClipboardSteps quiet;
-    quickBooks.setTraceSteps(false);
-    quickBooks.validateJE(bar);
-    quickBooks.validateChecks(bar);
-    EXPECT_EQ(quiet.steps, QStringList());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"the dealer's own text"_s);
-    texts();
-    db.connect()->execute(u"DELETE FROM tblTransactionRegister"_s);
-    db.connect()->execute(u"DELETE FROM tblTransactionLines"_s);
-
     ClipboardSteps traced;
-    quickBooks.setTraceSteps(true);
     quickBooks.validateJE(bar);
     const QString day6 = ValueText::fromDate(QDate(2026, 3, 6));
     EXPECT_EQ(traced.steps, (QStringList{u"90 10 12.5"_s, posted, missing, day6 + u" J2"_s}));
@@ -318,7 +309,7 @@ TEST_F(QuickBooksChecksTest, StepsAreLeftOnTheClipboardOnlyUnderTheTestSwitch)
                                       u" Checking "_s + check + u" "_s + sequence);
 }
 
-TEST_F(QuickBooksChecksTest, RemoveAllPaymentsLeavesThePackageAloneWhenTheDatabaseRefused)
+TEST_F(QuickBooksChecksTest, RemoveAllPaymentsWithdrawsAndListsEvenWhatTheDatabaseKeeps)
 {
     // Two account payments of stock 77, the first of them deposited.
     QStringList posted;
@@ -337,21 +328,22 @@ TEST_F(QuickBooksChecksTest, RemoveAllPaymentsLeavesThePackageAloneWhenTheDataba
     }
     qevClsQuickBooks& quickBooks = loaded();
     host.confirm = false;
-    const qsizetype before = ledger->sentSets().size();
     quickBooks.removeAllPayments(77);
-    EXPECT_EQ(ledger->sentSets().size(), before) << "no administrator's yes: nothing done";
-    EXPECT_FALSE(QFile::exists(folder.filePath(u"payments.txt"_s)));
-
-    host.confirm = true;
-    quickBooks.removeAllPayments(77);
+    EXPECT_TRUE(host.questions.isEmpty()) << "no question before the run";
+    // The refusal is shown, and shown again after the withdrawal: the
+    // run's list keeps it, so the withdrawal reports failure too.
     const QStringList shown = texts();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.at(0).startsWith(u"A deposited payment cannot be removed"_s));
-    EXPECT_TRUE(ledger->find(Kind::TxnQuery, posted.at(0)).has_value())
-        << "the refused group stays posted";
+    ASSERT_EQ(shown.size(), 2);
+    for (const QString& text : shown)
+        EXPECT_TRUE(text.startsWith(u"A deposited payment cannot be removed"_s))
+            << text.toStdString();
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, posted.at(0)).has_value())
+        << "the refused group is withdrawn from QuickBooks too";
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, posted.at(1)).has_value());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM tblPayment WHERE id = 31"_s), 1);
+    const QString day = ValueText::fromDate(QDate(2026, 3, 9));
     EXPECT_EQ(report(u"payments.txt"_s),
-              u" 77 \r\n"_s + ValueText::fromDate(QDate(2026, 3, 9)) + u" 80 Cash\r\n"_s);
+              u" 77 \r\n"_s + day + u" 80 Cash\r\n"_s + day + u" 125.5 Cash\r\n"_s);
 }
 
 } // namespace

@@ -73,6 +73,36 @@ protected:
         return db.connect()->scalar(u"SELECT qbid FROM tblPayment WHERE id = ?"_s, {id}).toString();
     }
 
+    // A cash payment of 120 on a posted invoice, 20 of it handed back by
+    // check from a bank account the package knows; its entry moves the
+    // change off the receivable.
+    std::shared_ptr<qevClsPayment> paymentWithChange()
+    {
+        qevClsQBItem vehicle;
+        vehicle.itemType = 8;
+        vehicle.qbName = u"Used Car"_s;
+        qevClsErrorMsgs saved;
+        EXPECT_TRUE(vehicle.addToDB(saved));
+        auto bank = account(u"Operating"_s);
+        for (const auto& known : {receivable, bank})
+            db.connect()->execute(u"UPDATE tblAccounts SET qbid = ? WHERE ID = ?"_s,
+                                  {known->qbid, known->id});
+        auto cash = payment(401, 1, 120, invoice(true));
+        qevClsJournalEntry& entry = *cash->changeJE;
+        entry.tDate = QDate(2026, 3, 9);
+        entry.list()->Add(-1, 20, false, receivable, std::make_shared<qevClsPerson>(),
+                          std::make_shared<qevClsCompany>(), QString());
+        entry.list()->Add(-1, 20, true, bank, std::make_shared<qevClsPerson>(),
+                          std::make_shared<qevClsCompany>(), QString());
+        EXPECT_TRUE(entry.addToDB(saved)) << saved.Display().toStdString();
+        qevClsTransaction& change = *cash->Change;
+        change.account().id = bank->id;
+        change.transactiondate = QDate(2026, 3, 9);
+        change.list().Add(20, u"change"_s, receivable, -1);
+        EXPECT_TRUE(change.addToDB(saved)) << saved.Display().toStdString();
+        return cash;
+    }
+
     void SetUp() override
     {
         auto payer = std::make_shared<qevClsPerson>();
@@ -142,14 +172,15 @@ TEST_F(QuickBooksPaymentsTest, InvoicesFirstThenOnePaymentPerWayPaid)
     EXPECT_FALSE(cash->qbid.isEmpty());
 }
 
-TEST_F(QuickBooksPaymentsTest, ARefusedPaymentIsAFailureAndTheOtherKeepsItsId)
+TEST_F(QuickBooksPaymentsTest, ARefusedPaymentIsToldAndTheOtherKeepsItsId)
 {
     qevClsQuickBooks& quickBooks = loaded();
     auto first = payment(301, 2, 50, invoice(true));
     auto second = payment(302, 1, 60, invoice(true));
     ledger->scriptStatus(Kind::ReceivePaymentAdd, 3180, u"refused payment"_s);
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(quickBooks.addPayment(group, errors));
+    // The refusal is told in the list; the posting itself went through.
+    EXPECT_TRUE(quickBooks.addPayment(group, errors));
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_EQ(errors.item(1)->ErrorMsg(), u"refused payment"_s);
     EXPECT_TRUE(first->qbid.isEmpty());
@@ -159,32 +190,10 @@ TEST_F(QuickBooksPaymentsTest, ARefusedPaymentIsAFailureAndTheOtherKeepsItsId)
 
 TEST_F(QuickBooksPaymentsTest, TheChangeHandedBackIsPostedAfterThePayment)
 {
-    // The change is paid out by check from a bank account the package
-    // knows, its entry moves it off the receivable.
-    qevClsQBItem vehicle;
-    vehicle.itemType = 8;
-    vehicle.qbName = u"Used Car"_s;
-    qevClsErrorMsgs saved;
-    ASSERT_TRUE(vehicle.addToDB(saved));
-    auto bank = account(u"Operating"_s);
-    for (const auto& known : {receivable, bank})
-        db.connect()->execute(u"UPDATE tblAccounts SET qbid = ? WHERE ID = ?"_s,
-                              {known->qbid, known->id});
     qevClsQuickBooks& quickBooks = loaded();
-    auto paid = invoice(true);
-    auto cash = payment(401, 1, 120, paid);
+    auto cash = paymentWithChange();
     qevClsJournalEntry& entry = *cash->changeJE;
-    entry.tDate = QDate(2026, 3, 9);
-    entry.list()->Add(-1, 20, false, receivable, std::make_shared<qevClsPerson>(),
-                      std::make_shared<qevClsCompany>(), QString());
-    entry.list()->Add(-1, 20, true, bank, std::make_shared<qevClsPerson>(),
-                      std::make_shared<qevClsCompany>(), QString());
-    ASSERT_TRUE(entry.addToDB(saved)) << saved.Display().toStdString();
     qevClsTransaction& change = *cash->Change;
-    change.account().id = bank->id;
-    change.transactiondate = QDate(2026, 3, 9);
-    change.list().Add(20, u"change"_s, receivable, -1);
-    ASSERT_TRUE(change.addToDB(saved)) << saved.Display().toStdString();
 
     const qsizetype before = ledger->sentSets().size();
     qevClsErrorMsgs errors;
@@ -204,6 +213,21 @@ TEST_F(QuickBooksPaymentsTest, TheChangeHandedBackIsPostedAfterThePayment)
     EXPECT_EQ(credit.lines.at(0).value(QbField::creditTxnId), cash->qbid);
     EXPECT_FALSE(change.qbid.isEmpty());
     EXPECT_TRUE(ledger->find(Kind::TxnQuery, change.qbid).has_value());
+}
+
+// A refused change check is told in the list; the payment and the change's
+// entry stay posted and the posting still succeeds.
+TEST_F(QuickBooksPaymentsTest, ARefusedChangeCheckIsToldAndThePostingStands)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto cash = paymentWithChange();
+    qevClsErrorMsgs errors;
+    ledger->scriptStatus(Kind::CheckAdd, 3180, u"refused check"_s);
+    EXPECT_TRUE(quickBooks.addPayment(group, errors));
+    EXPECT_FALSE(cash->qbid.isEmpty());
+    EXPECT_FALSE(cash->changeJE->qbid.isEmpty());
+    EXPECT_TRUE(cash->Change->qbid.isEmpty());
+    EXPECT_TRUE(errors.Display().contains(u"refused check"_s)) << errors.Display().toStdString();
 }
 
 TEST_F(QuickBooksPaymentsTest, RemovalTakesTheChangeAndItsEntryWithThePayment)

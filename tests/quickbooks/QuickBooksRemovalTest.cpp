@@ -52,18 +52,20 @@ TEST_F(QuickBooksRemovalTest, ThreeBillsGoInOneSetWithTheBillType)
     }
     EXPECT_TRUE(ledger->records(Kind::BillQuery).isEmpty());
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(host.questions.size(), 1) << "the bills";
+    EXPECT_TRUE(host.questions.isEmpty()) << "the bills go without a question";
 }
 
-TEST_F(QuickBooksRemovalTest, BillsStayWithoutAnAdministratorsYes)
+TEST_F(QuickBooksRemovalTest, BillsGoWithoutAQuestion)
 {
     ledger->insert(Kind::BillQuery, {{QbField::name, u"bill"_s}});
     qevClsQuickBooks& quickBooks = loaded();
     host.confirm = false;
     const qsizetype sets = ledger->sentSets().size();
     quickBooks.removeBills();
-    EXPECT_EQ(ledger->sentSets().size(), sets);
-    EXPECT_EQ(ledger->records(Kind::BillQuery).size(), 1);
+    EXPECT_EQ(ledger->sentSets().size(), sets + 2) << "the query, then the deletions";
+    EXPECT_TRUE(ledger->records(Kind::BillQuery).isEmpty());
+    EXPECT_TRUE(host.questions.isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(QuickBooksRemovalTest, RefusedBillDeletionIsNotReported)
@@ -164,7 +166,7 @@ TEST_F(QuickBooksRemovalTest, PersonWithoutAListIdIsPassedOver)
     EXPECT_FALSE(ledger->find(Kind::CustomerQuery, behind));
 }
 
-TEST_F(QuickBooksRemovalTest, RemoveAllCustomersAsksFirst)
+TEST_F(QuickBooksRemovalTest, RemoveAllCustomersGoesWithoutAQuestion)
 {
     qevClsPersonList list;
     customer(list, u"Smith"_s, 12);
@@ -172,10 +174,9 @@ TEST_F(QuickBooksRemovalTest, RemoveAllCustomersAsksFirst)
     qevClsQuickBooks& quickBooks = loaded();
     host.confirm = false;
     quickBooks.removeAllQBCust();
-    EXPECT_EQ(ledger->records(Kind::CustomerQuery).size(), 2);
-    host.confirm = true;
-    quickBooks.removeAllQBCust();
     EXPECT_TRUE(ledger->records(Kind::CustomerQuery).isEmpty());
+    EXPECT_TRUE(host.questions.isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
     const qsizetype sets = ledger->sentSets().size();
     quickBooks.removeAllQBCust();
     EXPECT_EQ(ledger->sentSets().size(), sets + 1) << "only the customer query";
