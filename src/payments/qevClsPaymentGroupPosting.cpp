@@ -96,7 +96,9 @@ bool qevClsPaymentGroup::refused(qevClsErrorMsgs& errmsgs) const
             return true;
         }
         if (theDeal.DealType() == QStringLiteral("Note")) {
-            const QDate last = theDeal.acctTable().getlastActualpaymentDate();
+            // The misc charges' payments count as well: a note payment may
+            // not be dated before money the account has already taken.
+            const QDate last = theDeal.getlastActualpaymentDateMade();
             if (last.isValid() && paymentDate < last) {
                 errmsgs.Add(QStringLiteral("Payment must be on or after ") +
                             ValueText::fromDate(last));
