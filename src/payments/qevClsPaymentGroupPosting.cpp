@@ -67,10 +67,6 @@ void gather(qevClsPaymentList& working, const qevClsPayment& payment)
 
 bool qevClsPaymentGroup::refused(qevClsErrorMsgs& errmsgs) const
 {
-    if (paymentList->Count() == 0) {
-        errmsgs.Add(QStringLiteral("A payment group needs at least one payment."));
-        return true;
-    }
     for (const auto& payment : paymentList->NewEnum()) {
         bool finite = std::isfinite(payment->totalPayment);
         bool negative = payment->totalPayment < 0;

@@ -149,6 +149,27 @@ TEST_F(qevClsPaymentGroupPostingTest, ANotePaymentDatedBeforeTheLastPaymentOfThe
     }
 }
 
+TEST_F(qevClsPaymentGroupPostingTest, AGroupWithoutPaymentsIsStoredAsItsRowAlone)
+{
+    // Posting walks the payments it is given; none leaves the group's row.
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFA10016"));
+    for (const qint32 type : {qevClsPaymentType::other, qevClsPaymentType::account}) {
+        SCOPED_TRACE(type);
+        auto group = groupOf(type, {});
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
+        EXPECT_EQ(errors.Count(), 0);
+        EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"),
+                        QStringLiteral("id = %1 AND payType = %2").arg(group->id).arg(type)),
+                  1);
+        EXPECT_EQ(count(QStringLiteral("tblPayment"),
+                        QStringLiteral("paymentGroupID = %1").arg(group->id)),
+                  0);
+        EXPECT_EQ(group->paymentList->Count(), 0);
+        EXPECT_TRUE(buyerLock(stock).isNull() || buyerLock(stock).toString().isEmpty());
+    }
+}
+
 TEST_F(qevClsPaymentGroupPostingTest, APaymentOnADealAnotherWorkstationHoldsIsRefused)
 {
     const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFA10004"));
