@@ -109,8 +109,8 @@ QDate PaymentRemovalTest::lastAccountPayment(qint32 stock) const
                      {stock})
             .toDate();
     const QDate misc = checks()
-                           ->scalar(u"SELECT MAX(\"Payment Date\") FROM tblcustacctsmisc WHERE "
-                                    u"stocknum = ? AND \"Amount Paid or Charged\" > 0"_s,
+                           ->scalar(u"SELECT MAX(\"payment date\") FROM tblcustacctsmisc WHERE "
+                                    u"stocknum = ? AND \"amount paid or charged\" > 0"_s,
                                     {stock})
                            .toDate();
     return misc.isValid() ? std::max(note, misc) : note;

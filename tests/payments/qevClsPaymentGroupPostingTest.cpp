@@ -135,7 +135,7 @@ TEST_F(qevClsPaymentGroupPostingTest, ANotePaymentDatedBeforeTheLastPaymentOfThe
             soldNote(QStringLiteral("1FTFW1ET5DFA1%1").arg(vin++, 4, 10, QLatin1Char('0')));
         if (c.miscPaid.isValid())
             execute(QStringLiteral("INSERT INTO tblcustacctsmisc (stocknum, Number, ID, "
-                                   "\"For ID\", \"Payment Date\", \"Amount Paid or Charged\") "
+                                   "\"for id\", \"payment date\", \"amount paid or charged\") "
                                    "VALUES (?, 91, 91, 1, ?, 10)"),
                     {stock, c.miscPaid});
         const QStringList before = snapshot();
