@@ -67,10 +67,6 @@ void gather(qevClsPaymentList& working, const qevClsPayment& payment)
 
 bool qevClsPaymentGroup::refused(qevClsErrorMsgs& errmsgs) const
 {
-    if (paymentList->Count() == 0) {
-        errmsgs.Add(QStringLiteral("A payment group needs at least one payment."));
-        return true;
-    }
     for (const auto& payment : paymentList->NewEnum()) {
         bool finite = std::isfinite(payment->totalPayment);
         bool negative = payment->totalPayment < 0;
@@ -96,7 +92,9 @@ bool qevClsPaymentGroup::refused(qevClsErrorMsgs& errmsgs) const
             return true;
         }
         if (theDeal.DealType() == QStringLiteral("Note")) {
-            const QDate last = theDeal.acctTable().getlastActualpaymentDate();
+            // The misc charges' payments count as well: a note payment may
+            // not be dated before money the account has already taken.
+            const QDate last = theDeal.getlastActualpaymentDateMade();
             if (last.isValid() && paymentDate < last) {
                 errmsgs.Add(QStringLiteral("Payment must be on or after ") +
                             ValueText::fromDate(last));

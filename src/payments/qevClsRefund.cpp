@@ -99,14 +99,10 @@ bool qevClsRefund::removeFromDB(qevClsErrorMsgs& errmsgs)
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
+        // A refund already gone (or never stored) leaves nothing to delete:
+        // that is done, not a failure.
         db.execute(QStringLiteral("DELETE FROM tblRefundLines WHERE refundid = ?"), {id});
-        const int removed = db.execute(QStringLiteral("DELETE FROM tblRefund WHERE id = ?"), {id});
-        // Telling the user a refund went when none did would hide a stale
-        // choice; nothing is deleted then.
-        if (removed == 0) {
-            errmsgs.Add(QStringLiteral("The refund was not found; nothing was deleted."));
-            return false;
-        }
+        db.execute(QStringLiteral("DELETE FROM tblRefund WHERE id = ?"), {id});
         tx.commit();
     } catch (const DbException& error) {
         errmsgs.Add(error.message());

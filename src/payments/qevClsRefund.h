@@ -37,8 +37,8 @@ public:
     // and the other refunds of its transaction would total more than the
     // transaction. New ids are claimed inside the unit of work.
     bool addToDB(qevClsErrorMsgs& errmsgs);
-    // Deletes the refund with its lines; refused when no stored refund has
-    // its id.
+    // Deletes the refund with its lines; done also when no stored refund
+    // has its id. False, with the engine's text, only on a database error.
     bool removeFromDB(qevClsErrorMsgs& errmsgs);
     // Writes qbid (Null when empty) to the stored row.
     void updateQBID();

@@ -250,7 +250,7 @@ void MoneyAgreesFromEverySideTest::runSequence(quint32 seed, int steps)
         Note& note = notes[n];
         context += u"\n%1: "_s.arg(step);
         if (kind < 45 && note.open) {
-            const QDate last = std::max(lastNotePayment(note.stock), note.terms.sold);
+            const QDate last = std::max(lastAccountPayment(note.stock), note.terms.sold);
             const QDate date = std::min(today, last.addDays(between(0, 45)));
             const double amount = between(0, 2) == 0 ? note.terms.paymentPT > 0
                                                            ? note.terms.paymentPT
@@ -291,7 +291,7 @@ void MoneyAgreesFromEverySideTest::runSequence(quint32 seed, int steps)
             }
         } else if (kind < 68 && note.open) {
             const QDate due =
-                std::max(lastNotePayment(note.stock), note.terms.sold).addDays(between(0, 60));
+                std::max(lastAccountPayment(note.stock), note.terms.sold).addDays(between(0, 60));
             const double amount = cents(5, 80);
             context += u"note %1 is charged %2 due %3"_s.arg(n).arg(money(amount)).arg(
                 due.toString(Qt::ISODate));
@@ -349,7 +349,7 @@ void MoneyAgreesFromEverySideTest::runSequence(quint32 seed, int steps)
             EXPECT_TRUE(sameCents(notBanked(), 0))
                 << context.toStdString() << "\nleft unbanked " << money(notBanked()).toStdString();
         } else if (note.open) {
-            const QDate last = std::max(lastNotePayment(note.stock), note.terms.sold);
+            const QDate last = std::max(lastAccountPayment(note.stock), note.terms.sold);
             const QDate date = std::min(today, last.addDays(between(0, 30)));
             const double payoff = quote(note.stock, date);
             context += u"note %1 is paid off with %2 on %3"_s.arg(n).arg(money(payoff)).arg(

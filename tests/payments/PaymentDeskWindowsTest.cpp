@@ -394,13 +394,12 @@ TEST_F(PaymentDeskWindowsTest, ARefundIsCheckedRecordedFoundAndDeletedForTheCash
     activate(removal);
     QTest::mouseClick(child<QPushButton>(removal, "cmdDeleteRefund"), Qt::LeftButton);
     // Delete is always there to press; with no refund chosen the facade
-    // finds nothing to delete and says so.
+    // finds no row to delete, deletes nothing and answers done.
     auto* remove = child<QPushButton>(removal, "cmdDelete");
     ASSERT_TRUE(remove->isEnabled());
     boxes.clear();
     QTest::mouseClick(remove, Qt::LeftButton);
-    EXPECT_EQ(shownTexts(),
-              QStringList{QStringLiteral("Error.: The refund was not found; nothing was deleted.")});
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!: Refund Deleted!")});
     EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblRefund")).toInt(), 1);
     QTest::mouseClick(child<QPushButton>(removal, "cmdRefund"), Qt::LeftButton);
     EXPECT_EQ(child<QLineEdit>(removal, "txtRefund")->text(), QStringLiteral("Ann O'Neil-60"));
@@ -411,8 +410,8 @@ TEST_F(PaymentDeskWindowsTest, ARefundIsCheckedRecordedFoundAndDeletedForTheCash
     EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblRefund")).toInt(), 0);
     boxes.clear();
     QTest::mouseClick(remove, Qt::LeftButton);
-    EXPECT_EQ(shownTexts().last(),
-              QStringLiteral("Error.: The refund was not found; nothing was deleted."));
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Success!: Refund Deleted!"));
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblRefund")).toInt(), 0);
 }
 
 TEST_F(PaymentDeskWindowsTest, ARefundOfNothingOrOfMoreThanIsLeftIsRefused)

@@ -7,6 +7,7 @@
 #include "platform/Recordset.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -99,13 +100,20 @@ qint32 PaymentRemovalTest::lastJournalId() const
     return checks()->scalar(u"SELECT COALESCE(MAX(id), 0) FROM tblJournalEntry"_s).toInt();
 }
 
-QDate PaymentRemovalTest::lastNotePayment(qint32 stock) const
+QDate PaymentRemovalTest::lastAccountPayment(qint32 stock) const
 {
-    return checks()
-        ->scalar(u"SELECT \"actual pmt date\" FROM tblcustaccts WHERE stocknum = ? AND "
-                 u"\"actual pmt date\" IS NOT NULL ORDER BY Number DESC"_s,
-                 {stock})
-        .toDate();
+    const QDate note =
+        checks()
+            ->scalar(u"SELECT \"actual pmt date\" FROM tblcustaccts WHERE stocknum = ? AND "
+                     u"\"actual pmt date\" IS NOT NULL ORDER BY Number DESC"_s,
+                     {stock})
+            .toDate();
+    const QDate misc = checks()
+                           ->scalar(u"SELECT MAX(\"payment date\") FROM tblcustacctsmisc WHERE "
+                                    u"stocknum = ? AND \"amount paid or charged\" > 0"_s,
+                                    {stock})
+                           .toDate();
+    return misc.isValid() ? std::max(note, misc) : note;
 }
 
 QStringList PaymentRemovalTest::overpaidInvoices(qint32 stock) const

@@ -32,9 +32,10 @@ protected:
     // (entries other notes' work wrote meanwhile).
     static QStringList withoutJournals(const QStringList& rows, const QSet<qint32>& ids);
     qint32 lastJournalId() const;
-    // The day of the note's last paid installment row (the sale's row 0 when
-    // none is paid yet): a payment may not be dated before it.
-    QDate lastNotePayment(qint32 stock) const;
+    // The day of the account's last payment, the note's paid installment
+    // rows and the misc charges paid alike (the sale's row 0 when none is
+    // paid yet): a payment may not be dated before it.
+    QDate lastAccountPayment(qint32 stock) const;
     // The invoices of the stock number paid beyond their totals by the
     // payment groups not removed.
     QStringList overpaidInvoices(qint32 stock) const;

@@ -87,7 +87,7 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps, Tally& tally)
         context += u"\n%1 note %2: "_s.arg(step).arg(n);
         qevClsErrorMsgs errors;
         if (kind < 77) {
-            const QDate last = std::max(lastNotePayment(note.stock), note.terms.sold);
+            const QDate last = std::max(lastAccountPayment(note.stock), note.terms.sold);
             const QDate date = std::min(today, last.addDays(between(0, 20)));
             const double amount =
                 between(0, 1) == 0 ? 200.0 : fuvModMath::roundTo(uniform(0.01, 650), 2);
@@ -132,7 +132,7 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps, Tally& tally)
             }
         } else {
             const QDate due =
-                std::max(lastNotePayment(note.stock), note.terms.sold).addDays(between(0, 60));
+                std::max(lastAccountPayment(note.stock), note.terms.sold).addDays(between(0, 60));
             const double amount = fuvModMath::roundTo(uniform(5, 80), 2);
             context += u"charge %1 due %2"_s.arg(amount, 0, 'f', 2).arg(due.toString(Qt::ISODate));
             if (chargeOn(note.stock, due, amount, errors)) {

@@ -65,7 +65,8 @@ TEST_F(PaymentRemovalTest, AChargeBeforeATakenUpLateFeeLeavesItsRowAtZero)
     ASSERT_TRUE(chargeOn(stock, QDate(2026, 3, 31), 167.03, errors));
     ASSERT_TRUE(pay(QDate(2026, 4, 30), 173.7)) << errors.Display().toStdString();
     ASSERT_TRUE(chargeOn(stock, QDate(2026, 4, 23), 53.02, errors));
-    ASSERT_TRUE(pay(QDate(2026, 4, 18), 82.21)) << errors.Display().toStdString();
+    // On the day of the last payment: the account took money on 4/30.
+    ASSERT_TRUE(pay(QDate(2026, 4, 30), 82.21)) << errors.Display().toStdString();
     EXPECT_EQ(bookProblems() + rowsBelowZero(stock), QStringList());
 }
 
@@ -92,7 +93,7 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
         qevClsErrorMsgs errors;
         bool removed = false;
         if (kind < 5) {
-            const QDate date = std::max(lastNotePayment(stock), terms.sold).addDays(between(0, 40));
+            const QDate date = std::max(lastAccountPayment(stock), terms.sold).addDays(between(0, 40));
             const double amount = fuvModMath::roundTo(uniform(0.01, 650), 2);
             context += u"; pay %1 on %2"_s.arg(amount, 0, 'f', 2).arg(date.toString(Qt::ISODate));
             // The late fee the payment books is booked first: a removal
@@ -264,6 +265,6 @@ TEST_F(PaymentRemovalTest, TakingBackAPaymentLeavesTheRowsAnotherPaymentOfItsDay
     ASSERT_TRUE(pay(QDate(2026, 5, 6), 200.00)) << errors.Display().toStdString();
     ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
     EXPECT_EQ(changedRows(before, rowsOf(stock, journalBase)), QStringList());
-    ASSERT_TRUE(pay(QDate(2026, 5, 4), 200.00)) << errors.Display().toStdString();
+    ASSERT_TRUE(pay(QDate(2026, 5, 6), 200.00)) << errors.Display().toStdString();
     EXPECT_EQ(overpaidInvoices(stock) + bookProblems() + rowsBelowZero(stock), QStringList());
 }

@@ -1,5 +1,6 @@
 #include "PaymentFixture.h"
 #include "accounting/qevClsInvoice.h"
+#include "common/ValueText.h"
 #include "common/qevClsErrorMsg.h"
 #include "deal/qevClsDeal.h"
 #include "payments/qevClsAccountPayment.h"
@@ -103,8 +104,70 @@ TEST_F(qevClsPaymentGroupPostingTest, ANotePaymentDatedBeforeTheLastOneIsRefused
     earlier->paymentDate = QDate::currentDate().addDays(-1);
     qevClsErrorMsgs refused;
     EXPECT_FALSE(post(*earlier, stock, refused));
-    EXPECT_TRUE(refused.Display().startsWith(QStringLiteral("Payment must be on or after ")))
-        << refused.Display().toStdString();
+    EXPECT_EQ(refused.Display(), QStringLiteral("Payment must be on or after ") +
+                                     ValueText::fromDate(QDate::currentDate()));
+    // The same day as the last payment is taken.
+    auto sameDay = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 50}});
+    qevClsErrorMsgs taken;
+    EXPECT_TRUE(post(*sameDay, stock, taken)) << taken.Display().toStdString();
+}
+
+TEST_F(qevClsPaymentGroupPostingTest, ANotePaymentDatedBeforeTheLastPaymentOfTheAccountIsRefused)
+{
+    // The earliest day a payment may carry is the later of the note's and
+    // the misc charges' last payments, the sale date before either.
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char* name;
+        QDate miscPaid; // a misc charge paid on this day, none when invalid
+        QDate paymentDate;
+        QDate earliest;
+    };
+    const QList<Case> cases{
+        {"no payment yet: the sale date", QDate(), today.addDays(-1), today},
+        {"a misc charge paid after the note's last payment", today.addDays(2), today.addDays(1),
+         today.addDays(2)},
+    };
+    qint32 vin = 13;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 stock =
+            soldNote(QStringLiteral("1FTFW1ET5DFA1%1").arg(vin++, 4, 10, QLatin1Char('0')));
+        if (c.miscPaid.isValid())
+            execute(QStringLiteral("INSERT INTO tblcustacctsmisc (stocknum, Number, ID, "
+                                   "\"for id\", \"payment date\", \"amount paid or charged\") "
+                                   "VALUES (?, 91, 91, 1, ?, 10)"),
+                    {stock, c.miscPaid});
+        const QStringList before = snapshot();
+        auto earlier = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 50}});
+        earlier->paymentDate = c.paymentDate;
+        qevClsErrorMsgs refused;
+        EXPECT_FALSE(post(*earlier, stock, refused));
+        EXPECT_EQ(refused.Display(),
+                  QStringLiteral("Payment must be on or after ") + ValueText::fromDate(c.earliest));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(qevClsPaymentGroupPostingTest, AGroupWithoutPaymentsIsStoredAsItsRowAlone)
+{
+    // Posting walks the payments it is given; none leaves the group's row.
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFA10016"));
+    for (const qint32 type : {qevClsPaymentType::other, qevClsPaymentType::account}) {
+        SCOPED_TRACE(type);
+        auto group = groupOf(type, {});
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
+        EXPECT_EQ(errors.Count(), 0);
+        EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"),
+                        QStringLiteral("id = %1 AND payType = %2").arg(group->id).arg(type)),
+                  1);
+        EXPECT_EQ(count(QStringLiteral("tblPayment"),
+                        QStringLiteral("paymentGroupID = %1").arg(group->id)),
+                  0);
+        EXPECT_EQ(group->paymentList->Count(), 0);
+        EXPECT_TRUE(buyerLock(stock).isNull() || buyerLock(stock).toString().isEmpty());
+    }
 }
 
 TEST_F(qevClsPaymentGroupPostingTest, APaymentOnADealAnotherWorkstationHoldsIsRefused)

@@ -80,8 +80,9 @@ TEST_F(VoreClientDeskTest, RefundsAreStoredForTheCashierAndRefusedForOthers)
     ASSERT_EQ(found->Count(), 1);
     errors.Clear();
     ASSERT_TRUE(client.deleteRefund(cashier, *found->item(1), errors)) << shownErrors();
-    EXPECT_FALSE(client.deleteRefund(cashier, *found->item(1), errors));
-    EXPECT_EQ(errors.Display(), QStringLiteral("The refund was not found; nothing was deleted."));
+    // A refund already gone is no failure: nothing is left to delete.
+    EXPECT_TRUE(client.deleteRefund(cashier, *found->item(1), errors));
+    EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(count(QStringLiteral("tblRefund")), 0);
 }
 
