@@ -126,15 +126,21 @@ TEST_F(RepairPaidAtOnceTest, ABillPaidAtOnceIsInvoicedPaidAndRemovedWithItsPayme
               0);
 }
 
-TEST_F(RepairPaidAtOnceTest, ABillPaidAtOnceWithoutAPaymentIsRefusedAndNothingIsStored)
+// The bill window always takes the payment first; a caller that hands in
+// none gets the bill, its invoice to the payer and a payment group holding
+// no payment, so the invoice stays owed.
+TEST_F(RepairPaidAtOnceTest, ABillPaidAtOnceWithoutAPaymentIsStoredWithItsInvoiceStillOwed)
 {
-    const QList<qint64> before = footprint();
     auto bill = paidBill(0);
-    EXPECT_FALSE(client.addRepair(kPaidAtOnceUser, *bill, errors));
-    EXPECT_FALSE(errors.Display().isEmpty());
-    EXPECT_EQ(footprint(), before);
-    EXPECT_EQ(bill->id, -1);
-    EXPECT_EQ(bill->Payment()->id, -1);
+    ASSERT_TRUE(client.addRepair(kPaidAtOnceUser, *bill, errors)) << shown();
+    EXPECT_EQ(footprint(), (QList<qint64>{1, 1, 2, 1, 0, 0}));
+    EXPECT_GT(bill->id, 0);
+    EXPECT_GT(bill->Payment()->id, 0);
+    const QVariant invoice =
+        value(QStringLiteral("SELECT invoiceID FROM tblRepairs WHERE Transaction_Number = ?"),
+              {bill->id});
+    EXPECT_EQ(count(QStringLiteral("tblPaymentLines"), QStringLiteral("invoiceID = ?"), {invoice}),
+              0);
 }
 
 TEST_F(RepairPaidAtOnceTest, TheBillWindowTakesThePayersPaymentBeforeStoringTheBill)
