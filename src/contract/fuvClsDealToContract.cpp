@@ -36,7 +36,14 @@
 
 namespace fuvClsDealToContractParts {
 
-QSharedPointer<fuvClsDataPair> pair(qint64 key, const QVariant& value)
+// A key/value field takes the stored key and value on the pair the contract
+// already holds.
+void pair(const QSharedPointer<fuvClsDataPair>& held, qint64 key, const QVariant& value)
+{
+    held->pair(static_cast<qint32>(key), value);
+}
+
+QSharedPointer<fuvClsDataPair> colourPair(qint64 key, const QVariant& value)
 {
     auto made = QSharedPointer<fuvClsDataPair>::create();
     made->pair(static_cast<qint32>(key), value);
@@ -66,27 +73,27 @@ void colours(const qevClsColorList& from, fuvClsDataPairList& to)
 {
     for (qint32 i = 1; i <= from.Count(); ++i)
         if (const auto colour = from.item(i))
-            to.Append(pair(colour->id(), colour->color()));
+            to.Append(colourPair(colour->id(), colour->color()));
 }
 
 void vehicle(const qevClsCar& car, fuvClsVehicle& to)
 {
     to.setYear(car.Year());
-    to.setMake(pair(car.makeid(), car.Make()));
-    to.setModel(pair(car.modelid(), car.Model()));
-    to.setBody(pair(car.bodyid(), car.body()));
+    pair(to.Make(), car.makeid(), car.Make());
+    pair(to.Model(), car.modelid(), car.Model());
+    pair(to.body(), car.bodyid(), car.body());
     colours(car.color(), *to.Colors());
     to.setPlates(car.LicensePlateNumber());
     to.setVin(car.Vin());
-    to.setTitle(pair(car.Title().Title_ID(), car.Title().TitleType()));
+    pair(to.Title(), car.Title().Title_ID(), car.Title().TitleType());
 }
 
 void amounts(const qevClsDeal& deal, fuvClsAmountFinanced& to)
 {
     const qevClsItemizedCharges& charges = deal.itemized();
-    to.setSalesTaxRate(pair(deal.salestaxid(), deal.SalesTaxRate()));
+    pair(to.SalesTaxRate(), deal.salestaxid(), deal.SalesTaxRate());
     to.setCashPrice(deal.Price());
-    to.setDealersInventoryTaxRate(pair(deal.inventoryTaxID(), deal.InvTaxRate()));
+    pair(to.DealersInventoryTaxRate(), deal.inventoryTaxID(), deal.InvTaxRate());
     to.setCashToBuyer(charges.CashToBuyer());
     to.setCreditInsurance(charges.CreditInsurance());
     to.setDeputyServiceFee(charges.DeputyServiceFee());
@@ -163,7 +170,7 @@ fuvClsDealToContract::build(const qevClsDeal& deal,
 {
     using namespace fuvClsDealToContractParts;
     auto contract = QSharedPointer<fuvClsContract>::create();
-    contract->setSalesPerson(pair(deal.salespersonID(), deal.SalesPerson()));
+    pair(contract->SalesPerson(), deal.salespersonID(), deal.SalesPerson());
     person(deal.buyer().Buyer1(), *contract->Buyer1());
     if (!deal.buyer().Buyer2().SSN().isEmpty()) {
         person(deal.buyer().Buyer2(), *contract->Buyer2());
@@ -176,7 +183,7 @@ fuvClsDealToContract::build(const qevClsDeal& deal,
     cover.Agent()->Phone()->setNumber(insurance.AgentPhone().Number());
     cover.Company()->setName(insurance.companyName());
     cover.Company()->Phone()->setNumber(insurance.CompanyPhone().Number());
-    cover.setCoverage(pair(insurance.CoverageID(), insurance.Coverage()));
+    pair(cover.Coverage(), insurance.CoverageID(), insurance.Coverage());
     cover.setExpiration(insurance.ExpirationDate());
     cover.setPolicyNumber(insurance.PolicyNumber());
 

@@ -307,6 +307,46 @@ TEST_F(EnterTradeInPage, PayoffToTakesTheLienHolderTypedAndCancelChangesNothing)
     EXPECT_EQ(child<QLineEdit>("txtPayoffCompany")->text(), QStringLiteral("First County Bank"));
 }
 
+TEST_F(EnterTradeInPage, ReadOnlyInputsShowTheButtonFaceAndEditableOnesTheWindowBackground)
+{
+    const char* inputs[] = {"numTradeInYear",     "cboTradeInMake",         "cboTradeInModel",
+                            "cboTradeInBody",     "lstTradeInColors",       "lstTradeInFeatures",
+                            "mskTradeInPlates",   "mskTradeInVin",          "cboTradeInTitle",
+                            "txtTradeInTitleRemarks", "numTradeInMileage",  "txtTradeInStockId",
+                            "numTradeInBlueBook", "numTradeInCredit",       "numTradeInPayoff",
+                            "cboPayoffAccount"};
+    const QPalette system = QApplication::palette();
+    const auto background = [this](const char* name) {
+        return child<QWidget>(name)->palette().color(QPalette::Active, QPalette::Base);
+    };
+    // Twice round, so the window background comes back after read-only.
+    for (int round = 0; round < 2; ++round) {
+        page.setReadOnly(true);
+        for (const char* name : inputs)
+            EXPECT_EQ(background(name), system.color(QPalette::Button)) << name;
+        page.setReadOnly(false);
+        for (const char* name : inputs)
+            EXPECT_EQ(background(name), system.color(QPalette::Base)) << name;
+    }
+}
+
+TEST_F(EnterTradeInPage, ALienHolderKeptWithoutAPayoffShowsAgainWhenTheTradeInIsShown)
+{
+    auto tradeIn = QSharedPointer<fuvClsTradeIn>::create();
+    tradeIn->PayoffCompany()->setName(QStringLiteral("First County Bank"));
+    page.setTradeIn(tradeIn);
+    auto* shown = child<QLineEdit>("txtPayoffCompany");
+    EXPECT_EQ(shown->text(), QStringLiteral("First County Bank"));
+    // Only the payoff box going to 0 blanks the name; the trade-in keeps it.
+    typeNumber("numTradeInPayoff", QStringLiteral("900"));
+    EXPECT_EQ(shown->text(), QStringLiteral("First County Bank"));
+    typeNumber("numTradeInPayoff", QStringLiteral("0"));
+    EXPECT_TRUE(shown->text().isEmpty());
+    EXPECT_EQ(page.TradeIn()->PayoffCompany()->Name(), QStringLiteral("First County Bank"));
+    typeNumber("numTradeInMileage", QStringLiteral("1200"));
+    EXPECT_EQ(shown->text(), QStringLiteral("First County Bank"));
+}
+
 TEST(EnterTradeInPayoffCheck, ASavedContractsChangedPayoffIsUpdatedOnce)
 {
     ScriptedMessageBox boxes;

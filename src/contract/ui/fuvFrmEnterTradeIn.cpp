@@ -13,6 +13,7 @@
 #include "contract/fuvClsTradePayoffSource.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvFrmPayoffCompany.h"
+#include "contract/ui/fuvModWizardPageLook.h"
 #include "contract/ui/qevFrmWaiting.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -163,8 +164,7 @@ void fuvFrmEnterTradeIn::showTradeIn()
     numTradeInBlueBook->setValue(m_tradeIn->BlueBook());
     numTradeInCredit->setValue(m_tradeIn->Credit());
     numTradeInPayoff->setValue(m_tradeIn->Payoff());
-    txtPayoffCompany->setText(m_tradeIn->Payoff() != 0 ? m_tradeIn->PayoffCompany()->Name()
-                                                       : QString());
+    txtPayoffCompany->setText(m_tradeIn->PayoffCompany()->Name());
     cboPayoffAccount->setCurrentIndex(-1);
     if (m_tradeIn->PayoffAccountKey() >= 0)
         cboPayoffAccount->setCurrentIndex(
@@ -507,6 +507,12 @@ void fuvFrmEnterTradeIn::setReadOnly(bool readOnly)
     cmdEditContract->setVisible(readOnly);
     fraTradeInDetails->setEnabled(!readOnly);
     fraTradeInList->setEnabled(!readOnly);
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             numTradeInYear, cboTradeInMake, cboTradeInModel, cboTradeInBody, lstTradeInColors,
+             lstTradeInFeatures, mskTradeInPlates, mskTradeInVin, cboTradeInTitle,
+             txtTradeInTitleRemarks, numTradeInMileage, txtTradeInStockId, numTradeInBlueBook,
+             numTradeInCredit, numTradeInPayoff, cboPayoffAccount})
+        fuvModWizardPageLook::showEditable(input, !readOnly);
     // Editable again, the lien holder can be chosen whatever the payoff; the
     // payoff box's next change sets them by its own rule.
     cmdPayoffCompany->setEnabled(!readOnly);

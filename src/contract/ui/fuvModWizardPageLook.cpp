@@ -5,6 +5,7 @@
 #include "controls/fuvModControls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -111,9 +112,12 @@ void connectNavigation(const NavigationRow& row, QObject* page,
 
 void showEditable(QWidget* control, bool editable)
 {
+    // Taken from the system's colours, not the control's own, so an input
+    // that was shown read-only gets its window background back.
+    const QPalette system = QApplication::palette(control);
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, editable ? palette.color(QPalette::Active, QPalette::Base)
-                                              : palette.color(QPalette::Active, QPalette::Button));
+    palette.setColor(QPalette::Base, editable ? system.color(QPalette::Active, QPalette::Base)
+                                              : system.color(QPalette::Active, QPalette::Button));
     control->setPalette(palette);
 }
 
