@@ -631,7 +631,11 @@ void qevFrmQueryResults::ok()
 
 bool qevFrmQueryResults::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grdResults->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The heading row is part of the grid: the right button opens the pop-up
+    // there as well (the window's filter on the application sees its presses).
+    if ((watched == m_grdResults->viewport() ||
+         watched == m_grdResults->horizontalHeader()->viewport()) &&
+        event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton)
             m_mnuRemoveOtherPopup->popup(press->globalPosition().toPoint());
