@@ -540,16 +540,25 @@ TEST_F(QueryResultsWindowTest, ADoubleClickIsOkExceptForTheShowOnlyCode)
 {
     DealCatcher deals;
     RecordPickerTargets::program().deals.insert(5, &deals);
-    for (const qint32 action : {10, 5}) {
-        auto results = resultsFor(action);
-        auto* grid = child<QTableWidget>(*results, "grdResults");
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(0, 0)).center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
-                           grid->visualRect(grid->model()->index(0, 0)).center());
-        EXPECT_EQ(results->isVisible(), action == 10) << action;
+    // The heading row is part of the grid: a double click there is OK too,
+    // for the row that is current.
+    for (const bool onHeading : {false, true}) {
+        for (const qint32 action : {10, 5}) {
+            auto results = resultsFor(action);
+            auto* grid = child<QTableWidget>(*results, "grdResults");
+            QHeaderView* heading = grid->horizontalHeader();
+            QWidget* place = onHeading ? heading->viewport() : grid->viewport();
+            const QPoint point =
+                onHeading ? QPoint(heading->sectionViewportPosition(0) +
+                                       heading->sectionSize(0) / 2,
+                                   heading->height() / 2)
+                          : grid->visualRect(grid->model()->index(0, 0)).center();
+            QTest::mouseClick(place, Qt::LeftButton, {}, point);
+            QTest::mouseDClick(place, Qt::LeftButton, {}, point);
+            EXPECT_EQ(results->isVisible(), action == 10) << action << " " << onHeading;
+        }
     }
-    EXPECT_EQ(deals.deals.size(), 1);
+    EXPECT_EQ(deals.deals.size(), 2);
 }
 
 TEST_F(QueryResultsWindowTest, EnterInTheListChoosesTheRowItStandsOn)

@@ -135,10 +135,15 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
         if (row >= 0)
             rowClick();
     });
-    connect(m_grdResults, &QTableWidget::cellDoubleClicked, this, [this] {
+    const auto doubleClicked = [this] {
         if (m_action != RecordPickerCodes::resultsShowOnly)
             ok();
-    });
+    };
+    connect(m_grdResults, &QTableWidget::cellDoubleClicked, this, doubleClicked);
+    // The heading row is a row of the grid: a double click there chooses the
+    // current row as well.
+    connect(m_grdResults->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            doubleClicked);
 
     buildVehicleFrame();
     buildPersonFrame();
