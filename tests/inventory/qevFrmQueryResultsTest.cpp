@@ -540,7 +540,7 @@ TEST_F(QueryResultsWindowTest, ADoubleClickIsOkExceptForTheShowOnlyCode)
 {
     DealCatcher deals;
     RecordPickerTargets::program().deals.insert(5, &deals);
-    // The heading row is part of the grid: a double click there is OK too,
+    // The heading row belongs to the grid: a double click there is OK too,
     // for the row that is current.
     for (const bool onHeading : {false, true}) {
         for (const qint32 action : {10, 5}) {

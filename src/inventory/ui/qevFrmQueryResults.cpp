@@ -636,7 +636,7 @@ void qevFrmQueryResults::ok()
 
 bool qevFrmQueryResults::eventFilter(QObject* watched, QEvent* event)
 {
-    // The heading row is part of the grid: the right button opens the pop-up
+    // The heading row belongs to the grid: the right button opens the pop-up
     // there as well (the window's filter on the application sees its presses).
     if ((watched == m_grdResults->viewport() ||
          watched == m_grdResults->horizontalHeader()->viewport()) &&
