@@ -50,6 +50,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
@@ -539,16 +540,25 @@ TEST_F(QueryResultsWindowTest, ADoubleClickIsOkExceptForTheShowOnlyCode)
 {
     DealCatcher deals;
     RecordPickerTargets::program().deals.insert(5, &deals);
-    for (const qint32 action : {10, 5}) {
-        auto results = resultsFor(action);
-        auto* grid = child<QTableWidget>(*results, "grdResults");
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(0, 0)).center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
-                           grid->visualRect(grid->model()->index(0, 0)).center());
-        EXPECT_EQ(results->isVisible(), action == 10) << action;
+    // The heading row belongs to the grid: a double click there is OK too,
+    // for the row that is current.
+    for (const bool onHeading : {false, true}) {
+        for (const qint32 action : {10, 5}) {
+            auto results = resultsFor(action);
+            auto* grid = child<QTableWidget>(*results, "grdResults");
+            QHeaderView* heading = grid->horizontalHeader();
+            QWidget* place = onHeading ? heading->viewport() : grid->viewport();
+            const QPoint point =
+                onHeading ? QPoint(heading->sectionViewportPosition(0) +
+                                       heading->sectionSize(0) / 2,
+                                   heading->height() / 2)
+                          : grid->visualRect(grid->model()->index(0, 0)).center();
+            QTest::mouseClick(place, Qt::LeftButton, {}, point);
+            QTest::mouseDClick(place, Qt::LeftButton, {}, point);
+            EXPECT_EQ(results->isVisible(), action == 10) << action << " " << onHeading;
+        }
     }
-    EXPECT_EQ(deals.deals.size(), 1);
+    EXPECT_EQ(deals.deals.size(), 2);
 }
 
 TEST_F(QueryResultsWindowTest, EnterInTheListChoosesTheRowItStandsOn)
@@ -975,5 +985,32 @@ TEST_F(QueryResultsWindowTest, ControlASelectsFromThePressedCellOfAnExtendedSele
         QApplication::clipboard()->clear();
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), all) << "copy " << copy;
+    }
+}
+
+// The right button opens the Remove Other pop-up wherever it goes down on the
+// grid, heading row included, whatever the layout.
+TEST_F(QueryResultsWindowTest, TheRightButtonOpensRemoveOtherOnTheWholeGridInEveryLayout)
+{
+    for (const qint32 action : {5, 1, 29, 10}) {
+        auto results = resultsFor(action);
+        auto* grid = child<QTableWidget>(*results, "grdResults");
+        auto* popup = results->findChild<QMenu*>(QStringLiteral("mnuRemoveOtherPopup"));
+        ASSERT_NE(popup, nullptr);
+        QHeaderView* heading = grid->horizontalHeader();
+        ASSERT_GE(grid->columnCount(), 1) << action;
+        const QPoint onHeading(heading->sectionViewportPosition(0) + heading->sectionSize(0) / 2,
+                               heading->height() / 2);
+        QTest::mousePress(heading->viewport(), Qt::RightButton, {}, onHeading);
+        EXPECT_TRUE(popup->isVisible()) << "heading row, action " << action;
+        popup->hide();
+        QTest::mouseRelease(heading->viewport(), Qt::RightButton, {}, onHeading);
+        if (grid->rowCount() == 0)
+            continue;
+        const QPoint onCell = grid->visualRect(grid->model()->index(0, 0)).center();
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, onCell);
+        EXPECT_TRUE(popup->isVisible()) << "first row, action " << action;
+        popup->hide();
+        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, onCell);
     }
 }

@@ -135,10 +135,15 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
         if (row >= 0)
             rowClick();
     });
-    connect(m_grdResults, &QTableWidget::cellDoubleClicked, this, [this] {
+    const auto doubleClicked = [this] {
         if (m_action != RecordPickerCodes::resultsShowOnly)
             ok();
-    });
+    };
+    connect(m_grdResults, &QTableWidget::cellDoubleClicked, this, doubleClicked);
+    // The heading row is a row of the grid: a double click there chooses the
+    // current row as well.
+    connect(m_grdResults->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            doubleClicked);
 
     buildVehicleFrame();
     buildPersonFrame();
@@ -631,7 +636,11 @@ void qevFrmQueryResults::ok()
 
 bool qevFrmQueryResults::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grdResults->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The heading row belongs to the grid: the right button opens the pop-up
+    // there as well (the window's filter on the application sees its presses).
+    if ((watched == m_grdResults->viewport() ||
+         watched == m_grdResults->horizontalHeader()->viewport()) &&
+        event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton)
             m_mnuRemoveOtherPopup->popup(press->globalPosition().toPoint());
