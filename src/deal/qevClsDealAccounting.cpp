@@ -282,8 +282,14 @@ bool qevClsDeal::addOpeningAccountingInfo(qevClsErrorMsgs& errmsgs)
     if (errmsgs.Count() > 0)
         return false;
 
+    // The sale is booked afresh: after a save that was rolled back the deal
+    // still holds the ids of rows that are gone, and another workstation may
+    // have taken those ids since.
+    for (qevClsJournalEntry* entry : {&tradeJE(), &tradeBad(), &cogsJE(), &depositJE()})
+        entry->copy(qevClsJournalEntry());
     const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
     qevClsInvoice& sale = invoice();
+    sale.id = -1;
     sale.invoiceLineList()->Clear();
     sale.tDate = m_sellDate;
     sale.dueDate = m_sellDate;

@@ -1,12 +1,16 @@
 #include "DealFixture.h"
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLine.h"
 #include "accounting/qevClsInvoiceLineList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "common/qevClsErrorMsg.h"
 #include "common/qevClsErrorMsgs.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "deal/DealPostingRoles.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsTradeInList.h"
+#include "platform/DbException.h"
 
 class qevClsDealAccountingTest : public DealTest {
 protected:
@@ -238,5 +242,64 @@ TEST_F(qevClsDealAccountingTest, AnAdvancedTaxIsBilledWholeOnTheSaleInvoice)
     // 6.25 % of the price of 10,000, whatever part of it the down payment
     // and the note carry.
     EXPECT_NEAR(invoiceLine(stock, 102), 625.00, 0.005);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+TEST_F(qevClsDealAccountingTest, ASaleSavedAgainAfterARolledBackSaveBooksNewEntries)
+{
+    const qint32 stock = stockCar(QStringLiteral("1G1ZT53826F100002"));
+    payForCar(stock, 4000);
+    auto deal = saleOf(stock, 1);
+    deal->setTotalDeposits(500);
+    bool failOnce = true;
+    deal->setSaveProbe([&failOnce](qevClsDeal::SaveStep step) {
+        if (step == qevClsDeal::SaveStep::JournalLinks && failOnce) {
+            failOnce = false;
+            throw DbException(DbException::OtherEngineFailure, QStringLiteral("injected"));
+        }
+    });
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 0);
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntry")), 0);
+
+    // Meanwhile another entry is stored: it takes the first free id.
+    qevClsJournalEntry other;
+    other.tDate = QDate::currentDate();
+    other.list()->Add(-1, 77, false, DealPostingRoles::accountOf(5), nullptr, nullptr, QString());
+    other.list()->Add(-1, 77, true, DealPostingRoles::accountOf(6), nullptr, nullptr, QString());
+    qevClsErrorMsgs otherErrors;
+    ASSERT_TRUE(other.addToDB(otherErrors)) << otherErrors.Display().toStdString();
+    // And another car's invoice, which takes the first free invoice id.
+    const qint32 otherStock = stockCar(QStringLiteral("1G1ZT53826F100003"));
+    qevClsInvoice bill;
+    bill.setCust(customer(QStringLiteral("Okafor"), QStringLiteral("223-45-6789")));
+    bill.tDate = QDate::currentDate();
+    bill.dueDate = QDate::currentDate();
+    bill.accountTo()->id = 122;
+    ASSERT_TRUE(bill.addInterest(12.50, otherErrors)) << otherErrors.Display().toStdString();
+    ASSERT_TRUE(bill.addToDB(otherStock, otherErrors)) << otherErrors.Display().toStdString();
+
+    errors.Clear();
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    // The other entry stands as it was; the sale booked entries of its own.
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntry")), 3);
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntryLines"), QStringLiteral("journalid = ?"),
+                    {other.id}),
+              2);
+    EXPECT_NEAR(posted(105), 77.00, 0.001);
+    EXPECT_NEAR(posted(106), 500.00 - 77.00, 0.001); // deposits applied
+    EXPECT_NEAR(posted(113), 4000.00, 0.001);        // cost of goods
+    EXPECT_NE(deal->cogsJE().id, other.id);
+    EXPECT_NE(deal->depositJE().id, other.id);
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices"), QStringLiteral("stockNum = ?"), {stock}), 1);
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices"), QStringLiteral("id = ? AND stockNum = ?"),
+                    {bill.id, otherStock}),
+              1);
+    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE "
+                                     "invoiceID = ?"),
+                      {bill.id})
+                    .toDouble(),
+                12.50, 0.001);
+    EXPECT_NE(deal->invoice().id, bill.id);
     EXPECT_NEAR(journalSum(), 0, 0.005);
 }
