@@ -532,3 +532,55 @@ TEST_F(BillOfSaleWindowTest, TheSalespersonAndReadOnlyFollowKeysAndCode)
     readOnly->setChecked(false);
     EXPECT_TRUE(price->isEnabled());
 }
+
+TEST_F(BillOfSaleWindowTest, LockedPickListsStayEnabledButKeepTheirChoice)
+{
+    EmployeeRows::add(*db->connect(), QStringLiteral("ann"), QString(), {});
+    EmployeeRows::add(*db->connect(), QStringLiteral("bob"), QString(), {});
+    auto window = billOfSale(saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1));
+    activate(*window);
+    auto* readOnly = child<QCheckBox>(*window, "chkReadOnly");
+    QList<QComboBox*> lists;
+    for (const char* name : {"cboSalesperson", "cboTradeInBody", "cboTradeInMake",
+                             "cboTradeInModel", "cboTradeInTitle"})
+        lists.append(child<QComboBox>(*window, name));
+    for (QComboBox* state : window->findChildren<QComboBox*>(QStringLiteral("cboBuyerState")))
+        lists.append(state);
+    ASSERT_EQ(lists.size(), 7);
+    // Two entries at least in every list, so a free list can move on.
+    for (QComboBox* list : lists) {
+        while (list->count() < 2)
+            list->addItem(QStringLiteral("Entry %1").arg(list->count()));
+    }
+    const auto pressDown = [](QComboBox* list) {
+        list->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(list, Qt::Key_Down);
+        if (list->view()->isVisible())
+            list->hidePopup();
+    };
+    for (const bool locked : {true, false}) {
+        readOnly->setChecked(locked);
+        for (QComboBox* list : lists) {
+            const std::string name = list->objectName().toStdString();
+            list->setCurrentIndex(0);
+            EXPECT_TRUE(list->isEnabled()) << name << locked;
+            pressDown(list);
+            // The models are listed anew when the make box is left, so a
+            // free model list is not checked for its move.
+            if (locked || list->objectName() != QStringLiteral("cboTradeInModel")) {
+                EXPECT_EQ(list->currentIndex(), locked ? 0 : 1) << name << locked;
+            }
+            if (locked) {
+                QTest::mouseClick(list, Qt::LeftButton);
+                EXPECT_FALSE(list->view()->isVisible()) << name;
+                list->hidePopup();
+                if (list->isEditable()) {
+                    const QString before = list->currentText();
+                    QTest::keyClicks(list->lineEdit(), QStringLiteral("zz"));
+                    EXPECT_EQ(list->currentText(), before) << name;
+                }
+            }
+        }
+    }
+}

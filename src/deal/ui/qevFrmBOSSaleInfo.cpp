@@ -51,6 +51,55 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace qevFrmBOSSaleInfoLocks {
+
+const char* const lockedProperty = "lockedList";
+
+// The locked pick list that the watched object is, or whose text box it is.
+QComboBox* lockedList(QObject* watched)
+{
+    auto* list = qobject_cast<QComboBox*>(watched);
+    if (!list && qobject_cast<QLineEdit*>(watched))
+        list = qobject_cast<QComboBox*>(watched->parent());
+    if (!list || !list->property(lockedProperty).toBool())
+        return nullptr;
+    return list;
+}
+
+// What would choose another entry or open the list: a click on the list,
+// the wheel, and every key but moving on, leaving and copying.
+bool changesChoice(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return qobject_cast<QComboBox*>(watched) != nullptr;
+    case QEvent::Wheel:
+        return true;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            return true;
+        }
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace qevFrmBOSSaleInfoLocks
+
 qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Services services,
                                      QWidget* parent)
     : QDialog(parent), m_client(client), m_user(user), m_services(std::move(services)),
@@ -78,6 +127,10 @@ qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Serv
 
 qevFrmBOSSaleInfo::~qevFrmBOSSaleInfo()
 {
+    // The dialog hides itself only after this window's own members are gone:
+    // a box losing the focus then must not reach a handler of this window.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->blockSignals(true);
     if (m_services.printouts)
         m_services.printouts->setOwner(nullptr);
     RecordPickerTargets& targets = RecordPickerTargets::program();
@@ -357,15 +410,10 @@ void qevFrmBOSSaleInfo::lockFields(bool locked)
                                                            m_numRecordingFee,
                                                            m_numTitleFee,
                                                            m_chkEtagFee,
-                                                           m_cboSalesperson,
                                                            m_dtpSellDate,
                                                            m_dtpTradeInInspection,
                                                            m_dtpTradeInRegistration,
                                                            m_calPaymentDate,
-                                                           m_cboTradeInBody,
-                                                           m_cboTradeInMake,
-                                                           m_cboTradeInModel,
-                                                           m_cboTradeInTitle,
                                                            m_chkBuyer2,
                                                            m_chkOnTitle,
                                                            m_chkOutOfStateSale,
@@ -380,6 +428,14 @@ void qevFrmBOSSaleInfo::lockFields(bool locked)
                                                            m_numTradeInMileage,
                                                            m_cmdChooseAuction})
         widget->setEnabled(!locked);
+    // The pick lists are locked rather than disabled: they still show their
+    // choice in plain colours and take the focus.
+    QList<QComboBox*> lists{m_cboSalesperson, m_cboTradeInBody, m_cboTradeInMake,
+                            m_cboTradeInModel, m_cboTradeInTitle};
+    for (const auto& tab : m_tabs)
+        lists.append(tab->cboBuyerState);
+    for (QComboBox* list : lists)
+        lockCombo(list, locked);
     if (!locked && m_optWholesale->isChecked())
         for (fuvCtlNumberBox* box :
              {m_numRecordingFee, m_numTitleFee, m_numLicenseFee, m_numOptionalEquipandAccessories})
@@ -388,6 +444,21 @@ void qevFrmBOSSaleInfo::lockFields(bool locked)
         for (QPushButton* button :
              {m_cmdAddTradeIn, m_cmdEditTradeIn, m_cmdMoveDown, m_cmdMoveUp, m_cmdRemoveTradeIn})
             button->setEnabled(!locked);
+}
+
+void qevFrmBOSSaleInfo::lockCombo(QComboBox* combo, bool locked)
+{
+    combo->setProperty(qevFrmBOSSaleInfoLocks::lockedProperty, locked);
+    if (QLineEdit* text = combo->lineEdit())
+        text->setReadOnly(locked);
+    if (!locked)
+        return;
+    combo->hidePopup();
+    // Installed last, the window sees the list's keys and clicks before the
+    // list's own type-ahead does.
+    combo->installEventFilter(this);
+    if (QLineEdit* text = combo->lineEdit())
+        text->installEventFilter(this);
 }
 
 void qevFrmBOSSaleInfo::enableTradeInButtons(bool enabled)
@@ -521,6 +592,9 @@ void qevFrmBOSSaleInfo::watchFocus()
 
 bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
 {
+    if (qevFrmBOSSaleInfoLocks::lockedList(watched) &&
+        qevFrmBOSSaleInfoLocks::changesChoice(watched, event))
+        return true;
     if (event->type() != QEvent::FocusIn)
         return QDialog::eventFilter(watched, event);
     if (watched == m_numPrice->textBox() || watched == m_cmdPrintPreview)
@@ -530,7 +604,8 @@ bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
     // A trade-in or salesperson pick list opens as it is entered, once the focus has settled
     // (its own list giving the focus back is no entry).
     if (auto* list = qobject_cast<QComboBox*>(watched);
-        list && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        list && !qevFrmBOSSaleInfoLocks::lockedList(list) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         QMetaObject::invokeMethod(
             list, [list] { fuvModControls::dropDownCombo(list); }, Qt::QueuedConnection);
     for (int tab = 0; tab < int(m_tabs.size()); ++tab) {

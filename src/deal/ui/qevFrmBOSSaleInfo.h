@@ -136,6 +136,8 @@ private:
     void connectAmounts();
     void watchFocus();
     void lockFields(bool locked);
+    // A locked pick list keeps its choice and text but stays enabled.
+    void lockCombo(QComboBox* combo, bool locked);
     void enableTradeInButtons(bool enabled);
     void styleReadOnly();
     void showTradeIns();

@@ -99,7 +99,6 @@ void qevFrmBOSSaleInfo::CustomerTab::lock(bool locked) const
     for (QLineEdit* box : {txtBuyer1Street1, txtCustomerCompanyName, txtBuyerCity,
                            txtBuyerFirstName, txtBuyerLastName, txtBuyerStreet2})
         box->setReadOnly(locked);
-    cboBuyerState->setEnabled(!locked);
     calDateOfBirth->setEnabled(!locked);
     for (QWidget* box :
          std::initializer_list<QWidget*>{mskBuyerDL, mskHomePhone, mskOtherPhone, mskPhone,
