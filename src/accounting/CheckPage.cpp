@@ -244,26 +244,15 @@ void CheckPage::drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& pai
     painter.FlushText();
 }
 
-const QImage& CheckPage::checkPicture()
+QImage CheckPage::checkPicture()
 {
-    // Read once per data folder: the dealer's form images all live there.
-    static QString readFrom;
-    static QImage picture;
-    const QString folder = DataFolder::current().path();
-    if (folder != readFrom) {
-        readFrom = folder;
-        picture = ScannedFormImage::dealerImage(folder, u"Check.jpg"_s);
-    }
-    return picture;
+    return ScannedFormImage::dealerImage(DataFolder::current().path(), u"Check.jpg"_s);
 }
 
-void CheckPage::printCheck(const qevClsTransaction& check, std::optional<double> left,
-                           std::optional<double> top, QObject* owner)
+void CheckPage::printCheck(const std::shared_ptr<qevClsTransaction>& check,
+                           std::optional<double> left, std::optional<double> top, QObject* owner)
 {
-    // The preview paints a copy: the check stays as it was handed in.
-    auto shown = std::make_shared<qevClsTransaction>();
-    shown->copy(check);
-    preview({shown}, u"Print Preview - Transaction"_s, left, top, owner);
+    preview({check}, u"Print Preview - Transaction"_s, left, top, owner);
 }
 
 void CheckPage::printChecks(const std::vector<std::shared_ptr<qevClsTransaction>>& checks,

@@ -37,15 +37,15 @@ public:
     // limit with an ellipsis.
     static void drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& painter,
                               double widthLimit);
-    // The picture "Check.jpg" of the data folder (its name in any case),
-    // read once and kept; an empty one when the folder has none.
-    static const QImage& checkPicture();
+    // The picture "Check.jpg" of the data folder (its name in any case), as
+    // it is there now; an empty one when the folder has none.
+    static QImage checkPicture();
 
     // Previews one check ("Print Preview - Transaction") or the checks of a
     // list, one a page ("Print Preview - Transaction List"), modally at the
     // given place and over the given owner; printing goes from there.
-    static void printCheck(const qevClsTransaction& check, std::optional<double> left,
-                           std::optional<double> top, QObject* owner);
+    static void printCheck(const std::shared_ptr<qevClsTransaction>& check,
+                           std::optional<double> left, std::optional<double> top, QObject* owner);
     static void printChecks(const std::vector<std::shared_ptr<qevClsTransaction>>& checks,
                             std::optional<double> left, std::optional<double> top, QObject* owner);
 

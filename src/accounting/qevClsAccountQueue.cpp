@@ -1,7 +1,20 @@
 #include "accounting/qevClsAccountQueue.h"
 
 #include "accounting/qevClsAccount.h"
+#include "common/RaisedError.h"
 #include "common/TextForm.h"
+
+namespace {
+
+// A position the queue does not hold, and taking from an empty queue, reach
+// the caller as the collection's error.
+[[noreturn]] void noSuchQueuePosition()
+{
+    throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                      QStringLiteral("qevClsAccountQueue"));
+}
+
+} // namespace
 
 qevClsAccountQueue::Item qevClsAccountQueue::Add(const Item& account)
 {
@@ -12,7 +25,7 @@ qevClsAccountQueue::Item qevClsAccountQueue::Add(const Item& account)
 qevClsAccountQueue::Item qevClsAccountQueue::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        noSuchQueuePosition();
     return m_items.at(position - 1);
 }
 
@@ -42,6 +55,7 @@ void qevClsAccountQueue::FromString(const QString& text)
 
 qevClsAccountQueue::Item qevClsAccountQueue::Remove()
 {
-    Q_ASSERT(!m_items.isEmpty());
+    if (m_items.isEmpty())
+        noSuchQueuePosition();
     return m_items.takeFirst();
 }

@@ -13,7 +13,7 @@ public:
     using Item = std::shared_ptr<qevClsAccount>;
 
     Item Add(const Item& account);
-    // By 1-based position; nothing outside the queue.
+    // By 1-based position; a position outside the queue raises.
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Clear();
@@ -21,7 +21,7 @@ public:
     // The accounts' XML texts joined by the character of code 131.
     QString ToString() const;
     void FromString(const QString& text);
-    // Takes the oldest account off; the queue must not be empty.
+    // Takes the oldest account off; an empty queue raises.
     Item Remove();
 
 private:

@@ -112,8 +112,10 @@ void qevClsClosedAccounting::ImportElement(const QDomElement& element)
         deal()->ImportElement(dealElement);
     id = ValueText::toLong(nodeText(element, u"id"_s));
     amount = ValueText::toDouble(nodeText(element, u"amount"_s));
-    const QString date = element.firstChildElement(u"Date"_s).text();
-    if (!date.isEmpty())
+    // A missing element reads as "0", day 0 of the calendar; an empty one
+    // keeps the record's date.
+    const QString date = nodeText(element, u"Date"_s);
+    if (!date.trimmed().isEmpty())
         tDate = ValueText::toDate(date);
     payQBID = nodeText(element, u"payQBID"_s);
     journalQBID = nodeText(element, u"journalQBID"_s);

@@ -9,6 +9,7 @@
 
 class QDomElement;
 class QFont;
+class QImage;
 class QObject;
 class fuvCtlPainter;
 class qevClsAccount;
@@ -133,6 +134,10 @@ public:
     // The account names of the lines in the painter's current text box, what
     // does not fit cut to one more line of the width limit.
     void drawFieldLine(fuvCtlPainter& painter, double widthLimit) const;
+    // The check picture behind this check on the screen: read from the data
+    // folder the first time it is asked for and kept with this check, so a
+    // redrawn preview does not go back to the disk.
+    const QImage& checkPicture() const;
     // The user's check font (section "Checks"), and writing it back.
     static QFont loadCheckFont();
     static void saveCheckFont(const QFont& font);
@@ -154,4 +159,5 @@ private:
     mutable std::shared_ptr<qevClsCompany> m_company;
     mutable std::shared_ptr<qevClsPerson> m_payee;
     mutable std::shared_ptr<qevClsOtherName> m_other;
+    mutable std::shared_ptr<const QImage> m_checkPicture;
 };

@@ -395,11 +395,14 @@ bool qevClsTransactionList::updateChecks(qevClsErrorMsgs& errmsgs)
 
 void qevClsTransactionList::getLastCheck()
 {
+    // A row without a number is no highest number (PostgreSQL would put it
+    // first in a descending order).
     const Recordset row(
         Module1::getDatabase(),
         QStringLiteral("SELECT Check_Number, qbid, editsequence, noQB, memo, toprint "
                        "FROM tblCheckRegister WHERE bank_account_id = ? "
-                       "ORDER BY Check_Number DESC"),
+                       "ORDER BY CASE WHEN Check_Number IS NULL THEN 1 ELSE 0 END, "
+                       "Check_Number DESC"),
         {accountID}, Recordset::Access::ReadOnly);
     if (row.eof())
         return;

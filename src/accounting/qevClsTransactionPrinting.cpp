@@ -3,11 +3,18 @@
 #include "printing/fuvCtlPainter.h"
 
 #include <QFont>
+#include <QImage>
 
 void qevClsTransaction::PrintCheck(std::optional<double> left, std::optional<double> top,
                                    QObject* owner) const
 {
-    CheckPage::printCheck(*this, left, top, owner);
+    // The preview paints a copy, so the check stays as it was handed in;
+    // the copy paints with this check's own picture.
+    auto shown = std::make_shared<qevClsTransaction>();
+    shown->copy(*this);
+    checkPicture();
+    shown->m_checkPicture = m_checkPicture;
+    CheckPage::printCheck(shown, left, top, owner);
 }
 
 void qevClsTransaction::ExternalPaint(fuvCtlPainter& painter) const
@@ -19,7 +26,14 @@ void qevClsTransaction::paintCheck(fuvCtlPainter& painter) const
 {
     const QFont chosen = painter.Font();
     saveCheckFont(chosen);
-    CheckPage(CheckPage::checkPicture()).paint(*this, painter, chosen);
+    CheckPage(checkPicture()).paint(*this, painter, chosen);
+}
+
+const QImage& qevClsTransaction::checkPicture() const
+{
+    if (!m_checkPicture)
+        m_checkPicture = std::make_shared<const QImage>(CheckPage::checkPicture());
+    return *m_checkPicture;
 }
 
 void qevClsTransaction::drawFieldLine(fuvCtlPainter& painter, double widthLimit) const

@@ -17,6 +17,7 @@
 #include "printing/fuvCtlPainter.h"
 #include "support/FakePreviewPort.h"
 #include "support/FormImageProbe.h"
+#include "support/TemporaryRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 
 // The check on check paper: the words, and what reaches the printer where.
 
@@ -261,4 +263,38 @@ TEST(CheckPicture, ComesFromTheDataFolder)
     DataFolder::setCurrent(before);
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(FormImageProbe::isRed(picture.pixelColor(picture.width() / 2, picture.height() / 2)));
+}
+
+// The picture is read on a check's first paint and stays with that check for
+// every later paint and preview of it; another check reads the folder anew,
+// so a picture the dealer puts in or takes out shows on the next check.
+TEST(CheckPicture, IsReadOnTheFirstPaintOfACheckAndKeptWithIt)
+{
+    TemporaryRegistry registry;
+    FakePreviewPort previews;
+    const QString before = DataFolder::current().path();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DataFolder::setCurrent(folder.path());
+    FormImageProbe::placeRedImage(folder.path(), u"Check.jpg"_s);
+    // A point of the check face that no field covers.
+    const auto faceIsRed = [](const std::function<void(fuvCtlPainter&)>& paint) {
+        const FormImageProbe::Sheet sheet = FormImageProbe::paint(paint);
+        return FormImageProbe::isRed(
+            sheet.at(180 - sheet.marginLeft + 6000, 180 - sheet.marginTop + 3000));
+    };
+    qevClsTransaction first;
+    const bool firstRed = faceIsRed([&first](fuvCtlPainter& p) { first.paintCheck(p); });
+    ASSERT_TRUE(QFile::remove(folder.filePath(u"Check.jpg"_s)));
+    const bool firstAgainRed = faceIsRed([&first](fuvCtlPainter& p) { first.paintCheck(p); });
+    first.PrintCheck();
+    qevClsTransaction second;
+    const bool secondRed = faceIsRed([&second](fuvCtlPainter& p) { second.paintCheck(p); });
+    DataFolder::setCurrent(before);
+    EXPECT_TRUE(firstRed);
+    EXPECT_TRUE(firstAgainRed);
+    EXPECT_FALSE(secondRed);
+    ASSERT_EQ(previews.windows().size(), 1);
+    const auto& document = previews.windows().at(0)->document;
+    EXPECT_TRUE(faceIsRed([&document](fuvCtlPainter& p) { document.paintPage(1, p); }));
 }

@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QSet>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -370,6 +371,30 @@ TEST(qevClsAccountListFormsTest, XmlTextQueueAndTypeList)
     FakeComboSink combo;
     typesBack.fillCombo(combo);
     EXPECT_EQ(combo.texts(), QStringList({u"Bank"_s, u"Other Current Assets"_s, u"Bank"_s}));
+}
+
+// The queue answers a position it holds; a position outside it, and taking
+// from an empty queue, raise the collection's error to the caller.
+TEST(qevClsAccountListFormsTest, TheQueueRaisesForAPositionItDoesNotHold)
+{
+    qevClsAccountQueue queue;
+    queue.Add(make(1, u"One"_s));
+    queue.Add(make(2, u"Two"_s));
+    EXPECT_EQ(queue.item(2)->acctName, u"Two"_s);
+    const std::function<void()> outside[] = {
+        [&queue] { queue.item(0); },
+        [&queue] { queue.item(3); },
+        [] { qevClsAccountQueue().Remove(); },
+    };
+    for (const auto& ask : outside) {
+        try {
+            ask();
+            ADD_FAILURE() << "answered";
+        } catch (const RaisedError& e) {
+            EXPECT_EQ(e.number(), RaisedError::SubscriptOutOfRange);
+        }
+    }
+    EXPECT_EQ(queue.Count(), 2);
 }
 
 using AccountListQueryTest = AccountingTest;

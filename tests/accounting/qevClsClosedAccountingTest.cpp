@@ -60,3 +60,14 @@ TEST(qevClsClosedAccountingFormTest, TextFormKeepsWhatTheTableDoesNot)
     EXPECT_TRUE(back.reOpen);
     EXPECT_EQ(back.toAccount()->acctName, u"Notes"_s);
 }
+
+// The XML form reads a missing element as "0": a record read from a text
+// without its date holds day 0 (12/30/1899), whatever it held before.
+TEST(qevClsClosedAccountingFormTest, ADateWithoutItsElementReadsAsDayZero)
+{
+    qevClsClosedAccounting record;
+    record.tDate = QDate(2024, 2, 29);
+    record.FromString(u"<qevClsClosedAccounting><amount>5</amount></qevClsClosedAccounting>"_s);
+    EXPECT_EQ(record.tDate, QDate(1899, 12, 30));
+    EXPECT_DOUBLE_EQ(record.amount, 5.0);
+}

@@ -637,3 +637,57 @@ TEST_F(TransactionStorageTest, ListAddHoldsTheGivenObjectsThemselves)
     EXPECT_TRUE(added->toPrint);
     EXPECT_EQ(added->pendingID, -1);
 }
+
+namespace {
+
+// The check table's last check of a bank account: its highest number, a row
+// without a number not counting, and nothing for an account without rows.
+TEST_F(TransactionStorageTest, TheLastCheckOfTheCheckTableIsItsHighestNumber)
+{
+    struct Row {
+        qint32 id;
+        QVariant number;
+        qint32 account;
+        const char16_t* qbid;
+        qint32 editSequence;
+        bool noQB;
+        const char16_t* memo;
+        bool toPrint;
+    };
+    const Row rows[] = {
+        {1, 98, bank, u"Q98", 1, false, u"rent", false},
+        {2, QVariant(QMetaType::fromType<int>()), bank, u"QN", 2, false, u"none", false},
+        {3, 105, bank, u"Q105", 7, true, u"parts", true},
+        {4, 999, card, u"Q999", 3, false, u"other", false},
+    };
+    for (const Row& row : rows)
+        db->connect()->execute(
+            u"INSERT INTO tblCheckRegister (ID, Void, Check_Number, bank_account_id, qbid, "
+            u"editsequence, noQB, memo, toprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {row.id, false, row.number, row.account, QString::fromUtf16(row.qbid),
+             row.editSequence, row.noQB, QString::fromUtf16(row.memo), row.toPrint});
+
+    qevClsTransactionList last;
+    last.accountID = bank;
+    last.getLastCheck();
+    ASSERT_EQ(last.Count(), 1);
+    const auto check = last.item(1);
+    EXPECT_EQ(check->CheckNumber, u"105"_s);
+    EXPECT_EQ(check->id, 1);
+    EXPECT_EQ(check->transactiondate, QDate(1900, 1, 1));
+    EXPECT_EQ(check->transactionCleardate, QDate(1900, 1, 1));
+    EXPECT_FALSE(check->Void);
+    EXPECT_EQ(check->qbid, u"Q105"_s);
+    EXPECT_EQ(check->EditSequence, 7);
+    EXPECT_TRUE(check->doNotAddToQB);
+    EXPECT_EQ(check->memo, u"parts"_s);
+    EXPECT_TRUE(check->toPrint);
+    EXPECT_EQ(check->list().Count(), 0);
+
+    qevClsTransactionList none;
+    none.accountID = addAccount(u"Savings"_s, 2);
+    none.getLastCheck();
+    EXPECT_EQ(none.Count(), 0);
+}
+
+} // namespace
