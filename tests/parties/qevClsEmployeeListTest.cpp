@@ -60,6 +60,7 @@ TEST_F(EmployeeListTest, FillsEveryEmployeeWithAPerson)
     EXPECT_FALSE(bsmith->PrivWindowSticker);
     EXPECT_EQ(bsmith->personalInfo->OtherPhone()->Number(), u"(214) 555-0003"_s);
     EXPECT_TRUE(bsmith->personalInfo->qbid().isEmpty());
+    EXPECT_EQ(bsmith->personalInfo->EditSequence(), 0) << "the row's 7 is not read";
     EXPECT_EQ(bsmith->hireDate(), QDate(1900, 1, 1));
     EXPECT_TRUE(bsmith->Password().isEmpty());
     EXPECT_FALSE(list.item(0));

@@ -1,4 +1,6 @@
 #include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsAccountReport.h"
 #include "accounting/qevClsAccountDeposits.h"
 #include "accounting/qevClsBankDeposit.h"
 #include "accounting/qevClsBankDepositList.h"
@@ -12,10 +14,14 @@
 #include "admin/qevClsholidays.h"
 #include "common/qevClsStringList.h"
 #include "deal/qevClsLateHandler.h"
+#include "deal/qevClsVehicleValueReport.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsCarList.h"
 #include "records/qevClsAlertList.h"
 #include "records/qevClsCommentList.h"
+#include "reports/QXVclsBadCreditReport.h"
+#include "reports/QXVclsLocReport.h"
+#include "reports/QXVclsLocReportList.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsInternetMsg.h"
 
@@ -303,4 +309,57 @@ TEST_F(LocalClientDataReplies, ListsWhoseReasonsReplaceTheCallersAndAreReadAnywa
         EXPECT_EQ(c.read(), 1);
         EXPECT_EQ(errors.Count(), 0) << shownErrors();
     }
+}
+
+// A report's reply is read whatever it says; only the account report hands
+// the server's reasons on, in place of what the caller's list held.
+TEST_F(LocalClientDataReplies, ReportRepliesAndTheirReasons)
+{
+    const QString reason = u"The server says why."_s;
+
+    answer(120, {}, {reason});
+    startWithEarlierMessage();
+    const auto accounts =
+        networked->getAccountReport(QDate(2026, 1, 1), QDate(2026, 1, 31), 7, errors);
+    ASSERT_NE(accounts, nullptr) << "a reply without a report gives an empty one";
+    EXPECT_EQ(accounts->detailedAccounts().Count(), 0);
+    // What was asked for is not the report's: it holds only the server's accounts.
+    EXPECT_EQ(accounts->acctid, qevClsAccountReport().acctid);
+    EXPECT_EQ(accounts->StartDate, qevClsAccountReport().StartDate);
+    EXPECT_EQ(errors.Display().trimmed(), reason);
+    ASSERT_EQ(lastSent().args.Count(), 3);
+    EXPECT_EQ(lastSent().args.item(3).arg(), u"7"_s);
+
+    answer(84, {QXVclsBadCreditReport().ToString()}, {reason});
+    startWithEarlierMessage();
+    QXVclsBadCreditReport badCredit;
+    EXPECT_TRUE(networked->getbadCreditREport(admin, badCredit, errors));
+    EXPECT_EQ(errors.Display().trimmed(), u"an earlier message"_s);
+
+    answer(149, {qevClsVehicleValueReport().ToString()}, {reason});
+    startWithEarlierMessage();
+    EXPECT_NE(networked->getvehicleValueReport(QString(), true, false, errors), nullptr);
+    EXPECT_EQ(errors.Display().trimmed(), u"an earlier message"_s);
+    const qevClsInternetMsg sent = lastSent();
+    ASSERT_EQ(sent.args.Count(), 3);
+    EXPECT_EQ(sent.args.item(1).arg(), QString());
+    EXPECT_EQ(sent.args.item(2).arg(), u"True"_s);
+    EXPECT_EQ(sent.args.item(3).arg(), u"False"_s);
+
+    // The server's location reports come after those the list held.
+    QXVclsLocReportList fromServer;
+    auto second = QSharedPointer<QXVclsLocReport>::create();
+    second->setlocationID(u"02"_s);
+    fromServer.Add(second);
+    answer(58, {fromServer.ToString()}, {reason});
+    startWithEarlierMessage();
+    QXVclsLocReportList held;
+    auto first = QSharedPointer<QXVclsLocReport>::create();
+    first->setlocationID(u"01"_s);
+    held.Add(first);
+    networked->getLocReport(held, errors, nullptr);
+    ASSERT_EQ(held.Count(), 2) << shownErrors();
+    EXPECT_EQ(held.item(1)->locationID(), u"01"_s);
+    EXPECT_EQ(held.item(2)->locationID(), u"02"_s);
+    EXPECT_EQ(errors.Display().trimmed(), u"an earlier message"_s);
 }
