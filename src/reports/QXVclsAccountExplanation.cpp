@@ -15,6 +15,7 @@
 #include "reports/CreditReport.h"
 #include "reports/ReportCells.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -23,8 +24,7 @@ namespace QXVclsAccountExplanationCalc {
 
 enum class Kind { Installment, MiscCharge, NotePayment, MiscPayment };
 
-// One dated amount of the statement. A due entry knows its kind, so a misc
-// charge is a charge whatever its name reads as.
+// One dated amount of the statement.
 struct Entry {
     Kind kind = Kind::Installment;
     QDate date;
@@ -183,6 +183,21 @@ NotePart readNote(const Connection& connection, qint64 stock)
     settle();
     std::stable_sort(note.payments.begin(), note.payments.end(),
                      [](const Entry& a, const Entry& b) { return a.date < b.date; });
+    // One entry per payment day, also when rows paid on other days sit
+    // between that day's rows.
+    QList<Entry> days;
+    for (const Entry& payment : std::as_const(note.payments)) {
+        if (days.isEmpty() || days.last().date != payment.date) {
+            days.append(payment);
+            continue;
+        }
+        Entry& day = days.last();
+        day.amount += payment.amount;
+        day.principal += payment.principal;
+        day.salesTax += payment.salesTax;
+        day.interest += payment.interest;
+    }
+    note.payments = days;
     return note;
 }
 
@@ -257,14 +272,29 @@ QStringList paymentRow(const Entry& payment, Running& running)
             amount(payment.interest)};
 }
 
+// Whether a due entry's name reads as a number, as an installment's does.
+bool readsAsNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    bool ok = false;
+    QLocale().toDouble(trimmed, &ok);
+    if (!ok)
+        QLocale::c().toDouble(trimmed, &ok);
+    return ok;
+}
+
 QStringList dueRow(const Entry& due, Running& running)
 {
-    // Installments are already part of the note's total of payments.
-    if (due.kind == Kind::MiscCharge)
+    // An entry named by a number is an installment, already part of the
+    // note's total of payments; every other one is a charge that adds to it.
+    const bool installment = readsAsNumber(due.forText);
+    if (!installment)
         running.balance += due.amount;
     running.totalDue += due.amount;
     const auto [behind, ahead] = running.behindAhead();
-    const QString forText = due.kind == Kind::Installment
+    const QString forText = installment
                                 ? QStringLiteral(" #") + due.forText + QStringLiteral(" Due")
                                 : QStringLiteral(" ") + due.forText + QStringLiteral(" Due");
     return {dateCell(due.date),      QString(), amount(due.amount), forText,  behind, ahead,

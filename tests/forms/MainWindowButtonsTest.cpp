@@ -186,3 +186,26 @@ TEST_F(MainWindowButtonsTest, TheStickerPicksItsCarEvenWhileTheWindowIsBusy)
     EXPECT_EQ(port.windows().first()->document.caption,
               QStringLiteral("Print Preview - Window Sticker"));
 }
+
+TEST_F(MainWindowButtonsTest, ACancelledStickerSearchKeepsTheMainWindowsDeal)
+{
+    FakePreviewPort port;
+    auto vins = std::make_shared<QStringList>();
+    const auto printSticker = [vins] {
+        WindowTesting::whenModal("JZPfrmDownSheet", [vins](QWidget* shown) {
+            auto* sheet = static_cast<JZPfrmDownSheet*>(shown);
+            vins->append(sheet->deal()->car().Vin());
+            sheet->ok();
+        });
+    };
+    // The first search chooses the car; the second is closed without a
+    // choice, and the sticker is for the deal the main window then holds.
+    pickFirst();
+    printSticker();
+    click(QStringLiteral("jzp_projectearnings"));
+    pickFirst(false);
+    printSticker();
+    click(QStringLiteral("jzp_projectearnings"));
+    EXPECT_EQ(*vins, (QStringList{kVin, kVin}));
+    EXPECT_EQ(port.windows().size(), 2);
+}

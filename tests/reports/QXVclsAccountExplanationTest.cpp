@@ -122,13 +122,68 @@ TEST_F(AccountExplanationTest, ALateFeeOnADueDateComesFirstAndRaisesTheBalance)
     EXPECT_EQ(explanation.rows().at(4).at(4), u"315.00"_s);
 }
 
-TEST_F(AccountExplanationTest, AChargeNamedLikeANumberIsStillACharge)
+TEST_F(AccountExplanationTest, AChargeNamedLikeANumberReadsAsAnInstallment)
 {
     addNote();
     addMisc(u"12"_s, -20, QDate(2005, 2, 1));
+    addMisc(u" 7.5 "_s, -30, QDate(2005, 2, 2));
+    addMisc(u"Fee 12"_s, -10, QDate(2005, 2, 3));
     const QXVclsAccountExplanation explanation = calculate();
-    EXPECT_EQ(explanation.rows().at(1).at(3), u" 12 Due"_s);
-    EXPECT_EQ(explanation.rows().at(1).at(6), u"320.00"_s);
+    // A name that reads as a number is shown as an installment's and leaves
+    // the total balance; it still counts as due.
+    const QList<QStringList> expected{
+        {day(2005, 2, 1), u""_s, u"20.00"_s, u" #12 Due"_s, u"20.00"_s, u""_s, u"300.00"_s, u""_s,
+         u""_s, u""_s},
+        {day(2005, 2, 2), u""_s, u"30.00"_s, u" # 7.5  Due"_s, u"50.00"_s, u""_s, u"300.00"_s,
+         u""_s, u""_s, u""_s},
+        {day(2005, 2, 3), u""_s, u"10.00"_s, u" Fee 12 Due"_s, u"60.00"_s, u""_s, u"310.00"_s,
+         u""_s, u""_s, u""_s}};
+    EXPECT_EQ(explanation.rows().mid(1, 3), expected);
+}
+
+TEST_F(AccountExplanationTest, ANotePaymentDayIsOneEntryWhateverTheRowsBetween)
+{
+    addNote();
+    // Rows 1 and 2 paid on one day, the extra payment between them on
+    // another: one payment row per day, its rows' parts summed.
+    const auto c = connection();
+    c->execute(u"DELETE FROM tblcustaccts WHERE stocknum = 1 AND Number IN (1, 2)"_s);
+    addNoteRow(1, {.number = 1,
+                   .due = QDate(2005, 2, 15),
+                   .paid = QDate(2005, 2, 10),
+                   .pmtAmt = 100,
+                   .intPmt = 25,
+                   .princPmt = 70,
+                   .taxPmt = 5,
+                   .principal = 170,
+                   .totalTax = 10});
+    addNoteRow(1, {.number = 1.1,
+                   .due = QDate(2005, 2, 15),
+                   .paid = QDate(2005, 3, 1),
+                   .pmtAmt = 40,
+                   .intPmt = 1.5,
+                   .princPmt = 38.5,
+                   .taxPmt = 0,
+                   .principal = 131.5,
+                   .totalTax = 10});
+    addNoteRow(1, {.number = 2,
+                   .due = QDate(2005, 3, 15),
+                   .paid = QDate(2005, 2, 10),
+                   .pmtAmt = 100,
+                   .intPmt = 20,
+                   .princPmt = 75.5,
+                   .taxPmt = 4.5,
+                   .principal = 56,
+                   .totalTax = 5.5});
+    const QXVclsAccountExplanation explanation = calculate();
+    QList<QStringList> payments;
+    for (const QStringList& row : explanation.rows())
+        if (row.at(3) == u" Payment"_s)
+            payments.append(QStringList{row.at(0), row.at(1), row.at(6)} + row.mid(7));
+    const QList<QStringList> expected{
+        {day(2005, 2, 10), u"200.00"_s, u"100.00"_s, u"145.50"_s, u"9.50"_s, u"45.00"_s},
+        {day(2005, 3, 1), u"40.00"_s, u"60.00"_s, u"38.50"_s, u""_s, u"1.50"_s}};
+    EXPECT_EQ(payments, expected);
 }
 
 TEST_F(AccountExplanationTest, NoteAndMiscPaymentsOnOneDayAreTwoRowsMiscFirst)

@@ -75,8 +75,8 @@ void JZPfrmDownSheet::load()
     if (MessageBox::show(question(), questionTitle(), MessageBox::Buttons::YesNo) ==
         MessageBox::Answer::No)
         return;
-    // A search closed without a choice leaves the sticker's car unknown,
-    // never a deal chosen earlier for something else.
+    // The picker gives the main window's deal once the search has closed,
+    // chosen in it or not; without one the sticker's car is unknown.
     std::shared_ptr<const qevClsDeal> chosen = m_picker ? m_picker() : nullptr;
     m_deal = chosen ? std::move(chosen) : std::make_shared<qevClsDeal>();
 }

@@ -14,7 +14,8 @@ class qevClsDeal;
 class JZPfrmDownSheet : public QDialog {
     Q_OBJECT
 public:
-    // Picks the vehicle's deal; nullptr when nothing was chosen.
+    // Runs the vehicle search and gives the main window's deal after it;
+    // nullptr when it holds none.
     using DealPicker = std::function<std::shared_ptr<const qevClsDeal>()>;
 
     explicit JZPfrmDownSheet(DealPicker picker, QWidget* parent = nullptr);

@@ -128,7 +128,11 @@ std::shared_ptr<const qevClsDeal> StateFormPrintouts::pickSoldDeal()
 
 std::shared_ptr<const qevClsDeal> StateFormPrintouts::pickStickerDeal()
 {
-    return pick(stickerFind, 0, QStringLiteral("Window Sticker"), {});
+    // The results window hands the choice to the main window's deal, and the
+    // sticker takes whatever that deal is once the search has closed.
+    if (auto chosen = pick(stickerFind, 0, QStringLiteral("Window Sticker"), {}))
+        m_mainDeal = std::move(chosen);
+    return m_mainDeal;
 }
 
 void StateFormPrintouts::printTitleApp(std::shared_ptr<const qevClsDeal> deal,

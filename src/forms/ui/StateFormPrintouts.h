@@ -68,5 +68,8 @@ private:
     QString currentLocation() const;
 
     MainForm m_mainForm;
+    // The main window's deal as the window-sticker searches hand it on;
+    // null until one is chosen.
+    std::shared_ptr<const qevClsDeal> m_mainDeal;
     BuyersGuideForm::Warranty m_warranty;
 };
