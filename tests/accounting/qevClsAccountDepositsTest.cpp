@@ -7,6 +7,7 @@
 #include "common/RaisedError.h"
 #include "common/Windows1252.h"
 #include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 
 #include <QFile>

@@ -1,10 +1,12 @@
 #include "MiscLedgerFixture.h"
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsArray.h"
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPaymentList.h"
+#include "platform/DbConnection.h"
 #include "support/TestDatabase.h"
 
 #include <QStringList>
