@@ -108,6 +108,7 @@ void TransactionLineVehicle::fromRegisterRow(const Recordset& row)
     model = vehicleText(row, QStringLiteral("model"));
     body = vehicleText(row, QStringLiteral("body"));
     vin = vehicleText(row, QStringLiteral("vehicle_identification_number"));
+    colors = vehicleText(row, QStringLiteral("colors"));
     plate = vehicleText(row, QStringLiteral("license_plate_number"));
     dealType = vehicleText(row, QStringLiteral("deal_type"));
     buyer1Id =

@@ -19,6 +19,8 @@ public:
     QString model;
     QString body;
     QString vin;
+    // The car's colours as one comma-separated text.
+    QString colors;
     QString plate;
     QString dealType;
     qint32 buyer1Id = -1;

@@ -104,7 +104,7 @@ void qevClsCashedChecks::Remove(const QString& key)
 qevClsCashedChecks::Item qevClsCashedChecks::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        noSuchCheckPosition();
     return m_items.at(position - 1);
 }
 

@@ -54,8 +54,7 @@ public:
              std::shared_ptr<qevClsEmployee> employee, qint32 depositNumber,
              const QString& salesQBID, const QString& journalQBID, const QString& journalCredit,
              std::shared_ptr<qevClsAccount> undepositedFunds);
-    // Null for a position the list does not hold: the pick lists hand over
-    // whatever row was clicked, the heading included.
+    // By 1-based position; RaisedError for a position the list does not hold.
     Item item(qint32 position) const;
     // By key, the check's id as text; RaisedError when no check has it.
     Item item(const QString& key) const;

@@ -114,13 +114,16 @@ bool qevClsFee::addToDB(qevClsErrorMsgs& errmsgs, bool remove)
         Recordset row(tx.connection(),
                       u"SELECT ID, description, journalID, Locked_By FROM tblFees WHERE ID = ?"_s,
                       {target});
-        row.edit();
-        row.setValue(u"description"_s, description);
-        row.setValue(u"journalID"_s, journalEntry()->id);
-        if (!clsQevDBLocker::instance().updateLockedRecord(row, errmsgs)) {
+        clsQevDBLocker& locker = clsQevDBLocker::instance();
+        if (!locker.lockCurrentRecord(row, errmsgs)) {
             journalEntry()->id = oldEntryId;
             return false;
         }
+        row.edit();
+        row.setValue(u"description"_s, description);
+        row.setValue(u"journalID"_s, journalEntry()->id);
+        row.update();
+        locker.unLockCurrentRecord(row, errmsgs, true);
         tx.commit();
         id = target;
         return true;

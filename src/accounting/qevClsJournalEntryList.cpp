@@ -4,6 +4,7 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
@@ -60,6 +61,18 @@ void qevClsJournalEntryList::Remove(qint32 position)
 {
     if (position >= 1 && position <= Count())
         m_items.removeAt(position - 1);
+}
+
+qevClsJournalEntryList::Item qevClsJournalEntryList::item(const QString& key) const
+{
+    Q_UNUSED(key);
+    throw RaisedError(RaisedError::InvalidArgument, u"Invalid procedure call or argument"_s,
+                      u"qevClsJournalEntryList"_s);
+}
+
+void qevClsJournalEntryList::Remove(const QString& key)
+{
+    item(key);
 }
 
 void qevClsJournalEntryList::fillList()

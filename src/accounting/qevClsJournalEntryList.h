@@ -35,8 +35,12 @@ public:
     Item Add(qint32 entryId, const QDate& tDate, const QString& qbid, qint32 groupID, bool reOpen,
              bool toClose, const std::shared_ptr<qevClsJournalEntryLineList>& list, bool internal);
     Item item(qint32 position) const;
+    // Entries are added without a key, so no key names one: both raise
+    // "Invalid procedure call or argument".
+    Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
+    void Remove(const QString& key);
     const QList<Item>& NewEnum() const { return m_items; }
     void fillList();
 

@@ -94,12 +94,6 @@ public:
     void fillAllAccountingInfo();
     void updateQBID() const;
     void updateChangeJournalId() const;
-    // Prints the notice of a save that failed part-way and could not be
-    // taken back: the messages, the transaction's id and a word to call an
-    // administrator. Our saves run in one unit of work, so none of them
-    // needs it today; it stays for a caller that writes outside one.
-    static void reportAddError(const qevClsErrorMsgs& errmsgs, qint32 transactionId);
-
     // The save, in one unit of work: a stored transaction is replaced under
     // its id (its lines and the cost-of-goods entries of its sold vehicles
     // corrected); the entries changed are put into `changed`.
@@ -151,6 +145,15 @@ public:
     void LoadNextCheck(const QString& checkNumber, qint32 accountId, qint32 tid);
 
 private:
+    // The tests print the notice directly.
+    friend class TransactionAddErrorNotice;
+
+    // Prints the notice of a save that failed part-way and could not be
+    // taken back: the messages, the transaction's id and a word to call an
+    // administrator. Our saves run in one unit of work, so none of them
+    // needs it today; it stays for a save that writes outside one.
+    static void reportAddError(const qevClsErrorMsgs& errmsgs, qint32 transactionId);
+
     void clearForPaging();
     void takeStored(const qevClsTransaction& stored);
 

@@ -198,10 +198,9 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::handOff(Chosen& chosen,
     case 25:
         return lastPayment(chosen, progress);
     case 58:
-        if (chosen.cashedChecks && m_targets.cashedCheck) {
-            if (const auto check = chosen.cashedChecks->item(chosen.row))
-                m_targets.cashedCheck->receiveCashedCheck(check);
-        }
+        if (chosen.cashedChecks && m_targets.cashedCheck && chosen.row >= 1 &&
+            chosen.row <= chosen.cashedChecks->Count())
+            m_targets.cashedCheck->receiveCashedCheck(chosen.cashedChecks->item(chosen.row));
         return Outcome::Close;
     case 20:
         if (chosen.repairs && m_targets.repairRemoval && chosen.row >= 1 &&

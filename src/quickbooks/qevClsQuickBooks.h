@@ -275,6 +275,14 @@ public:
     // "payments.txt" of the data folder.
     void removeAllPayments(qint32 stocknum);
 
+private:
+    // The name synchronisations merge a changed record through the look-ups;
+    // the tests ask them directly.
+    friend class QbCustomerSync;
+    friend class QbOtherNameSync;
+    friend class QbVendorSync;
+    friend class QbNameLookupAccess;
+
     // ---- Look-ups of a changed record, merged by the synchronisation option ----
     std::shared_ptr<qevClsPerson> findCustomerBySSN(const QString& ssn, qevClsErrorMsgs& errmsgs);
     std::shared_ptr<qevClsOtherName> findOtherName(const qevClsOtherName& otherName,
@@ -282,7 +290,6 @@ public:
     std::shared_ptr<qevClsCompany> findVendorByName(const QString& companyName,
                                                     qevClsErrorMsgs& errmsgs);
 
-private:
     void loadSettings();
     void setInitialized();
     void connectFirstTime(qevClsErrorMsgs& errmsgs);

@@ -222,6 +222,8 @@ TEST(CashedCheckListTest, AddHoldsTheGivenPartsUnderTheIdAsKey)
         {"item of key 99", [&] { list.item(u"99"_s); }, RaisedError::InvalidArgument},
         {"item of key 012", [&] { list.item(u"012"_s); }, RaisedError::InvalidArgument},
         {"Remove of key 99", [&] { list.Remove(u"99"_s); }, RaisedError::InvalidArgument},
+        {"item of position 0", [&] { list.item(0); }, RaisedError::SubscriptOutOfRange},
+        {"item of position 2", [&] { list.item(2); }, RaisedError::SubscriptOutOfRange},
         {"Remove of position 0", [&] { list.Remove(0); }, RaisedError::SubscriptOutOfRange},
         {"Remove of position 2", [&] { list.Remove(2); }, RaisedError::SubscriptOutOfRange},
     };

@@ -6,12 +6,14 @@
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "common/EmptyDates.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 
+#include <functional>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -282,6 +284,33 @@ TEST_F(JournalEntryStorageTest, StoringAgainAndRemovingTakeTheLinesAlong)
     loaded.fromID(1);
     EXPECT_EQ(loaded.list()->Count(), 2);
     EXPECT_EQ(errors.Count(), 0);
+}
+
+// Entries are added without a key, so a key names none of them: asking
+// for one, or removing by one, is the caller's error and the list stays.
+TEST(qevClsJournalEntryListTest, AKeyNamesNoEntry)
+{
+    qevClsJournalEntryList list;
+    list.Add(7, QDate(2024, 1, 5), {}, -1, false, false,
+             std::make_shared<qevClsJournalEntryLineList>(), false);
+    const struct {
+        const char* name;
+        std::function<void()> call;
+    } keyed[] = {
+        {"item of key 7", [&] { list.item(u"7"_s); }},
+        {"Remove of key 7", [&] { list.Remove(u"7"_s); }},
+    };
+    for (const auto& c : keyed) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "no error raised";
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.number(), RaisedError::InvalidArgument);
+        }
+        EXPECT_EQ(list.Count(), 1);
+    }
+    EXPECT_EQ(list.item(1)->id, 7);
 }
 
 TEST_F(JournalEntryStorageTest, ListFilters)

@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+class TransactionAddErrorNotice {
+public:
+    static void print(const qevClsErrorMsgs& errors, qint32 transactionId)
+    {
+        qevClsTransaction::reportAddError(errors, transactionId);
+    }
+};
+
 // The notice of a save that could not be taken back: one row a text, the
 // messages between the heading and the transaction's id.
 TEST(TransactionAddError, TheNoticeListsTheMessagesAndTheIdAndEndsTheJob)
@@ -12,7 +20,7 @@ TEST(TransactionAddError, TheNoticeListsTheMessagesAndTheIdAndEndsTheJob)
     FakeDirectPrintPort printer(QStringLiteral("TransactionAddError"));
     qevClsErrorMsgs errors;
     errors.Add(QStringLiteral("Unable to remove transaction with ID = 42"));
-    qevClsTransaction::reportAddError(errors, 42);
+    TransactionAddErrorNotice::print(errors, 42);
     ASSERT_EQ(printer.jobs().size(), 1);
     EXPECT_TRUE(printer.jobs().first().ended);
     if (!PdfText::available())
@@ -24,6 +32,6 @@ TEST(TransactionAddError, TheNoticeListsTheMessagesAndTheIdAndEndsTheJob)
                        "administrator."));
 
     printer.setPrinterWorks(false);
-    qevClsTransaction::reportAddError(errors, 42);
+    TransactionAddErrorNotice::print(errors, 42);
     EXPECT_EQ(printer.jobs().size(), 1);
 }

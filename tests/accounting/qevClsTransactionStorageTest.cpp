@@ -453,6 +453,9 @@ TEST_F(TransactionStorageTest, PagingComparesCheckNumbersAsTextOrIds)
 TEST_F(TransactionStorageTest, TheListFiltersFoldsAndShowsTheRegister)
 {
     vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);
+    db->connect()->execute(
+        u"UPDATE tblCar SET Colors = 'Red,Black' WHERE Vehicle_Identification_Number = ?"_s,
+        {u"1FTEX15H1RKA00012"_s});
     const qint32 other = addAccount(u"Rent"_s, 6);
     for (const QString& number : {u"9"_s, u"10"_s, u"99"_s, u"100"_s, u"1000"_s, u"201"_s}) {
         auto made = check(bank, {{10, expense}, {5, other}}, number);
@@ -490,6 +493,7 @@ TEST_F(TransactionStorageTest, TheListFiltersFoldsAndShowsTheRegister)
     ASSERT_EQ(whole.Count(), 1);
     EXPECT_DOUBLE_EQ(whole.total(), 320);
     EXPECT_EQ(whole.item(1)->list().item(1)->deal->vin, u"1FTEX15H1RKA00012"_s);
+    EXPECT_EQ(whole.item(1)->list().item(1)->deal->colors, u"Red,Black"_s);
 
     qevClsTransactionList unprinted;
     unprinted.unPrinted = true;

@@ -13,6 +13,28 @@
 
 using namespace Qt::StringLiterals;
 
+// The link's look-ups of a changed record are its own; the tests ask them
+// directly.
+class QbNameLookupAccess {
+public:
+    static std::shared_ptr<qevClsPerson>
+    findCustomerBySSN(qevClsQuickBooks& link, const QString& ssn, qevClsErrorMsgs& errmsgs)
+    {
+        return link.findCustomerBySSN(ssn, errmsgs);
+    }
+    static std::shared_ptr<qevClsOtherName> findOtherName(qevClsQuickBooks& link,
+                                                          const qevClsOtherName& otherName,
+                                                          qevClsErrorMsgs& errmsgs)
+    {
+        return link.findOtherName(otherName, errmsgs);
+    }
+    static std::shared_ptr<qevClsCompany>
+    findVendorByName(qevClsQuickBooks& link, const QString& companyName, qevClsErrorMsgs& errmsgs)
+    {
+        return link.findVendorByName(companyName, errmsgs);
+    }
+};
+
 namespace {
 
 using Kind = QbRequest::Kind;
@@ -275,15 +297,16 @@ TEST_F(QuickBooksNamesTest, ADatabaseFailureOfALookUpGivesARecordWithIdMinusOne)
     for (const QString& table : {u"tblPerson"_s, u"tblOtherName"_s, u"tblCompanies"_s})
         db.connect()->execute(u"ALTER TABLE "_s + table + u" RENAME TO "_s + table + u"Gone"_s);
     qevClsErrorMsgs errmsgs;
-    const auto person = quickBooks.findCustomerBySSN(u"123-45-6789"_s, errmsgs);
+    const auto person =
+        QbNameLookupAccess::findCustomerBySSN(quickBooks, u"123-45-6789"_s, errmsgs);
     ASSERT_TRUE(person);
     EXPECT_EQ(person->id(), -1);
     qevClsOtherName asked;
     asked.setId(4);
-    const auto other = quickBooks.findOtherName(asked, errmsgs);
+    const auto other = QbNameLookupAccess::findOtherName(quickBooks, asked, errmsgs);
     ASSERT_TRUE(other);
     EXPECT_EQ(other->id(), -1);
-    const auto company = quickBooks.findVendorByName(u"Parts Co"_s, errmsgs);
+    const auto company = QbNameLookupAccess::findVendorByName(quickBooks, u"Parts Co"_s, errmsgs);
     ASSERT_TRUE(company);
     EXPECT_EQ(company->companyid, -1);
     EXPECT_TRUE(errmsgs.isEmpty()) << errmsgs.Display().toStdString();
@@ -309,7 +332,8 @@ TEST_F(QuickBooksNamesTest, CustomerLookUpByMode)
         const QString sequence =
             ledger->find(Kind::CustomerQuery, id)->value(QbField::editSequence);
         qevClsErrorMsgs errmsgs;
-        const auto found = quickBooks.findCustomerBySSN(u"123-45-6789"_s, errmsgs);
+        const auto found =
+            QbNameLookupAccess::findCustomerBySSN(quickBooks, u"123-45-6789"_s, errmsgs);
         ASSERT_TRUE(found) << mode;
         EXPECT_TRUE(errmsgs.isEmpty());
         EXPECT_EQ(found->id(), mode == 0 ? -1 : person->id()) << mode;
@@ -326,8 +350,8 @@ TEST_F(QuickBooksNamesTest, LookUpOfARecordTheBookNoLongerHas)
     storedPerson(u"123-45-6789"_s);
     qevClsQuickBooks& quickBooks = loaded();
     qevClsErrorMsgs errmsgs;
-    EXPECT_FALSE(quickBooks.findCustomerBySSN(u"123-45-6789"_s, errmsgs));
-    EXPECT_FALSE(quickBooks.findCustomerBySSN(QString(), errmsgs));
+    EXPECT_FALSE(QbNameLookupAccess::findCustomerBySSN(quickBooks, u"123-45-6789"_s, errmsgs));
+    EXPECT_FALSE(QbNameLookupAccess::findCustomerBySSN(quickBooks, QString(), errmsgs));
     EXPECT_TRUE(errmsgs.isEmpty());
     EXPECT_TRUE(ledger->sentSets().last().requests().first().listIds == QStringList{QString()});
 }
@@ -342,12 +366,14 @@ TEST_F(QuickBooksNamesTest, LookUpAnsweredWithoutARecordKeepsTheStoredValues)
     qevClsQuickBooks& quickBooks = loaded();
     qevClsErrorMsgs errmsgs;
     ledger->scriptStatus(Kind::CustomerQuery, 0, QString());
-    const auto person = quickBooks.findCustomerBySSN(u"123-45-6789"_s, errmsgs);
+    const auto person =
+        QbNameLookupAccess::findCustomerBySSN(quickBooks, u"123-45-6789"_s, errmsgs);
     ASSERT_TRUE(person);
     EXPECT_EQ(person->id(), -1);
     EXPECT_EQ(person->address()->City(), u"Dallas"_s);
     ledger->scriptStatus(Kind::VendorQuery, 0, QString());
-    const auto vendor = quickBooks.findVendorByName(company->companyName, errmsgs);
+    const auto vendor =
+        QbNameLookupAccess::findVendorByName(quickBooks, company->companyName, errmsgs);
     ASSERT_TRUE(vendor);
     EXPECT_EQ(vendor->companyid, -1);
     EXPECT_TRUE(errmsgs.isEmpty());
@@ -362,7 +388,7 @@ TEST_F(QuickBooksNamesTest, VendorLookUpFindsTheStoredListIdAndTakesTheName)
     ledger->change(Kind::VendorQuery, id,
                    {{QbField::companyName, u"Parts Company"_s}, {QbField::addr1, u"1 Elm"_s}});
     qevClsErrorMsgs errmsgs;
-    const auto found = link().findVendorByName(u"Parts Co"_s, errmsgs);
+    const auto found = QbNameLookupAccess::findVendorByName(link(), u"Parts Co"_s, errmsgs);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->companyid, company->companyid);
     EXPECT_EQ(found->companyName, u"Parts Company"_s);
@@ -380,7 +406,7 @@ TEST_F(QuickBooksNamesTest, OtherNameLookUpInModeTwo)
     qevClsOtherName back;
     back.fromID(other->id());
     ledger->change(Kind::OtherNameQuery, back.qbid(), {{QbField::city, u"Waco"_s}});
-    const auto found = link().findOtherName(back, errmsgs);
+    const auto found = QbNameLookupAccess::findOtherName(link(), back, errmsgs);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->address()->City(), u"Waco"_s);
     EXPECT_EQ(found->id(), other->id());

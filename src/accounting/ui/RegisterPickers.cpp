@@ -158,6 +158,7 @@ qevFrmFindChecks::Choosers RegisterPickers::findChecks(qevClsVoreClient& client,
             find.numUser = user;
             find.chooseLocal();
             find.options.optIngnore0 = false;
+            find.showMenuBox();
             find.exec();
         }
         return taken.taken;

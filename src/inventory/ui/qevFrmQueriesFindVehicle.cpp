@@ -224,6 +224,9 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
     m_optLocal = named(new QRadioButton(QStringLiteral("Local"), m_fmeConnect), "optLocal");
     connectRow->addWidget(m_optServer);
     connectRow->addWidget(m_optLocal);
+    // Hidden unless a caller shows it; its tick is the chkMnu option.
+    m_chkMnu = named(new QCheckBox(QStringLiteral("menu"), this), "chkMnu");
+    m_chkMnu->setVisible(false);
 
     m_cmdSearch = named(new QPushButton(QStringLiteral("&Search"), this), "cmdSearch");
     m_cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
@@ -242,6 +245,7 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
     right->addWidget(sold);
     right->addWidget(m_fraSource);
     right->addWidget(m_fmeConnect);
+    right->addWidget(m_chkMnu);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
@@ -262,6 +266,7 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
             [this] { dateRangeAll(m_chkSold, m_dtpSoldAfter, m_dtpSoldBefore); });
     connect(m_optServer, &QRadioButton::clicked, this, &qevFrmQueriesFindVehicle::chooseServer);
     connect(m_optLocal, &QRadioButton::clicked, this, &qevFrmQueriesFindVehicle::chooseLocal);
+    connect(m_chkMnu, &QCheckBox::toggled, this, [this](bool ticked) { options.chkMnu = ticked; });
     for (QComboBox* combo : {m_cboAuction, m_cboBody, m_cboColor, m_cboDealer, m_cboFeature,
                              m_cboLocation, m_cboMake, m_cboModel, m_cboOwnership})
         combo->installEventFilter(this);
@@ -572,6 +577,12 @@ VehicleSearch::Criteria qevFrmQueriesFindVehicle::criteria() const
     c.individualLastName = m_txtLastName->text();
     c.buyerEmployee = m_cboBuyer->currentText();
     return c;
+}
+
+void qevFrmQueriesFindVehicle::showMenuBox()
+{
+    m_chkMnu->setChecked(options.chkMnu);
+    m_chkMnu->setVisible(true);
 }
 
 void qevFrmQueriesFindVehicle::search()

@@ -57,6 +57,9 @@ public:
     void chooseServer();
     void chooseLocal();
     QGroupBox* fmeConnect() const { return m_fmeConnect; }
+    // Shows the "menu" box, ticked as options.chkMnu stands, so the user
+    // decides whether the results window shows its View menu.
+    void showMenuBox();
 
     // The criteria as the boxes show them.
     VehicleSearch::Criteria criteria() const;
@@ -112,6 +115,7 @@ private:
     QGroupBox* m_fmeConnect = nullptr;
     QRadioButton* m_optServer = nullptr;
     QRadioButton* m_optLocal = nullptr;
+    QCheckBox* m_chkMnu = nullptr;
     QPushButton* m_cmdSearch = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     QProgressBar* m_prgProgress = nullptr;

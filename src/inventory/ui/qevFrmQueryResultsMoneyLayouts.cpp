@@ -97,9 +97,10 @@ void qevFrmQueryResults::showAccountDeposit(int row)
 
 void qevFrmQueryResults::showCashedCheck(int row)
 {
-    const auto check = m_cashedChecks->item(row);
-    if (!check)
+    // The grid hands over whatever row was clicked, the heading included.
+    if (!m_cashedChecks || row < 1 || row > m_cashedChecks->Count())
         return;
+    const auto check = m_cashedChecks->item(row);
     label("txtTransactionCustomer", check->custCasher().FullName(false));
     label("txtCheckNumber", check->CheckNumber);
     label("txtCheckDate", ValueText::fromDate(check->CashedCheckDate().date()));

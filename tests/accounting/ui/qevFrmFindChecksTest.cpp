@@ -34,6 +34,7 @@
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,9 +352,12 @@ TEST_F(FindChecksWindowTest, ThePayeeChoosersAndTheVehicleSearchNarrowTheChecks)
 
     qint32 findAction = -1;
     qint32 resultsAction = -1;
+    bool menuBoxShown = false;
     WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* shown) {
         auto* finder = static_cast<qevFrmQueriesFindVehicle*>(shown);
         findAction = finder->action();
+        const auto* menuBox = finder->findChild<QCheckBox*>(u"chkMnu"_s);
+        menuBoxShown = menuBox && menuBox->isVisible();
         WindowTesting::whenModal("qevFrmQueryResults", [&resultsAction](QWidget* list) {
             auto* results = static_cast<qevFrmQueryResults*>(list);
             resultsAction = results->action();
@@ -363,6 +367,7 @@ TEST_F(FindChecksWindowTest, ThePayeeChoosersAndTheVehicleSearchNarrowTheChecks)
     });
     QTest::mouseClick(find->findChild<QPushButton*>(u"cmdGetCar"_s), Qt::LeftButton);
     EXPECT_EQ(findAction, 36);
+    EXPECT_TRUE(menuBoxShown);
     EXPECT_EQ(resultsAction, 61);
     EXPECT_EQ(find->deal->stocknum(), 12);
     EXPECT_TRUE(find->vehicleBox()->text().contains(u"A00012"_s))
