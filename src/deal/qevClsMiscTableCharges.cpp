@@ -270,8 +270,16 @@ bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsA
     });
 }
 
-bool qevClsMiscTable::editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors)
+bool qevClsMiscTable::editMiscCharge(qint32 number, qint32 id, qint32 paymentNumberToAddTo,
+                                     qint32 paymentIDtoAddto, double newAmt, const QDate& newDate,
+                                     qevClsErrorMsgs& errors)
 {
+    // Only the due date moves: the charge's id, the row it would be added to
+    // and a new amount have never changed anything here.
+    Q_UNUSED(id)
+    Q_UNUSED(paymentNumberToAddTo)
+    Q_UNUSED(paymentIDtoAddto)
+    Q_UNUSED(newAmt)
     // The lock stays held: the misc-charge window lets it go when the
     // dealer moves on to another account.
     if (!clsQevDBLocker::instance().lockBuyerTable(m_stocknum, errors))
