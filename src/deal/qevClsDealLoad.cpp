@@ -272,7 +272,9 @@ void qevClsDeal::loadVehicleKeys(const Recordset& row, RowSource source)
     vehicle.setIsSold(requiredInt(row, QStringLiteral("Dealid")) != 0);
     ifSetText(row, QStringLiteral("Old_System_ID"),
               [&](const QString& v) { vehicle.setStockId(v); });
-    setStocknum(requiredInt(row, QStringLiteral("Stock_Number")));
+    // A search row sets the deal's stock number after its other columns.
+    if (source == RowSource::Deal)
+        setStocknum(requiredInt(row, QStringLiteral("Stock_Number")));
 }
 
 void qevClsDeal::loadClosingAndSources(const Recordset& row, RowSource source)
@@ -609,7 +611,8 @@ void qevClsDeal::loadColorRun(Recordset& row)
     }
 }
 
-void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColors)
+void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColors,
+                               const std::function<void(qevClsDeal&)>& loadOptions)
 {
     // The list runs its own load options; the row alone fills the deal.
     m_clientInfoOnly = clientInfoOnly;
@@ -633,6 +636,11 @@ void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColo
     loadBuyers(row);
     if (!m_clientInfoOnly)
         loadAuctionBuyer(row);
+    // Set last, so that the list's load options work on it; they run before
+    // the row set moves on.
+    setStocknum(qevClsDealLoad::requiredInt(row, QStringLiteral("Stock_Number")));
+    if (loadOptions)
+        loadOptions(*this);
     if (allColors)
         loadColorRun(row);
     else
