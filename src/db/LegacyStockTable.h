@@ -19,8 +19,9 @@ public:
 
     // Creates the table with its one number field `Number`.
     static void create(DbConnection& db, qint32 stocknum);
-    // The unique index over `Number`. Index names are shared by every table of
-    // a database here, so each table's index carries its stock number.
+    // The unique index over `Number`, which becomes required. Index names are
+    // shared by every table of a database here, so each table's index carries
+    // its stock number.
     static void addNumberIndex(DbConnection& db, qint32 stocknum);
     // Appends a field. A text field that allows no zero-length text refuses
     // an empty value.

@@ -44,13 +44,26 @@ bool ContractChargeRows::store(Kind kind, qint32 stockNumber,
                                const QList<std::pair<qint32, double>>& amounts,
                                const QVariantMap& newRowValues, qevClsErrorMsgs& errors)
 {
+    return inOneUnit(
+        kind,
+        [&] {
+            for (const auto& [code, amount] : amounts) {
+                if (!storeRow(kind, stockNumber, code, amount, newRowValues, errors))
+                    return false;
+            }
+            return true;
+        },
+        errors);
+}
+
+bool ContractChargeRows::inOneUnit(Kind kind, const std::function<bool()>& work,
+                                   qevClsErrorMsgs& errors)
+{
     const Table& table = tableOf(kind);
     try {
         TransactionScope tx;
-        for (const auto& [code, amount] : amounts) {
-            if (!storeRow(table, stockNumber, code, amount, newRowValues, errors))
-                return false;
-        }
+        if (!work())
+            return false;
         tx.commit();
         return true;
     } catch (const DbException& e) {
@@ -60,10 +73,10 @@ bool ContractChargeRows::store(Kind kind, qint32 stockNumber,
     }
 }
 
-bool ContractChargeRows::storeRow(const Table& table, qint32 stockNumber, qint32 code,
-                                  double amount, const QVariantMap& newRowValues,
-                                  qevClsErrorMsgs& errors)
+bool ContractChargeRows::storeRow(Kind kind, qint32 stockNumber, qint32 code, double amount,
+                                  const QVariantMap& newRowValues, qevClsErrorMsgs& errors)
 {
+    const Table& table = tableOf(kind);
     // An amount of 0 or below is not stored, and its stored row is never
     // deleted here: it keeps its old amount, and the deal's removal takes
     // the rows away with the deal.

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 class qevClsErrorMsgs;
 
@@ -23,6 +24,14 @@ public:
     static bool store(Kind kind, qint32 stockNumber,
                       const QList<std::pair<qint32, double>>& amounts,
                       const QVariantMap& newRowValues, qevClsErrorMsgs& errors);
+    // Runs work (rows stored with storeRow) as one transaction: work's false
+    // or a failure of the database stores nothing, the latter with the
+    // table's message.
+    static bool inOneUnit(Kind kind, const std::function<bool()>& work, qevClsErrorMsgs& errors);
+    // Stores one code's amount (see the class); newRowValues only into a row
+    // it adds.
+    static bool storeRow(Kind kind, qint32 stockNumber, qint32 code, double amount,
+                         const QVariantMap& newRowValues, qevClsErrorMsgs& errors);
 
 private:
     struct Table {
@@ -35,6 +44,4 @@ private:
         bool replacesStoredAmount;   // a code's stored row takes the new amount
     };
     static const Table& tableOf(Kind kind);
-    static bool storeRow(const Table& table, qint32 stockNumber, qint32 code, double amount,
-                         const QVariantMap& newRowValues, qevClsErrorMsgs& errors);
 };

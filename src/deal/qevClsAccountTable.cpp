@@ -239,13 +239,6 @@ void qevClsAccountTable::FromString(const QString& tStr)
     ImportElement(fuvModXml::requiredElementFromString(tStr));
 }
 
-qint32 qevClsAccountTable::lookupFrequencyID(qint16 paymentsPerYear) const
-{
-    const QVariant id = Module1::getDatabase()->scalar(
-        u"SELECT ID FROM tblPaymentFrequency WHERE Frequency = ? ORDER BY ID"_s, {paymentsPerYear});
-    return id.isValid() && !DbValue::isNull(id) ? DbValue::toInt(id) : -1;
-}
-
 bool qevClsAccountTable::addToDB(double down, double totalDeferred, double totalItemized,
                                  double salesTax, qevClsErrorMsgs& errors, bool editOnly)
 {
@@ -479,17 +472,6 @@ double qevClsAccountTable::getAmountBehindAhead(QDate& date, bool lastPayment) c
         if (row.number > 0 && row.paid())
             made += row.pmtAmt;
     return made - due;
-}
-
-double qevClsAccountTable::sumPaymentsBetween(qint32 n) const
-{
-    // Installment n and its extra rows: n itself up to, not including, n + 1.
-    double sum = 0;
-    const NoteRows notes(Module1::getDatabase(), m_stocknum);
-    for (const NoteRow& row : notes.rows())
-        if (row.number >= double(n) && row.number < double(n) + 1)
-            sum += row.pmtAmt;
-    return sum;
 }
 
 double qevClsAccountTable::calcNotePayment(const QDate& date) const

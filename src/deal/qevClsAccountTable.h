@@ -159,17 +159,30 @@ public:
     void AddPaymentToAcct(qint16 x, double shortAmount);
     double getBallance() const;
 
-    double sumPaymentsBetween(qint32 n) const;
-    // The id of the first frequency row of that many payments a year; -1
-    // when there is none.
-    qint32 lookupFrequencyID(qint16 paymentsPerYear) const;
-
     // Whether the note carries sales tax in its installments.
     bool chargesTaxOnPayments() const;
     // The deal-start figures handed in by the deal.
     const NoteDealFigures& dealFigures() const;
 
 private:
+    friend class qevClsAccountTableTestPeer;
+
+    // The terms of the stock number's stored tblNote row, 0 (the zero day)
+    // without a row.
+    double getAprPlusTax() const;
+    double getPaymentPlusTax() const;
+    QDate getFirstPaymentDate() const;
+    qint16 getPaymentFrequency() const;
+    qint16 getNumberOfPayments() const;
+    double getPaymentAmount() const;
+    double getApr() const;
+    double getAddOnRate() const;
+    // The id of the first frequency row of that many payments a year; -1
+    // when there is none.
+    qint32 lookupFrequencyID(qint16 paymentsPerYear) const;
+    // What is paid on installment n and its extra rows.
+    double sumPaymentsBetween(qint32 n) const;
+
     void addNumberIndex();
     void addTableField(const QString& fieldName, ColumnType fieldType, bool allowZeroLength);
     bool saveNewNote(double down, double totalDeferred, double totalItemized, double salesTax,

@@ -15,6 +15,7 @@
 
 class BillOfSaleFigures;
 class ComboSink;
+class DbConnection;
 class QDomElement;
 class Recordset;
 class qevClsAccount;
@@ -233,9 +234,12 @@ public:
     void fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool loadDetails);
     // Fills the deal from the current row of a deal search (no part is read
     // from its own table; a Null that must hold a value raises DbException).
-    // With allColors the row set moves past every row of this stock number,
-    // taking in their colours and features; otherwise to the next row.
-    void loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColors);
+    // The stock number is set last, then loadOptions (the list's options)
+    // run on it. With allColors the row set then moves past every row of
+    // this stock number, taking in their colours and features; otherwise to
+    // the next row.
+    void loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColors,
+                       const std::function<void(qevClsDeal&)>& loadOptions = {});
     void loadPrevDeal(qint32 stockNumber);
     void getTradeInDeal(qint32 stockNumber);
 
@@ -596,6 +600,9 @@ private:
     void loadClosingAndSources(const Recordset& row, RowSource source);
     void loadSalesperson(const Recordset& row);
     void loadSearchPeople(const Recordset& row);
+    // Clears the car's inventory-tax charge when a note of this year already
+    // charged it.
+    void loadEarlierDealsOfYear(const std::shared_ptr<DbConnection>& connection);
     void loadTitleAndType(const Recordset& row, RowSource source);
     void loadDealTitleAndType(const Recordset& row, bool passOver);
     void loadCoverageAndStatus(const Recordset& row, RowSource source);

@@ -90,8 +90,8 @@ void qevClsDealList::fillDealList(ProgressSink* progress)
     }
     while (!rows.eof()) {
         qevClsDeal deal;
-        deal.loadSearchRow(rows, m_filter.clientInfoOnly, allColors);
-        runLoadOptions(deal);
+        deal.loadSearchRow(rows, m_filter.clientInfoOnly, allColors,
+                           [this](qevClsDeal& loaded) { runLoadOptions(loaded); });
         addStepped(deal, progress);
     }
     resetProgress(progress);

@@ -174,13 +174,24 @@ bool qevClsDeferredCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors)
     // Only amounts above zero are written: a row stored earlier for an
     // amount now 0 stays as it is. A stored row keeps the due date it was
     // first written with.
-    QList<std::pair<qint32, double>> amounts;
-    for (const Code code : codes()) {
-        if (amount(code) > 0)
-            amounts.append({code, amount(code)});
-    }
-    return ContractChargeRows::store(ContractChargeRows::Kind::Deferred, stockNumber, amounts,
-                                     {{u"Deferred_Date"_s, m_deferredDate}}, errors);
+    return ContractChargeRows::inOneUnit(
+        ContractChargeRows::Kind::Deferred,
+        [&] {
+            for (const Code code : codes()) {
+                if (amount(code) > 0 &&
+                    !addDeferredRow(stockNumber, code, amount(code), m_deferredDate, errors))
+                    return false;
+            }
+            return true;
+        },
+        errors);
+}
+
+bool qevClsDeferredCharges::addDeferredRow(qint32 stockNumber, qint16 code, double amount,
+                                           const QDate& dueDate, qevClsErrorMsgs& errors) const
+{
+    return ContractChargeRows::storeRow(ContractChargeRows::Kind::Deferred, stockNumber, code,
+                                        amount, {{u"Deferred_Date"_s, dueDate}}, errors);
 }
 
 void qevClsDeferredCharges::copy(const qevClsDeferredCharges& source)

@@ -85,7 +85,7 @@ public:
     // nothing changes.
     void fromStock(qint32 stockNumber);
     // Stores every amount: above zero written (a changed amount replaces the
-    // stored one, whose due date stays), zero or below removes its row. One
+    // stored one, whose due date stays), zero or below leaves its row. One
     // transaction: on failure nothing is stored.
     bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const;
     // The latest Deferred_Date of the deal, the date value 0 when none.
@@ -96,6 +96,11 @@ public:
     void copy(const qevClsDeferredCharges& source);
 
 private:
+    // Stores one code's amount: a new row with the due date, or the new
+    // amount in the code's stored row (whose due date stays).
+    bool addDeferredRow(qint32 stockNumber, qint16 code, double amount, const QDate& dueDate,
+                        qevClsErrorMsgs& errors) const;
+
     QMap<qint16, double> m_amounts;
     QDate m_deferredDate;
 };

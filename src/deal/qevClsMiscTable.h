@@ -87,8 +87,10 @@ public:
     bool scheduleMiscCharge(qint32 number, qint32 id, const qevClsArray& amounts,
                             const qevClsArray& dates, qevClsErrorMsgs& errors);
     // Moves a row to another due date. Takes the buyer-table lock and leaves
-    // it held.
-    bool editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors);
+    // it held. The id, the row to add to and the amount are not used.
+    bool editMiscCharge(qint32 number, qint32 id, qint32 paymentNumberToAddTo,
+                        qint32 paymentIDtoAddto, double newAmt, const QDate& newDate,
+                        qevClsErrorMsgs& errors);
     qint32 getidFromNum(qint32 number, qevClsErrorMsgs& errors, bool check) const;
     // Removes every row of the charge and the charge's invoice rows (their
     // lines stay); qbid receives the invoice's QuickBooks id.

@@ -10,6 +10,8 @@
 #include "db/Module1.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/MiscLedger.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscTable.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -195,7 +197,12 @@ bool qevClsMiscTable::addToDB(qevClsErrorMsgs& errors, const QDate& postDate)
         invoice.dueDate = m_cashDealPaymentDueDate;
         lines.Add(m_cashDealPayment, nullptr, nullptr, -1, CashDealPaymentForId, QString());
     }
-    // The sale's own invoice books these; the ledger only carries them.
+    // Made out to the first buyer of a deal that knows only this stock
+    // number; the sale's own invoice books these, the ledger only carries
+    // them.
+    qevClsDeal deal;
+    deal.setStocknum(m_stocknum);
+    invoice.setCust(deal.buyer().sharedBuyer1());
     invoice.doNotAdd = true;
     try {
         TransactionScope tx;
@@ -270,8 +277,16 @@ bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsA
     });
 }
 
-bool qevClsMiscTable::editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors)
+bool qevClsMiscTable::editMiscCharge(qint32 number, qint32 id, qint32 paymentNumberToAddTo,
+                                     qint32 paymentIDtoAddto, double newAmt, const QDate& newDate,
+                                     qevClsErrorMsgs& errors)
 {
+    // Only the due date moves: the charge's id, the row it would be added to
+    // and a new amount have never changed anything here.
+    Q_UNUSED(id)
+    Q_UNUSED(paymentNumberToAddTo)
+    Q_UNUSED(paymentIDtoAddto)
+    Q_UNUSED(newAmt)
     // The lock stays held: the misc-charge window lets it go when the
     // dealer moves on to another account.
     if (!clsQevDBLocker::instance().lockBuyerTable(m_stocknum, errors))

@@ -126,17 +126,14 @@ bool qevClsVoreClient::editMiscCharge(qint32 user, qint32 stockNumber, qint32 id
                                       qint32 paymentIDtoAddto, double newAmt, const QDate& newDate,
                                       qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs)
 {
-    // The ledger moves a charge to another due date; the other values of
-    // the window's call have never changed anything.
-    Q_UNUSED(id)
-    Q_UNUSED(paymentNumberToAddTo)
-    Q_UNUSED(paymentIDtoAddto)
-    Q_UNUSED(newAmt)
     qevClsMiscTable table;
     table.setStocknum(stockNumber);
     if (!write(
             user, Access{&qevClsEmployee::PrivAddMiscCharge}, errmsgs, Change::MiscCharge,
-            [&] { return table.editMiscCharge(PaymentNumber, newDate, errmsgs); },
+            [&] {
+                return table.editMiscCharge(PaymentNumber, id, paymentNumberToAddTo,
+                                            paymentIDtoAddto, newAmt, newDate, errmsgs);
+            },
             [&] { return stockNumber; }))
         return false;
     miscAccount = qevClsVoreClientMiscCharges::ledgerRows(stockNumber, errmsgs);

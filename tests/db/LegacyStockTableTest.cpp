@@ -31,7 +31,8 @@ void emptyLayout(DbConnection&) {}
 
 // A note of the older layout gets a table named after its stock number; doing
 // it again passes over the table already there, and each table's number index
-// keeps its own numbers apart, however many notes have one.
+// keeps its own numbers apart, however many notes have one, and refuses a row
+// without a number.
 TEST(LegacyStockTable, TablesNamedAfterTheirStockNumbersKeepTheirNumbersApart)
 {
     TestDatabase database(emptyLayout);
@@ -44,6 +45,12 @@ TEST(LegacyStockTable, TablesNamedAfterTheirStockNumbersKeepTheirNumbersApart)
         const QString insert = u"INSERT INTO \"%1\" (Number) VALUES (1)"_s.arg(stock);
         EXPECT_TRUE(accepts(*db, insert)) << stock;
         EXPECT_FALSE(accepts(*db, insert)) << "a second row 1 in " << stock;
+        EXPECT_FALSE(accepts(*db, u"INSERT INTO \"%1\" (Number) VALUES (NULL)"_s.arg(stock)))
+            << "a row without a number in " << stock;
+        EXPECT_FALSE(accepts(*db, u"UPDATE \"%1\" SET Number = NULL"_s.arg(stock)))
+            << "a number taken away in " << stock;
+        EXPECT_TRUE(accepts(*db, u"INSERT INTO \"%1\" (Number) VALUES (2)"_s.arg(stock)))
+            << stock;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "NoteFixture.h"
+#include "qevClsAccountTableTestPeer.h"
 #include "deal/QXVmodReports.h"
 #include "db/Module1.h"
 #include "common/EmptyDates.h"
@@ -71,8 +72,8 @@ TEST_F(NoteTest, AmountBehindOrAheadAndAmountDueAtADueDate)
     EXPECT_CENTS(note->getAmountBehindAhead(later, false), 450.00 - 900.00);
     QDate next = QDate(2024, 3, 20);
     EXPECT_EQ(note->getNextPaymentDateAfterToday(next), QDate(2024, 4, 1));
-    EXPECT_CENTS(note->sumPaymentsBetween(2), 150.00);
-    EXPECT_CENTS(note->sumPaymentsBetween(1), 300.00);
+    EXPECT_CENTS(qevClsAccountTableTestPeer::sumPaymentsBetween(*note, 2), 150.00);
+    EXPECT_CENTS(qevClsAccountTableTestPeer::sumPaymentsBetween(*note, 1), 300.00);
     EXPECT_EQ(note->getNextAllowablePaymentDate(), QDate(2024, 3, 10));
     EXPECT_EQ(note->getlastpaymentDateMade(), QDate(2024, 3, 1));
     EXPECT_EQ(note->getlastActualpaymentDate(), QDate(2024, 3, 10));
@@ -86,8 +87,8 @@ TEST_F(NoteTest, AmountOnAnInstallmentTakesItsExtraRowsOnly)
     pay(*note, 100, QDate(2024, 3, 5)); // 3 part, 3.1 waits
     pay(*note, 200, QDate(2024, 3, 6)); // 3.1 full
     pay(*note, 120, QDate(2024, 3, 7)); // 4 part, 4.1 waits
-    EXPECT_CENTS(note->sumPaymentsBetween(3), 300.00);
-    EXPECT_CENTS(note->sumPaymentsBetween(4), 120.00);
+    EXPECT_CENTS(qevClsAccountTableTestPeer::sumPaymentsBetween(*note, 3), 300.00);
+    EXPECT_CENTS(qevClsAccountTableTestPeer::sumPaymentsBetween(*note, 4), 120.00);
 
     // The due list: the open installment owes what its extra rows do not
     // hold yet, every later one a whole installment, each a note item.

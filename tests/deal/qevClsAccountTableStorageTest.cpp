@@ -1,4 +1,5 @@
 #include "NoteFixture.h"
+#include "qevClsAccountTableTestPeer.h"
 #include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
@@ -324,5 +325,5 @@ TEST_F(NoteTest, FrequencyIdIsTheFirstRowOfThatManyPaymentsAYear)
     qevClsAccountTable note;
     const std::pair<qint16, qint32> cases[] = {{12, 1}, {24, 2}, {26, 3}, {52, 4}, {7, -1}};
     for (const auto& [perYear, id] : cases)
-        EXPECT_EQ(note.lookupFrequencyID(perYear), id) << perYear;
+        EXPECT_EQ(qevClsAccountTableTestPeer::lookupFrequencyID(note, perYear), id) << perYear;
 }

@@ -124,7 +124,8 @@ TEST_F(MiscChargesTest, EditingReordersTheRowsAndKeepsTheirSums)
     addRow(charge(1, 1, 23, 20, day(5, 2), 30, 30));
     addRow(charge(2, 2, 23, 30, day(5, 3), 60, 60));
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(table.editMiscCharge(0, day(5, 5), errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(table.editMiscCharge(0, -1, -1, -1, 0, day(5, 5), errors))
+        << errors.Display().toStdString();
     QList<qint32> ids;
     for (const auto& r : rows())
         ids.append(r.id);
@@ -134,7 +135,7 @@ TEST_F(MiscChargesTest, EditingReordersTheRowsAndKeepsTheirSums)
     expectSums({{30, 30}, {60, 60}, {10, 10}});
     EXPECT_MONEY(row(2)->amountOrZero(), -10);
 
-    ASSERT_TRUE(table.editMiscCharge(1, ValueText::zeroDate(), errors));
+    ASSERT_TRUE(table.editMiscCharge(1, -1, -1, -1, 0, ValueText::zeroDate(), errors));
     EXPECT_EQ(row(1)->id, 2);
 }
 
@@ -149,7 +150,8 @@ TEST_F(MiscChargesTest, TheLedgerTakesDueDatesBeforeTheSale)
     EXPECT_EQ(row(0)->dateDue, day(2, 28));
     ASSERT_TRUE(schedule(0, 0, {{90, day(2, 10)}}, errors)) << errors.Display().toStdString();
     EXPECT_EQ(row(0)->dateDue, day(2, 10));
-    ASSERT_TRUE(table.editMiscCharge(0, day(1, 15), errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(table.editMiscCharge(0, -1, -1, -1, 0, day(1, 15), errors))
+        << errors.Display().toStdString();
     EXPECT_EQ(row(0)->dateDue, day(1, 15));
     EXPECT_EQ(messages(errors), QStringList{});
 }
@@ -164,21 +166,21 @@ TEST_F(MiscChargesTest, EditingTakesTheBuyerLockAndLeavesItHeld)
     const QVariant held = buyerLock();
     ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
     ASSERT_TRUE(DbValue::isNull(buyerLock()));
-    ASSERT_TRUE(table.editMiscCharge(0, day(5, 9), errors));
+    ASSERT_TRUE(table.editMiscCharge(0, -1, -1, -1, 0, day(5, 9), errors));
     EXPECT_EQ(buyerLock(), held);
     ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
 
     // Nothing to move, or a refused edit: the lock is held all the same.
-    EXPECT_TRUE(table.editMiscCharge(0, ValueText::zeroDate(), errors));
+    EXPECT_TRUE(table.editMiscCharge(0, -1, -1, -1, 0, ValueText::zeroDate(), errors));
     EXPECT_EQ(buyerLock(), held);
     ASSERT_TRUE(clsQevDBLocker::instance().unlockBuyerTable(kStock, errors, false));
-    EXPECT_FALSE(table.editMiscCharge(9, day(2, 1), errors));
+    EXPECT_FALSE(table.editMiscCharge(9, -1, -1, -1, 0, day(2, 1), errors));
     EXPECT_EQ(buyerLock(), held);
     EXPECT_EQ(row(0)->dateDue, day(5, 9));
 
     db->connect()->execute(u"UPDATE tblBuyerDeals SET Locked_By = 'ELSEWHERE'"_s);
     qevClsErrorMsgs refused;
-    EXPECT_FALSE(table.editMiscCharge(0, day(5, 20), refused));
+    EXPECT_FALSE(table.editMiscCharge(0, -1, -1, -1, 0, day(5, 20), refused));
     EXPECT_EQ(refused.Count(), 1);
     EXPECT_EQ(row(0)->dateDue, day(5, 9));
     EXPECT_EQ(DbValue::toText(buyerLock()), u"ELSEWHERE"_s);
