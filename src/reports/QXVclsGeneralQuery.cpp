@@ -228,16 +228,11 @@ std::optional<Statement> build(const QStringList& fields, const QXVclsWhereCol& 
 QXVclsGeneralQuery::QXVclsGeneralQuery() = default;
 QXVclsGeneralQuery::~QXVclsGeneralQuery() = default;
 
-QXVclsWhereCol& QXVclsGeneralQuery::whereCol()
-{
-    return *sharedWhereCol();
-}
-
-std::shared_ptr<QXVclsWhereCol> QXVclsGeneralQuery::sharedWhereCol()
+QXVclsWhereCol& QXVclsGeneralQuery::QXVclsWhereCol()
 {
     if (!m_terms)
-        m_terms = std::make_shared<QXVclsWhereCol>();
-    return m_terms;
+        m_terms = std::make_shared<::QXVclsWhereCol>();
+    return *m_terms;
 }
 
 QString QXVclsGeneralQuery::kindOf(const QString& text)
@@ -273,7 +268,7 @@ void QXVclsGeneralQuery::CalculateAll()
     }
     const auto connection = Module1::getDatabase();
     const QStringList columns = modMainForm::columnsOfMain();
-    const auto statement = build(fields, whereCol(), columns, kindsOfMain(*connection));
+    const auto statement = build(fields, QXVclsWhereCol(), columns, kindsOfMain(*connection));
     if (!statement) {
         m_fields = refused;
         return;
@@ -321,7 +316,7 @@ void QXVclsGeneralQuery::FillGrid(GridSink& grid) const
 QString QXVclsGeneralQuery::ToString() const
 {
     const QString separator = TextForm::separator(kSeparatorCode);
-    const QString terms = m_terms ? m_terms->ToString() : QXVclsWhereCol().ToString();
+    const QString terms = m_terms ? m_terms->ToString() : ::QXVclsWhereCol().ToString();
     QString text = m_fields + separator + terms + separator + QString::number(m_rowCount) +
                    separator + QString::number(m_columnCount) + separator;
     if (m_rowCount > 0)
@@ -334,7 +329,7 @@ void QXVclsGeneralQuery::FromString(const QString& text)
 {
     const QStringList parts = TextForm::split(text, TextForm::separator(kSeparatorCode));
     const QString fields = TextForm::field(parts, 0);
-    auto terms = std::make_shared<QXVclsWhereCol>();
+    auto terms = std::make_shared<::QXVclsWhereCol>();
     terms->FromString(TextForm::field(parts, 1));
     const qint32 rows = ValueText::toLong(TextForm::field(parts, 2));
     const qint32 columns = ValueText::toLong(TextForm::field(parts, 3));

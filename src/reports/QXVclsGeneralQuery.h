@@ -20,9 +20,11 @@ public:
     ~QXVclsGeneralQuery();
 
     // The condition collection; an empty one is made when none was set.
-    QXVclsWhereCol& whereCol();
-    std::shared_ptr<QXVclsWhereCol> sharedWhereCol();
-    void setWhereCol(std::shared_ptr<QXVclsWhereCol> terms) { m_terms = std::move(terms); }
+    // The query shares it with whoever set it (the window edits its own
+    // between runs). The accessors bear the collection's own name, so the
+    // type is spelled `class QXVclsWhereCol` inside this class.
+    class QXVclsWhereCol& QXVclsWhereCol();
+    void QXVclsWhereCol(std::shared_ptr<class QXVclsWhereCol> terms) { m_terms = std::move(terms); }
 
     // Column names, each followed by a Tab; "error" after a refused query.
     const QString& FieldsToReturn() const { return m_fields; }
@@ -47,7 +49,7 @@ public:
     const QStringList& resultRows() const { return m_resultRows; }
 
 private:
-    std::shared_ptr<QXVclsWhereCol> m_terms;
+    std::shared_ptr<class QXVclsWhereCol> m_terms;
     QString m_fields;
     QStringList m_resultRows;
     qint32 m_rowCount = 0;

@@ -96,33 +96,47 @@ void QXVclsNotePrincipalBalReport::CalculateAll()
     const SharedReadConnection reads;
     writeCheckList(checkListLines());
     const auto connection = Module1::getDatabase();
+    m_lastCellIndex = 0;
+    Recordset accounts(connection,
+                       QStringLiteral("SELECT Stock_Number FROM Main WHERE StatusID = 1 "
+                                      "ORDER BY Stock_Number"),
+                       {}, Recordset::Access::ReadOnly);
+    QList<qint64> stocks;
+    for (; !accounts.eof(); accounts.moveNext())
+        stocks.append(accounts.toLong(QStringLiteral("Stock_Number")));
+    if (stocks.isEmpty()) {
+        m_cells.clear();
+        m_lastCellIndex = -2;
+        return;
+    }
     // An active account without a buyer keeps an empty row, after the
     // others: it still counts among the active accounts.
-    Recordset accounts(connection,
-                       QStringLiteral("SELECT d.Stock_Number, d.Old_System_ID, p.ID AS buyer, "
-                                      "p.Last_Name, p.First_Name FROM Main m "
-                                      "JOIN tblDeal d ON d.Stock_Number = m.Stock_Number "
-                                      "LEFT JOIN tblPerson p ON p.ID = d.Buyer_1 "
-                                      "WHERE m.StatusID = 1 ORDER BY d.Stock_Number"),
-                       {}, Recordset::Access::ReadOnly);
-    QStringList cells;
-    int withoutBuyer = 0;
-    for (; !accounts.eof(); accounts.moveNext()) {
-        if (accounts.isNull(QStringLiteral("buyer"))) {
-            ++withoutBuyer;
+    m_cells = QStringList(stocks.size() * kCells);
+    m_lastCellIndex = qint32(m_cells.size()) - 1;
+    int row = 0;
+    for (const qint64 stock : stocks) {
+        const Recordset buyer(
+            connection,
+            QStringLiteral("SELECT d.Old_System_ID, d.Stock_Number, p.Last_Name, p.First_Name "
+                           "FROM tblPerson p LEFT JOIN tblDeal d ON p.ID = d.Buyer_1 "
+                           "WHERE d.Stock_Number = ?"),
+            {stock}, Recordset::Access::ReadOnly);
+        if (buyer.eof())
             continue;
-        }
-        const qint64 stock = accounts.toLong(QStringLiteral("Stock_Number"));
-        cells << accounts.text(QStringLiteral("Old_System_ID"))
-              << accounts.text(QStringLiteral("Last_Name"))
-              << accounts.text(QStringLiteral("First_Name"))
-              << ValueText::fromDouble(
-                     QXVmodReports::getCarPrincBalZ(stock, connection, m_reportDate));
+        const QChar tab(QLatin1Char('\t'));
+        storeLine(row++, buyer.text(QStringLiteral("Old_System_ID")) + tab +
+                             buyer.text(QStringLiteral("Last_Name")) + tab +
+                             buyer.text(QStringLiteral("First_Name")) + tab +
+                             ValueText::fromDouble(QXVmodReports::getCarPrincBalZ(
+                                 stock, connection, m_reportDate)));
     }
-    for (int row = 0; row < withoutBuyer * kCells; ++row)
-        cells.append(QString());
-    m_cells = cells;
-    m_lastCellIndex = cells.isEmpty() ? -2 : qint32(cells.size()) - 1;
+}
+
+void QXVclsNotePrincipalBalReport::storeLine(int row, const QString& line)
+{
+    const QStringList pieces = line.split(QLatin1Char('\t'));
+    for (int cell = 0; cell < kCells; ++cell)
+        m_cells[row * kCells + cell] = pieces.value(cell);
 }
 
 void QXVclsNotePrincipalBalReport::FillGrid(GridSink& grid) const

@@ -40,6 +40,9 @@ public:
 private:
     QStringList checkListLines() const;
     void writeCheckList(const QStringList& lines);
+    // The first four tab-separated pieces of the line become the cells of
+    // the row (from 0).
+    void storeLine(int row, const QString& line);
 
     QDate m_reportDate;
     QStringList m_cells;

@@ -105,7 +105,8 @@ void QXVclsSNReport::CalculateAll()
     NoteMonthFigures account = NoteMonthFigures::ofAccount(reader, m_stocknum, date, &hasSchedule);
     if (!hasSchedule)
         return;
-    // What the account figures do not give keeps its value.
+    // What the account figures do not give keeps its value; the closed
+    // figures too, until the account is known to have closed.
     account.ShortIntPmt = m_figures.ShortIntPmt;
     account.CarPrincDown = m_figures.CarPrincDown;
     account.ItemPrincDown = m_figures.ItemPrincDown;
@@ -113,11 +114,12 @@ void QXVclsSNReport::CalculateAll()
     account.CarPrincDDP = m_figures.CarPrincDDP;
     account.ItemPrincDDP = m_figures.ItemPrincDDP;
     account.TaxDDP = m_figures.TaxDDP;
-    if (ClosedThisMonth(month.first()))
-        account.closeAtEnd();
-    else
-        account.addClosed(m_figures);
+    account.addClosed(m_figures);
+    // The balances and payments are the report's from here on, also when
+    // the question whether the account closed fails.
     m_figures = account;
+    if (ClosedThisMonth(month.first()))
+        m_figures.closeAtEnd();
     m_valid = true;
 }
 

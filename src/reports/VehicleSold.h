@@ -2,14 +2,16 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 // One sale line of the inventory tax statement: the vehicle, the purchaser,
 // the type of sale ("MV" retail or note, "DL" wholesale, "SS" subsequent,
 // "FL" fleet), the sale price and the unit property tax, unrounded.
 class VehicleSold {
 public:
-    // The item's own copy of its list key.
-    QString key;
+    // The item's own copy of its list key: a number, a text or an object
+    // as the caller gave it; the sort renumbers it as text.
+    QVariant key;
 
     double UnitPropertyTax() const { return m_unitPropertyTax; }
     void setUnitPropertyTax(double value) { m_unitPropertyTax = value; }

@@ -38,7 +38,7 @@ QString VehiclesSold::ToString() const
         const VehicleSold& sale = entry.item;
         fields << ValueText::fromDate(sale.DateOfSale().isValid() ? sale.DateOfSale()
                                                                   : ValueText::zeroDate())
-               << escaped(sale.key) << escaped(sale.Make()) << escaped(sale.PurchaserName())
+               << escaped(sale.key.toString()) << escaped(sale.Make()) << escaped(sale.PurchaserName())
                << ValueText::fromDouble(sale.SalePrice()) << escaped(sale.TypeOfSale())
                << ValueText::fromDouble(sale.UnitPropertyTax()) << escaped(sale.Vin())
                << ValueText::fromLong(sale.Year());
@@ -73,7 +73,7 @@ void VehiclesSold::FromString(const QString& theString)
 VehicleSold& VehiclesSold::Add(const QDate& DateOfSale, qint16 Year, const QString& Make,
                                const QString& Vin, const QString& PurchaserName,
                                const QString& TypeOfSale, double SalePrice, double UnitPropertyTax,
-                               const QString& Key, const QString& sKey)
+                               const QVariant& Key, const QString& sKey)
 {
     if (!sKey.isEmpty() && indexOf(sKey) >= 0)
         throw RaisedError(RaisedError::DuplicateKey,

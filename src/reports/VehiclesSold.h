@@ -18,11 +18,12 @@ public:
     // leaves the list as it was.
     void FromString(const QString& theString);
 
-    // Appends the item under the list key sKey (none when empty); raises
-    // RaisedError DuplicateKey for a key already in the list.
+    // Appends the item under the list key sKey (none when empty), its key
+    // field Key as given; raises RaisedError DuplicateKey for a key already
+    // in the list.
     VehicleSold& Add(const QDate& DateOfSale, qint16 Year, const QString& Make, const QString& Vin,
                      const QString& PurchaserName, const QString& TypeOfSale, double SalePrice,
-                     double UnitPropertyTax, const QString& Key, const QString& sKey);
+                     double UnitPropertyTax, const QVariant& Key, const QString& sKey);
 
     // By position (1 to Count) or by list key; raises RaisedError
     // SubscriptOutOfRange when there is none.

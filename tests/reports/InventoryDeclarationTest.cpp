@@ -21,9 +21,11 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -218,6 +220,33 @@ TEST_F(InventoryDeclaration, PrintingSetsNoPaperBeforeAndKeepsWhatTheDialogChose
     QFile::remove(path);
     EXPECT_EQ(kept.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(kept.pageSize().id(), QPageSize::A4);
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(InventoryDeclaration, EveryDrawingSizesThePageViewAndTheScreenIsDrawnAgainAfterPrinting)
+{
+    QXVfrmVehicleInventoryDec window(client, 1);
+    window.show();
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    ASSERT_NE(window.statement(), nullptr);
+    const QSize onScreen = window.Picture1()->size();
+    QImage target(850, 1100, QImage::Format_RGB32);
+    {
+        QPainter painter(&target);
+        window.drawPage(painter, QSize(850, 1100), 1);
+    }
+    EXPECT_EQ(window.Picture1()->size(), QSize(850, 1100));
+    const QString path = QDir::temp().filePath(u"dxm-declaration-view.pdf"_s);
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(path);
+        return true;
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    fuvModPrinting::setPrintDialogHook(nullptr);
+    fuvClsProgramPrinter::instance().resetPaper();
+    QFile::remove(path);
+    EXPECT_EQ(window.Picture1()->size(), onScreen);
     EXPECT_TRUE(boxes.take().isEmpty());
 }
 

@@ -43,11 +43,11 @@ protected:
     {
         QXVclsGeneralQuery query;
         query.setFieldsToReturn(vinColumn + tab);
-        query.whereCol().Combination = joiner;
+        query.QXVclsWhereCol().Combination = joiner;
         int key = 1;
         for (const Term& t : terms) {
             const QString k = QString::number(key++);
-            query.whereCol().Add(k, t.field, t.comparison, t.kind, t.value, k);
+            query.QXVclsWhereCol().Add(k, t.field, t.comparison, t.kind, t.value, k);
         }
         query.CalculateAll();
         if (query.FieldsToReturn() == u"error"_s)
@@ -146,9 +146,9 @@ TEST_F(GeneralQuery, AnswerHoldsOnlyTheChosenColumnsBesideALikeTerm)
 {
     QXVclsGeneralQuery query;
     query.setFieldsToReturn(vinColumn + tab);
-    query.whereCol().Combination = u" OR "_s;
-    query.whereCol().Add(u"1"_s, u"Our_Sell_Day"_s, u" LIKE "_s, u"'"_s, u"3/10/2024"_s, u"1"_s);
-    query.whereCol().Add(u"2"_s, lastName, u" = "_s, u"'"_s, u"Jones"_s, u"2"_s);
+    query.QXVclsWhereCol().Combination = u" OR "_s;
+    query.QXVclsWhereCol().Add(u"1"_s, u"Our_Sell_Day"_s, u" LIKE "_s, u"'"_s, u"3/10/2024"_s, u"1"_s);
+    query.QXVclsWhereCol().Add(u"2"_s, lastName, u" = "_s, u"'"_s, u"Jones"_s, u"2"_s);
     query.CalculateAll();
     EXPECT_EQ(query.columnCount(), 1);
     EXPECT_EQ(query.rowCount(), 4);
@@ -220,14 +220,14 @@ TEST_F(GeneralQuery, AForgedColumnFromTheTextFormIsRefused)
 {
     QXVclsGeneralQuery honest;
     honest.setFieldsToReturn(vinColumn + tab);
-    honest.whereCol().Combination = u" AND "_s;
-    honest.whereCol().Add(u"7"_s, vinColumn, u" = "_s, u"'"_s, u"VIN1"_s, u"7"_s);
+    honest.QXVclsWhereCol().Combination = u" AND "_s;
+    honest.QXVclsWhereCol().Add(u"7"_s, vinColumn, u" = "_s, u"'"_s, u"VIN1"_s, u"7"_s);
     QString text = honest.ToString();
     text.replace(TextForm::separator(127) + vinColumn + TextForm::separator(127),
                  TextForm::separator(127) + u"1 = 1 OR Stock_Number"_s + TextForm::separator(127));
     QXVclsGeneralQuery forged;
     forged.FromString(text);
-    EXPECT_EQ(forged.whereCol().item(u"7"_s).WField(), u"1 = 1 OR Stock_Number"_s);
+    EXPECT_EQ(forged.QXVclsWhereCol().item(u"7"_s).WField(), u"1 = 1 OR Stock_Number"_s);
     forged.CalculateAll();
     EXPECT_EQ(forged.FieldsToReturn(), u"error"_s);
 }
@@ -236,7 +236,7 @@ TEST_F(GeneralQuery, GridHeadingsShowBlanksForUnderscores)
 {
     QXVclsGeneralQuery query;
     query.setFieldsToReturn(vinColumn + tab + u"Year_of_Vehicle"_s + tab);
-    query.whereCol().Add(u"1"_s, vinColumn, u" = "_s, u"'"_s, u"VIN2"_s, u"1"_s);
+    query.QXVclsWhereCol().Add(u"1"_s, vinColumn, u" = "_s, u"'"_s, u"VIN2"_s, u"1"_s);
     query.CalculateAll();
     ASSERT_EQ(query.rowCount(), 1);
     EXPECT_EQ(query.columnCount(), 2);
@@ -257,9 +257,9 @@ TEST_F(GeneralQuery, TextFormsRoundTrip)
 {
     QXVclsGeneralQuery query;
     query.setFieldsToReturn(vinColumn + tab + lastName + tab);
-    query.whereCol().Combination = u" OR "_s;
-    query.whereCol().Add(u"12"_s, lastName, u" LIKE "_s, u"'"_s, u"Sm*"_s, u"12"_s);
-    query.whereCol().Add(u"3"_s, vinColumn, u" = "_s, u"'"_s, u"VIN4"_s, u"3"_s);
+    query.QXVclsWhereCol().Combination = u" OR "_s;
+    query.QXVclsWhereCol().Add(u"12"_s, lastName, u" LIKE "_s, u"'"_s, u"Sm*"_s, u"12"_s);
+    query.QXVclsWhereCol().Add(u"3"_s, vinColumn, u" = "_s, u"'"_s, u"VIN4"_s, u"3"_s);
     query.CalculateAll();
     ASSERT_EQ(query.rowCount(), 3);
     QXVclsGeneralQuery read;
@@ -268,11 +268,11 @@ TEST_F(GeneralQuery, TextFormsRoundTrip)
     EXPECT_EQ(read.rowCount(), 3);
     EXPECT_EQ(read.columnCount(), 2);
     EXPECT_EQ(read.resultRows(), query.resultRows());
-    ASSERT_EQ(read.whereCol().Count(), 2);
-    EXPECT_EQ(read.whereCol().Combination, u" OR "_s);
-    EXPECT_EQ(read.whereCol().item(1).key, u"12"_s);
-    EXPECT_EQ(read.whereCol().item(u"3"_s).WData(), u"VIN4"_s);
-    EXPECT_EQ(read.whereCol().item(1).WComparison(), u" LIKE "_s);
+    ASSERT_EQ(read.QXVclsWhereCol().Count(), 2);
+    EXPECT_EQ(read.QXVclsWhereCol().Combination, u" OR "_s);
+    EXPECT_EQ(read.QXVclsWhereCol().item(1).key, u"12"_s);
+    EXPECT_EQ(read.QXVclsWhereCol().item(u"3"_s).WData(), u"VIN4"_s);
+    EXPECT_EQ(read.QXVclsWhereCol().item(1).WComparison(), u" LIKE "_s);
     EXPECT_EQ(read.ToString(), query.ToString());
 }
 

@@ -3,6 +3,7 @@
 #include "NoteBook.h"
 #include "common/RaisedError.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +85,27 @@ TEST_F(SNReport, AnAccountStartedAndClosedInTheMonthClosesWithItsEnding)
     EXPECT_MONEY(f.ShortIntClosed, f.ShortIntBalZ);
     // The down-payment figures are not computed for one account.
     EXPECT_EQ(f.CarPrincDDP, 0.0);
+}
+
+TEST_F(SNReport, AFailureAskingWhetherTheAccountClosedKeepsTheFiguresAlreadySet)
+{
+    addBook();
+    QXVclsSNReport report;
+    report.figures().CarPrincBalZ = 9999;
+    report.figures().NotePmt = 9999;
+    report.figures().CarPrincBalClosed = 1234;
+    report.setstocknum(1);
+    report.setRDate(march());
+    connection()->execute(TestDatabase::engineUnderTest() == SqlEngine::Sqlite
+                              ? u"DROP VIEW StatusINProgress"_s
+                              : u"DROP VIEW StatusINProgress CASCADE"_s);
+    EXPECT_THROW(report.CalculateAll(), DbException);
+    EXPECT_FALSE(report.Valid());
+    EXPECT_EQ(report.CustName(), u"Adams, Ann"_s);
+    // The balances and payments came before the failing question.
+    EXPECT_MONEY(report.figures().CarPrincBalZ, 4558);
+    EXPECT_MONEY(report.figures().NotePmt, 355);
+    EXPECT_MONEY(report.figures().CarPrincBalClosed, 1234);
 }
 
 TEST_F(SNReport, WithoutScheduleRowsOnlyTheNameIsSet)

@@ -34,7 +34,7 @@ TEST(VehiclesSold, SortsByTypeInOrderOfFirstOccurrenceThenByDate)
         const VehicleSold& sale = list.item(p);
         EXPECT_EQ(sale.DateOfSale().day(), days[p - 1]) << p;
         EXPECT_EQ(sale.TypeOfSale(), QString::fromLatin1(types[p - 1])) << p;
-        EXPECT_EQ(sale.key, QString::number(p - 1));
+        EXPECT_EQ(sale.key.toString(), QString::number(p - 1));
         EXPECT_EQ(&list.item(QString::number(p - 1)), &sale);
     }
 }
@@ -51,7 +51,7 @@ TEST(VehiclesSold, EqualDatesKeepTheirOrderAndSmallListsSortPlainly)
     VehiclesSold one;
     one.Add(QDate(2024, 3, 9), 2020, {}, {}, {}, u"DL"_s, 5, 0, u"7"_s, u"7"_s);
     one.SortBySaleTypeAndLastName();
-    EXPECT_EQ(one.item(1).key, u"0"_s);
+    EXPECT_EQ(one.item(1).key.toString(), u"0"_s);
     EXPECT_EQ(one.item(u"0"_s).TypeOfSale(), u"DL"_s);
 }
 
@@ -76,14 +76,14 @@ TEST(VehiclesSold, KeysPositionsAndTheirFailures)
     VehiclesSold list = listOf({{u"MV"_s, 4}});
     list.Add(QDate(2024, 3, 5), 2021, {}, {}, {}, u"DL"_s, 5, 0, u"x"_s, QString());
     EXPECT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.item(2).key, u"x"_s);
+    EXPECT_EQ(list.item(2).key.toString(), u"x"_s);
     EXPECT_THROW(list.item(u"x"_s), RaisedError);
     EXPECT_THROW(list.item(0), RaisedError);
     EXPECT_THROW(list.item(3), RaisedError);
     EXPECT_THROW(list.Add({}, 0, {}, {}, {}, {}, 0, 0, u"0"_s, u"0"_s), RaisedError);
     EXPECT_EQ(list.Count(), 2);
     list.Remove(u"0"_s);
-    EXPECT_EQ(list.item(1).key, u"x"_s);
+    EXPECT_EQ(list.item(1).key.toString(), u"x"_s);
     EXPECT_THROW(list.Remove(2), RaisedError);
 }
 
@@ -107,7 +107,7 @@ TEST(VehiclesSold, TextFormRoundTripsWithAnyText)
     for (int p = 1; p <= 3; ++p) {
         const VehicleSold& a = list.item(p);
         const VehicleSold& b = copy.item(QString::number(p - 1));
-        EXPECT_EQ(b.key, a.key);
+        EXPECT_EQ(b.key.toString(), a.key.toString());
         EXPECT_EQ(b.DateOfSale(), a.DateOfSale());
         EXPECT_EQ(b.Year(), a.Year());
         EXPECT_EQ(b.Make(), a.Make());

@@ -33,7 +33,7 @@ protected:
     {
         runs.statusQuery.setCurrentStatus(true);
         runs.generalQuery.setFieldsToReturn(u"Vehicle_Identification_Number\t"_s);
-        runs.generalQuery.whereCol().Add(u"1"_s, u"Vehicle_Identification_Number"_s, u" LIKE "_s,
+        runs.generalQuery.QXVclsWhereCol().Add(u"1"_s, u"Vehicle_Identification_Number"_s, u" LIKE "_s,
                                          u"'"_s, u"QV*"_s, u"1"_s);
         runs.status = client.getStatusQueryResults(user, runs.statusQuery, errors);
         runs.title = client.getTitleQueryResults(user, runs.titleQuery, errors);
@@ -78,7 +78,7 @@ TEST_F(VoreClientQueriesTest, WithoutTheQueriesPrivilegeNothingRuns)
 TEST_F(VoreClientQueriesTest, ADatabaseFailureIsToldAndARefusedQueryStillAnswers)
 {
     Runs runs{};
-    runs.generalQuery.whereCol().Add(u"2"_s, u"No_Such_Column"_s, u" = "_s, u"'"_s, u"x"_s, u"2"_s);
+    runs.generalQuery.QXVclsWhereCol().Add(u"2"_s, u"No_Such_Column"_s, u" = "_s, u"'"_s, u"x"_s, u"2"_s);
     EXPECT_TRUE(client.getGeneralQueryResults(admin, runs.generalQuery, errors));
     EXPECT_EQ(runs.generalQuery.FieldsToReturn(), u"error"_s);
     EXPECT_TRUE(errors.Display().isEmpty());

@@ -319,7 +319,7 @@ void QXVfrmGeneralQuery::run()
 {
     QXVclsGeneralQuery query;
     query.setFieldsToReturn(m_chosenFields);
-    query.setWhereCol(m_whereTerms);
+    query.QXVclsWhereCol(m_whereTerms);
     qevClsErrorMsgs errors;
     modMainForm::beginBusy(this);
     const bool answered = m_client.getGeneralQueryResults(m_user, query, errors);

@@ -701,28 +701,32 @@ void QXVfrmLateExplanationResults::chooseNote(NotesPart& part, bool isComment)
 
 bool QXVfrmLateExplanationResults::Print()
 {
+    return printStatementGrid(MSFlexGrid1(), QString::number(StockNumber));
+}
+
+bool QXVfrmLateExplanationResults::printStatementGrid(QTableWidget* grid, const QString& title)
+{
     using namespace QXVfrmLateExplanationResultsLayout;
     // The statement as the printout takes it: the heading row as the fixed
     // row repeated on every page, the columns as wide as on screen.
-    QTableWidget* shown = MSFlexGrid1();
-    QTableWidget statement(std::max(0, shown->rowCount() - 1), shown->columnCount());
-    statement.setFont(shown->font());
+    QTableWidget statement(std::max(0, grid->rowCount() - 1), grid->columnCount());
+    statement.setFont(grid->font());
     QStringList headings;
-    for (int column = 0; column < shown->columnCount(); ++column) {
-        const QTableWidgetItem* heading = shown->item(0, column);
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem* heading = grid->item(0, column);
         headings.append(heading ? heading->text() : QString());
-        statement.setColumnWidth(column, shown->columnWidth(column));
+        statement.setColumnWidth(column, grid->columnWidth(column));
     }
     statement.setHorizontalHeaderLabels(headings);
     statement.verticalHeader()->hide();
     // Shown off the screen, so that its heading row counts as shown.
     statement.setAttribute(Qt::WA_DontShowOnScreen);
     statement.show();
-    statement.horizontalHeader()->setFixedHeight(shown->rowHeight(0));
-    for (int row = 1; row < shown->rowCount(); ++row) {
-        statement.setRowHeight(row - 1, shown->rowHeight(row));
-        for (int column = 0; column < shown->columnCount(); ++column)
-            if (const QTableWidgetItem* cell = shown->item(row, column))
+    statement.horizontalHeader()->setFixedHeight(grid->rowHeight(0));
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        statement.setRowHeight(row - 1, grid->rowHeight(row));
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (const QTableWidgetItem* cell = grid->item(row, column))
                 statement.setItem(row - 1, column, cell->clone());
     }
     const QStringList left{QStringLiteral("txtName"), QStringLiteral("txtStreetAddress"),
@@ -744,10 +748,10 @@ bool QXVfrmLateExplanationResults::Print()
         }
     };
     // The grid on screen goes back to its first cell, rows and columns.
-    shown->setCurrentCell(0, 0);
-    shown->scrollToTop();
-    shown->horizontalScrollBar()->setValue(0);
-    return fuvModPrintGrid::printGrid(&statement, QString::number(StockNumber), header);
+    grid->setCurrentCell(0, 0);
+    grid->scrollToTop();
+    grid->horizontalScrollBar()->setValue(0);
+    return fuvModPrintGrid::printGrid(&statement, title, header);
 }
 
 bool QXVfrmLateExplanationResults::event(QEvent* event)

@@ -104,6 +104,9 @@ private:
     void fillComments();
     void fillAlerts();
     void chooseNote(NotesPart& part, bool isComment);
+    // One print job: the account's header block on the first page, then the
+    // grid's pages under the title; false when the printer did not take it.
+    bool printStatementGrid(QTableWidget* grid, const QString& title);
     qint32 actingUser() const;
     void tell(const std::function<void()>& box);
 

@@ -259,11 +259,10 @@ bool QXVfrmSFTR::ShowPrinter(QWidget* owner, qint32 printFlags, qint16 pageCount
             const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
             if (printer.fullPage())
                 painter.translate(area.topLeft());
-            const QSize page = ScannedFormFrame::pageSize(area.height(), 1.0);
             for (int number = first; number <= last; ++number) {
                 if (number > first)
                     printer.newPage();
-                drawPage(painter, page);
+                drawPage(painter, 1.0);
             }
             printed = painter.end();
         }
@@ -274,9 +273,16 @@ bool QXVfrmSFTR::ShowPrinter(QWidget* owner, qint32 printFlags, qint16 pageCount
     return printed;
 }
 
-void QXVfrmSFTR::drawPage(QPainter& painter, QSize page) const
+void QXVfrmSFTR::drawPage(QPainter& painter, double scale) const
 {
     using namespace QXVfrmSFTRLayout;
+    // The page is as tall as the target can draw: a printer's printable
+    // area, any other device's own height; its width follows the paper's.
+    const QPaintDevice* target = painter.device();
+    int height = target ? target->height() : 0;
+    if (const auto* printer = dynamic_cast<const QPrinter*>(target))
+        height = printer->pageLayout().paintRectPixels(printer->resolution()).height();
+    const QSize page = ScannedFormFrame::pageSize(height, scale);
     SellerFinancedReturnForm::Values values;
     if (m_owner) {
         values.taxPayerNum = m_owner->TaxPAyerNum();

@@ -47,9 +47,10 @@ public:
     // count, then the chosen pages in one job; what the dialog chose stays
     // with the program's printer. False when nothing was printed.
     bool ShowPrinter(QWidget* owner, qint32 printFlags, qint16 pageCount);
-    // Draws the return as the window holds it on a page of the given size
-    // at the painter's origin.
-    void drawPage(QPainter& painter, QSize page) const;
+    // Draws the return as the window holds it at the painter's origin, the
+    // page the target's height (a printer's printable area) by 8.5/11 of
+    // it, both times the scale (1 when printing).
+    void drawPage(QPainter& painter, double scale) const;
 
 protected:
     bool event(QEvent* event) override;

@@ -91,5 +91,8 @@ void QXVfrmVehicleInventoryDec::drawDeclaration(QPainter& painter, QSize page, q
 {
     if (!statement())
         return;
+    // The page view takes the size of every page drawn, on paper too; the
+    // window draws the screen again after printing.
+    Picture1()->resize(page);
     InventoryDeclarationForm::paint(painter, image(0), page, *statement(), person(), personTitle());
 }
