@@ -104,12 +104,3 @@ void fuvClsContractWizCfg::setEnableContractType(bool value)
     emit Change();
 }
 
-std::unique_ptr<fuvClsContractWizCfg> fuvClsContractWizCfg::loadForWizard()
-{
-    auto settings = std::make_unique<fuvClsContractWizCfg>();
-    // Either load may fail; the wizard then starts from what was read.
-    settings->loadDB(false, false);
-    settings->LoadReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
-                      registryValueName(), true);
-    return settings;
-}

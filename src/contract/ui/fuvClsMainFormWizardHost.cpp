@@ -163,9 +163,8 @@ fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form, Service
     });
     m_pages.setCustomerChooser(
         [&form] { return fuvClsMainFormWizardHostParts::chooseCustomer(form); });
-    m_wizard =
-        std::make_unique<fuvClsContractWizDb>(fuvClsContractWizCfg::loadForWizard(), m_pages, *this,
-                                              form.client().getUnsubmittedContractPath());
+    m_wizard = std::make_unique<fuvClsContractWizDb>(m_pages, *this,
+                                                     form.client().getUnsubmittedContractPath());
     m_wizard->setAppTitle(QStringLiteral("Contract Wizard"));
 }
 
