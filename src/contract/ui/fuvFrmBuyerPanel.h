@@ -36,6 +36,10 @@ public:
     QCheckBox* editBox() const { return m_edit; }
     QPushButton* searchButton() const { return m_search; }
     bool locked() const;
+    // The particulars of this buyer (not the SSN box) as a stored customer
+    // shows them, or open to typing.
+    void lockBuyer();
+    void unlockBuyer();
 
 signals:
     // Enter is to leave the page only while no SSN is half typed.
@@ -61,10 +65,6 @@ private:
     bool sameNumberAsOtherBuyer() const;
     void editClicked();
     bool confirmEditCustomer();
-    // The particulars of this buyer (not the SSN box) as a stored customer
-    // shows them, or open to typing.
-    void lockBuyer();
-    void unlockBuyer();
     void showParticularsEditable(bool editable);
     void writeField(QObject* control, bool quiet);
     void write(QObject* control);

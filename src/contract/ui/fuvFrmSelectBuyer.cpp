@@ -251,6 +251,26 @@ void fuvFrmSelectBuyer::refresh()
     showInsurance();
 }
 
+void fuvFrmSelectBuyer::lockBuyer1()
+{
+    m_buyer1->lockBuyer();
+}
+
+void fuvFrmSelectBuyer::unlockBuyer1()
+{
+    m_buyer1->unlockBuyer();
+}
+
+void fuvFrmSelectBuyer::lockBuyer2()
+{
+    m_buyer2->lockBuyer();
+}
+
+void fuvFrmSelectBuyer::unlockBuyer2()
+{
+    m_buyer2->unlockBuyer();
+}
+
 void fuvFrmSelectBuyer::showCoverage()
 {
     const qint32 key = contract()->Insurance()->Coverage()->key();

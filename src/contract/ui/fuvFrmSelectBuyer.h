@@ -40,6 +40,12 @@ public:
     std::shared_ptr<qevClsPerson> person() const { return m_person; }
     void setPerson(std::shared_ptr<qevClsPerson> person) { m_person = std::move(person); }
     fuvFrmBuyerPanel* buyerPanel(int buyer) const { return buyer == 1 ? m_buyer1 : m_buyer2; }
+    // A buyer's particulars (not the SSN box) as a stored customer shows
+    // them, or open to typing.
+    void lockBuyer1();
+    void unlockBuyer1();
+    void lockBuyer2();
+    void unlockBuyer2();
     // The customer chooser behind the Search buttons: the customer picked,
     // or none when the chooser was closed. Without one the buttons are hidden.
     using CustomerChooser = std::function<std::shared_ptr<qevClsPerson>()>;
