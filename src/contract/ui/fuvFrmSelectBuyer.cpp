@@ -271,6 +271,16 @@ void fuvFrmSelectBuyer::unlockBuyer2()
     m_buyer2->unlockBuyer();
 }
 
+fuvClsCustomerLookup::Result fuvFrmSelectBuyer::lookupBySSN(const QString& ssn)
+{
+    return fuvClsCustomerLookup::lookupBySSN(ssn);
+}
+
+bool fuvFrmSelectBuyer::confirmEditCustomer(int buyer)
+{
+    return buyerPanel(buyer)->confirmEditCustomer();
+}
+
 void fuvFrmSelectBuyer::showCoverage()
 {
     const qint32 key = contract()->Insurance()->Coverage()->key();

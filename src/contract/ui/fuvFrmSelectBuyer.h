@@ -2,6 +2,7 @@
 
 #include "contract/fuvClsContractWizPage.h"
 #include "contract/fuvClsCoverageList.h"
+#include "contract/fuvClsCustomerLookup.h"
 #include "contract/ui/fuvFrmWizardPageWindow.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 
@@ -46,6 +47,11 @@ public:
     void unlockBuyer1();
     void lockBuyer2();
     void unlockBuyer2();
+    // The stored customer with the number ("###-##-####"), or a new person
+    // when there is none; a customer table that cannot be read is a failure.
+    static fuvClsCustomerLookup::Result lookupBySSN(const QString& ssn);
+    // The buyer's (1 or 2) question before a stored customer is changed.
+    bool confirmEditCustomer(int buyer);
     // The customer chooser behind the Search buttons: the customer picked,
     // or none when the chooser was closed. Without one the buttons are hidden.
     using CustomerChooser = std::function<std::shared_ptr<qevClsPerson>()>;
