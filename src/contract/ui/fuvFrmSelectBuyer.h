@@ -29,7 +29,7 @@ public:
 
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
-    const fuvClsCoverageList& CoverageList() const { return m_coverages; }
+    const fuvClsDataPairList& CoverageList() const { return m_coverages.entries(); }
     // The contract's buyers and insurance, read and written straight through.
     QSharedPointer<fuvClsPerson> Buyer1() const;
     void setBuyer1(QSharedPointer<fuvClsPerson> buyer);
