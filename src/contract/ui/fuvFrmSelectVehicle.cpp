@@ -16,7 +16,6 @@
 #include "controls/fuvModControls.h"
 #include "controls/fuvModNumberText.h"
 #include "db/fuvModVersion.h"
-#include "platform/MessageBox.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -420,12 +419,6 @@ void fuvFrmSelectVehicle::depositChecked(QTableWidgetItem* item)
 
 void fuvFrmSelectVehicle::cmdSearch_Click()
 {
-    if (!m_finder) {
-        // Without the inventory the contract keeps its vehicle.
-        MessageBox::inform(QStringLiteral("Searching the inventory for a note deal is not "
-                                          "available in this version of the program."));
-        return;
-    }
     if (!contract() || m_searching)
         return;
     setSearching(true);
@@ -433,8 +426,9 @@ void fuvFrmSelectVehicle::cmdSearch_Click()
     // keeps its amount.
     contract()->AmountFinanced()->setDepositList(QSharedPointer<fuvClsDepositList>::create());
     QList<fuvClsDepositSource::Payment> deposits;
-    // No car taken leaves the contract without a vehicle.
-    contract()->setVehicle(m_finder(deposits));
+    // No car taken leaves the contract without a vehicle; a host without an
+    // inventory to search takes none.
+    contract()->setVehicle(m_finder ? m_finder(deposits) : QSharedPointer<fuvClsVehicle>());
     depositsFromPayments(deposits);
     applyInventoryTaxRate();
     setSearching(false);
