@@ -103,4 +103,3 @@ void fuvClsContractWizCfg::setEnableContractType(bool value)
     m_enableContractType = value;
     emit Change();
 }
-

@@ -40,10 +40,8 @@ const QString kEmptyPhone = QStringLiteral("(___) ___-____");
 fuvClsContractWizDb::fuvClsContractWizDb(fuvClsContractWizPages& pageFactory,
                                          fuvClsContractWizHost& host, QString unsubmittedFolder,
                                          QObject* parent)
-    : fuvClsContractWizDb(loadedSettings(), pageFactory, host, std::move(unsubmittedFolder),
-                          parent)
-{
-}
+    : fuvClsContractWizDb(loadedSettings(), pageFactory, host, std::move(unsubmittedFolder), parent)
+{}
 
 fuvClsContractWizDb::fuvClsContractWizDb(std::unique_ptr<fuvClsContractWizCfg> settings,
                                          fuvClsContractWizPages& pageFactory,

@@ -312,9 +312,8 @@ void fuvFrmSelectBuyer::coverageSelected()
         return;
     m_updating = true;
     const int index = m_coverage->currentIndex();
-    contract()->Insurance()->setCoverage(
-        index <= 0 ? QSharedPointer<fuvClsDataPair>::create()
-                   : CoverageList().DataPair(qint16(index)));
+    contract()->Insurance()->setCoverage(index <= 0 ? QSharedPointer<fuvClsDataPair>::create()
+                                                    : CoverageList().DataPair(qint16(index)));
     m_updating = false;
 }
 
