@@ -617,12 +617,11 @@ void fuvClsContract::stepProgress(fuvClsProgressIndicator* progress)
     if (progress)
         m_progress = progress;
     // Windows go on showing themselves while the solver works; the clerk's
-    // keys and clicks wait until it is done. The thread then lets the rest of
-    // the machine have the processor for a moment: a long figuring run must
-    // not starve other programs. Giving up the time slice does that without
-    // a fixed wait on every one of its thousands of steps.
+    // keys and clicks wait until it is done. The thread then rests for a
+    // millisecond, so a long figuring run leaves the processor to the rest of
+    // the machine.
     PendingEvents::run();
-    QThread::yieldCurrentThread();
+    QThread::msleep(1);
     if (!m_progress)
         return;
     const int value = m_progress->value();

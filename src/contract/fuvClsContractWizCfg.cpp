@@ -103,13 +103,3 @@ void fuvClsContractWizCfg::setEnableContractType(bool value)
     m_enableContractType = value;
     emit Change();
 }
-
-std::unique_ptr<fuvClsContractWizCfg> fuvClsContractWizCfg::loadForWizard()
-{
-    auto settings = std::make_unique<fuvClsContractWizCfg>();
-    // Either load may fail; the wizard then starts from what was read.
-    settings->loadDB(false, false);
-    settings->LoadReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
-                      registryValueName(), true);
-    return settings;
-}

@@ -91,10 +91,6 @@ public:
     bool loadDB(bool suppressMessage, bool cashSale);
     bool saveDB(qevClsErrorMsgs& errmsgs) const;
 
-    // Settings as a wizard starts with them: the database first (its failure
-    // shown), then this workstation's settings text.
-    static std::unique_ptr<fuvClsContractWizCfg> loadForWizard();
-
     // The registry value the wizard and the settings window share.
     static QString registryValueName();
 

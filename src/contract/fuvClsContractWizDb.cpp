@@ -37,6 +37,12 @@ const QString kEmptyPhone = QStringLiteral("(___) ___-____");
 
 } // namespace fuvClsContractWizDbText
 
+fuvClsContractWizDb::fuvClsContractWizDb(fuvClsContractWizPages& pageFactory,
+                                         fuvClsContractWizHost& host, QString unsubmittedFolder,
+                                         QObject* parent)
+    : fuvClsContractWizDb(loadedSettings(), pageFactory, host, std::move(unsubmittedFolder), parent)
+{}
+
 fuvClsContractWizDb::fuvClsContractWizDb(std::unique_ptr<fuvClsContractWizCfg> settings,
                                          fuvClsContractWizPages& pageFactory,
                                          fuvClsContractWizHost& host, QString unsubmittedFolder,
@@ -62,6 +68,16 @@ fuvClsContractWizDb::~fuvClsContractWizDb()
     for (fuvClsContractWizPage* page : contractPages())
         if (page != nullptr && m_wizard->Active())
             page->unloadPage();
+}
+
+std::unique_ptr<fuvClsContractWizCfg> fuvClsContractWizDb::loadedSettings()
+{
+    auto settings = std::make_unique<fuvClsContractWizCfg>();
+    // Either load may fail; the wizard then starts from what was read.
+    settings->loadDB(false, false);
+    settings->LoadReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
+                      fuvClsContractWizCfg::registryValueName(), true);
+    return settings;
 }
 
 void fuvClsContractWizDb::createPages(fuvClsContractWizPages& pageFactory)

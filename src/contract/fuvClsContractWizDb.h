@@ -40,9 +40,14 @@ public:
         PrintContractPage
     };
 
-    // The settings come already loaded (database, then this workstation);
-    // the contract starts as a copy of their template. unsubmittedFolder is
-    // where unsubmitted contract files are kept.
+    // Creates its settings and loads them, the database first (its failure
+    // shown), then this workstation's settings; the contract starts as a copy
+    // of their template. unsubmittedFolder is where unsubmitted contract
+    // files are kept.
+    fuvClsContractWizDb(fuvClsContractWizPages& pageFactory, fuvClsContractWizHost& host,
+                        QString unsubmittedFolder, QObject* parent = nullptr);
+    // The same with settings the caller has already prepared (none gives
+    // fresh default settings).
     fuvClsContractWizDb(std::unique_ptr<fuvClsContractWizCfg> settings,
                         fuvClsContractWizPages& pageFactory, fuvClsContractWizHost& host,
                         QString unsubmittedFolder, QObject* parent = nullptr);
@@ -90,6 +95,7 @@ public:
     QString defaultContractPath() const;
 
 private:
+    static std::unique_ptr<fuvClsContractWizCfg> loadedSettings();
     void createPages(fuvClsContractWizPages& pageFactory);
     void preparePages();
     std::vector<fuvClsContractWizPage*> contractPages() const;

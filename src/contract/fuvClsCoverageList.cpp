@@ -16,7 +16,7 @@ QString fuvClsCoverageList::nameOf(QString description)
 
 bool fuvClsCoverageList::load(QString* reason)
 {
-    m_entries.clear();
+    m_entries.Clear();
     std::vector<std::pair<qint32, QString>> codes;
     try {
         Recordset rows(Module1::getDatabase(),
@@ -39,7 +39,7 @@ bool fuvClsCoverageList::load(QString* reason)
                 auto pair = QSharedPointer<fuvClsDataPair>::create();
                 pair->setKey(id);
                 pair->setValue(name);
-                m_entries.push_back(pair);
+                m_entries.Append(pair);
             }
     return true;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QSharedPointer>
-#include <QString>
-#include <vector>
+#include "common/fuvClsDataPairList.h"
 
-class fuvClsDataPair;
+#include <QString>
 
 // The insurance coverages the buyers page offers: the dealership's insurance
 // codes, "None" names first, then liability, then full coverage. Each pair
@@ -13,10 +11,10 @@ class fuvClsCoverageList {
 public:
     // False, with the reason, when the code table cannot be read.
     bool load(QString* reason = nullptr);
-    const std::vector<QSharedPointer<fuvClsDataPair>>& entries() const { return m_entries; }
+    const fuvClsDataPairList& entries() const { return m_entries; }
     // The name a code description is offered under.
     static QString nameOf(QString description);
 
 private:
-    std::vector<QSharedPointer<fuvClsDataPair>> m_entries;
+    fuvClsDataPairList m_entries;
 };

@@ -24,16 +24,19 @@ public:
     fuvFrmSelectVehicle* page = nullptr;
     // Runs while the finder is open.
     std::function<void()> duringSearch;
+    // A host without an inventory gives the page no finder.
+    bool withFinder = true;
 
     std::unique_ptr<fuvClsSelectVehiclePage> createSelectVehicle() override
     {
         auto made = std::make_unique<fuvFrmSelectVehicle>();
         page = made.get();
-        made->setCarFinder([this](QList<fuvClsDepositSource::Payment>&) {
-            if (duringSearch)
-                duringSearch();
-            return cars.isEmpty() ? QSharedPointer<fuvClsVehicle>() : cars.takeFirst();
-        });
+        if (withFinder)
+            made->setCarFinder([this](QList<fuvClsDepositSource::Payment>&) {
+                if (duringSearch)
+                    duringSearch();
+                return cars.isEmpty() ? QSharedPointer<fuvClsVehicle>() : cars.takeFirst();
+            });
         return made;
     }
 };
@@ -134,6 +137,30 @@ TEST(VehicleSearch, WhileTheInventoryIsSearchedThePageSaysSoAndCanBeNeitherLeftN
     EXPECT_TRUE(page.findChild<QFrame*>(QStringLiteral("fraVehicleDetails"))->isHidden());
     EXPECT_FALSE(label("lblNoVehicle")->isHidden());
     EXPECT_FALSE(button("cmdSearch")->isHidden());
+}
+
+TEST(VehicleSearch, WithoutAnInventoryTheSearchTakesNoCarAndSaysNothing)
+{
+    QTemporaryDir folder;
+    TemporaryRegistry registry;
+    ScriptedMessageBox boxes;
+    PagesWithVehiclePage pages;
+    pages.withFinder = false;
+    WizardFakeHost host;
+    fuvClsContractWizDb wizard(std::make_unique<fuvClsContractWizCfg>(), pages, host,
+                               folder.filePath(QStringLiteral("Contracts")));
+    wizard.Show();
+    wizard.Contract()->setVehicle(car(QStringLiteral("FORD"), false));
+    while (wizard.pageShown() < fuvClsContractWizDb::SelectVehiclePage)
+        wizard.ShowNext();
+    ASSERT_NE(pages.page, nullptr);
+    ASSERT_EQ(wizard.Contract()->vehicle()->Make()->value().toString(), QStringLiteral("FORD"));
+    boxes.clear();
+
+    pages.page->cmdSearch_Click();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(wizard.Contract()->vehicle()->Make()->value().toString().isEmpty());
+    EXPECT_FALSE(pages.page->findChild<QLabel*>(QStringLiteral("lblNoVehicle"))->isHidden());
 }
 
 } // namespace VehicleSearchTest

@@ -48,7 +48,7 @@ protected:
     {
         auto window = std::make_unique<qevFrmContractCfg>(client, printers);
         window->setUser(1);
-        window->setLoaded(false);
+        window->m_Loaded = false;
         window->Reset();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -234,7 +234,7 @@ TEST_F(ContractSettingsWindow, AControlTakingTheFocusBringsItsTabToTheFront)
     tabs->setCurrentIndex(1);
     db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET contractPrinter = ?"),
                           {QStringLiteral("Back Office")});
-    window->setLoaded(false);
+    window->m_Loaded = false;
     window->Reset();
     EXPECT_EQ(printer->currentText(), QStringLiteral(" Back Office"));
     EXPECT_EQ(tabs->currentIndex(), 0);

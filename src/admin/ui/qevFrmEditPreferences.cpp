@@ -318,7 +318,7 @@ void qevFrmEditPreferences::loadPreferences(bool reloadAll)
     WindowBusySpan busy(this);
     clearEmployeeFields();
     if (m_contract) {
-        m_contract->setLoaded(false);
+        m_contract->m_Loaded = false;
         m_contract->Reset();
     }
     loadSettings();

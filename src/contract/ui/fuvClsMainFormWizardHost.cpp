@@ -24,6 +24,7 @@
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsPerson.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
@@ -88,9 +89,8 @@ namespace qevmodVehicle {
 
 // Search Inventory of the vehicle page: an unsold car at the current
 // location, picked with the find-vehicle window and accepted past its
-// warnings, with the deposits taken on it.
-QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
-                                            QList<fuvClsDepositSource::Payment>& deposits)
+// warnings; the deposit payment groups taken on it fill the list.
+QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form, qevClsPaymentGroupList& deposits)
 {
     PickedRecords::program().pickedSaleDeal = std::make_shared<qevClsDeal>();
     fuvClsMainFormWizardHostParts::runFinder(
@@ -114,12 +114,22 @@ QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
         MessageBox::error(failure.description());
         return {};
     }
-    deposits.clear();
-    qevClsErrorMsgs errmsgs;
-    if (!fuvClsFacadeDeposits(form.client()).depositsOf(qint32(stock), deposits, errmsgs))
+    QSharedPointer<fuvClsVehicle> vehicle = fuvClsCarToSell::vehicleFromCar(car);
+    try {
+        picked->getDepositHistory(deposits);
+        // The page tells the buyers' deposits by the payer's number, which
+        // only the whole customer record carries.
+        for (qint32 i = 1; i <= deposits.Count(); ++i) {
+            qevClsPaymentGroup* group = deposits.item(i);
+            if (group->cust->id() > 0)
+                group->cust->fromID(group->cust->id());
+        }
+    } catch (const DbException& failure) {
+        deposits.Clear();
         MessageBox::error(QStringLiteral("The deposits taken on this car could not be read: ") +
-                          errmsgs.Display());
-    return fuvClsCarToSell::vehicleFromCar(car);
+                          failure.description());
+    }
+    return vehicle;
 }
 
 } // namespace qevmodVehicle
@@ -159,13 +169,15 @@ fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form, Service
 {
     m_pages.setTradePayoffSource(&m_payoff);
     m_pages.setCarFinder([&form](QList<fuvClsDepositSource::Payment>& deposits) {
-        return qevmodVehicle::findCarToSell(form, deposits);
+        qevClsPaymentGroupList groups;
+        QSharedPointer<fuvClsVehicle> vehicle = qevmodVehicle::findCarToSell(form, groups);
+        deposits = fuvClsFacadeDeposits::paymentsOf(groups);
+        return vehicle;
     });
     m_pages.setCustomerChooser(
         [&form] { return fuvClsMainFormWizardHostParts::chooseCustomer(form); });
-    m_wizard =
-        std::make_unique<fuvClsContractWizDb>(fuvClsContractWizCfg::loadForWizard(), m_pages, *this,
-                                              form.client().getUnsubmittedContractPath());
+    m_wizard = std::make_unique<fuvClsContractWizDb>(m_pages, *this,
+                                                     form.client().getUnsubmittedContractPath());
     m_wizard->setAppTitle(QStringLiteral("Contract Wizard"));
 }
 

@@ -36,6 +36,14 @@ public:
     QCheckBox* editBox() const { return m_edit; }
     QPushButton* searchButton() const { return m_search; }
     bool locked() const;
+    // Asks before a stored customer's particulars are opened to changes, when
+    // the Edit Customer box is ticked and shown; false, with the box cleared,
+    // unless the clerk says Yes.
+    bool confirmEditCustomer();
+    // The particulars of this buyer (not the SSN box) as a stored customer
+    // shows them, or open to typing.
+    void lockBuyer();
+    void unlockBuyer();
 
 signals:
     // Enter is to leave the page only while no SSN is half typed.
@@ -60,11 +68,6 @@ private:
     bool enterGoesToNext() const;
     bool sameNumberAsOtherBuyer() const;
     void editClicked();
-    bool confirmEditCustomer();
-    // The particulars of this buyer (not the SSN box) as a stored customer
-    // shows them, or open to typing.
-    void lockBuyer();
-    void unlockBuyer();
     void showParticularsEditable(bool editable);
     void writeField(QObject* control, bool quiet);
     void write(QObject* control);

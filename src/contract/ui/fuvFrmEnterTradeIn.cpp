@@ -443,10 +443,7 @@ void fuvFrmEnterTradeIn::fillTradeInGrid()
 {
     m_updating = true;
     const int count = m_list->Count();
-    if (m_visibleRows < 0)
-        m_visibleRows = std::max(flxTradeInList->height(), flxTradeInList->minimumHeight()) *
-                        twipsPerPixel / gridRowTwips;
-    const int rows = std::max(count, m_visibleRows);
+    const int rows = std::max(count, visibleGridRows());
     flxTradeInList->setRowCount(rows);
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
     for (int r = 0; r < count; ++r) {
@@ -474,6 +471,40 @@ void fuvFrmEnterTradeIn::fillTradeInGrid()
             flxTradeInList->setItem(r, c, new QTableWidgetItem(QString()));
     selectLastTradeIn();
     m_updating = false;
+}
+
+int fuvFrmEnterTradeIn::visibleGridRows()
+{
+    if (m_visibleRows < 0)
+        m_visibleRows = std::max(flxTradeInList->height(), flxTradeInList->minimumHeight()) *
+                        twipsPerPixel / gridRowTwips;
+    return m_visibleRows;
+}
+
+void fuvFrmEnterTradeIn::clearTradeInGrid()
+{
+    m_updating = true;
+    flxTradeInList->scrollToTop();
+    flxTradeInList->setRowCount(visibleGridRows());
+    flxTradeInList->clearContents();
+    for (int r = 0; r < flxTradeInList->rowCount(); ++r)
+        for (int c = 0; c < flxTradeInList->columnCount(); ++c)
+            flxTradeInList->setItem(r, c, new QTableWidgetItem(QString()));
+    layoutTradeInGrid();
+    m_updating = false;
+}
+
+void fuvFrmEnterTradeIn::cancelWizard()
+{
+    clearMarks();
+    if (auto* wizard = contractWizard())
+        wizard->Cancel();
+}
+
+void fuvFrmEnterTradeIn::selectComboEntry(QComboBox* combo, const QString& value)
+{
+    const int found = combo->findText(value, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(found >= 0 ? found : 0);
 }
 
 void fuvFrmEnterTradeIn::selectLastTradeIn()

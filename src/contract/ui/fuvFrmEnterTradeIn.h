@@ -88,6 +88,16 @@ private:
     void m_TradeInList_Change();
     void fillTradeInGrid();
     void selectLastTradeIn();
+    // The rows the grid shows without scrolling, measured once.
+    int visibleGridRows();
+    // The grid emptied: scrolled to its top, as many blank rows as it shows,
+    // laid out again.
+    void clearTradeInGrid();
+    // Leaves the wizard as its Cancel does, with the field marks cleared
+    // first as before every move.
+    void cancelWizard();
+    // The first entry whose text is the value, else the first entry.
+    static void selectComboEntry(QComboBox* combo, const QString& value);
     int currentListRow() const;
     void comboClicked(QComboBox* combo);
     void checkChanged(QListWidget* checks, int row);

@@ -128,6 +128,14 @@ QWidget* fuvFrmScheduleTabs::buildAprTab()
     m_flxAprTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_flxAprTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_flxAprTable->setSelectionBehavior(QAbstractItemView::SelectItems);
+    loadAprTable();
+    m_flxAprTable->verticalHeader()->setDefaultSectionSize(22);
+    box->addWidget(m_flxAprTable);
+    return tab;
+}
+
+void fuvFrmScheduleTabs::loadAprTable()
+{
     for (int r = 0; r < m_aprTable.rows(); ++r) {
         for (int c = 0; c < 5; ++c)
             setCell(m_flxAprTable, r, c, m_aprTable.text(r, c));
@@ -137,9 +145,24 @@ QWidget* fuvFrmScheduleTabs::buildAprTab()
     m_flxAprTable->setColumnWidth(0, 615 / 15 + 8);
     for (int c = 1; c < 5; ++c)
         m_flxAprTable->setColumnWidth(c, 765 / 15 + 8);
-    m_flxAprTable->verticalHeader()->setDefaultSectionSize(22);
-    box->addWidget(m_flxAprTable);
-    return tab;
+}
+
+void fuvFrmScheduleTabs::layoutContractGrid()
+{
+    fuvFrmScheduleTabsParts::layoutScheduleColumns(*m_contract.grid);
+}
+
+void fuvFrmScheduleTabs::layoutLoanGrid()
+{
+    fuvFrmScheduleTabsParts::layoutScheduleColumns(*m_loan.grid);
+}
+
+void fuvFrmScheduleTabs::layoutGrid(const Schedule& schedule)
+{
+    if (schedule.loan)
+        layoutLoanGrid();
+    else
+        layoutContractGrid();
 }
 
 QWidget* fuvFrmScheduleTabs::buildScheduleTab(Schedule& schedule)
@@ -200,7 +223,7 @@ QWidget* fuvFrmScheduleTabs::buildScheduleTab(Schedule& schedule)
     schedule.grid->verticalHeader()->setVisible(false);
     schedule.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     schedule.grid->verticalHeader()->setDefaultSectionSize(22);
-    fuvFrmScheduleTabsParts::layoutScheduleColumns(*schedule.grid);
+    layoutGrid(schedule);
     box->addWidget(schedule.grid, 1);
 
     auto* totals = new QHBoxLayout;
@@ -300,7 +323,7 @@ void fuvFrmScheduleTabs::clearSchedule(Schedule& schedule)
     schedule.grid->clearContents();
     schedule.grid->setRowCount(schedule.gridRowsSeen > 0 ? schedule.gridRowsSeen
                                                          : designedScheduleRows);
-    fuvFrmScheduleTabsParts::layoutScheduleColumns(*schedule.grid);
+    layoutGrid(schedule);
     for (fuvCtlNumberBox* total :
          {schedule.totalDays, schedule.totalInterest, schedule.endingBalance})
         total->setValue(0);
@@ -358,19 +381,7 @@ void fuvFrmScheduleTabs::printTable(bool showPreview)
     const int tab = currentIndex();
     static const char* const titles[] = {"APR Table", "Contract Schedule", "Loan Schedule"};
     const QTableWidget* grid = tab == 0 ? m_flxAprTable : tab == 1 ? m_contract.grid : m_loan.grid;
-    QVector<QStringList> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-        rows << cells;
-    }
-    const QStringList headings =
-        tab == 0 ? QStringList{QStringLiteral("Months")}
-                 : QStringList{QStringLiteral("#"), QStringLiteral("Date"), QStringLiteral("Days"),
-                               QStringLiteral("Interest"), QStringLiteral("Balance")};
-    m_print = std::make_unique<fuvClsHalfTablePrint>(QString::fromLatin1(titles[tab]), rows,
-                                                     headings, tab == 0);
+    buildTablePainters(*grid, QString::fromLatin1(titles[tab]), tab == 0);
     fuvFrmPrintPreview preview;
     preview.setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromLatin1(titles[tab]));
     preview.setEnableEdit(QStringLiteral("False"));
@@ -391,4 +402,21 @@ void fuvFrmScheduleTabs::printTable(bool showPreview)
         preview.PrintDocument(1, last);
     }
     m_print.reset();
+}
+
+void fuvFrmScheduleTabs::buildTablePainters(const QTableWidget& grid, const QString& title,
+                                            bool aprTable)
+{
+    QVector<QStringList> rows;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            cells << (grid.item(r, c) ? grid.item(r, c)->text() : QString());
+        rows << cells;
+    }
+    const QStringList headings =
+        aprTable ? QStringList{QStringLiteral("Months")}
+                 : QStringList{QStringLiteral("#"), QStringLiteral("Date"), QStringLiteral("Days"),
+                               QStringLiteral("Interest"), QStringLiteral("Balance")};
+    m_print = std::make_unique<fuvClsHalfTablePrint>(title, rows, headings, aprTable);
 }

@@ -54,6 +54,14 @@ private:
     QWidget* buildScheduleTab(Schedule& schedule);
     void clearSchedule(Schedule& schedule);
     void fillSchedule(Schedule& schedule, fuvClsContract& contract);
+    // The APR table's cells and column widths, from the table it was given.
+    void loadAprTable();
+    // A schedule grid's designed column widths.
+    void layoutContractGrid();
+    void layoutLoanGrid();
+    void layoutGrid(const Schedule& schedule);
+    // The half-tables printTable prints, from the grid's cells.
+    void buildTablePainters(const QTableWidget& grid, const QString& title, bool aprTable);
     void highlightVehicleAge(int column);
     void highlightAddOnRate(int column);
     void scrollAprTableTo(int topRow);

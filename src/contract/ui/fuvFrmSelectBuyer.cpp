@@ -214,7 +214,7 @@ void fuvFrmSelectBuyer::fillCoverageList()
     const QSignalBlocker blocker(m_coverage);
     m_coverage->clear();
     m_coverage->addItem(QString());
-    for (const auto& pair : m_coverages.entries())
+    for (const auto& pair : CoverageList().NewEnum())
         m_coverage->addItem(pair->value().toString());
     m_coverage->setCurrentIndex(0);
     // Choosing the blank entry, as a click on it does: no coverage.
@@ -251,11 +251,41 @@ void fuvFrmSelectBuyer::refresh()
     showInsurance();
 }
 
+void fuvFrmSelectBuyer::lockBuyer1()
+{
+    m_buyer1->lockBuyer();
+}
+
+void fuvFrmSelectBuyer::unlockBuyer1()
+{
+    m_buyer1->unlockBuyer();
+}
+
+void fuvFrmSelectBuyer::lockBuyer2()
+{
+    m_buyer2->lockBuyer();
+}
+
+void fuvFrmSelectBuyer::unlockBuyer2()
+{
+    m_buyer2->unlockBuyer();
+}
+
+fuvClsCustomerLookup::Result fuvFrmSelectBuyer::lookupBySSN(const QString& ssn)
+{
+    return fuvClsCustomerLookup::lookupBySSN(ssn);
+}
+
+bool fuvFrmSelectBuyer::confirmEditCustomer(int buyer)
+{
+    return buyerPanel(buyer)->confirmEditCustomer();
+}
+
 void fuvFrmSelectBuyer::showCoverage()
 {
     const qint32 key = contract()->Insurance()->Coverage()->key();
     int found = -1;
-    for (const auto& pair : m_coverages.entries())
+    for (const auto& pair : CoverageList().NewEnum())
         if (pair->key() == key)
             found = fuvModControls::findComboText(m_coverage, pair->value().toString());
     if (found >= 0 && found != m_coverage->currentIndex())
@@ -282,9 +312,8 @@ void fuvFrmSelectBuyer::coverageSelected()
         return;
     m_updating = true;
     const int index = m_coverage->currentIndex();
-    contract()->Insurance()->setCoverage(
-        index <= 0 ? QSharedPointer<fuvClsDataPair>::create()
-                   : m_coverages.entries()[static_cast<size_t>(index - 1)]);
+    contract()->Insurance()->setCoverage(index <= 0 ? QSharedPointer<fuvClsDataPair>::create()
+                                                    : CoverageList().DataPair(qint16(index)));
     m_updating = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "contract/fuvClsContractWizPage.h"
 #include "contract/fuvClsCoverageList.h"
+#include "contract/fuvClsCustomerLookup.h"
 #include "contract/ui/fuvFrmWizardPageWindow.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 
@@ -28,7 +29,7 @@ public:
 
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
-    const fuvClsCoverageList& CoverageList() const { return m_coverages; }
+    const fuvClsDataPairList& CoverageList() const { return m_coverages.entries(); }
     // The contract's buyers and insurance, read and written straight through.
     QSharedPointer<fuvClsPerson> Buyer1() const;
     void setBuyer1(QSharedPointer<fuvClsPerson> buyer);
@@ -40,6 +41,17 @@ public:
     std::shared_ptr<qevClsPerson> person() const { return m_person; }
     void setPerson(std::shared_ptr<qevClsPerson> person) { m_person = std::move(person); }
     fuvFrmBuyerPanel* buyerPanel(int buyer) const { return buyer == 1 ? m_buyer1 : m_buyer2; }
+    // A buyer's particulars (not the SSN box) as a stored customer shows
+    // them, or open to typing.
+    void lockBuyer1();
+    void unlockBuyer1();
+    void lockBuyer2();
+    void unlockBuyer2();
+    // The stored customer with the number ("###-##-####"), or a new person
+    // when there is none; a customer table that cannot be read is a failure.
+    static fuvClsCustomerLookup::Result lookupBySSN(const QString& ssn);
+    // The buyer's (1 or 2) question before a stored customer is changed.
+    bool confirmEditCustomer(int buyer);
     // The customer chooser behind the Search buttons: the customer picked,
     // or none when the chooser was closed. Without one the buttons are hidden.
     using CustomerChooser = std::function<std::shared_ptr<qevClsPerson>()>;

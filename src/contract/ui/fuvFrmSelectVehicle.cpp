@@ -16,7 +16,6 @@
 #include "controls/fuvModControls.h"
 #include "controls/fuvModNumberText.h"
 #include "db/fuvModVersion.h"
-#include "platform/MessageBox.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -346,7 +345,7 @@ void fuvFrmSelectVehicle::showDeposits()
         const QSharedPointer<fuvClsDeposit> deposit = deposits->Deposit(row + 1);
         auto* check = new QTableWidgetItem;
         check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        check->setCheckState(deposit->Selected() ? Qt::Checked : Qt::Unchecked);
+        check->setCheckState(Qt::Unchecked);
         flxDepositList->setItem(row, 0, check);
         const QString texts[] = {
             deposit->DepositDate().toString(QStringLiteral("MM/dd/yyyy")),
@@ -365,7 +364,30 @@ void fuvFrmSelectVehicle::showDeposits()
         fuvModNumberText::displayText(deposits->total(), QStringLiteral("#,##0.00")));
     if (deposits->Count() > 0)
         flxDepositList->setCurrentCell(0, 0);
+    syncDepositChecks();
     m_updatingDeposits = false;
+}
+
+void fuvFrmSelectVehicle::syncDepositChecks()
+{
+    // Setting a check here is no click of the clerk's.
+    const bool updating = m_updatingDeposits;
+    m_updatingDeposits = true;
+    const QSharedPointer<fuvClsDepositList> deposits = DepositList();
+    for (int row = 0; row < flxDepositList->rowCount(); ++row) {
+        QTableWidgetItem* check = flxDepositList->item(row, 0);
+        if (!check)
+            continue;
+        const QSharedPointer<fuvClsDeposit> deposit = deposits->Deposit(row + 1);
+        check->setCheckState(deposit && deposit->Selected() ? Qt::Checked : Qt::Unchecked);
+    }
+    m_updatingDeposits = updating;
+}
+
+QSharedPointer<fuvClsPerson>
+fuvFrmSelectVehicle::depositorFromCustomer(const fuvClsDepositSource::Payment& payment) const
+{
+    return fuvClsDepositsFromPayments::depositorFromCustomer(payment, *contract());
 }
 
 bool fuvFrmSelectVehicle::eventFilter(QObject* watched, QEvent* event)
@@ -391,17 +413,12 @@ void fuvFrmSelectVehicle::depositChecked(QTableWidgetItem* item)
         return;
     deposit->setSelected(item->checkState() == Qt::Checked);
     contract()->AmountFinanced()->setDepositList(m_deposits->Selected());
+    syncDepositChecks();
     flxDepositList->setFocus();
 }
 
 void fuvFrmSelectVehicle::cmdSearch_Click()
 {
-    if (!m_finder) {
-        // Without the inventory the contract keeps its vehicle.
-        MessageBox::inform(QStringLiteral("Searching the inventory for a note deal is not "
-                                          "available in this version of the program."));
-        return;
-    }
     if (!contract() || m_searching)
         return;
     setSearching(true);
@@ -409,8 +426,9 @@ void fuvFrmSelectVehicle::cmdSearch_Click()
     // keeps its amount.
     contract()->AmountFinanced()->setDepositList(QSharedPointer<fuvClsDepositList>::create());
     QList<fuvClsDepositSource::Payment> deposits;
-    // No car taken leaves the contract without a vehicle.
-    contract()->setVehicle(m_finder(deposits));
+    // No car taken leaves the contract without a vehicle; a host without an
+    // inventory to search takes none.
+    contract()->setVehicle(m_finder ? m_finder(deposits) : QSharedPointer<fuvClsVehicle>());
     depositsFromPayments(deposits);
     applyInventoryTaxRate();
     setSearching(false);

@@ -48,6 +48,10 @@ public:
     // Lists the deposits taken on the chosen car; those paid by a buyer are
     // credited to the contract at once.
     void depositsFromPayments(const QList<fuvClsDepositSource::Payment>& payments);
+    // Who paid a deposit, as the list shows it: "Customer 1" or "Customer 2"
+    // for a buyer of the contract, else the payer's name.
+    QSharedPointer<fuvClsPerson>
+    depositorFromCustomer(const fuvClsDepositSource::Payment& payment) const;
 
     // The refresh from the contract, run by its change event.
     void m_Contract_Change();
@@ -64,6 +68,8 @@ private:
     QWidget* buildDeposits();
     void showDeposits();
     void depositChecked(QTableWidgetItem* item);
+    // Each row's check shows whether its deposit is selected.
+    void syncDepositChecks();
     void applyInventoryTaxRate();
     // Where the user goes on: the search without a car, else the deposits,
     // else Next.

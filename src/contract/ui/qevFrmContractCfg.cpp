@@ -288,14 +288,14 @@ void qevFrmContractCfg::Reset()
     auto settings = std::make_unique<fuvClsContractWizCfg>();
     settings->loadDB(false, false);
     const bool checked = chkOverrideGlobal->isChecked();
-    const bool keepGlobal = !checked && m_loaded;
-    const bool forceLocal = checked && m_loaded;
+    const bool keepGlobal = !checked && m_Loaded;
+    const bool forceLocal = checked && m_Loaded;
     settings->LoadReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
                       fuvClsContractWizCfg::registryValueName(), true, keepGlobal, forceLocal);
     m_settings = std::move(settings);
     connect(m_settings.get(), &fuvClsContractWizCfg::Change, this, [this] { showSettings(); });
     m_loading = false;
-    m_loaded = true;
+    m_Loaded = true;
     showSettings();
 }
 

@@ -37,8 +37,7 @@ public:
     fuvClsContractWizCfg* contractSettings() const { return m_settings.get(); }
     // Cleared by the owner before it loads its data; decides how Reset treats
     // the local switch.
-    bool loaded() const { return m_loaded; }
-    void setLoaded(bool loaded) { m_loaded = loaded; }
+    bool m_Loaded = false;
     // The employee who saves; the facade checks the right to change settings.
     void setUser(qint32 user) { m_user = user; }
 
@@ -63,7 +62,6 @@ private:
     qevClsVoreClient& m_client;
     fuvClsContractPrinters& m_printers;
     std::unique_ptr<fuvClsContractWizCfg> m_settings;
-    bool m_loaded = false;
     bool m_loading = false;
     bool m_keepSwitch = false;
     qint32 m_user = 0;
