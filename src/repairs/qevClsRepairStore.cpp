@@ -144,7 +144,8 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
     return false;
 }
 
-bool qevClsRepair::removeFromDB(qint32 miscChargeNumber, qevClsErrorMsgs& errmsgs)
+bool qevClsRepair::removeFromDB(qint32 miscChargeNumber, const qevClsTxnItemList& /*txnItems*/,
+                                qevClsErrorMsgs& errmsgs)
 {
     try {
         TransactionScope tx;

@@ -6,6 +6,7 @@
 #include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
+#include "quickbooks/qevClsTxnItemList.h"
 #include "repairs/RepairFixture.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
@@ -145,12 +146,12 @@ TEST_F(RepairStoreTest, RemovalTakesTheInvoiceItsLinesAndTheMiscChargeAlong)
     const qint32 number = miscNumberOfRepair(kStoreRetail);
     ASSERT_NE(number, -1);
 
-    ASSERT_TRUE(bill->removeFromDB(number, errors)) << shown();
+    ASSERT_TRUE(bill->removeFromDB(number, qevClsTxnItemList(), errors)) << shown();
     for (const char* table : {"tblRepairs", "tblRepairParts", "tblRepairDescriptions",
                               "tblMiscInvoices", "tblMiscInvoiceLines", "tblcustacctsmisc"})
         EXPECT_EQ(count(QString::fromLatin1(table)), 0) << table;
 
-    EXPECT_FALSE(bill->removeFromDB(-1, errors));
+    EXPECT_FALSE(bill->removeFromDB(-1, qevClsTxnItemList(), errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Repair not found."));
 
     // The number of a removed last bill is given again, without its rows.
@@ -169,7 +170,7 @@ TEST_F(RepairStoreTest, AWrongMiscChargeStopsTheRemovalWithNothingRemoved)
     auto bill = exampleBill(kStoreRetail, QDate(2024, 3, 10));
     ASSERT_TRUE(bill->addToDB(errors)) << shown();
     const QList<qint64> before = footprint();
-    EXPECT_FALSE(bill->removeFromDB(99, errors));
+    EXPECT_FALSE(bill->removeFromDB(99, qevClsTxnItemList(), errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Invalid misc charge."));
     EXPECT_EQ(footprint(), before);
 }
