@@ -1,5 +1,6 @@
 #include "accounting/qevClsInvoice.h"
 #include "common/qevClsStringList.h"
+#include "db/clsQevDBLocker.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTax.h"
@@ -135,6 +136,19 @@ TEST_F(RepairStoreTest, ARefusedPostingLeavesTheDatabaseAndTheBillAsTheyWere)
     EXPECT_FALSE(bill->addToDB(errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Repair account not setup."));
     EXPECT_EQ(footprint(), before);
+
+    // The bill's own row is written under its lock: without a computer name
+    // to lock it by, the bill is refused with the locker's message.
+    clsQevDBLocker::setComputerNameSource([] { return QString(); });
+    errors.Clear();
+    bill->charge = false;
+    const bool stored = bill->addToDB(errors);
+    clsQevDBLocker::setComputerNameSource(nullptr);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(errors.Display(), QStringLiteral("Error retrieving computer name"));
+    EXPECT_EQ(footprint(), before);
+    EXPECT_EQ(bill->id, -1);
+    EXPECT_EQ(bill->ourRepairMan()->id(), -1);
 }
 
 TEST_F(RepairStoreTest, RemovalTakesTheInvoiceItsLinesAndTheMiscChargeAlong)
