@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, qint32 user,
