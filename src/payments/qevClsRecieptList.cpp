@@ -336,9 +336,24 @@ QString qevClsRecieptList::cellText(qint32 row, int column) const
     }
 }
 
+int qevClsRecieptList::visibleColumnCount() const
+{
+    return int(std::count(m_columnShown.begin(), m_columnShown.end(), true));
+}
+
+QString qevClsRecieptList::visibleCellText(qint32 row, int position) const
+{
+    int seen = -1;
+    for (int column = 0; column < columnCount; ++column) {
+        if (m_columnShown.at(std::size_t(column)) && ++seen == position)
+            return cellText(row, column);
+    }
+    return {};
+}
+
 void qevClsRecieptList::addToGrid(GridSink& grid, ProgressSink* progress) const
 {
-    const int columns = int(columnTitles().size());
+    const int columns = visibleColumnCount();
     grid.setRowCount(0);
     grid.setRowCount(Count() + 1);
     grid.setColumnCount(columns);
@@ -349,7 +364,7 @@ void qevClsRecieptList::addToGrid(GridSink& grid, ProgressSink* progress) const
     QList<int> widths(columns, 0);
     for (qint32 row = 0; row <= Count(); ++row) {
         for (int column = 0; column < columns; ++column) {
-            const QString text = cellText(row, column);
+            const QString text = visibleCellText(row, column);
             grid.setText(row, column, text);
             widths[column] = std::max(widths[column], grid.textWidth(text) + 90);
         }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -76,6 +77,17 @@ public:
     void FromString(const QString& text);
 
 private:
+    friend class qevClsRecieptListPrintout;
+    static constexpr int columnCount = 6;
+
+    // The columns switched on, of the grid and the printout alike.
+    int visibleColumnCount() const;
+    // The cell at the position among the switched-on columns.
+    QString visibleCellText(qint32 row, int position) const;
+
     KeyedCollection<qevClsReciept> m_rows;
+    // One switch a column, all on: nothing turns one off, so the grid and
+    // the printout show every column.
+    std::array<bool, columnCount> m_columnShown{true, true, true, true, true, true};
     std::shared_ptr<fuvClsPreviewWindow> m_preview;
 };

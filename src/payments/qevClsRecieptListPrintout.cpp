@@ -13,7 +13,7 @@ const double tableMargin = 270;
 qevClsRecieptListPrintout::qevClsRecieptListPrintout(const qevClsRecieptList& list)
     : m_table(std::make_unique<fuvClsTablePainter>())
 {
-    const int columns = int(qevClsRecieptList::columnTitles().size());
+    const int columns = list.visibleColumnCount();
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8);
     m_table->setFont(font);
@@ -25,7 +25,7 @@ qevClsRecieptListPrintout::qevClsRecieptListPrintout(const qevClsRecieptList& li
     m_table->setFixedCols(0);
     for (qint32 row = 0; row <= list.Count(); ++row) {
         for (int column = 0; column < columns; ++column)
-            m_table->setTextMatrix(row, column, list.cellText(row, column));
+            m_table->setTextMatrix(row, column, list.visibleCellText(row, column));
     }
 }
 

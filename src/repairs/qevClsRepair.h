@@ -16,6 +16,7 @@ class qevClsPaymentGroup;
 class qevClsRepairParts;
 class qevClsStringList;
 class qevClsTax;
+class qevClsTxnItemList;
 class fuvClsPrintSurface;
 class fuvCtlPainter;
 
@@ -85,7 +86,9 @@ public:
     bool addToDB(qevClsErrorMsgs& errmsgs);
     // Removes the stored bill with its invoice (and its lines) and the misc
     // charge numbered miscChargeNumber (-1 for none), in one transaction.
-    bool removeFromDB(qint32 miscChargeNumber, qevClsErrorMsgs& errmsgs);
+    // txnItems, the accounting-package transactions to withdraw, is not read.
+    bool removeFromDB(qint32 miscChargeNumber, const qevClsTxnItemList& txnItems,
+                      qevClsErrorMsgs& errmsgs);
     // The current location's sales-tax rate.
     void loadCurrentTax();
     // Draws the repair order of the bill on one page: the blank form, then

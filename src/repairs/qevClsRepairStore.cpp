@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
 #include "db/NextId.h"
+#include "db/clsQevDBLocker.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscTable.h"
@@ -24,6 +25,9 @@
 #include "platform/TransactionScope.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace qevClsRepairStore {
 
@@ -74,6 +78,13 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
     const qint32 oldRepairman = m_ourRepairMan->id();
     const qint32 oldGroup = m_payment->id;
     const QDate oldGroupPosted = m_payment->postDate;
+    const auto giveBack = [&] {
+        m_ourRepairMan->setId(oldRepairman);
+        // A group posted before a later step failed was taken back with the
+        // rest.
+        m_payment->id = oldGroup;
+        m_payment->postDate = oldGroupPosted;
+    };
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
@@ -101,19 +112,49 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
         }
         const auto number = qint32(
             NextId::of(db, QStringLiteral("tblRepairs"), QStringLiteral("Transaction_Number")));
+        const bool storedCharge = charge;
+        // The row is appended holding only its number and is locked while
+        // its other columns are written.
+        Recordset row(tx.connection(),
+                      QStringLiteral("SELECT Transaction_Number, Stock_Number, Date, Repair_Made, "
+                                     "Parts_Amount, Labor_Amount, Outside_Repair_Amount, towing, "
+                                     "Sales_Tax_ID, Our_Repairman, Outside_Repairman, Remarks, "
+                                     "Charged, Pickupdate, salesReciept, invoiceID, groupID, "
+                                     "Locked_By FROM tblRepairs WHERE Transaction_Number = ?"),
+                      {number});
+        row.addNew();
+        row.setValue(QStringLiteral("Transaction_Number"), number);
+        row.update();
+        const clsQevDBLocker& locker = clsQevDBLocker::instance();
+        if (!locker.lockCurrentRecord(row, errmsgs)) {
+            giveBack();
+            return false;
+        }
         if (m_ourRepairMan->id() == -1)
             m_ourRepairMan->setId(0);
-        const bool storedCharge = charge;
-        db.execute(QStringLiteral(
-                       "INSERT INTO tblRepairs (Transaction_Number, Stock_Number, Date, "
-                       "Repair_Made, Parts_Amount, Labor_Amount, Outside_Repair_Amount, towing, "
-                       "Sales_Tax_ID, Our_Repairman, Outside_Repairman, Remarks, Charged, "
-                       "Pickupdate, salesReciept, invoiceID, groupID) VALUES (?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {number, stocknum, repairDate, description, m_parts->total(), laborCost,
-                    outSideCost, towingCost, m_tsalesTax->TaxID(), m_ourRepairMan->id(),
-                    m_outsideRepairMan->companyid, remark, charge, PickUpDate, salesReciept,
-                    storedCharge ? charged->id : -1, m_payment->id});
+        row.edit();
+        const std::initializer_list<std::pair<const char*, QVariant>> columns{
+            {"Stock_Number", stocknum},
+            {"Date", repairDate},
+            {"Repair_Made", description},
+            {"Parts_Amount", m_parts->total()},
+            {"Labor_Amount", laborCost},
+            {"Outside_Repair_Amount", outSideCost},
+            {"towing", towingCost},
+            {"Sales_Tax_ID", m_tsalesTax->TaxID()},
+            {"Our_Repairman", m_ourRepairMan->id()},
+            {"Outside_Repairman", m_outsideRepairMan->companyid},
+            {"Remarks", remark},
+            {"Charged", charge},
+            {"Pickupdate", PickUpDate},
+            {"salesReciept", salesReciept},
+            {"invoiceID", storedCharge ? charged->id : -1},
+            {"groupID", m_payment->id}};
+        for (const auto& [name, value] : columns)
+            row.setValue(QString::fromLatin1(name), value);
+        row.update();
+        // A lock that cannot be released is reported; the bill stays stored.
+        locker.unLockCurrentRecord(row, errmsgs, true);
         for (const auto& service : m_services->NewEnum())
             db.execute(QStringLiteral("INSERT INTO tblRepairDescriptions (Repairid, Repairmade) "
                                       "VALUES (?, ?)"),
@@ -137,14 +178,12 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
     } catch (const RaisedError& failure) {
         errmsgs.Add(failure.description());
     }
-    m_ourRepairMan->setId(oldRepairman);
-    // A group posted before a later step failed was taken back with the rest.
-    m_payment->id = oldGroup;
-    m_payment->postDate = oldGroupPosted;
+    giveBack();
     return false;
 }
 
-bool qevClsRepair::removeFromDB(qint32 miscChargeNumber, qevClsErrorMsgs& errmsgs)
+bool qevClsRepair::removeFromDB(qint32 miscChargeNumber, const qevClsTxnItemList& /*txnItems*/,
+                                qevClsErrorMsgs& errmsgs)
 {
     try {
         TransactionScope tx;

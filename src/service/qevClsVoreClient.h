@@ -172,6 +172,8 @@ public:
     // Releases this workstation's lock on the buyer rows of a stock number,
     // taken when a payment, misc-charge or payoff window asked what is owed.
     bool unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
+    // The same for the deal's stock number.
+    bool unlockBuyerTable(const qevClsDeal& deal, qevClsErrorMsgs& errmsgs);
     // The id of a buyer-table lock held on a main server, -1 for none. This
     // program holds no such lock, so it stays -1 here; the payment windows
     // set it back to -1 when they give an account back.
@@ -524,6 +526,10 @@ public:
     // ---- misc charges (qevClsVoreClientMiscCharges.cpp) ----
     // The misc-ledger rows of a stock number, repair rows included.
     qevClsMiscRecords getMiscAccount(qint32 stockNumber, qevClsErrorMsgs& errmsgs) const;
+    // ReadOnly is not read: the rows are the same whether or not they are
+    // to be changed.
+    qevClsMiscRecords getMiscAccount(qint32 stockNumber, bool ReadOnly,
+                                     qevClsErrorMsgs& errmsgs) const;
     // Moves the charge numbered PaymentNumber to newDate (a date of 0
     // changes nothing); the ledger rows come back in miscAccount.
     bool editMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,

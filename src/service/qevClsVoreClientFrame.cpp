@@ -1,6 +1,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/clsQevDBLocker.h"
+#include "deal/qevClsDeal.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
@@ -43,6 +44,11 @@ bool qevClsVoreClient::unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& err
         return false;
     emit changed(Change::BuyerLock, stockNumber);
     return true;
+}
+
+bool qevClsVoreClient::unlockBuyerTable(const qevClsDeal& deal, qevClsErrorMsgs& errmsgs)
+{
+    return unlockBuyerTable(deal.stocknum(), errmsgs);
 }
 
 bool qevClsVoreClient::forceUpdate(qevClsErrorMsgs& errmsgs) const

@@ -121,6 +121,12 @@ qevClsMiscRecords qevClsVoreClient::getMiscAccount(qint32 stockNumber,
     return qevClsVoreClientMiscCharges::ledgerRows(stockNumber, errmsgs);
 }
 
+qevClsMiscRecords qevClsVoreClient::getMiscAccount(qint32 stockNumber, bool /*ReadOnly*/,
+                                                   qevClsErrorMsgs& errmsgs) const
+{
+    return getMiscAccount(stockNumber, errmsgs);
+}
+
 bool qevClsVoreClient::editMiscCharge(qint32 user, qint32 stockNumber, qint32 id,
                                       qint32 PaymentNumber, qint32 paymentNumberToAddTo,
                                       qint32 paymentIDtoAddto, double newAmt, const QDate& newDate,

@@ -14,6 +14,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
+#include "quickbooks/qevClsTxnItemList.h"
 #include "repairs/QXVclsRepairSummary.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairList.h"
@@ -133,7 +134,7 @@ bool qevClsVoreClient::removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair
         user, Access{&qevClsEmployee::PrivAddRepair}, errmsgs, Change::Repair,
         [&] {
             repair.invoice()->fromID();
-            return repair.removeFromDB(PaymentNum, errmsgs);
+            return repair.removeFromDB(PaymentNum, qevClsTxnItemList(), errmsgs);
         },
         [&] { return repair.stocknum; });
 }

@@ -97,13 +97,21 @@ protected:
     }
 };
 
-// The second car misses its colour: OK refuses it and the window keeps
-// the typed car; ticked, OK stores it. After a stored car Exit is the
+// The first car goes in with Return in its cost box. The second car misses
+// its colour: OK refuses it and the window keeps the typed car; ticked, OK
+// stores it. After a stored car Exit is the
 // default button, so Return closes the window.
 TEST_F(AddCarByKeyboardTest, TwoCarsInARowWithARefusalBetweenAreBothStored)
 {
     typeCar(QStringLiteral("1HGCM82633A004352"), QStringLiteral("A-17"), true);
-    pressReturn();
+    // A cost typed over and committed with Return in its box, which the
+    // box is never left for, is the cost stored.
+    auto* cost = box<fuvCtlNumberBox>("numBuyAmount")->textBox();
+    cost->setFocus();
+    cost->selectAll();
+    QTest::keyClicks(cost, QStringLiteral("1234.5"));
+    QTest::keyClick(cost, Qt::Key_Return);
+    QCoreApplication::processEvents();
     ASSERT_EQ(allShown(), QStringLiteral("Success!|Car Added."));
     ASSERT_EQ(storedCars(), 1);
     boxes.clear();
@@ -128,7 +136,8 @@ TEST_F(AddCarByKeyboardTest, TwoCarsInARowWithARefusalBetweenAreBothStored)
     const struct {
         const char* vin;
         const char* stockId;
-    } cars[] = {{"1HGCM82633A004352", "A-17"}, {"2HGCM82633A004350", "A-18"}};
+        qint64 costCents;
+    } cars[] = {{"1HGCM82633A004352", "A-17", 123450}, {"2HGCM82633A004350", "A-18", 425075}};
     for (const auto& car : cars) {
         SCOPED_TRACE(car.vin);
         qevClsCar stored;
@@ -140,7 +149,7 @@ TEST_F(AddCarByKeyboardTest, TwoCarsInARowWithARefusalBetweenAreBothStored)
         EXPECT_EQ(stored.StockId(), QString::fromLatin1(car.stockId));
         EXPECT_EQ(stored.Model(), QStringLiteral("Road Star"));
         EXPECT_EQ(stored.buyDate(), QDate(2026, 12, 18));
-        EXPECT_EQ(qRound64(stored.BuyAmount() * 100), 425075);
+        EXPECT_EQ(qRound64(stored.BuyAmount() * 100), car.costCents);
         EXPECT_EQ(stored.color().Count(), 1);
     }
 

@@ -60,6 +60,8 @@ TEST_F(AddVehicleWindowTest, AFilledWindowStoresTheCarAndStartsTheCompanion)
     EXPECT_EQ(shown("txtDealerName"), QStringLiteral("Lone Star Wholesale"));
     EXPECT_EQ(box<QComboBox>("cboMake")->currentText(), QStringLiteral("Alpha Motors"));
     EXPECT_EQ(box<QComboBox>("cboModel")->currentText(), QStringLiteral("Road Star"));
+    // Leaving the cost box hands the cost to the vehicle.
+    EXPECT_EQ(qRound64(window->tCar().BuyAmount() * 100), 425075);
     WindowTesting::saveScreenshot(*window, QStringLiteral("add-car-filled.png"));
 
     QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);

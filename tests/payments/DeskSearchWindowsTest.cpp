@@ -4,6 +4,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "payments/ui/qevFrmSearchReciepts.h"
 #include "payments/ui/qevFrmTransferDeposit.h"
 #include "platform/DbConnection.h"
@@ -149,6 +150,10 @@ TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)
     navigator.deposit = deposit;
     QTest::mouseClick(child<QPushButton>(window, "cmdChooseDeposit"), Qt::LeftButton);
     EXPECT_FALSE(child<QWidget>(window, "fmeNoDeposit")->isVisible());
+    // The chosen deposit is the first item of the window's deposit list.
+    ASSERT_EQ(window.DepositList()->Count(), 1);
+    const auto chosen = window.DepositList()->shared(1);
+    EXPECT_EQ(chosen->id, 1);
     navigator.noteDeal = 21;
     QTest::mouseClick(child<QPushButton>(window, "cmdChooseCar"), Qt::LeftButton);
     EXPECT_FALSE(child<QWidget>(window, "fmeNoCar")->isVisible());
@@ -161,7 +166,8 @@ TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)
     QTest::mouseClick(child<QPushButton>(window, "cmdTransferDeposit"), Qt::LeftButton);
     EXPECT_EQ(lastBox(), QStringLiteral("Success!: Deposit Transferred!"));
     // The deposit handed to the facade carries the chosen car's deal.
-    EXPECT_EQ(deposit->deal->stocknum(), 21);
+    EXPECT_EQ(chosen->deal->stocknum(), 21);
+    EXPECT_EQ(window.DepositList()->Count(), 0);
     EXPECT_EQ(db.connect()
                   ->scalar(QStringLiteral("SELECT stocknum FROM tblPaymentGroup WHERE id = 1"))
                   .toInt(),

@@ -104,14 +104,14 @@ TEST_F(ReceiptQueryResultsTest, AnOtherPaymentIsRemovedFromTheResultsWithOneMess
         EXPECT_EQ(grid->rowCount(), rows);
         EXPECT_NE(rowOf(list, other), -1);
 
-        // Print shows the list's own preview over the results.
+        // Print shows the list's own preview, owned by no window.
         auto* print = DeskWindowHelpers::child<QPushButton>(results, "cmdPrintRecList");
         print->setFocus();
         QTest::keyClick(print, Qt::Key_Space);
         ASSERT_EQ(previews.windows().size(), 1);
         EXPECT_EQ(previews.windows().first()->document.caption,
                   QStringLiteral("Print Preview - Reciept Query"));
-        EXPECT_EQ(previews.windows().first()->owner, &results);
+        EXPECT_EQ(previews.windows().first()->owner, nullptr);
         results.close();
     });
     auto* find = DeskWindowHelpers::child<QPushButton>(search, "cmdSearch");

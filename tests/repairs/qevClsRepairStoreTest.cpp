@@ -1,11 +1,13 @@
 #include "accounting/qevClsInvoice.h"
 #include "common/qevClsStringList.h"
+#include "db/clsQevDBLocker.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTax.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
+#include "quickbooks/qevClsTxnItemList.h"
 #include "repairs/RepairFixture.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
@@ -134,6 +136,19 @@ TEST_F(RepairStoreTest, ARefusedPostingLeavesTheDatabaseAndTheBillAsTheyWere)
     EXPECT_FALSE(bill->addToDB(errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Repair account not setup."));
     EXPECT_EQ(footprint(), before);
+
+    // The bill's own row is written under its lock: without a computer name
+    // to lock it by, the bill is refused with the locker's message.
+    clsQevDBLocker::setComputerNameSource([] { return QString(); });
+    errors.Clear();
+    bill->charge = false;
+    const bool stored = bill->addToDB(errors);
+    clsQevDBLocker::setComputerNameSource(nullptr);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(errors.Display(), QStringLiteral("Error retrieving computer name"));
+    EXPECT_EQ(footprint(), before);
+    EXPECT_EQ(bill->id, -1);
+    EXPECT_EQ(bill->ourRepairMan()->id(), -1);
 }
 
 TEST_F(RepairStoreTest, RemovalTakesTheInvoiceItsLinesAndTheMiscChargeAlong)
@@ -145,12 +160,12 @@ TEST_F(RepairStoreTest, RemovalTakesTheInvoiceItsLinesAndTheMiscChargeAlong)
     const qint32 number = miscNumberOfRepair(kStoreRetail);
     ASSERT_NE(number, -1);
 
-    ASSERT_TRUE(bill->removeFromDB(number, errors)) << shown();
+    ASSERT_TRUE(bill->removeFromDB(number, qevClsTxnItemList(), errors)) << shown();
     for (const char* table : {"tblRepairs", "tblRepairParts", "tblRepairDescriptions",
                               "tblMiscInvoices", "tblMiscInvoiceLines", "tblcustacctsmisc"})
         EXPECT_EQ(count(QString::fromLatin1(table)), 0) << table;
 
-    EXPECT_FALSE(bill->removeFromDB(-1, errors));
+    EXPECT_FALSE(bill->removeFromDB(-1, qevClsTxnItemList(), errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Repair not found."));
 
     // The number of a removed last bill is given again, without its rows.
@@ -169,7 +184,7 @@ TEST_F(RepairStoreTest, AWrongMiscChargeStopsTheRemovalWithNothingRemoved)
     auto bill = exampleBill(kStoreRetail, QDate(2024, 3, 10));
     ASSERT_TRUE(bill->addToDB(errors)) << shown();
     const QList<qint64> before = footprint();
-    EXPECT_FALSE(bill->removeFromDB(99, errors));
+    EXPECT_FALSE(bill->removeFromDB(99, qevClsTxnItemList(), errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Invalid misc charge."));
     EXPECT_EQ(footprint(), before);
 }

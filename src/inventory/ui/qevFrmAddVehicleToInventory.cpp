@@ -237,6 +237,8 @@ bool qevFrmAddVehicleToInventory::eventFilter(QObject* watched, QEvent* event)
             platesLeft();
         else if (watched == m_mskVin)
             m_car->setVin(m_mskVin->text());
+        else if (watched == m_numBuyAmount->textBox())
+            buyAmountValidated();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -392,10 +394,13 @@ void qevFrmAddVehicleToInventory::TriggerEvents()
     bodyLeft();
     makeLeft();
     modelLeft();
-    locationLeft();
     m_car->setLicensePlateNumber(m_mskPlates->text().remove(QLatin1Char('_')).trimmed());
     m_car->setVin(m_mskVin->text());
     m_car->setMileage(static_cast<qint64>(fuvModMath::roundTo(m_numMileage->value(), 0)));
+}
+
+void qevFrmAddVehicleToInventory::buyAmountValidated()
+{
     m_car->setBuyAmount(m_numBuyAmount->value());
 }
 
@@ -452,6 +457,11 @@ void qevFrmAddVehicleToInventory::commit()
     qevClsErrorMsgs errors;
     AddCarEntry::checkInventoryAccount(errors);
     TriggerEvents();
+    // Return takes the default button without leaving the box it is typed
+    // in, so the location and the cost, which only their boxes' leaving
+    // copy, are taken here too: a value typed last is not lost.
+    locationLeft();
+    buyAmountValidated();
     if (m_car->auctionSource().companyid == -1)
         m_car->auctionSource().companyid = 0;
 

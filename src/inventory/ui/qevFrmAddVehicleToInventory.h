@@ -82,6 +82,7 @@ private:
     void locationLeft();
     void buyerLeft();
     void platesLeft();
+    void buyAmountValidated();
     void surchargeClicked();
     void chooseSource(bool auction);
     void commit();

@@ -189,6 +189,7 @@ void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
         amount->setLimitDecimals(2);
         amount->setMax(999999.99);
     }
+    m_numBuyAmount->textBox()->installEventFilter(this);
     add(label("lblBuyAmount", QStringLiteral("Vehicle Cost"), frame), m_numBuyAmount);
     add(label("lblACV", QStringLiteral("Actual Cost"), frame), m_numACV);
 

@@ -231,8 +231,9 @@ void qevFrmQueryResults::showFee(int row)
 
 void qevFrmQueryResults::printReciepts()
 {
-    // The list prints itself, over this window.
-    m_reciepts->printList(std::nullopt, std::nullopt, this);
+    // The list prints itself: its preview stands on its own, with no
+    // position given and no owner window.
+    m_reciepts->printList(std::nullopt, std::nullopt, nullptr);
 }
 
 void qevFrmQueryResults::removeOther()

@@ -31,6 +31,7 @@
 #include "payments/qevClsPaymentType.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
+#include "payments/ui/PaymentKindFrame.h"
 #include "payments/ui/PaymentStateFrames.h"
 #include "payments/ui/WayPaidFrame.h"
 #include "platform/DbException.h"
@@ -171,6 +172,7 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
     buttons->addWidget(m_cmdCancel);
 
     m_frames = new PaymentStateFrames(this);
+    m_fmePaymentType = new PaymentKindFrame(this);
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
     body->addWidget(m_frames, 1);
@@ -206,6 +208,11 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
 }
 
 qevFrmMakePayment::~qevFrmMakePayment() = default;
+
+void qevFrmMakePayment::setKind(Kind kind)
+{
+    m_fmePaymentType->select(kind);
+}
 
 void qevFrmMakePayment::setSpanishCaptions()
 {
@@ -306,7 +313,7 @@ bool qevFrmMakePayment::confirmDeal()
 bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person, qint32 stockNumber)
 {
     using namespace qevFrmMakePaymentParts;
-    m_kind = Kind::Note;
+    setKind(Kind::Note);
     setPassTo(0);
     if (!person || person->id() == -1)
         return false;
@@ -437,7 +444,7 @@ void qevFrmMakePayment::doNote()
 
 bool qevFrmMakePayment::prepareOther()
 {
-    m_kind = Kind::Other;
+    setKind(Kind::Other);
     setPassTo(0);
     m_frames->setInfo(QString());
     m_payer = std::make_shared<qevClsPerson>();
@@ -468,7 +475,7 @@ bool qevFrmMakePayment::prepareOther()
 
 bool qevFrmMakePayment::prepareDeposit()
 {
-    m_kind = Kind::Deposit;
+    setKind(Kind::Deposit);
     setPassTo(0);
     m_payer = std::make_shared<qevClsPerson>();
     const bool chosen = m_navigator.chooseCustomer(this, true, *m_payer);
@@ -552,7 +559,7 @@ bool qevFrmMakePayment::buildGroup(qevClsPaymentGroup& group, qevClsErrorMsgs& e
         change->toPrint = account->accountType()->accountType == 2;
         change->setPaymenttoCust(m_payer);
     }
-    group.paymentType->setId(PaymentEntryCheck::payType(m_kind));
+    group.paymentType->setId(PaymentEntryCheck::payType(m_fmePaymentType->kind()));
     group.paymentDate = m_dtpPaymentDate->date();
     m_paymentType = group.paymentType->id();
     group.casher->setId(m_user);
@@ -574,7 +581,7 @@ void qevFrmMakePayment::receivePayment()
     const WindowBusySpan busy(this);
     const auto& lines = *m_wayPaid->paymentList();
     PaymentEntryCheck::Entry entry;
-    entry.kind = m_kind;
+    entry.kind = m_fmePaymentType->kind();
     entry.linesTotal = lines.total();
     entry.hasLines = lines.Count() > 0;
     entry.firstPaymentTotal = lines.Count() > 0 ? lines.item(1)->total() : 0;
@@ -592,7 +599,7 @@ void qevFrmMakePayment::receivePayment()
     entry.salesperson = m_cboSalesPerson->currentText();
     qevClsErrorMsgs errors;
     PaymentEntryCheck::check(entry, QDate::currentDate(), errors);
-    if (m_kind == Kind::Other && !entry.customer.isEmpty())
+    if (m_fmePaymentType->kind() == Kind::Other && !entry.customer.isEmpty())
         m_payer->setLastName(entry.customer);
     if (errors.Count() > 0) {
         MessageBox::error(errors.Display());
@@ -665,7 +672,7 @@ void qevFrmMakePayment::receivePayment()
     if (errors.Count() == 0 && !position.paidOff)
         fillPosition(position.nextPayment, position.nextDueDate, position.balance,
                      m_contractPayment, position.behindAhead, miscAfter, false);
-    if (m_kind == Kind::Deposit) {
+    if (m_fmePaymentType->kind() == Kind::Deposit) {
         setVisibleFrame(frameDepositHistory);
         showDepositHistory();
         // Messages with the posting: the deposits are listed, but the
@@ -716,7 +723,7 @@ void qevFrmMakePayment::removeLastPayment()
             fillPosition(position.nextPayment, position.nextDueDate, position.balance,
                          position.contractPayment, position.behindAhead, *m_miscListBeforePayment,
                          true);
-        if (m_kind == Kind::Deposit)
+        if (m_fmePaymentType->kind() == Kind::Deposit)
             showDepositHistory();
     }
     // The posted group's id stays: a removal that came back with messages

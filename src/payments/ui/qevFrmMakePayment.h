@@ -6,6 +6,7 @@
 #include <memory>
 
 class PaymentDeskNavigator;
+class PaymentKindFrame;
 class PaymentStateFrames;
 class QComboBox;
 class QDateEdit;
@@ -39,7 +40,8 @@ public:
     int passTo() const { return m_passTo; }
     void setVisibleFrame(int code);
     int visibleFrame() const;
-    void setKind(Kind kind) { m_kind = kind; }
+    // Ticks the kind's option in the hidden payment-type frame.
+    void setKind(Kind kind);
     // The sale's payment: who pays, for which car, on which day (fixed).
     void setSale(const QString& customer, const QString& car, const QDate& paymentDate,
                  bool withoutSpecialCredit);
@@ -95,7 +97,6 @@ private:
     qevClsVoreClient& m_client;
     PaymentDeskNavigator& m_navigator;
     const qint32 m_user;
-    Kind m_kind = Kind::Note;
     int m_passTo = 0;
     double m_passedAmt = 0;
     std::shared_ptr<qevClsDeal> m_deal;
@@ -116,6 +117,7 @@ private:
     QComboBox* m_cboSalesPerson = nullptr;
     WayPaidFrame* m_wayPaid = nullptr;
     PaymentStateFrames* m_frames = nullptr;
+    PaymentKindFrame* m_fmePaymentType = nullptr;
     QPushButton* m_cmdMakePayment = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     QPushButton* m_cmdCalculatePayoff = nullptr;

@@ -2,6 +2,8 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
 #include "payments/ui/DeskControls.h"
@@ -17,11 +19,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, qint32 user,
                                                QWidget* parent)
-    : QDialog(parent), m_navigator(navigator), m_user(user),
-      m_person(std::make_shared<qevClsPerson>()), m_personList(std::make_shared<qevClsPersonList>())
+    : QDialog(parent), m_navigator(navigator), m_person(std::make_shared<qevClsPerson>()),
+      m_personList(std::make_shared<qevClsPersonList>()), m_deal(std::make_shared<qevClsDeal>())
 {
     using DeskControls::named;
     setObjectName(QStringLiteral("qevFrmSearchByCustomer"));
@@ -81,6 +84,11 @@ qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, 
     (new QHBoxLayout(fmeAction))->addWidget(m_optMakePayment);
     fmeAction->hide();
 
+    m_numUser = named(new fuvCtlNumberBox(this), "numUser");
+    m_numUser->setMax(2147483647.0);
+    m_numUser->setValue(user);
+    m_numUser->hide();
+
     m_cmdSearchByCar =
         named(new QPushButton(QStringLiteral("&Search By Vehicle"), this), "cmdSearchByCar");
     m_cmdSearchByCar->setAutoDefault(false);
@@ -112,6 +120,16 @@ qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, 
 }
 
 qevFrmSearchByCustomer::~qevFrmSearchByCustomer() = default;
+
+bool qevFrmSearchByCustomer::disabled() const
+{
+    return modMainForm::isBusy(this);
+}
+
+qint32 qevFrmSearchByCustomer::user() const
+{
+    return qint32(std::lround(m_numUser->value()));
+}
 
 void qevFrmSearchByCustomer::setSpanishCaptions()
 {
@@ -161,7 +179,7 @@ bool qevFrmSearchByCustomer::searchPersons(const QString& noneMessage)
         m_person = m_personList->item(1);
         return true;
     }
-    if (auto chosen = m_navigator.chooseListedCustomer(this, m_user, m_personList))
+    if (auto chosen = m_navigator.chooseListedCustomer(this, user(), m_personList))
         m_person = std::move(chosen);
     return true;
 }
@@ -183,12 +201,12 @@ void qevFrmSearchByCustomer::searchByCar()
     if (modMainForm::isBusy(this))
         return;
     modMainForm::beginBusy(this);
-    m_dealStock = -1;
-    const qint32 stock = m_navigator.findNoteDeal(this, m_user);
+    m_deal = std::make_shared<qevClsDeal>();
+    const qint32 stock = m_navigator.findNoteDeal(this, user());
     modMainForm::endBusy(this);
     if (stock == -1)
         return;
-    m_dealStock = stock;
+    m_deal->setStocknum(stock);
     auto buyer = std::make_shared<qevClsPerson>();
     try {
         buyer->fromStock(stock, 1);
@@ -207,11 +225,11 @@ void qevFrmSearchByCustomer::cmdSearchClick()
     if (m_optDeposit->isChecked() || m_optOther->isChecked() || m_optRefund->isChecked()) {
         modMainForm::beginBusy(this);
         if (m_optDeposit->isChecked())
-            m_navigator.receiveDeposit(this, m_user);
+            m_navigator.receiveDeposit(this, user());
         else if (m_optOther->isChecked())
-            m_navigator.receiveOtherPayment(this, m_user);
+            m_navigator.receiveOtherPayment(this, user());
         else
-            m_navigator.recordRefund(this, m_user);
+            m_navigator.recordRefund(this, user());
         modMainForm::endBusy(this);
         accept();
         return;
@@ -236,7 +254,7 @@ void qevFrmSearchByCustomer::cmdSearchClick()
     if (!m_optMakePayment->isChecked())
         return;
     modMainForm::beginBusy(this);
-    m_navigator.receiveNotePayment(this, m_user, m_person, m_dealStock);
+    m_navigator.receiveNotePayment(this, user(), m_person, m_deal->stocknum());
     modMainForm::endBusy(this);
     accept();
 }

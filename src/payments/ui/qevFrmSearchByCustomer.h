@@ -8,6 +8,8 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class fuvCtlNumberBox;
+class qevClsDeal;
 class qevClsPerson;
 class qevClsPersonList;
 
@@ -21,11 +23,20 @@ public:
     qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, qint32 user, QWidget* parent = nullptr);
     ~qevFrmSearchByCustomer() override;
 
+    // The person search of the window: filters a search sets stay set
+    // until a later search changes or clears them.
+    std::shared_ptr<qevClsPersonList>& PersonList() { return m_personList; }
     // The chosen customer; an empty person until one is found.
+    std::shared_ptr<qevClsPerson>& person() { return m_person; }
     const std::shared_ptr<qevClsPerson>& person() const { return m_person; }
-    // The stock number of the deal chosen by its vehicle, -1 for none.
-    qint32 dealStock() const { return m_dealStock; }
+    // The deal chosen by its vehicle; stock number -1 for none.
+    std::shared_ptr<qevClsDeal>& deal() { return m_deal; }
+    // True while a window opened from here runs.
+    bool disabled() const;
+    // The id of the employee at the keyboard, in a box no one sees.
+    fuvCtlNumberBox* numUser() const { return m_numUser; }
 
+    QRadioButton* optMakePayment() const { return m_optMakePayment; }
     QRadioButton* optNote() const { return m_optNote; }
     QRadioButton* optOther() const { return m_optOther; }
     QRadioButton* optDeposit() const { return m_optDeposit; }
@@ -45,11 +56,14 @@ private:
     // picks; false when nobody matched (the message is shown here).
     bool searchPersons(const QString& noneMessage);
 
+    qint32 user() const;
+
     PaymentDeskNavigator& m_navigator;
-    const qint32 m_user;
     std::shared_ptr<qevClsPerson> m_person;
     std::shared_ptr<qevClsPersonList> m_personList;
-    qint32 m_dealStock = -1;
+    std::shared_ptr<qevClsDeal> m_deal;
+
+    fuvCtlNumberBox* m_numUser = nullptr;
 
     QLineEdit* m_txtFirstname = nullptr;
     QLineEdit* m_txtLastName = nullptr;

@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace qevFrmTransferDepositParts {
 
@@ -49,8 +51,9 @@ QString spanishOr(const char16_t* spanish, const char* english)
 qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
                                              PaymentDeskNavigator& navigator, qint32 user,
                                              QWidget* parent)
-    : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user),
-      m_deallist(std::make_unique<qevClsDealList>())
+    : QDialog(parent), m_client(client), m_navigator(navigator),
+      m_DepositList(std::make_shared<qevClsPaymentGroupList>()),
+      m_deallist(std::make_shared<qevClsDealList>())
 {
     using DeskControls::named;
     using namespace qevFrmTransferDepositParts;
@@ -116,6 +119,10 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
     buttons->addWidget(cmdTransferDeposit);
     buttons->addWidget(m_cmdExit);
     outer->addLayout(buttons);
+    m_numUser = named(new fuvCtlNumberBox(this), "numUser");
+    m_numUser->setMax(2147483647.0);
+    m_numUser->setValue(user);
+    m_numUser->hide();
 
     showNothingChosen();
     connect(cmdChooseDeposit, &QPushButton::clicked, this, &qevFrmTransferDeposit::chooseDeposit);
@@ -131,6 +138,21 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
 }
 
 qevFrmTransferDeposit::~qevFrmTransferDeposit() = default;
+
+void qevFrmTransferDeposit::setDepositList(std::shared_ptr<qevClsPaymentGroupList> list)
+{
+    m_DepositList = list ? std::move(list) : std::make_shared<qevClsPaymentGroupList>();
+}
+
+void qevFrmTransferDeposit::setDeallist(std::shared_ptr<qevClsDealList> list)
+{
+    m_deallist = list ? std::move(list) : std::make_shared<qevClsDealList>();
+}
+
+qint32 qevFrmTransferDeposit::user() const
+{
+    return qint32(std::lround(m_numUser->value()));
+}
 
 qint32 qevFrmTransferDeposit::targetStock() const
 {
@@ -184,22 +206,22 @@ void qevFrmTransferDeposit::chooseDeposit()
     using qevFrmTransferDepositParts::spanishOr;
     if (modMainForm::isBusy(this))
         return;
-    m_deposit.reset();
+    m_DepositList->Clear();
     m_cmdExit->setText(spanishOr(u"Cancelar", "Cancel"));
     m_fmeNoDeposit->show();
+    std::shared_ptr<qevClsPaymentGroup> chosen;
     {
         const WindowBusySpan busy(this);
-        m_deposit = m_navigator.chooseDeposit(this, m_user, m_chkDepositNotonCar->isChecked());
+        chosen = m_navigator.chooseDeposit(this, user(), m_chkDepositNotonCar->isChecked());
     }
-    if (!m_deposit) {
+    if (!chosen) {
         if (!m_chkDepositNotonCar->isChecked())
             MessageBox::error(spanishOr(u"Depósito que elige del error", "Error choosing deposit"));
         return;
     }
-    qevClsPaymentGroupList shown;
-    shown.addGroup(m_deposit);
+    m_DepositList->addGroup(chosen);
     TableWidgetGridSink grid(m_grdDeposit);
-    shown.addToGrid(grid);
+    m_DepositList->addToGrid(grid);
     m_fmeNoDeposit->hide();
 }
 
@@ -214,7 +236,7 @@ void qevFrmTransferDeposit::chooseCar()
     std::shared_ptr<qevClsDeal> deal;
     {
         const WindowBusySpan busy(this);
-        deal = m_navigator.findStockCar(this, m_user);
+        deal = m_navigator.findStockCar(this, user());
     }
     if (!deal) {
         MessageBox::error(spanishOr(u"Vehículo que elige del error", "Error choosing car"));
@@ -236,10 +258,12 @@ void qevFrmTransferDeposit::transfer()
     if (!m_chkNODeal->isChecked() && m_deallist->Count() == 0)
         errors.Add(spanishOr(u"Por favor elija el Vehiculo para Transferir el Deposito",
                              "Please choose a car to transfer the deposit to."));
-    if (!m_deposit)
+    const std::shared_ptr<qevClsPaymentGroup> deposit =
+        m_DepositList->Count() > 0 ? m_DepositList->shared(1) : nullptr;
+    if (!deposit)
         errors.Add(spanishOr(u"Por favor elija el depósito para transferir.",
                              "Please choose a deposit to transfer."));
-    else if (m_deposit->deal->stocknum() == target)
+    else if (deposit->deal->stocknum() == target)
         errors.Add(QStringLiteral("This deposit is already associated with this car."));
     if (errors.Count() > 0) {
         MessageBox::error(errors.Display());
@@ -252,15 +276,15 @@ void qevFrmTransferDeposit::transfer()
     if (m_deallist->Count() > 0) {
         auto chosen = std::make_shared<qevClsDeal>();
         chosen->copy(m_deallist->item(1));
-        m_deposit->deal.set(chosen);
+        deposit->deal.set(chosen);
     }
-    if (!m_client.transferDeposit(m_user, target, *m_deposit, errors)) {
+    if (!m_client.transferDeposit(user(), target, *deposit, errors)) {
         MessageBox::error(QStringLiteral("Deposit not transferred, an error occurred : ") +
                           errors.Display());
         return;
     }
     MessageBox::success(QStringLiteral("Deposit Transferred!"));
-    m_deposit.reset();
+    m_DepositList->Clear();
     m_deallist->Clear();
     m_chkDepositNotonCar->setChecked(false);
     m_chkNODeal->setChecked(false);

@@ -9,7 +9,8 @@ class QGroupBox;
 class QPushButton;
 class QTableWidget;
 class qevClsDealList;
-class qevClsPaymentGroup;
+class qevClsPaymentGroupList;
+class fuvCtlNumberBox;
 class qevClsVoreClient;
 
 // Moves a customer deposit from the car it is held on to another car in
@@ -28,9 +29,15 @@ public:
     // Puts every caption into Spanish.
     void SetSpanish();
 
-    const std::shared_ptr<qevClsPaymentGroup>& deposit() const { return m_deposit; }
+    // The chosen deposit (its first item, the one transferred), empty while
+    // none is chosen; a picker may hand the window a list of its own.
+    const std::shared_ptr<qevClsPaymentGroupList>& DepositList() const { return m_DepositList; }
+    void setDepositList(std::shared_ptr<qevClsPaymentGroupList> list);
     // The chosen car's deal (its first item), empty while none is chosen.
-    const qevClsDealList& deallist() const { return *m_deallist; }
+    const std::shared_ptr<qevClsDealList>& deallist() const { return m_deallist; }
+    void setDeallist(std::shared_ptr<qevClsDealList> list);
+    // The id of the employee at the keyboard, in a box no one sees.
+    fuvCtlNumberBox* numUser() const { return m_numUser; }
     // The stock number of the chosen car, -1 while none is chosen.
     qint32 targetStock() const;
 
@@ -39,12 +46,14 @@ protected:
 
 private:
     void showNothingChosen();
+    qint32 user() const;
 
     qevClsVoreClient& m_client;
     PaymentDeskNavigator& m_navigator;
-    const qint32 m_user;
-    std::shared_ptr<qevClsPaymentGroup> m_deposit;
-    std::unique_ptr<qevClsDealList> m_deallist;
+    std::shared_ptr<qevClsPaymentGroupList> m_DepositList;
+    std::shared_ptr<qevClsDealList> m_deallist;
+
+    fuvCtlNumberBox* m_numUser = nullptr;
 
     QCheckBox* m_chkDepositNotonCar = nullptr;
     QGroupBox* m_fmeNoDeposit = nullptr;

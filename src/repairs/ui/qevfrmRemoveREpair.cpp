@@ -83,7 +83,7 @@ void qevfrmRemoveREpair::setBusy(bool busy)
 void qevfrmRemoveREpair::release()
 {
     qevClsErrorMsgs errors;
-    if (!m_client.unlockBuyerTable(m_deal->stocknum(), errors))
+    if (!m_client.unlockBuyerTable(*m_deal, errors))
         MessageBox::error(errors.Display());
     m_accountLocked = false;
 }
@@ -181,7 +181,7 @@ void qevfrmRemoveREpair::cmdGetMiscCharge_Click()
     }
     setBusy(true);
     qevClsErrorMsgs errors;
-    qevClsMiscRecords rows = m_client.getMiscAccount(m_deal->stocknum(), errors);
+    qevClsMiscRecords rows = m_client.getMiscAccount(m_deal->stocknum(), m_accountLocked, errors);
     if (errors.Count() > 0) {
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
     } else {
