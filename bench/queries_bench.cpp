@@ -77,7 +77,7 @@ void generalThreeTerms(benchmark::State& state)
         QXVclsGeneralQuery query;
         query.setFieldsToReturn(QStringLiteral("Vehicle_Identification_Number\tOur_Sell_Day\t"
                                                "tblbuyer1.last_name\t"));
-        QXVclsWhereCol& terms = query.whereCol();
+        QXVclsWhereCol& terms = query.QXVclsWhereCol();
         terms.Combination = QStringLiteral(" AND ");
         terms.Add(QStringLiteral("1"), QStringLiteral("tblbuyer1.last_name"),
                   QStringLiteral(" LIKE "), QStringLiteral("'"), QStringLiteral("Sm*"),
