@@ -113,6 +113,51 @@ qevClsAccountList::Item qevClsAccountList::Add(const qevClsAccount& source, cons
     return account;
 }
 
+qevClsAccountList::Item qevClsAccountList::Add(
+    qint32 id, const QString& acctName, const QString& description, qint32 EditSequence,
+    const QString& qbid, bool inActive, double OpeningBallance, const QDate& OpeningBallanceDate,
+    const QString& note, const QString& CurrentCheckNumber, const QString& AccountNumber,
+    const QString& Number, std::shared_ptr<qevClsAccountType> accountType,
+    std::shared_ptr<qevClsCreditCardType> CardType, std::shared_ptr<qevClsAccountList> Children,
+    qint32 parentID, const QString& parentName, bool undepositedFunds, const QString& parentQBID,
+    bool ignoreQBUpdate, double subBallance,
+    std::shared_ptr<qevClsDetailedAccountEntryList> detailedAcctEntryList, double startBal,
+    qint32 feeID, const QString& feeQBID, qint32 interestID, const QString& interestQBID,
+    qint16 multiplicationFactor, bool printChecks, const QString& sKey)
+{
+    qevClsAccount values;
+    values.id = id;
+    values.acctName = acctName;
+    values.description = description;
+    values.EditSequence = EditSequence;
+    values.qbid = qbid;
+    values.inActive = inActive;
+    values.OpeningBallance = OpeningBallance;
+    values.OpeningBallanceDate = OpeningBallanceDate;
+    values.note = note;
+    values.CurrentCheckNumber = CurrentCheckNumber;
+    values.AccountNumber = AccountNumber;
+    values.Number = Number;
+    values.setAccountType(std::move(accountType));
+    values.setCardType(std::move(CardType));
+    values.setChildren(std::move(Children));
+    values.parentID = parentID;
+    values.parentName = parentName;
+    values.isUndepositedFundsAccount = undepositedFunds;
+    values.parentQBID = parentQBID;
+    values.ignoreQBUpdate = ignoreQBUpdate;
+    values.subBallance = subBallance;
+    values.setDetailedAcctEntryList(std::move(detailedAcctEntryList));
+    values.startBal = startBal;
+    values.FeeAccountID = feeID;
+    values.feeAccountQBID = feeQBID;
+    values.InterestAccountID = interestID;
+    values.InterestAccountQBID = interestQBID;
+    values.multiplicationFactor = multiplicationFactor;
+    values.printChecks = printChecks;
+    return Add(values, sKey);
+}
+
 qevClsAccountList::Item qevClsAccountList::item(qint32 position) const
 {
     if (position < 1 || position > Count())

@@ -12,6 +12,9 @@ class GridSink;
 class ProgressSink;
 class QDomElement;
 class qevClsAccount;
+class qevClsAccountType;
+class qevClsCreditCardType;
+class qevClsDetailedAccountEntryList;
 class qevClsAccountTypeList;
 class qevClsErrorMsgs;
 
@@ -39,6 +42,19 @@ public:
     // sub-accounts and entries, appended under sKey; nothing when the key is
     // taken.
     Item Add(const qevClsAccount& source, const QString& sKey);
+    // The same with the record's values named one by one.
+    Item Add(qint32 id, const QString& acctName, const QString& description, qint32 EditSequence,
+             const QString& qbid, bool inActive, double OpeningBallance,
+             const QDate& OpeningBallanceDate, const QString& note,
+             const QString& CurrentCheckNumber, const QString& AccountNumber, const QString& Number,
+             std::shared_ptr<qevClsAccountType> accountType,
+             std::shared_ptr<qevClsCreditCardType> CardType,
+             std::shared_ptr<qevClsAccountList> Children, qint32 parentID,
+             const QString& parentName, bool undepositedFunds, const QString& parentQBID,
+             bool ignoreQBUpdate, double subBallance,
+             std::shared_ptr<qevClsDetailedAccountEntryList> detailedAcctEntryList, double startBal,
+             qint32 feeID, const QString& feeQBID, qint32 interestID, const QString& interestQBID,
+             qint16 multiplicationFactor, bool printChecks, const QString& sKey);
     bool addToDB(qevClsErrorMsgs& errmsgs);
     // By position, key, name or path (see the account tree's rules).
     Item item(const QString& vntIndexKey, bool Ignore = false, bool nameOnly = false,

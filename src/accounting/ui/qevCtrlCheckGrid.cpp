@@ -412,20 +412,18 @@ void qevCtrlCheckGrid::searchVehicle()
         m_dealChosen = false;
     }
     if (editing.deal->hasVehicle())
-        selectVehicleAccount(editing.deal->stocknum);
+        selectVehicleAccount(editing.deal->isSold);
 }
 
-void qevCtrlCheckGrid::selectVehicleAccount(qint32 stockNumber)
+void qevCtrlCheckGrid::selectVehicleAccount(bool sold)
 {
-    // Money spent on a car in stock is inventory; on a sold one, cost of goods.
+    // Money spent on a car in stock is inventory; on a sold one, cost of
+    // goods. The car is sold as the pick handed it over, or as the register
+    // classified the line it was restored from.
     qint32 account = -1;
     try {
         const RegisterVehicleRules rules;
-        const bool sold =
-            RegisterVehicleRules::saleOf(stockNumber) == RegisterVehicleRules::Sale::Sold;
         account = sold ? rules.costOfGoodsId() : rules.inventoryId();
-        // The line rules go by the vehicle as the grid classified it.
-        m_rows.editing().deal->isSold = sold;
     } catch (const DbException&) {
         // The account stays as the user chose it.
         return;

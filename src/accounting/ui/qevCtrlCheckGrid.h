@@ -86,7 +86,7 @@ private:
     void focusColumn(int column);
     void placeEditors();
     void sizeColumns();
-    void selectVehicleAccount(qint32 stockNumber);
+    void selectVehicleAccount(bool sold);
 
     CheckSplitRows m_rows;
     QTableWidget* m_grid = nullptr;

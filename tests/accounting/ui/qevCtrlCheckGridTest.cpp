@@ -128,6 +128,33 @@ TEST_F(CheckGridTest, ClickingTheRowBeingEditedReloadsItsEditorsFromItsCells)
     EXPECT_EQ(grid->getList().item(1)->deal->stocknum, 7);
 }
 
+// A picked vehicle's money goes to cost of goods when the picked car is sold
+// and to inventory otherwise, as the pick hands the car over.
+TEST_F(CheckGridTest, APickedCarsSaleChoosesTheAccount)
+{
+    const qint32 inventory = addAccount(u"Inventory"_s, 12);
+    const qint32 costOfGoods = addAccount(u"Cost of cars"_s, 3);
+    bindRole(inventory, 1);
+    bindRole(costOfGoods, 13);
+    grid->accountEditor()->fillCombo();
+    for (const auto& [sold, account] :
+         {std::pair{true, costOfGoods}, std::pair{false, inventory}}) {
+        SCOPED_TRACE(sold);
+        grid->pickVehicle = [sold] {
+            auto vehicle = std::make_shared<TransactionLineVehicle>();
+            vehicle->stocknum = 31;
+            vehicle->make = u"Alpha"_s;
+            vehicle->isSold = sold;
+            return vehicle;
+        };
+        clickCell(1, 0);
+        clickCell(1, 2);
+        ASSERT_NE(grid->accountEditor()->acct(), nullptr);
+        EXPECT_EQ(grid->accountEditor()->acct()->id, account);
+        clickCell(2, 0);
+    }
+}
+
 // A row selected from code takes the focus to the editor of the column the
 // grid has selected, as a click does; the Deal column searches a vehicle.
 TEST_F(CheckGridTest, ARowSelectedFromCodeMovesTheFocusByTheSelectedColumn)
