@@ -1,6 +1,7 @@
 #include "deal/QXVclsFigureDealStart.h"
 
 #include "common/fuvModMath.h"
+#include "deal/QXVmodReports.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
@@ -31,8 +32,12 @@ QString QXVclsFigureDealStart::statement()
 QXVclsFigureDealStart QXVclsFigureDealStart::read(const std::shared_ptr<DbConnection>& connection,
                                                   qint64 stockNumber)
 {
-    return fromRows(
+    QXVclsFigureDealStart start = fromRows(
         connection->readRows(statement(), {stockNumber, stockNumber, stockNumber, stockNumber}));
+    // The rate is the rate operation's, which reads on a connection of its
+    // own (0 unless the customer is charged the tax).
+    start.m_inventoryTaxRate = QXVmodReports::getInventoryTaxRate(stockNumber);
+    return start;
 }
 
 QXVclsFigureDealStart QXVclsFigureDealStart::fromRows(const QList<QVariantList>& rows)
