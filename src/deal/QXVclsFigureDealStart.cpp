@@ -1,7 +1,7 @@
 #include "deal/QXVclsFigureDealStart.h"
 
 #include "common/fuvModMath.h"
-#include "deal/QXVmodReports.h"
+#include "db/Module1.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
@@ -34,9 +34,13 @@ QXVclsFigureDealStart QXVclsFigureDealStart::read(const std::shared_ptr<DbConnec
 {
     QXVclsFigureDealStart start = fromRows(
         connection->readRows(statement(), {stockNumber, stockNumber, stockNumber, stockNumber}));
-    // The rate is the rate operation's, which reads on a connection of its
-    // own (0 unless the customer is charged the tax).
-    start.m_inventoryTaxRate = QXVmodReports::getInventoryTaxRate(stockNumber);
+    // The rate of a tax charged to the customer is read as the rate figure
+    // reads it, on a connection of its own.
+    if (start.m_inventoryTaxCharged)
+        start.m_inventoryTaxRate = DbValue::toDouble(Module1::getDatabase()->scalar(
+            QStringLiteral("SELECT i.Tax_Rate FROM tblDeal d JOIN tblInventoryTax i ON i.ID = "
+                           "d.Inventory_Tax_Rate_ID WHERE d.Stock_Number = ?"),
+            {stockNumber}));
     return start;
 }
 
@@ -63,7 +67,8 @@ bool QXVclsFigureDealStart::take(const QVariantList& values)
     }
     m_price = amount;
     m_carSalesTaxRate = DbValue::toDouble(values.at(3));
-    m_inventoryTaxRate = code != 0 ? DbValue::toDouble(values.at(4)) : 0.0;
+    m_inventoryTaxCharged = code != 0;
+    m_inventoryTaxRate = m_inventoryTaxCharged ? DbValue::toDouble(values.at(4)) : 0.0;
     return true;
 }
 
