@@ -1,6 +1,7 @@
 #include "deal/QXVclsFigureDealStart.h"
 
 #include "common/fuvModMath.h"
+#include "db/Module1.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
@@ -31,8 +32,16 @@ QString QXVclsFigureDealStart::statement()
 QXVclsFigureDealStart QXVclsFigureDealStart::read(const std::shared_ptr<DbConnection>& connection,
                                                   qint64 stockNumber)
 {
-    return fromRows(
+    QXVclsFigureDealStart start = fromRows(
         connection->readRows(statement(), {stockNumber, stockNumber, stockNumber, stockNumber}));
+    // The rate of a tax charged to the customer is read as the rate figure
+    // reads it, on a connection of its own.
+    if (start.m_inventoryTaxCharged)
+        start.m_inventoryTaxRate = DbValue::toDouble(Module1::getDatabase()->scalar(
+            QStringLiteral("SELECT i.Tax_Rate FROM tblDeal d JOIN tblInventoryTax i ON i.ID = "
+                           "d.Inventory_Tax_Rate_ID WHERE d.Stock_Number = ?"),
+            {stockNumber}));
+    return start;
 }
 
 QXVclsFigureDealStart QXVclsFigureDealStart::fromRows(const QList<QVariantList>& rows)
@@ -58,7 +67,8 @@ bool QXVclsFigureDealStart::take(const QVariantList& values)
     }
     m_price = amount;
     m_carSalesTaxRate = DbValue::toDouble(values.at(3));
-    m_inventoryTaxRate = code != 0 ? DbValue::toDouble(values.at(4)) : 0.0;
+    m_inventoryTaxCharged = code != 0;
+    m_inventoryTaxRate = m_inventoryTaxCharged ? DbValue::toDouble(values.at(4)) : 0.0;
     return true;
 }
 

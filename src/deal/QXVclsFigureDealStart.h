@@ -94,6 +94,7 @@ private:
     double m_price = 0;
     double m_carSalesTaxRate = 0;
     double m_inventoryTaxRate = 0;
+    bool m_inventoryTaxCharged = false;
     double m_deferredTotal = 0;
     double m_downPayment = 0;
     double m_tradeIns = 0;

@@ -1,6 +1,7 @@
 #include "deal/QXVclsFigurePayoff.h"
 
 #include "common/fuvModMath.h"
+#include "db/Module1.h"
 #include "deal/NotePayoff.h"
 #include "deal/QXVclsFigureDealStart.h"
 #include "deal/QXVclsFigureMiscRows.h"
@@ -165,10 +166,12 @@ double QXVclsFigurePayoff::payoffByVin(const Connection& connection, const QStri
         return -1.0;
     const qint64 stockNumber = DbValue::toLong(open.value(0));
     open.finish();
-    const double interest = interestOwed(connection, stockNumber, date);
-    const double misc = miscOwed(connection, stockNumber, false).value_or(0.0);
-    const double car = carPrincOwed(connection, stockNumber);
-    const double tax = taxOwed(connection, stockNumber);
+    // Each figure runs on a connection of its own, as when it is asked for
+    // by itself.
+    const double interest = interestOwed(Module1::getDatabase(), stockNumber, date);
+    const double misc = miscOwed(Module1::getDatabase(), stockNumber, false).value_or(0.0);
+    const double car = carPrincOwed(Module1::getDatabase(), stockNumber);
+    const double tax = taxOwed(Module1::getDatabase(), stockNumber);
     return fuvModMath::roundTo(interest + misc + car, 2) + tax;
 }
 

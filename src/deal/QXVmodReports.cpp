@@ -9,6 +9,7 @@
 #include "deal/QXVclsFigureMonthPayments.h"
 #include "deal/QXVclsFigureNoteRows.h"
 #include "deal/QXVclsFigurePayoff.h"
+#include "deal/qevClsMiscTable.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
@@ -52,6 +53,15 @@ double ledgerBalance(qint64 stockNumber, const Connection& connection, const QDa
     const QXVclsFigureNoteRows noNote;
     const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
     return (QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).*figure)();
+}
+
+// Whether the account has a misc ledger at all, as the ledger itself answers
+// it (on a connection of its own).
+bool hasMiscLedger(qint64 stockNumber)
+{
+    qevClsMiscTable ledger;
+    ledger.setStocknum(qint32(stockNumber));
+    return ledger.DoesTableExist();
 }
 
 // One of the payment, real-time versus ideal or note-balance figures.
@@ -431,12 +441,16 @@ double getTaxPmt(qint64 stockNumber, const Connection& connection, const QDate& 
 
 double getMiscPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
+    if (!hasMiscLedger(stockNumber))
+        return 0.0;
     return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::MiscPmt,
                         Start::NotNeeded);
 }
 
 double getLateFeePmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
+    if (!hasMiscLedger(stockNumber))
+        return 0.0;
     return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::LateFeePmt,
                         Start::NotNeeded);
 }
