@@ -24,6 +24,7 @@ fuvFrmMain::fuvFrmMain(std::unique_ptr<fuvClsContractWizCfg> settings, QString d
         ->addAction(QStringLiteral("Import XML"), this, &fuvFrmMain::importXml)
         ->setObjectName(QStringLiteral("mnuImportXml"));
     setGeometry(0, 0, 640, 480);
+    m_pages.setTradePayoffSource(&m_payoff);
     m_wizard = std::make_unique<fuvClsContractWizDb>(
         std::move(settings), m_pages, *this,
         QDir(m_dataFolder).filePath(QStringLiteral("Contracts")));

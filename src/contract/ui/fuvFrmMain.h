@@ -1,7 +1,9 @@
 #pragma once
 
 #include "contract/fuvClsContractWizHost.h"
+#include "contract/fuvClsFacadeTradePayoff.h"
 #include "contract/ui/fuvFrmContractWizPages.h"
+#include "service/qevClsVoreClient.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -11,7 +13,9 @@ class fuvClsContractWizCfg;
 
 // A host of the contract wizard that needs nothing else of the program: it
 // opens the wizard at once, stores nothing when asked to, and exchanges the
-// wizard's contract through "Contract.xml" in the current directory.
+// wizard's contract through "Contract.xml" in the current directory. The
+// trade-in page still confirms a reopened contract's payoffs with the data
+// service.
 class fuvFrmMain : public QMainWindow, public fuvClsContractWizHost {
     Q_OBJECT
 public:
@@ -31,6 +35,8 @@ public:
 
 private:
     QString m_dataFolder;
+    qevClsVoreClient m_client;
+    fuvClsFacadeTradePayoff m_payoff{m_client, 0};
     fuvFrmContractWizPages m_pages;
     std::unique_ptr<fuvClsContractWizDb> m_wizard;
     QPlainTextEdit* m_txtText = nullptr;
