@@ -1,6 +1,7 @@
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 
 #include "PickerWindowsFixture.h"
+#include "app/ui/qevFrmMainForm.h"
 #include "common/LanguageSwitch.h"
 #include "common/RaisedError.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -10,6 +11,7 @@
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "platform/MessageBox.h"
+#include "service/LoginOutcome.h"
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
@@ -341,14 +343,36 @@ TEST_F(FindVehicleWindowTest, TheInventoryLimitLocksOwnershipAndCustomerNames)
     qevFrmQueriesFindVehicle buyers(*search, *services);
     buyers.allowUnSoldVehiclesOnly(true);
     EXPECT_FALSE(child<QLineEdit>(buyers, "txtBuyerLastName")->isReadOnly());
-    // A current location that is not active leaves "Any", locked all the same.
-    buyers.allowCurrLocationOnly(QStringLiteral("99"));
-    EXPECT_EQ(child<QComboBox>(buyers, "cboLocation")->currentText(), QStringLiteral("Any"));
-    EXPECT_FALSE(child<QComboBox>(buyers, "cboLocation")->isEnabled());
-    // The current location's text is matched as a pattern, case ignored.
-    qevFrmQueriesFindVehicle here(*search, *services);
-    here.allowCurrLocationOnly(QStringLiteral("0#"));
-    EXPECT_EQ(child<QComboBox>(here, "cboLocation")->currentText(), QStringLiteral("01"));
+}
+
+// The location limit reads the main window's current-location box.
+TEST_F(FindVehicleWindowTest, TheLocationLimitTakesTheMainWindowsCurrentLocation)
+{
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(*client, login, MainFormFeatures());
+    auto* current = form.findChild<QLineEdit*>(QStringLiteral("txtCurrentLocation"));
+    ASSERT_NE(current, nullptr);
+    const struct {
+        const char* current;
+        const char* chosen;
+    } cases[] = {
+        // A current location that is not active leaves "Any", locked all
+        // the same.
+        {"99", "Any"},
+        // The text is matched as a pattern, case ignored.
+        {"0#", "01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        current->setText(QString::fromLatin1(c.current));
+        qevFrmQueriesFindVehicle finder(*search, *services, &form);
+        finder.allowCurrLocationOnly();
+        EXPECT_EQ(child<QComboBox>(finder, "cboLocation")->currentText(),
+                  QString::fromLatin1(c.chosen));
+        EXPECT_FALSE(child<QComboBox>(finder, "cboLocation")->isEnabled());
+    }
 }
 
 TEST_F(FindVehicleWindowTest, ChoosingAMakeListsItsModels)

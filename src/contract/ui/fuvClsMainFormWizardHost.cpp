@@ -93,14 +93,14 @@ namespace qevmodVehicle {
 QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form, qevClsPaymentGroupList& deposits)
 {
     PickedRecords::program().pickedSaleDeal = std::make_shared<qevClsDeal>();
-    fuvClsMainFormWizardHostParts::runFinder(
-        form, 30, QStringLiteral("Note Deal"), [&form](qevFrmQueriesFindVehicle& finder) {
-            finder.showCombo = false;
-            finder.chooseLocal();
-            finder.allowUnSoldVehiclesOnly(false);
-            finder.allowCurrLocationOnly(form.currentLocation());
-            finder.showCombo = true;
-        });
+    fuvClsMainFormWizardHostParts::runFinder(form, 30, QStringLiteral("Note Deal"),
+                                             [](qevFrmQueriesFindVehicle& finder) {
+                                                 finder.showCombo = false;
+                                                 finder.chooseLocal();
+                                                 finder.allowUnSoldVehiclesOnly(false);
+                                                 finder.allowCurrLocationOnly();
+                                                 finder.showCombo = true;
+                                             });
     const std::shared_ptr<qevClsDeal> picked = PickedRecords::program().pickedSaleDeal;
     const qint64 stock = picked ? picked->stocknum() : -1;
     if (stock == -1 || stock == 0)

@@ -260,14 +260,14 @@ std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
     // A drive-out's results hand a deal on, as the payoff's do.
     DealReceiver* dealBefore = targets.deals.value(CashSaleFeatures::driveOutResults);
     targets.deals.insert(CashSaleFeatures::driveOutResults, &pick);
-    runFinder(form, findAction, purpose, [&form, cashDeal](qevFrmQueriesFindVehicle& finder) {
+    runFinder(form, findAction, purpose, [cashDeal](qevFrmQueriesFindVehicle& finder) {
         // A car to sell is looked for locally among the unsold cars of this
         // lot, stock number 0 left out, with the View menu and without the
         // buyer, purchase-price and status columns.
         finder.chooseLocal();
         finder.allowUnSoldVehiclesOnly();
         finder.options.optIngnore0 = true;
-        finder.allowCurrLocationOnly(form.currentLocation());
+        finder.allowCurrLocationOnly();
         if (cashDeal) {
             finder.options.chkMnu = true;
             finder.options.chkBuyer = false;

@@ -82,6 +82,22 @@ void addRow(QGridLayout* grid, int row, QWidget* parent, const char* labelName,
     grid->addWidget(control, row, 1);
 }
 
+// The program's main window: the first of the window's owners that is
+// one, else the top-level one.
+const qevFrmMainForm* mainFormOf(const QWidget* window)
+{
+    for (const QWidget* owner = window; owner; owner = owner->parentWidget()) {
+        if (const auto* mainForm = qobject_cast<const qevFrmMainForm*>(owner))
+            return mainForm;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* topLevel : windows) {
+        if (const auto* mainForm = qobject_cast<const qevFrmMainForm*>(topLevel))
+            return mainForm;
+    }
+    return nullptr;
+}
+
 } // namespace qevFrmQueriesFindVehicleParts
 
 MainFormFeatures::Opener
@@ -417,11 +433,13 @@ void qevFrmQueriesFindVehicle::allowUnSoldVehiclesOnly(bool allowBuyer)
     }
 }
 
-void qevFrmQueriesFindVehicle::allowCurrLocationOnly(const QString& currentLocation)
+void qevFrmQueriesFindVehicle::allowCurrLocationOnly()
 {
-    // The current location's text is read as a pattern, case ignored; no
-    // match leaves "Any".
-    Module1::findListItem(m_cboLocation, currentLocation, false, false);
+    // The main window's current location is read as a pattern, case
+    // ignored; no match (or no main window) leaves "Any".
+    const qevFrmMainForm* mainForm = qevFrmQueriesFindVehicleParts::mainFormOf(this);
+    Module1::findListItem(m_cboLocation, mainForm ? mainForm->currentLocation() : QString(),
+                          false, false);
     lock(m_cboLocation);
 }
 

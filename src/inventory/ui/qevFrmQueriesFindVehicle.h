@@ -52,8 +52,9 @@ public:
 
     void allowSoldVehiclesOnly();
     void allowUnSoldVehiclesOnly(bool allowBuyer = false);
-    // Selects the location whose id is the current one; otherwise "Any" stays.
-    void allowCurrLocationOnly(const QString& currentLocation);
+    // Selects the location matching the main window's current location;
+    // otherwise "Any" stays.
+    void allowCurrLocationOnly();
     void chooseServer();
     void chooseLocal();
     QGroupBox* fmeConnect() const { return m_fmeConnect; }

@@ -165,12 +165,6 @@ public:
     std::shared_ptr<qevClsPerson> kept;
 };
 
-QString currentLocation(qevClsVoreClient& client)
-{
-    qevClsErrorMsgs ignored;
-    return client.getCurrentLocationId(ignored);
-}
-
 } // namespace PaymentDeskWindowsParts
 
 MainFormFeatures::Opener PaymentDeskWindows::receivePaymentOpener()
@@ -361,10 +355,9 @@ qint32 PaymentDeskWindows::findSoldDeal(QWidget* parent, qint32 user)
 
 qint32 PaymentDeskWindows::findDepositCar(QWidget* parent, qint32 user)
 {
-    const QString location = PaymentDeskWindowsParts::currentLocation(m_client);
     const auto deal = pickDeal(parent, user, 1, 5, QStringLiteral("Receive Payment"),
-                               [&location](qevFrmQueriesFindVehicle& find) {
-                                   find.allowCurrLocationOnly(location);
+                               [](qevFrmQueriesFindVehicle& find) {
+                                   find.allowCurrLocationOnly();
                                    find.allowUnSoldVehiclesOnly(false);
                                    find.options.optIngnore0 = true;
                                });
