@@ -15,7 +15,6 @@
 
 class BillOfSaleFigures;
 class ComboSink;
-class DbConnection;
 class QDomElement;
 class Recordset;
 class qevClsAccount;
@@ -600,9 +599,6 @@ private:
     void loadClosingAndSources(const Recordset& row, RowSource source);
     void loadSalesperson(const Recordset& row);
     void loadSearchPeople(const Recordset& row);
-    // Clears the car's inventory-tax charge when a note of this year already
-    // charged it.
-    void loadEarlierDealsOfYear(const std::shared_ptr<DbConnection>& connection);
     void loadTitleAndType(const Recordset& row, RowSource source);
     void loadDealTitleAndType(const Recordset& row, bool passOver);
     void loadCoverageAndStatus(const Recordset& row, RowSource source);

@@ -8,6 +8,7 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealListStatement.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
@@ -619,8 +620,8 @@ void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColo
     m_loadItemized = false;
     m_loadmisc = false;
     loadVehicleKeys(row, RowSource::Search);
-    if (qevClsDealLoad::textOrEmpty(row, QStringLiteral("Deal_Type")) == QStringLiteral("No Deal"))
-        loadEarlierDealsOfYear(row.sharedConnection());
+    if (qevClsDealLoad::boolOr(row, qevClsDealListStatement::taxPaidColumnName(), false))
+        m_car->setChargeInvTax(false);
     if (!m_clientInfoOnly) {
         loadClosingAndSources(row, RowSource::Search);
         loadSearchPeople(row);
@@ -644,38 +645,6 @@ void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColo
         loadColorRun(row);
     else
         row.moveNext();
-}
-
-void qevClsDeal::loadEarlierDealsOfYear(const std::shared_ptr<DbConnection>& connection)
-{
-    // A car back in stock that went out on a note this year (not written
-    // off) has had its inventory tax charged on that note already. Asked on
-    // the search's own connection.
-    const QString status =
-        m_clientInfoOnly ? QStringLiteral("d.Note_Status")
-                         : QStringLiteral("(SELECT sc.New_Status_Type FROM tblStatusChange sc "
-                                          "WHERE sc.Stock_Number = d.Stock_Number AND "
-                                          "sc.Status_ID = (SELECT MAX(s2.Status_ID) FROM "
-                                          "tblStatusChange s2 WHERE s2.Stock_Number = "
-                                          "d.Stock_Number))");
-    const QString hasStatus =
-        m_clientInfoOnly ? QString()
-                         : QStringLiteral(" AND EXISTS (SELECT 1 FROM tblStatusChange s3 WHERE "
-                                          "s3.Stock_Number = d.Stock_Number)");
-    const Recordset earlier(connection,
-                            QStringLiteral("SELECT d.Sale_Type, ") + status +
-                                QStringLiteral(" AS statusValue FROM tblDeal d WHERE "
-                                               "d.Vehicle_Identification_Number = ? AND "
-                                               "d.Sale_Type <> 0 AND d.Our_Sell_Day >= ?") +
-                                hasStatus + QStringLiteral(" ORDER BY d.Stock_Number DESC"),
-                            {m_car->Vin(), QDate(QDate::currentDate().year(), 1, 1)},
-                            Recordset::Access::ReadOnly);
-    if (earlier.eof() || earlier.isNull(QStringLiteral("Sale_Type")) ||
-        earlier.isNull(QStringLiteral("statusValue")))
-        return;
-    if (earlier.toInt(QStringLiteral("Sale_Type")) == 3 &&
-        earlier.toInt(QStringLiteral("statusValue")) != 12)
-        m_car->setChargeInvTax(false);
 }
 
 void qevClsDeal::loadPrevDeal(qint32 stockNumber)

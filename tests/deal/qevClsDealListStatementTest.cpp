@@ -14,12 +14,20 @@ struct DealListStatementCase {
 
 QString conditionsOf(const qevClsDealListStatement& statement)
 {
-    // The conditions follow the view.
+    // The conditions follow the view; the selected columns have subqueries
+    // of their own.
     QString text = statement.text();
     const qsizetype from = text.indexOf(QStringLiteral(" FROM ") + statement.view() + u' ');
     const qsizetype where = text.indexOf(QStringLiteral(" WHERE "), from);
     const qsizetype order = text.lastIndexOf(QStringLiteral(" ORDER BY "));
     return where < 0 ? QString() : text.mid(where + 7, order - where - 7);
+}
+
+// The values bound to the filters: the first value belongs to the
+// inventory-tax column.
+QVariantList filterValues(const qevClsDealListStatement& statement)
+{
+    return statement.values().mid(1);
 }
 
 const QDate dealListStatementToday(2026, 3, 15);
@@ -31,12 +39,15 @@ TEST(qevClsDealListStatementTest, ANewListReadsTheCurrentDealsOfMainByModelThenS
 {
     using namespace Qt::Literals::StringLiterals;
     const qevClsDealListStatement statement({}, {}, dealListStatementToday);
-    EXPECT_EQ(statement.text(),
-              QStringLiteral("SELECT * FROM Main WHERE NOT EXISTS (SELECT 1 FROM tblDeal newer "
-                             "WHERE newer.Vehicle_Identification_Number = "
-                             "Main.Vehicle_Identification_Number AND newer.Stock_Number > "
-                             "Main.Stock_Number) ORDER BY Model, Stock_Number"));
-    EXPECT_TRUE(statement.values().isEmpty());
+    EXPECT_TRUE(statement.text().startsWith(QStringLiteral("SELECT *, CASE WHEN Main.Deal_Type")));
+    EXPECT_TRUE(statement.text().endsWith(
+        QStringLiteral(" FROM Main WHERE NOT EXISTS (SELECT 1 FROM tblDeal newer "
+                       "WHERE newer.Vehicle_Identification_Number = "
+                       "Main.Vehicle_Identification_Number AND newer.Stock_Number > "
+                       "Main.Stock_Number) ORDER BY Model, Stock_Number")));
+    // The inventory tax counts the notes sold since the first of the year.
+    EXPECT_EQ(statement.values(), (QVariantList{QDate(2026, 1, 1)}));
+    EXPECT_TRUE(filterValues(statement).isEmpty());
     EXPECT_EQ(statement.view(), QStringLiteral("Main"));
 }
 
@@ -113,7 +124,7 @@ TEST(qevClsDealListStatementTest, EachFilterAddsItsBoundCondition)
         c.set(filter);
         const qevClsDealListStatement statement(filter, {}, dealListStatementToday);
         EXPECT_EQ(conditionsOf(statement).toLower(), c.condition.toLower()) << c.name;
-        EXPECT_EQ(statement.values(), c.values) << c.name;
+        EXPECT_EQ(filterValues(statement), c.values) << c.name;
     }
 }
 
@@ -132,7 +143,7 @@ TEST(qevClsDealListStatementTest, ClientInfoOnlyDropsTheSourcePurchaseAndTradeIn
     filter.isTradeIn = true;
     const qevClsDealListStatement statement(filter, {}, dealListStatementToday);
     EXPECT_EQ(conditionsOf(statement), QString());
-    EXPECT_TRUE(statement.values().isEmpty());
+    EXPECT_TRUE(filterValues(statement).isEmpty());
 }
 
 TEST(qevClsDealListStatementTest, TheModesPickTheirRows)
@@ -165,7 +176,7 @@ TEST(qevClsDealListStatementTest, TheModesPickTheirRows)
     EXPECT_FALSE(conditions.contains(QStringLiteral("NOT EXISTS")));
     EXPECT_FALSE(conditions.contains(QStringLiteral("tblPaymentGroup")));
     // The name applies to the earlier deal only.
-    EXPECT_EQ(statement.values(), (QVariantList{u"^Ri.*$"_s, u"^Ri.*$"_s}));
+    EXPECT_EQ(filterValues(statement), (QVariantList{u"^Ri.*$"_s, u"^Ri.*$"_s}));
 }
 
 TEST(qevClsDealListStatementTest, AColourOrFeatureReadsTheAllColoursView)
@@ -177,7 +188,7 @@ TEST(qevClsDealListStatementTest, AColourOrFeatureReadsTheAllColoursView)
                                             dealListStatementToday);
     EXPECT_EQ(statement.view(), QStringLiteral("MainAllColors"));
     EXPECT_TRUE(statement.text().contains(QStringLiteral(" FROM MainAllColors WHERE ")));
-    EXPECT_EQ(statement.values(), (QVariantList{u"^Red$"_s, u"^Maroon$"_s}));
+    EXPECT_EQ(filterValues(statement), (QVariantList{u"^Red$"_s, u"^Maroon$"_s}));
     qevClsDealListFilter feature;
     feature.Feature = QStringLiteral("Sunroof");
     EXPECT_EQ(qevClsDealListStatement(feature, {}, dealListStatementToday).view(),

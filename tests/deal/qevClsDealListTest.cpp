@@ -339,7 +339,8 @@ TEST_F(qevClsDealListTest, ARowWithoutASalePriceColumnLoadsTheRestWithPriceZero)
     }
     Recordset rows(Module1::getDatabase(),
                    QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                       QStringLiteral(" FROM Main WHERE Stock_Number = ?"),
+                       QStringLiteral(", 0 AS taxPaidOnNoteThisYear FROM Main WHERE "
+                                      "Stock_Number = ?"),
                    {stock}, Recordset::Access::ReadOnly);
     ASSERT_FALSE(rows.eof());
     qevClsDeal deal;
