@@ -6,15 +6,13 @@
 #include "common/ValueText.h"
 #include "db/Module1.h"
 #include "deal/QXVmodReports.h"
-#include "platform/DbConnection.h"
-#include "platform/DbValue.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
 
+#include <QHash>
 #include <array>
-#include <memory>
 
 namespace QXVclsReceiptByLocationAndTypeRules {
 
@@ -65,36 +63,47 @@ QList<Named> read(const QString& statement, const QString& id, const QString& te
     return rows;
 }
 
-// The month's money of one way paid, a payment counted once when it has at
-// least one line and a removed group not at all. The blocks add the deal's
-// location (the account's), the place paid and, for a cell, the pay type;
-// a location matches its id whatever the letter case.
-QString sumOfWay(bool ofBlock, bool ofPayType)
+// The month's money by account location, place paid, pay type and way
+// paid; a payment is counted once when it has at least one line.
+QString sums()
 {
-    QString statement = QStringLiteral(
-        "SELECT SUM(p.totalPayment) FROM tblPayment p "
-        "JOIN tblPaymentGroup g ON g.id = p.paymentGroupID ");
-    if (ofBlock)
-        statement += QStringLiteral("JOIN tblDeal d ON d.Stock_Number = g.stocknum ");
-    statement += QStringLiteral(
+    return QStringLiteral(
+        "SELECT d.Location_ID AS account, g.placePaid AS place, g.payType AS paytype, "
+        "p.wayPaid AS way, SUM(p.totalPayment) AS amount "
+        "FROM tblPayment p JOIN tblPaymentGroup g ON g.id = p.paymentGroupID "
+        "LEFT JOIN tblDeal d ON d.Stock_Number = g.stocknum "
         "WHERE g.paymentDate >= ? AND g.paymentDate < ? "
         "AND (g.removed IS NULL OR g.removed = ?) "
         "AND EXISTS (SELECT 1 FROM tblPaymentLines l WHERE l.paymentID = p.id) "
-        "AND p.wayPaid = ?");
-    if (ofBlock)
-        statement += QStringLiteral(
-            " AND LOWER(d.Location_ID) = LOWER(?) AND LOWER(g.placePaid) = LOWER(?)");
-    if (ofPayType)
-        statement += QStringLiteral(" AND g.payType = ?");
-    return statement;
+        "GROUP BY d.Location_ID, g.placePaid, g.payType, p.wayPaid");
 }
 
-// One amount cell: "0.00" when no payment was found.
-QString amountText(DbConnection& connection, const QString& statement, const QVariantList& values)
+// A location id's place in the list, compared without regard to case; -1
+// for one not listed.
+int locationIndex(const QStringList& locations, const QString& id)
 {
-    const QVariant sum = connection.scalar(statement, values);
-    return DbValue::isNull(sum) ? QStringLiteral("0.00")
-                                : ReportCells::standard(DbValue::toDouble(sum));
+    for (int i = 0; i < locations.size(); ++i)
+        if (locations.at(i).compare(id, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+struct Sums {
+    // (account, place, paytype, way) and (account, place, way) and way.
+    QHash<QString, double> cells;
+    QHash<QString, double> subtotals;
+    QHash<qint32, double> totals;
+};
+
+QString key(int a, int r, qint32 p, qint32 w)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(a).arg(r).arg(p).arg(w);
+}
+
+QString amountText(const QHash<QString, double>& sums, const QString& at)
+{
+    const auto found = sums.constFind(at);
+    return found == sums.constEnd() ? QStringLiteral("0.00") : ReportCells::standard(*found);
 }
 
 } // namespace QXVclsReceiptByLocationAndTypeRules
@@ -130,14 +139,24 @@ void QXVclsReceiptByLocationAndType::CalulateAll()
     const int l = int(locations.size());
     const int p = int(types.size());
 
+    Sums found;
     // A payment taken on the month's last day carries its time of day: the
     // month ends where the next one starts.
     const QDate first = m_reportDate;
     const QDate next = first.addMonths(1);
-    const std::shared_ptr<DbConnection> connection = Module1::getDatabase();
-    const QString cellSum = sumOfWay(true, true);
-    const QString subtotalSum = sumOfWay(true, false);
-    const QString totalSum = sumOfWay(false, false);
+    Recordset rows(Module1::getDatabase(), sums(), {first, next, false},
+                   Recordset::Access::ReadOnly);
+    for (; !rows.eof(); rows.moveNext()) {
+        const double amount = rows.toDouble(QStringLiteral("amount"));
+        const qint32 way = rows.toInt(QStringLiteral("way"));
+        found.totals[way] += amount;
+        const int a = locationIndex(locations, rows.text(QStringLiteral("account")));
+        const int r = locationIndex(locations, rows.text(QStringLiteral("place")));
+        if (rows.isNull(QStringLiteral("account")) || a < 0 || r < 0)
+            continue;
+        found.cells[key(a, r, rows.toInt(QStringLiteral("paytype")), way)] += amount;
+        found.subtotals[key(a, r, 0, way)] += amount;
+    }
 
     resize(w + kLabelColumns, (p + 3) * l * l + 2);
     m_cells[0][0] = spanish ? QStringLiteral("Proposito") : QStringLiteral("Purpose");
@@ -157,24 +176,22 @@ void QXVclsReceiptByLocationAndType::CalulateAll()
             for (int t = 0; t < p; ++t) {
                 labelRow(block + t, payTypeLabel(types.at(t).text, spanish));
                 for (int j = 0; j < w; ++j)
-                    m_cells[kLabelColumns + j][block + t] = amountText(
-                        *connection, cellSum,
-                        {first, next, false, ways.at(j).id, locations.at(a), locations.at(r),
-                         types.at(t).id});
+                    m_cells[kLabelColumns + j][block + t] =
+                        amountText(found.cells, key(a, r, types.at(t).id, ways.at(j).id));
             }
             labelRow(block + p + 1, QStringLiteral("SUBTOTAL"));
             for (int j = 0; j < w; ++j)
                 m_cells[kLabelColumns + j][block + p + 1] =
-                    amountText(*connection, subtotalSum,
-                               {first, next, false, ways.at(j).id, locations.at(a),
-                                locations.at(r)});
+                    amountText(found.subtotals, key(a, r, 0, ways.at(j).id));
         }
     }
     const int total = m_rowCount - 1;
     m_cells[0][total] = QStringLiteral("TOTAL");
-    for (int j = 0; j < w; ++j)
+    for (int j = 0; j < w; ++j) {
+        const auto sum = found.totals.constFind(ways.at(j).id);
         m_cells[kLabelColumns + j][total] =
-            amountText(*connection, totalSum, {first, next, false, ways.at(j).id});
+            sum == found.totals.constEnd() ? QStringLiteral("0.00") : ReportCells::standard(*sum);
+    }
 }
 
 void QXVclsReceiptByLocationAndType::FillGrid(GridSink& grid) const
