@@ -88,6 +88,9 @@ bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs
     using qevClsLocalClientWorkstationParts::lostSale;
     using qevClsLocalClientWorkstationParts::stoppedSale;
     code = 1;
+    // No payment handed back yet.
+    paymentGroup = std::make_shared<qevClsPaymentGroup>();
+    Error_Occurred = true;
     // The payment is taken here before anything is sent; a sale the server
     // then refuses keeps it only in the deal in memory.
     // The deposits on the car are the book's: the server tells them.
