@@ -641,8 +641,9 @@ void fuvCtlTable::setSortedColumn(int column)
     }
     m_sortedColumn = column;
     setRedraw(false);
-    prepareSort(column);
+    ConvertDateColumn(column, true);
     m_lvw->sortItems(column - 1, m_sortOrder);
+    ConvertDateColumn(column, false);
     setRedraw(true);
     m_lvw->viewport()->update();
     if (QTreeWidgetItem* current = m_lvw->currentItem())
@@ -650,31 +651,29 @@ void fuvCtlTable::setSortedColumn(int column)
     ShowColumnHeaderSortIcon(column, m_sortOrder == Qt::AscendingOrder ? 0 : 1, true);
 }
 
-void fuvCtlTable::prepareSort(int column)
+void fuvCtlTable::ConvertDateColumn(int column, bool toSortable)
 {
-    // A date sorts by its year/month/day form and reads m/d/yyyy after the
-    // sort; any other text sorts as it reads. The cells are rewritten while
-    // the list does not draw: one repaint after the sort shows them,
-    // instead of one change notice per cell.
+    // Before the sort a date takes its year/month/day form, so that the
+    // texts sort by date; after it every date reads m/d/yyyy. Any other
+    // text stays as it reads. The cells are rewritten while the list does
+    // not draw: one repaint after the sort shows them, instead of one
+    // change notice per cell.
     const QSignalBlocker quiet(m_lvw->model());
     const int at = column - 1;
-    // Many rows share a day: each text is read as a date once.
-    QHash<QString, QDate> read;
+    // Many rows share a day: each text is converted once.
+    QHash<QString, QString> converted;
     for (int row = 0; row < m_lvw->topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = m_lvw->topLevelItem(row);
         const QString text = item->text(at);
-        auto known = read.constFind(text);
-        if (known == read.constEnd())
-            known = read.insert(text, TableDateText::dateOf(text));
-        const QDate date = *known;
-        if (item->type() == TableRow::rowType)
-            static_cast<TableRow*>(item)->sortKey =
-                date.isValid() ? TableDateText::sortableText(date) : text;
-        if (!date.isValid())
-            continue;
-        const QString display = TableDateText::displayText(date);
-        if (display != text)
-            item->setText(at, display);
+        auto known = converted.constFind(text);
+        if (known == converted.constEnd())
+            known = converted.insert(text, toSortable ? TableDateText::ToSortableDate(text)
+                                                      : TableDateText::ToDisplayDate(text));
+        if (*known != text)
+            item->setText(at, *known);
+        // The sort compares the cell's text as it now stands.
+        if (toSortable && item->type() == TableRow::rowType)
+            static_cast<TableRow*>(item)->sortKey = *known;
     }
 }
 

@@ -158,8 +158,10 @@ private:
     void applyColours();
     void buildLedger();
     void setColumnTwips(int index, int twips);
-    // Sets each row's key for a sort by the column and writes its dates m/d/yyyy.
-    void prepareSort(int column);
+    // Rewrites the date cells of the column (from 1) in their sortable
+    // form (yyyy/mm/dd), each row keyed by its cell for the sort, or in
+    // their display form (m/d/yyyy).
+    void ConvertDateColumn(int column, bool toSortable);
     void buildMenus();
     QAction* columnEntry(int index) const;
     QString lineOf(const QList<int>& visible, const std::function<QString(int)>& cell) const;

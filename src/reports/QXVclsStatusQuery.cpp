@@ -17,27 +17,12 @@
 
 namespace QXVclsStatusQueryText {
 
-// Main's nine columns that the query returns, read from the tables Main
-// reads them from. Every other join of Main is by a key (each deal has at most
-// one row of each), so leaving them out neither adds nor drops a row and
-// spares their look-ups for every deal.
+// Main's nine columns that the query returns, the first buyer's names
+// under their own names.
 const QString columns = QStringLiteral(
-    "code.Description AS Note_Status, d.Old_System_ID, c.Year_of_Vehicle, "
-    "COALESCE(mo.Model, mm.Model) AS Model, d.Vehicle_Identification_Number, "
-    "b1.Last_Name AS Last_Name, b1.First_Name AS First_Name, sc.Date_of_Status_Change, "
-    "d.Our_Sell_Day");
-
-// The deal's car, model, newest status change, status and first buyer, each
-// joined as Main joins it.
-const QString joins = QStringLiteral(
-    " LEFT JOIN tblCar c ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number"
-    " LEFT JOIN tblMakeModel mm ON mm.ID = c.Make_Model_ID"
-    " LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID"
-    " LEFT JOIN tblStatusChange sc ON sc.Stock_Number = d.Stock_Number"
-    " AND sc.Status_ID = (SELECT MAX(s2.Status_ID) FROM tblStatusChange s2"
-    " WHERE s2.Stock_Number = d.Stock_Number)"
-    " LEFT JOIN tblCodes code ON code.ID = COALESCE(sc.New_Status_Type, d.Note_Status)"
-    " LEFT JOIN tblPerson b1 ON b1.ID = d.Buyer_1");
+    "m.Note_Status, m.Old_System_ID, m.Year_of_Vehicle, m.Model, "
+    "m.Vehicle_Identification_Number, m.\"tblbuyer1.last_name\" AS Last_Name, "
+    "m.\"tblbuyer1.first_name\" AS First_Name, m.Date_of_Status_Change, m.Our_Sell_Day");
 
 QDateTime zeroDate()
 {
@@ -54,29 +39,19 @@ QXVclsStatusQuery::QXVclsStatusQuery()
 void QXVclsStatusQuery::CalculateAll()
 {
     using QXVclsStatusQueryText::columns;
-    using QXVclsStatusQueryText::joins;
     QString statement;
     QVariantList values;
     if (m_currentStatus) {
-        // Each vehicle with the deal of its latest sale (the sale day of the
-        // saved query MostRecentDealByVin, Main having one row per deal with
-        // the deal's own day and VIN): a sold deal of a VIN that no deal of
-        // the VIN outdates, asked of the deals' index by VIN and sale day
-        // instead of grouping every deal first.
-        statement =
-            QStringLiteral("SELECT DISTINCT ") + columns + QStringLiteral(" FROM tblDeal d") +
-            joins +
-            QStringLiteral(
-                " WHERE d.Our_Sell_Day IS NOT NULL"
-                " AND d.Vehicle_Identification_Number IS NOT NULL"
-                " AND NOT EXISTS (SELECT 1 FROM tblDeal later"
-                " WHERE later.Vehicle_Identification_Number = d.Vehicle_Identification_Number"
-                " AND later.Our_Sell_Day > d.Our_Sell_Day)");
+        // Each vehicle with the row of its latest sale.
+        statement = QStringLiteral("SELECT DISTINCT ") + columns +
+                    QStringLiteral(" FROM Main m JOIN MostRecentDealByVIN r"
+                                   " ON m.Vehicle_Identification_Number = r.VIN"
+                                   " AND m.Our_Sell_Day = r.SellDate"
+                                   " WHERE m.Our_Sell_Day IS NOT NULL");
     } else {
-        statement = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM tblDeal d") +
-                    joins +
-                    QStringLiteral(" WHERE sc.Date_of_Status_Change >= ?"
-                                   " AND sc.Date_of_Status_Change <= ?");
+        statement = QStringLiteral("SELECT ") + columns +
+                    QStringLiteral(" FROM Main m WHERE m.Date_of_Status_Change >= ?"
+                                   " AND m.Date_of_Status_Change <= ?");
         values << m_startDate.date() << m_endDate.date();
     }
     // Only the chosen statuses. Every piece takes part, the empty one after
@@ -86,7 +61,7 @@ void QXVclsStatusQuery::CalculateAll()
     if (pieces.size() > 1) {
         QStringList alternatives;
         for (const QString& status : pieces) {
-            alternatives.append(QStringLiteral("COALESCE(code.Description, '') = ?"));
+            alternatives.append(QStringLiteral("COALESCE(m.Note_Status, '') = ?"));
             values.append(status);
         }
         statement +=

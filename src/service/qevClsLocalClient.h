@@ -931,8 +931,6 @@ private:
     // The facade's reads are const; asking the server changes only this
     // client's connection and queue, which a caller's const view leaves out.
     qevClsLocalClient& self() const { return const_cast<qevClsLocalClient&>(*this); }
-    // The employee a writing request is made for.
-    qint32 actingEmployee(qint32 user) const { return user > 0 ? user : loggedInEmployee; }
 
     void DataArrival();
     void SendComplete();

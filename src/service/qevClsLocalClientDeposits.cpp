@@ -28,7 +28,7 @@ bool qevClsLocalClient::removeDeal(qint32 stockNumber, bool addBack, qint32 user
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("removeDeal"),
                     {ValueText::fromLong(stockNumber), ValueText::fromBool(addBack)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::transferCar(qint32 user, qint32 stockNumber, const QString& location,
@@ -43,7 +43,7 @@ bool qevClsLocalClient::transferCar(qint32 user, qint32 stockNumber, const QStri
     const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("transferCar"),
-                           {ValueText::fromLong(stockNumber), location}, actingEmployee(user),
+                           {ValueText::fromLong(stockNumber), location}, user,
                            errmsgs, reply);
 }
 
@@ -110,7 +110,7 @@ bool qevClsLocalClient::addaccountDeposit(qevClsAccountDeposit& deposit, qint32 
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    if (!exchange(QStringLiteral("addaccountDeposit"), {deposit.ToString()}, actingEmployee(user),
+    if (!exchange(QStringLiteral("addaccountDeposit"), {deposit.ToString()}, user,
                   errmsgs, reply))
         return false;
     qint32 number = deposit.DepositNumber;
@@ -127,7 +127,7 @@ bool qevClsLocalClient::removeAccountDeposit(qevClsAccountDeposit& deposit, qint
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("removeAccountDeposit"), {deposit.ToString()},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::removeLastaccountDeposit(qint32 user, const QString& location,
@@ -152,7 +152,7 @@ bool qevClsLocalClient::addCashedCheck(qint32 user, qevClsCashedCheck& check, bo
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addCashedCheck"),
-                    {check.ToString(), ValueText::fromBool(remove)}, actingEmployee(user), errmsgs,
+                    {check.ToString(), ValueText::fromBool(remove)}, user, errmsgs,
                     reply);
 }
 
@@ -161,7 +161,7 @@ bool qevClsLocalClient::addBankDeposit(qevClsBankDeposit& deposit, qint32 user,
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addBankDeposit"), {deposit.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("addBankDeposit"), {deposit.ToString()}, user,
                     errmsgs, reply);
 }
 
@@ -171,7 +171,7 @@ bool qevClsLocalClient::removeBankDeposit(qint32 depositId, qint32 user, qevClsE
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("removeBankDeposit"), {ValueText::fromLong(depositId)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
@@ -202,7 +202,7 @@ bool qevClsLocalClient::transferDeposit(qint32 user, qint32 targetStockNumber,
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("transferDeposit"),
                     {ValueText::fromLong(targetStockNumber), deposit.ToString()},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 void qevClsLocalClient::GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) const

@@ -70,7 +70,7 @@ bool qevClsLocalClient::editMiscCharge(qint32 user, qint32 stockNumber, qint32 i
                      ValueText::fromLong(PaymentNumber), ValueText::fromLong(paymentNumberToAddTo),
                      ValueText::fromLong(paymentIDtoAddto), ValueText::fromDouble(newAmt),
                      ValueText::fromDate(newDate)},
-                    actingEmployee(user), errmsgs, reply) &&
+                    user, errmsgs, reply) &&
            qevClsReplyReader::into(reply, 2, miscAccount, errmsgs);
 }
 
@@ -94,7 +94,7 @@ bool qevClsLocalClient::scheduleMiscCharge(qint32 user, qint32 stockNumber, qint
     return exchange(QStringLiteral("scheduleMiscCharge"),
                     {ValueText::fromLong(stockNumber), ValueText::fromLong(id),
                      ValueText::fromLong(PaymentNumber), dateArray.ToString(), amtArray.ToString()},
-                    actingEmployee(user), errmsgs, reply) &&
+                    user, errmsgs, reply) &&
            qevClsReplyReader::into(reply, 2, miscAccount, errmsgs);
 }
 
@@ -131,7 +131,7 @@ bool qevClsLocalClient::addMiscCharge(qint32 user, qint32 stockNumber, const QSt
     invoice.setCust(qevClsLocalClientMiscChargesParts::firstBuyer(stockNumber));
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addMiscCharge"),
-                    {ValueText::fromLong(stockNumber), invoice.ToString()}, actingEmployee(user),
+                    {ValueText::fromLong(stockNumber), invoice.ToString()}, user,
                     errmsgs, reply) &&
            qevClsReplyReader::into(reply, 2, miscTable, errmsgs);
 }
@@ -150,7 +150,7 @@ bool qevClsLocalClient::removeMiscCharge(qint32 user, qint32 stockNumber, qint32
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("removeMiscCharge"),
                     {ValueText::fromLong(stockNumber), ValueText::fromLong(PaymentNum)},
-                    actingEmployee(user), errmsgs, reply) &&
+                    user, errmsgs, reply) &&
            qevClsReplyReader::into(reply, 2, miscAccount, errmsgs);
 }
 
@@ -166,7 +166,7 @@ bool qevClsLocalClient::removeRepair(qint32 user, qint32 PaymentNum, qevClsRepai
     const ProgressScope shown(*this, prgProgress);
     const auto* row = qevClsRequestTable::byOperation(QStringLiteral("removeRepair"));
     qevClsCommandRequest request(*this, *row);
-    request.setEmployee(actingEmployee(user));
+    request.setEmployee(user);
     // Under the ledger's session when one is held, else under a new one.
     request.setSessionRequest(lockedID == -1);
     const bool accepted =

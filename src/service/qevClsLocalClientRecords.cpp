@@ -55,7 +55,7 @@ bool qevClsLocalClient::addCar(qevClsCar& car, qint32 user, qevClsErrorMsgs& err
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addCar"), {car.ToString()}, actingEmployee(user), errmsgs,
+    return exchange(QStringLiteral("addCar"), {car.ToString()}, user, errmsgs,
                     reply);
 }
 
@@ -73,7 +73,7 @@ bool qevClsLocalClient::addComment(qevClsComment& comment, qint32 stockNumber,
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("addComment"),
-                  {ValueText::fromLong(stockNumber), comment.ToString()}, actingEmployee(user),
+                  {ValueText::fromLong(stockNumber), comment.ToString()}, user,
                   errmsgs, reply))
         return false;
     return !reply.has(2) || qevClsReplyReader::into(reply, 2, comments, errmsgs);
@@ -92,7 +92,7 @@ bool qevClsLocalClient::addComments(const qevClsDealList& deals, const qevClsCom
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addComments"),
-                    {deals.ToString(false, false), comment.ToString()}, actingEmployee(user),
+                    {deals.ToString(false, false), comment.ToString()}, user,
                     errmsgs, reply);
 }
 
@@ -108,7 +108,7 @@ bool qevClsLocalClient::addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsA
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("addAlert"), {ValueText::fromLong(stockNumber), alert.ToString()},
-                  actingEmployee(user), errmsgs, reply))
+                  user, errmsgs, reply))
         return false;
     return !reply.has(2) || qevClsReplyReader::into(reply, 2, alerts, errmsgs);
 }
@@ -126,7 +126,7 @@ bool qevClsLocalClient::addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTra
     Q_UNUSED(entries)
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addLabor"), {entry.ToString()}, actingEmployee(user), errmsgs,
+    return exchange(QStringLiteral("addLabor"), {entry.ToString()}, user, errmsgs,
                     reply);
 }
 
@@ -216,7 +216,7 @@ qevClsLocalClient::getCashedCheckList(qint32 accountId, qint32 customerId, const
         {ValueText::fromLong(accountId), ValueText::fromLong(customerId),
          ValueText::fromDate(minDate), ValueText::fromDate(maxDate), ValueText::fromDouble(minAmt),
          ValueText::fromDouble(maxAmt), location},
-        errmsgs, ListReply::Data, actingEmployee(user));
+        errmsgs, ListReply::Data, user);
 }
 
 std::unique_ptr<qevClsCarList>
@@ -350,7 +350,7 @@ bool qevClsLocalClient::addcompany(qint32 user, qevClsCompany& company, qevClsEr
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addcompany"), {company.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("addcompany"), {company.ToString()}, user,
                     errmsgs, reply) &&
            newId(
                reply, [&](qint32 id) { company.companyid = id; }, errmsgs);
@@ -366,7 +366,7 @@ bool qevClsLocalClient::addPerson(qint32 user, qevClsPerson& customer, qevClsErr
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addPerson"), {customer.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("addPerson"), {customer.ToString()}, user,
                     errmsgs, reply) &&
            newId(
                reply, [&](qint32 id) { customer.setId(id); }, errmsgs);
@@ -383,7 +383,7 @@ bool qevClsLocalClient::addOtherNAme(qint32 user, qevClsOtherName& otherName,
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addOtherNAme"), {otherName.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("addOtherNAme"), {otherName.ToString()}, user,
                     errmsgs, reply) &&
            newId(
                reply, [&](qint32 id) { otherName.setId(id); }, errmsgs);
@@ -400,7 +400,7 @@ bool qevClsLocalClient::addPendingCheck(qint32 user, qevClsPendingCheck& pending
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addPendingCheck"), {pending.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("addPendingCheck"), {pending.ToString()}, user,
                     errmsgs, reply);
 }
 
@@ -416,7 +416,7 @@ bool qevClsLocalClient::deletePendingCheck(qint32 user, qint32 pendingCheckId,
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("deletePendingCheck"), {ValueText::fromLong(pendingCheckId)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax,
@@ -434,7 +434,7 @@ bool qevClsLocalClient::addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax&
     return exchange(QStringLiteral("addFees"),
                     {inventoryTax.ToString(), salesTax.ToString(), carSalesTax.ToString(),
                      ValueText::fromDouble(repoFee)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::synchronizeAccounts(qevClsAccountList& accounts, qevClsErrorMsgs& errmsgs,

@@ -53,7 +53,7 @@ bool qevClsLocalClient::addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& j
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addTaxJurisdiction"), {jurisdiction.ToString()},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs)
@@ -66,7 +66,7 @@ bool qevClsLocalClient::addCounty(qint32 user, qevClsCounty& county, qevClsError
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addCounty"), {county.ToString()}, actingEmployee(user), errmsgs,
+    return exchange(QStringLiteral("addCounty"), {county.ToString()}, user, errmsgs,
                     reply);
 }
 
@@ -80,7 +80,7 @@ bool qevClsLocalClient::addLocation(qint32 user, qevClsDealer& location, qevClsE
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addLocation"), {location.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("addLocation"), {location.ToString()}, user,
                     errmsgs, reply);
 }
 
@@ -94,7 +94,7 @@ bool qevClsLocalClient::addaccount(qint32 user, qevClsAccount& account, qevClsEr
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addaccount"), {account.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("addaccount"), {account.ToString()}, user,
                     errmsgs, reply);
 }
 
@@ -111,7 +111,7 @@ bool qevClsLocalClient::associateAccountAndBucket(qint32 user, qevClsBucket& rol
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("associateAccountAndBucket"), {role.ToString()},
-                    actingEmployee(user), errmsgs, reply) &&
+                    user, errmsgs, reply) &&
            qevClsReplyReader::into(reply, 2, roles, errmsgs);
 }
 
@@ -126,7 +126,7 @@ bool qevClsLocalClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBI
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("associateItem"), {item.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("associateItem"), {item.ToString()}, user,
                     errmsgs, reply) &&
            qevClsReplyReader::into(reply, 2, items, errmsgs);
 }
@@ -141,7 +141,7 @@ bool qevClsLocalClient::addEmployee(qint32 user, qevClsEmployee& employee, qevCl
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addEmployee"), {employee.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("addEmployee"), {employee.ToString()}, user,
                     errmsgs, reply);
 }
 
@@ -157,7 +157,7 @@ bool qevClsLocalClient::addMake(qint32 user, const QString& make, qint64& makeId
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addMake"), {make, ValueText::fromLong(makeId)},
-                    actingEmployee(user), errmsgs, reply) &&
+                    user, errmsgs, reply) &&
            idOfReply(reply, makeId, errmsgs);
 }
 
@@ -173,7 +173,7 @@ bool qevClsLocalClient::addModel(qint32 user, const QString& model, qint64& mode
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addModel"), {model, ValueText::fromLong(modelId)},
-                    actingEmployee(user), errmsgs, reply) &&
+                    user, errmsgs, reply) &&
            idOfReply(reply, modelId, errmsgs);
 }
 
@@ -190,7 +190,7 @@ bool qevClsLocalClient::addbody(qint32 user, const QString& body, qint64& bodyId
     // The body's id is sent but not written back.
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addbody"), {body, ValueText::fromLong(bodyId)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::addMakeModelCombo(qint32 user, qint64 makeId, qint64 modelId,
@@ -208,7 +208,7 @@ bool qevClsLocalClient::addMakeModelCombo(qint32 user, qint64 makeId, qint64 mod
     return exchange(QStringLiteral("addMakeModelCombo"),
                     {ValueText::fromLong(makeId), ValueText::fromLong(modelId),
                      ValueText::fromLong(makeModelId)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::addJournalEntry(qint32 user, qevClsJournalEntry& entry,
@@ -223,7 +223,7 @@ bool qevClsLocalClient::addJournalEntry(qint32 user, qevClsJournalEntry& entry,
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     qint64 id = entry.id;
-    if (!exchange(QStringLiteral("addJournalEntry"), {entry.ToString()}, actingEmployee(user),
+    if (!exchange(QStringLiteral("addJournalEntry"), {entry.ToString()}, user,
                   errmsgs, reply) ||
         !idOfReply(reply, id, errmsgs))
         return false;
@@ -243,7 +243,7 @@ bool qevClsLocalClient::addHoliday(qint32 user, qevClsHoliday& holiday, qevClsho
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     const bool accepted = exchange(QStringLiteral("addHoliday"), {holiday.ToString()},
-                                   actingEmployee(user), errmsgs, reply);
+                                   user, errmsgs, reply);
     // The holidays come back as the server holds them, refused or not.
     if (reply.exchanged && !qevClsReplyReader::into(reply, 2, holidays, errmsgs))
         return false;
@@ -260,7 +260,7 @@ bool qevClsLocalClient::addcolor(qint32 user, qevClsColor& color, qevClsErrorMsg
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addcolor"), {color.ToString()}, actingEmployee(user), errmsgs,
+    return exchange(QStringLiteral("addcolor"), {color.ToString()}, user, errmsgs,
                     reply);
 }
 
@@ -275,6 +275,6 @@ bool qevClsLocalClient::addFeature(qint32 user, qevClsVehicleFeature& feature,
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("addFeature"), {feature.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("addFeature"), {feature.ToString()}, user,
                     errmsgs, reply);
 }

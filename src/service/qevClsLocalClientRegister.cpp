@@ -64,7 +64,7 @@ bool qevClsLocalClient::addTransaction(qint32 user, qevClsTransaction& transacti
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    if (!exchange(QStringLiteral("addTransaction"), {transaction.ToString()}, actingEmployee(user),
+    if (!exchange(QStringLiteral("addTransaction"), {transaction.ToString()}, user,
                   errmsgs, reply))
         return false;
     return registerRead(reply, unprinted, nextNumber, errmsgs);
@@ -83,7 +83,7 @@ bool qevClsLocalClient::voidTransaction(qint32 user, qevClsTransaction& transact
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    if (!exchange(QStringLiteral("voidTransaction"), {transaction.ToString()}, actingEmployee(user),
+    if (!exchange(QStringLiteral("voidTransaction"), {transaction.ToString()}, user,
                   errmsgs, reply))
         return false;
     return registerRead(reply, unprinted, nextNumber, errmsgs);
@@ -103,7 +103,7 @@ bool qevClsLocalClient::deleteTransaction(qint32 user, qevClsTransaction& transa
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     if (!exchange(QStringLiteral("deleteTransaction"), {transaction.ToString()},
-                  actingEmployee(user), errmsgs, reply))
+                  user, errmsgs, reply))
         return false;
     return qevClsReplyReader::into(reply, 2, unprinted, errmsgs);
 }
@@ -120,7 +120,7 @@ bool qevClsLocalClient::updateChecks(qint32 user, qevClsTransactionList& checks,
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     const bool accepted = exchange(QStringLiteral("updateChecks"), {checks.ToString()},
-                                   actingEmployee(user), errmsgs, reply);
+                                   user, errmsgs, reply);
     if (!reply.exchanged)
         return false;
     // The checks come back as the server holds them, refused or not.
@@ -140,7 +140,7 @@ bool qevClsLocalClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& e
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("deleteJE"), {ValueText::fromLong(entryId)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
@@ -153,7 +153,7 @@ bool qevClsLocalClient::deleteRefund(qint32 user, qevClsRefund& refund, qevClsEr
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("deleteRefund"), {refund.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("deleteRefund"), {refund.ToString()}, user,
                     errmsgs, reply);
 }
 
@@ -168,7 +168,7 @@ bool qevClsLocalClient::addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& err
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addFee"), {fee.ToString(), ValueText::fromBool(remove)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::addInvestment(qevClsBuisnessInvestment& investment, bool remove,
@@ -186,7 +186,7 @@ bool qevClsLocalClient::addInvestment(qevClsBuisnessInvestment& investment, bool
     const bool accepted = exchange(QStringLiteral("addInvestment"),
                                    {investment.ToString(), ValueText::fromBool(remove),
                                     QStringLiteral("False"), QStringLiteral("False")},
-                                   actingEmployee(user), errmsgs, reply);
+                                   user, errmsgs, reply);
     // A removal forgets the id once the request went out, whatever came back.
     if (remove && reply.sentId != -1)
         investment.id = -1;

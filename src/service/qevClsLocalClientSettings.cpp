@@ -25,7 +25,7 @@ bool qevClsLocalClient::editDeal(qevClsDeal& deal, const QString& oldvin, qint32
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editDeal"),
                     {deal.ToString(), oldvin, ValueText::fromLong(SalesPerson)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::updatePersonList(qevClsPersonList& customers, qint32 user,
@@ -40,7 +40,7 @@ bool qevClsLocalClient::updatePersonList(qevClsPersonList& customers, qint32 use
     const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("updatePersonList"), {customers.ToString()},
-                           actingEmployee(user), errmsgs, reply);
+                           user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::updateothernameList(qevClsOtherNameList& otherNames, qint32 user,
@@ -56,7 +56,7 @@ bool qevClsLocalClient::updateothernameList(qevClsOtherNameList& otherNames, qin
     const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("updateothernameList"), {otherNames.ToString()},
-                           actingEmployee(user), errmsgs, reply);
+                           user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::updateCompanyList(qevClsCompanyList& companies, qint32 user,
@@ -71,7 +71,7 @@ bool qevClsLocalClient::updateCompanyList(qevClsCompanyList& companies, qint32 u
     const ProgressScope shown(self(), prgProgress);
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("updateCompanyList"), {companies.ToString()},
-                           actingEmployee(user), errmsgs, reply);
+                           user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
@@ -85,7 +85,7 @@ bool qevClsLocalClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& e
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editTitleFee"), {ValueText::fromDouble(fee)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
@@ -99,7 +99,7 @@ bool qevClsLocalClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& err
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editdocFee"), {ValueText::fromDouble(fee)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
@@ -113,7 +113,7 @@ bool qevClsLocalClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs&
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editlicenseFee"), {ValueText::fromDouble(fee)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::editLateInfo(qint32 user, qevClsLateHandler& lateSettings,
@@ -127,7 +127,7 @@ bool qevClsLocalClient::editLateInfo(qint32 user, qevClsLateHandler& lateSetting
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    return exchange(QStringLiteral("editLateInfo"), {lateSettings.ToString()}, actingEmployee(user),
+    return exchange(QStringLiteral("editLateInfo"), {lateSettings.ToString()}, user,
                     errmsgs, reply);
 }
 
@@ -143,7 +143,7 @@ bool qevClsLocalClient::updateReportDefaults(qint32 user, const qevClsReportDefa
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateReportDefaults"), {thresholds.ToString()},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::updateAdminPwd(qint32 user, const QString& currentPassword,
@@ -159,7 +159,7 @@ bool qevClsLocalClient::updateAdminPwd(qint32 user, const QString& currentPasswo
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateAdminPwd"), {newPassword, currentPassword},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::updateACV(qint32 user, bool showPrice, bool showACV,
@@ -175,7 +175,7 @@ bool qevClsLocalClient::updateACV(qint32 user, bool showPrice, bool showACV,
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateACV"),
                     {ValueText::fromBool(showPrice), ValueText::fromBool(showACV)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
@@ -196,5 +196,5 @@ bool qevClsLocalClient::updateErrorPrintingInfo(qint32 user, qevClsPrintDays& sc
     return exchange(QStringLiteral("updateErrorPrintingInfo"),
                     {schedule.ToString(), ValueText::fromBool(overrideHolidaysAndTimes),
                      ValueText::fromBool(resetAllPrintTasks)},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }

@@ -88,6 +88,9 @@ bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs
     using qevClsLocalClientWorkstationParts::lostSale;
     using qevClsLocalClientWorkstationParts::stoppedSale;
     code = 1;
+    // No payment handed back yet.
+    paymentGroup = std::make_shared<qevClsPaymentGroup>();
+    Error_Occurred = true;
     // The payment is taken here before anything is sent; a sale the server
     // then refuses keeps it only in the deal in memory.
     // The deposits on the car are the book's: the server tells them.
@@ -118,7 +121,7 @@ bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs
     // The deal's text carries its payment group with it.
     deal.setLoadAmount(true);
     qevClsCommandRequest::Reply reply;
-    if (!exchange(QStringLiteral("addDeal"), {deal.ToString()}, actingEmployee(dealAdder), errmsgs,
+    if (!exchange(QStringLiteral("addDeal"), {deal.ToString()}, dealAdder, errmsgs,
                   reply)) {
         code = reply.exchanged ? qevClsLocalClientWorkstationParts::refusalCode(reply) : lostSale;
         return false;
@@ -147,7 +150,7 @@ bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsError
 {
     // A bill paid on the spot carries the payment its window took.
     qevClsCommandRequest::Reply reply;
-    if (!exchange(QStringLiteral("addRepair"), {repair.ToString()}, actingEmployee(user), errmsgs,
+    if (!exchange(QStringLiteral("addRepair"), {repair.ToString()}, user, errmsgs,
                   reply))
         return false;
     // Argument 1 tells the bill stored; nothing else of the reply is read.
@@ -166,7 +169,7 @@ bool qevClsLocalClient::addRefund(qint32 user, qevClsRefund& refund, qevClsError
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    if (!exchange(QStringLiteral("addRefund"), {refund.ToString()}, actingEmployee(user), errmsgs,
+    if (!exchange(QStringLiteral("addRefund"), {refund.ToString()}, user, errmsgs,
                   reply))
         return false;
     // Argument 1 tells the refund stored; nothing else of the reply is read.
@@ -196,7 +199,7 @@ bool qevClsLocalClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool 
                                      double BlueBookVal, ProgressSink* prgProgress)
 {
     const ProgressScope shown(*this, prgProgress);
-    const qint32 acting = actingEmployee(user);
+    const qint32 acting = user;
     qevClsCommandRequest::Reply reply;
     const bool accepted = exchange(
         QStringLiteral("changeStatus"),
@@ -241,7 +244,7 @@ bool qevClsLocalClient::updateContractSettings(qint32 user, const fuvClsContract
         return false;
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("updateContractSettings"), {settings.ToString()},
-                    actingEmployee(user), errmsgs, reply);
+                    user, errmsgs, reply);
 }
 
 bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs) const
@@ -290,5 +293,5 @@ bool qevClsLocalClient::addDocument(const QString& docType, qint32 stockNumber, 
     if (!WorkstationSteps::documentOfType(docType, stockNumber, document, errmsgs) ||
         !WorkstationSteps::scanDocument(document, errmsgs) || !document.Load(errmsgs))
         return false;
-    return sendDocument(document, actingEmployee(user), errmsgs, progress, drawn);
+    return sendDocument(document, user, errmsgs, progress, drawn);
 }

@@ -574,8 +574,16 @@ public:
     // an older file of that name is kept under a numbered backup name first.
     bool addDocument(const QString& docType, qint32 stockNumber, qint32 user,
                      qevClsErrorMsgs& errmsgs);
+    // As above, with the networked client's further arguments: the bar is
+    // not moved here and the further text is not used.
+    bool addDocument(const QString& docType, qint32 stockNumber, qint32 user,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress, const QString& further);
     // Reads the document's file into the record.
     bool getDoc(qevClsDoc& document, qevClsErrorMsgs& errmsgs) const;
+    // As above; the stock number and type are the record's own, the two
+    // first arguments not used, and the bar not moved here.
+    bool getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& document, qevClsErrorMsgs& errmsgs,
+                ProgressSink* prgProgress) const;
     // The stored documents matching the criteria, for an employee who may
     // view documents.
     bool findDocuments(const qevClsDocSearch& criteria, QList<qevClsDocSearch::Row>& rows,

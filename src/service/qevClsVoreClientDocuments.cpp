@@ -36,6 +36,15 @@ bool carExists(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
 bool qevClsVoreClient::addDocument(const QString& docType, qint32 stockNumber, qint32 user,
                                    qevClsErrorMsgs& errmsgs)
 {
+    return addDocument(docType, stockNumber, user, errmsgs, nullptr, {});
+}
+
+bool qevClsVoreClient::addDocument(const QString& docType, qint32 stockNumber, qint32 user,
+                                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+                                   const QString& further)
+{
+    Q_UNUSED(prgProgress)
+    Q_UNUSED(further)
     if (!mayAct(user, &qevClsEmployee::PrivAddNewDoc, errmsgs))
         return false;
     qevClsDoc document;
@@ -89,6 +98,15 @@ bool qevClsVoreClient::storeDocument(const qevClsDoc& document, qint32 user,
 
 bool qevClsVoreClient::getDoc(qevClsDoc& document, qevClsErrorMsgs& errmsgs) const
 {
+    return getDoc(document.stocknum, document.docType, document, errmsgs, nullptr);
+}
+
+bool qevClsVoreClient::getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& document,
+                              qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    Q_UNUSED(stockNumber)
+    Q_UNUSED(docType)
+    Q_UNUSED(prgProgress)
     return document.Load(errmsgs);
 }
 

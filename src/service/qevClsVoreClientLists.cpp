@@ -169,21 +169,11 @@ qevClsVoreClient::getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs,
             // the same deposits again.
             deposits.stocknum = stockNumber;
             deposits.paymentType->setId(qevClsPaymentType::deposit);
-            Recordset rows(Module1::getDatabase(),
-                           QStringLiteral("SELECT id FROM tblPaymentGroup WHERE stocknum = ? "
-                                          "AND payType = ? AND (removed IS NULL OR removed = ?) "
-                                          "ORDER BY id"),
-                           {stockNumber, qevClsPaymentType::deposit, false},
-                           Recordset::Access::ReadOnly);
-            for (; !rows.eof(); rows.moveNext()) {
-                auto group = std::make_shared<qevClsPaymentGroup>();
-                group->id = rows.toInt(QStringLiteral("id"));
-                group->fromID();
-                // The picker names who made the deposit.
+            deposits.fillList(false);
+            // The picker names who made the deposit.
+            for (const auto& group : deposits.NewEnum())
                 if (group->cust->id() > 0)
                     group->cust->fromID(group->cust->id());
-                deposits.addGroup(std::move(group));
-            }
         });
 }
 

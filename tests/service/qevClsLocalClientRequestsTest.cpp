@@ -158,6 +158,10 @@ TEST_F(LocalClientRequests, RequestsWithoutAUserNameNoEmployeeTheServerActsForTh
              networked->unlockBuyerTable(deal, errors, nullptr);
          }},
         {"forceUpdate", 95, 0, [&] { networked->forceUpdate(errors); }},
+        // A writing request names the employee it was given, none too.
+        {"transferCar", 19, 0,
+         [&] { networked->transferCar(0, 12, QStringLiteral("02"), errors, nullptr); }},
+        {"removeDeal", 65, 0, [&] { networked->removeDeal(12, false, 0, errors); }},
         {"removeLastaccountDeposit", 44, -1,
          [&] {
              networked->removeLastaccountDeposit(admin, QStringLiteral("1"), false, true, errors,

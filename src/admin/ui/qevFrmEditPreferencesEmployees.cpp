@@ -335,8 +335,8 @@ void qevFrmEditPreferences::employeeChosen()
     if (!employee)
         return;
     const qevClsPerson& person = *employee->personalInfo;
-    // Showing the employee's own SSN must not start a look-up of another.
-    chkEditPersonFromDB->setChecked(true);
+    // With "Edit Saved Person Info" unticked, showing the SSN looks the
+    // person up, finds the employee's own and shows the same values again.
     showPerson(person, true);
     if (employee->DateReleased().isValid())
         dtpDateFired->setDate(employee->DateReleased());

@@ -93,9 +93,19 @@ void QXVfrmBuyersGuidePrint::drawFields(ScannedFormPainter& painter, int pageSid
     if (m_location)
         m_dealer->fromID(m_location());
     if (pageSide == 0)
-        BuyersGuideForm::drawFront(painter, m_deal->car(), m_warranty, m_spanish, m_front.height());
+        DrawFront(painter, 1);
     else
-        BuyersGuideForm::drawBack(painter, *m_dealer, m_spanish);
+        DrawBack(painter, 1);
+}
+
+void QXVfrmBuyersGuidePrint::DrawFront(ScannedFormPainter& painter, int)
+{
+    BuyersGuideForm::drawFront(painter, m_deal->car(), m_warranty, m_spanish, m_front.height());
+}
+
+void QXVfrmBuyersGuidePrint::DrawBack(ScannedFormPainter& painter, int)
+{
+    BuyersGuideForm::drawBack(painter, *m_dealer, m_spanish);
 }
 
 void QXVfrmBuyersGuidePrint::activated()

@@ -44,6 +44,10 @@ protected:
     void layoutControls(int width, int height) override;
 
 private:
+    // Each side is one page of its own; the painter scales it to its target.
+    void DrawFront(ScannedFormPainter& painter, int pageNumber);
+    void DrawBack(ScannedFormPainter& painter, int pageNumber);
+
     BuyersGuideForm::Warranty& m_warranty;
     CurrentLocation m_location;
     std::shared_ptr<const qevClsDeal> m_deal;

@@ -41,7 +41,12 @@ void QXVfrmPrintTradeEqDisc::loadDealer()
     m_dealer->fromID(m_deal->location());
 }
 
-void QXVfrmPrintTradeEqDisc::drawFields(ScannedFormPainter& painter, int)
+void QXVfrmPrintTradeEqDisc::drawFields(ScannedFormPainter& painter, int pageSide)
+{
+    DrawTitleApp(painter, pageSide + 1);
+}
+
+void QXVfrmPrintTradeEqDisc::DrawTitleApp(ScannedFormPainter& painter, int)
 {
     TradeEquityForm::draw(painter, *m_deal, *m_dealer,
                           m_today.isValid() ? m_today : QDate::currentDate());

@@ -33,6 +33,9 @@ protected:
     void layoutControls(int width, int height) override;
 
 private:
+    // The one page of the disclosure; the painter scales it to its target.
+    void DrawTitleApp(ScannedFormPainter& painter, int pageNumber);
+
     std::shared_ptr<const qevClsDeal> m_deal;
     std::shared_ptr<const qevClsDeal> m_tradeDeal;
     std::unique_ptr<qevClsDealer> m_dealer;

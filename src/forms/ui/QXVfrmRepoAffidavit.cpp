@@ -94,7 +94,12 @@ RepoAffidavitForm::Entries QXVfrmRepoAffidavit::entries() const
     return entries;
 }
 
-void QXVfrmRepoAffidavit::drawFields(ScannedFormPainter& painter, int)
+void QXVfrmRepoAffidavit::drawFields(ScannedFormPainter& painter, int pageSide)
+{
+    DrawRepoAffidavit(painter, pageSide + 1);
+}
+
+void QXVfrmRepoAffidavit::DrawRepoAffidavit(ScannedFormPainter& painter, int)
 {
     if (m_location)
         m_dealer->fromID(m_location());

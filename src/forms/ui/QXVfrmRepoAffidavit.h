@@ -44,6 +44,8 @@ protected:
     void layoutControls(int width, int height) override;
 
 private:
+    // The one page of the affidavit; the painter scales it to its target.
+    void DrawRepoAffidavit(ScannedFormPainter& painter, int pageNumber);
     void lienChosen();
     void edited(int interval);
     void tick();

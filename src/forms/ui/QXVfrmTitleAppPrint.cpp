@@ -50,7 +50,12 @@ void QXVfrmTitleAppPrint::openFor(std::shared_ptr<const qevClsDeal> deal)
     m_form.setLienHolderFrom(*m_deal);
 }
 
-void QXVfrmTitleAppPrint::drawFields(ScannedFormPainter& painter, int)
+void QXVfrmTitleAppPrint::drawFields(ScannedFormPainter& painter, int pageSide)
+{
+    DrawTitleApp(painter, pageSide + 1);
+}
+
+void QXVfrmTitleAppPrint::DrawTitleApp(ScannedFormPainter& painter, int)
 {
     m_form.draw(painter, *m_deal, TitleApplicationForm::currentTaxRate(),
                 TitleApplicationForm::coloursOf(m_deal->car().Vin()));

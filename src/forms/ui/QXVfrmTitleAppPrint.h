@@ -36,6 +36,9 @@ protected:
     void done(int result) override;
 
 private:
+    // The one page of the application; the painter scales it to its target.
+    void DrawTitleApp(ScannedFormPainter& painter, int pageNumber);
+
     qevFrmTitleInfo& m_info;
     TitleApplicationForm m_form;
     std::shared_ptr<const qevClsDeal> m_deal;

@@ -118,12 +118,16 @@ void qevFrmConfirmRemove::updateCheck()
     }
     modMainForm::beginBusy(this);
     m_grdChecks->setEnabled(false);
+    hasDeal = true;
     const CheckEditor::Outcome check = m_editor.editCheck(m_adl.item(row)->id, m_stocknum, this);
+    // What the check, as the check window left it, says of the car.
+    if (check.loaded)
+        hasDeal = check.namesCar;
     if (!check.loaded) {
         // A check that cannot be loaded is never taken as cleared: it stays
         // listed and the car stays where it is.
         MessageBox::error(check.errorText);
-    } else if (!check.namesCar) {
+    } else if (!hasDeal) {
         m_adl.Remove(row);
         fillGrid();
         m_confirmed = m_adl.Count() == 0;

@@ -27,6 +27,10 @@ public:
 
     void updateCheck();
 
+    // Whether the check last opened still has a line naming the car: true
+    // while it is open, then what the check window left.
+    bool hasDeal = false;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

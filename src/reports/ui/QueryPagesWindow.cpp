@@ -3,6 +3,7 @@
 #include "common/TableSource.h"
 #include "controls/fuvCtlDialogButtons.h"
 #include "controls/fuvCtlTable.h"
+#include "printing/fuvClsPreviewWindow.h"
 
 #include <QAction>
 #include <QCursor>
@@ -67,9 +68,14 @@ void QueryPagesWindow::clickNext()
     } else {
         constexpr int twips = fuvCtlTable::twipsPerPixel;
         // The preview lies over this window, at its place and of its size.
-        m_tbl->ShowPreview(m_title, double(x() * twips), double(y() * twips),
-                           double(width() * twips), double(height() * twips), this,
-                           QStringLiteral("< Back"));
+        frmPrintPreview = &m_tbl->LoadPreview(m_title, QStringLiteral("< Back"));
+        // Shown over its owner, the preview is modal: "< Back" or its own
+        // close ends it, and the window forgets it.
+        frmPrintPreview->displaySized(double(x() * twips), double(y() * twips),
+                                      double(width() * twips), double(height() * twips), this,
+                                      false);
+        if (!frmPrintPreview->isOpen())
+            frmPrintPreview = nullptr;
     }
     m_dlgButtons->setEnableNext(true);
     m_dlgButtons->setEnableCancel(true);

@@ -7,6 +7,7 @@ class QFrame;
 class QMenu;
 class TableSource;
 class fuvCtlDialogButtons;
+class fuvClsPreviewWindow;
 class fuvCtlTable;
 class qevClsVoreClient;
 
@@ -48,4 +49,7 @@ private:
     fuvCtlTable* m_tbl = nullptr;
     fuvCtlDialogButtons* m_dlgButtons = nullptr;
     QMenu* m_contextMenu = nullptr;
+    // The open print preview, none once it has closed; the table owns it
+    // and keeps it until its next preview.
+    fuvClsPreviewWindow* frmPrintPreview = nullptr;
 };
