@@ -1,4 +1,5 @@
 #include "CompleteContract.h"
+#include "NoteDealMainWindow.h"
 #include "RecordingNoteDealPrintouts.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/qevClsErrorMsgs.h"
@@ -38,41 +39,8 @@ using Answer = MessageBoxPort::Answer;
 
 const QString kVin = QStringLiteral("1FTRX18W1XKA12345");
 
-class StandAloneHostPayoff : public ::testing::Test {
+class StandAloneHostPayoff : public NoteDealMainWindow {
 protected:
-    TestDatabase db;
-    ScriptedMessageBox boxes;
-    TemporaryRegistry registry;
-    DataFolder previous = DataFolder::current();
-    qevClsVoreClient client;
-    RecordingNoteDealPrintouts papers;
-    std::unique_ptr<SalePaymentTaker> payments = PaymentDeskWindows::salePayments(client);
-    fuvClsMainFormWizardHost::Services services{{payments.get(), nullptr}, &papers};
-    std::unique_ptr<qevFrmMainForm> form;
-
-    void SetUp() override
-    {
-        DataFolder::setCurrent(db.folder());
-        const auto c = db.connect();
-        c->execute(QStringLiteral("UPDATE tblInitialValues SET contractPrinter = ''"));
-        // Note Deal checks that every posting role has its account.
-        for (int role = 1; role <= 24; ++role)
-            c->execute(
-                QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
-                {role, QStringLiteral("Account %1").arg(role), role});
-        LoginOutcome login;
-        qevClsErrorMsgs errors;
-        ASSERT_TRUE(client.logIn(1, QString(), login, errors)) << errors.Display().toStdString();
-        MainFormFeatures features;
-        features.add(QStringLiteral("cmdNoteDeal"), fuvClsMainFormWizardHost::noteDeal(services));
-        form = std::make_unique<qevFrmMainForm>(client, login, features);
-        form->show();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        DataFolder::setCurrent(previous.path());
-    }
     // The car sold through Note Deal on its complete contract, nothing down.
     void sellOnANote()
     {

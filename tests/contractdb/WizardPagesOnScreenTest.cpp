@@ -1,4 +1,5 @@
 #include "CompleteContract.h"
+#include "NoteDealMainWindow.h"
 #include "RecordingNoteDealPrintouts.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/fuvClsDataPair.h"
@@ -52,37 +53,16 @@ namespace WizardPagesOnScreenTest {
 
 using Answer = MessageBoxPort::Answer;
 
-class WizardPagesOnScreen : public ::testing::Test {
+class WizardPagesOnScreen : public NoteDealMainWindow {
 protected:
-    TestDatabase db;
-    ScriptedMessageBox boxes;
-    TemporaryRegistry registry;
-    DataFolder previous = DataFolder::current();
-    qevClsVoreClient client;
-    RecordingNoteDealPrintouts papers;
-    std::unique_ptr<SalePaymentTaker> payments = PaymentDeskWindows::salePayments(client);
-    fuvClsMainFormWizardHost::Services services{{payments.get(), nullptr}, &papers};
-    std::unique_ptr<qevFrmMainForm> form;
     // The host deletes itself once the wizard has closed.
     QPointer<fuvClsMainFormWizardHost> host;
 
     void SetUp() override
     {
-        DataFolder::setCurrent(db.folder());
-        const auto c = db.connect();
-        c->execute(QStringLiteral("UPDATE tblInitialValues SET contractPrinter = ''"));
-        // Note Deal checks that every posting role has its account.
-        for (int role = 1; role <= 24; ++role)
-            c->execute(
-                QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
-                {role, QStringLiteral("Account %1").arg(role), role});
-        LoginOutcome login;
-        qevClsErrorMsgs errors;
-        ASSERT_TRUE(client.logIn(1, QString(), login, errors)) << errors.Display().toStdString();
-        MainFormFeatures features;
-        features.add(QStringLiteral("cmdNoteDeal"), fuvClsMainFormWizardHost::noteDeal(services));
-        form = std::make_unique<qevFrmMainForm>(client, login, features);
-        form->show();
+        NoteDealMainWindow::SetUp();
+        if (HasFatalFailure())
+            return;
         auto* noteDeal = form->findChild<QPushButton*>(QStringLiteral("cmdNoteDeal"));
         ASSERT_NE(noteDeal, nullptr);
         QTest::mouseClick(noteDeal, Qt::LeftButton);
@@ -102,8 +82,7 @@ protected:
             host->wizard()->Finish();
             QApplication::processEvents();
         }
-        form.reset();
-        DataFolder::setCurrent(previous.path());
+        NoteDealMainWindow::TearDown();
     }
     QSharedPointer<fuvClsContract> contract() const { return host->wizard()->Contract(); }
     // Moves the wizard on to the page and gives the page shown.
