@@ -1,4 +1,5 @@
 #include "deal/QXVclsFigureDealStart.h"
+#include "deal/QXVmodReports.h"
 
 #include "common/fuvModMath.h"
 #include "db/Module1.h"
@@ -37,10 +38,7 @@ QXVclsFigureDealStart QXVclsFigureDealStart::read(const std::shared_ptr<DbConnec
     // The rate of a tax charged to the customer is read as the rate figure
     // reads it, on a connection of its own.
     if (start.m_inventoryTaxCharged)
-        start.m_inventoryTaxRate = DbValue::toDouble(Module1::getDatabase()->scalar(
-            QStringLiteral("SELECT i.Tax_Rate FROM tblDeal d JOIN tblInventoryTax i ON i.ID = "
-                           "d.Inventory_Tax_Rate_ID WHERE d.Stock_Number = ?"),
-            {stockNumber}));
+        start.m_inventoryTaxRate = QXVmodReports::storedInventoryTaxRate(stockNumber);
     return start;
 }
 

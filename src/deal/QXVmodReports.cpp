@@ -159,12 +159,17 @@ int getInvTaxChargedFactor(qint64 stockNumber)
                : 0;
 }
 
-double getInventoryTaxRate(qint64 stockNumber)
+double storedInventoryTaxRate(qint64 stockNumber)
 {
-    const double rate = DbValue::toDouble(
+    return DbValue::toDouble(
         dealRate(QStringLiteral("SELECT i.Tax_Rate FROM tblDeal d JOIN tblInventoryTax i "
                                 "ON i.ID = d.Inventory_Tax_Rate_ID WHERE d.Stock_Number = ?"),
                  stockNumber));
+}
+
+double getInventoryTaxRate(qint64 stockNumber)
+{
+    const double rate = storedInventoryTaxRate(stockNumber);
     return rate == 0 ? 0.0 : rate * getInvTaxChargedFactor(stockNumber);
 }
 

@@ -24,6 +24,9 @@ using Connection = std::shared_ptr<DbConnection>;
 double getCarSalesTaxRate(qint64 stockNumber);
 int getInvTaxChargedFactor(qint64 stockNumber);
 double getInventoryTaxRate(qint64 stockNumber);
+// The rate of the deal's inventory tax as stored, charged to the customer or
+// not; 0 without one.
+double storedInventoryTaxRate(qint64 stockNumber);
 double getItemizedPrincStart(qint64 stockNumber, const Connection& connection);
 double getItemizedPrincStartForPayment(qint64 stockNumber, const Connection& connection);
 double getInvTaxBalStart(qint64 stockNumber, const Connection& connection);

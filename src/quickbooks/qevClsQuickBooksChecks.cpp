@@ -172,11 +172,9 @@ void qevClsQuickBooks::validateChecks(ProgressSink& prg)
     RegisterRows rows = registerRows();
     traceStep(kRegisterStatement);
     qevClsErrorMsgs errmsgs;
-    // The entries the register's removals change stay with the run.
-    qevClsJournalEntryList changed;
     lookUpEach(
         prg, rows.list, qint32(QbRequest::Kind::CheckQuery), u"invoice "_s,
-        [&errmsgs, &changed](const QbResponse& response, qint32 id) {
+        [&errmsgs](const QbResponse& response, qint32 id) {
             if (response.statusCode == 1) {
                 errmsgs.Add(response.statusMessage);
                 return;
@@ -186,9 +184,7 @@ void qevClsQuickBooks::validateChecks(ProgressSink& prg)
             errmsgs.Clear();
             errmsgs.Add(statusText(response) + u" "_s + QString::number(id));
             box(errmsgs.Display());
-            qevClsTransaction removed;
-            qint32 registerId = id;
-            removed.removeTransaction(changed, errmsgs, registerId);
+            qevClsTransaction().removeTransaction(errmsgs, id);
         },
         [&rows](const QbRecord& check, qint32 id) {
             const auto [date, number] = rows.written.value(id);

@@ -22,11 +22,8 @@
 
 namespace QXVclsAccountExplanationCalc {
 
-enum class Kind { Installment, MiscCharge, NotePayment, MiscPayment };
-
 // One dated amount of the statement.
 struct Entry {
-    Kind kind = Kind::Installment;
     QDate date;
     double amount = 0;
     QString forText;
@@ -134,7 +131,6 @@ NotePart readNote(const Connection& connection, qint64 stock)
         if (installment != std::trunc(installment))
             continue;
         Entry due;
-        due.kind = Kind::Installment;
         due.date = date(rows, QStringLiteral("pmt date"));
         due.amount = note.regularPayment;
         due.forText = QString::number(qint64(installment));
@@ -172,7 +168,6 @@ NotePart readNote(const Connection& connection, qint64 stock)
         if (note.payments.isEmpty() || note.payments.last().date != day) {
             settle();
             Entry payment;
-            payment.kind = Kind::NotePayment;
             payment.date = day;
             note.payments.append(payment);
             dayBefore = left;
@@ -211,7 +206,6 @@ QList<Entry> readMiscCharges(const Connection& connection, qint64 stock)
     QList<Entry> charges;
     for (; !rows.eof(); rows.moveNext()) {
         Entry charge;
-        charge.kind = Kind::MiscCharge;
         charge.date = date(rows, QStringLiteral("date due"));
         charge.amount = -number(rows, QStringLiteral("amount paid or charged"));
         charge.forText = text(rows, QStringLiteral("for"));
@@ -232,7 +226,6 @@ QList<Entry> readMiscPayments(const Connection& connection, qint64 stock)
     QList<Entry> payments;
     for (; !rows.eof(); rows.moveNext()) {
         Entry payment;
-        payment.kind = Kind::MiscPayment;
         payment.date = date(rows, QStringLiteral("paid"));
         payment.amount = number(rows, QStringLiteral("amount"));
         payments.append(payment);

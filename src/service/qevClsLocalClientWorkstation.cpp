@@ -199,17 +199,16 @@ bool qevClsLocalClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool 
                                      double BlueBookVal, ProgressSink* prgProgress)
 {
     const ProgressScope shown(*this, prgProgress);
-    const qint32 acting = user;
     qevClsCommandRequest::Reply reply;
     const bool accepted = exchange(
         QStringLiteral("changeStatus"),
         {ValueText::fromLong(stockNumber), ValueText::fromLong(newStatus),
-         ValueText::fromDate(StatusDate), ValueText::fromLong(acting), ValueText::fromBool(restock),
+         ValueText::fromDate(StatusDate), ValueText::fromLong(user), ValueText::fromBool(restock),
          ValueText::fromDouble(repoFee), ValueText::fromDate(newPlateExpiration),
          ValueText::fromDate(newInspectionExpiration), newPlates, newLocation,
          ValueText::fromLong(newMileage), ValueText::fromBool(giveBack), StockId,
          ValueText::fromDouble(BlueBookVal)},
-        acting, errmsgs, reply);
+        user, errmsgs, reply);
     // The status change gives the server a further moment after its reply,
     // refused or not, before the reply is judged and the letters go out; the
     // desk waits it out without handling anything else.

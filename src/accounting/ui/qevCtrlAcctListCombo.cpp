@@ -234,7 +234,6 @@ bool qevCtrlAcctListCombo::keyInOpenList(QEvent* event)
     return true;
 }
 
-
 void qevCtrlAcctListCombo::lineChosen()
 {
     if (m_isBusy && !m_pickedByTypeAhead)

@@ -399,8 +399,10 @@ void qevFrmBOSSaleInfo::readOnlyClicked()
 
 void qevFrmBOSSaleInfo::lockFields(bool locked)
 {
-    for (const auto& tab : m_tabs)
+    for (const auto& tab : m_tabs) {
         tab->lock(locked);
+        lockCombo(tab->cboBuyerState, locked);
+    }
     m_txtTradeInStockId->setReadOnly(locked);
     m_txtTradeInTitleRemarks->setReadOnly(locked);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_numPrice,
@@ -430,11 +432,8 @@ void qevFrmBOSSaleInfo::lockFields(bool locked)
         widget->setEnabled(!locked);
     // The pick lists are locked rather than disabled: they still show their
     // choice in plain colours and take the focus.
-    QList<QComboBox*> lists{m_cboSalesperson, m_cboTradeInBody, m_cboTradeInMake,
-                            m_cboTradeInModel, m_cboTradeInTitle};
-    for (const auto& tab : m_tabs)
-        lists.append(tab->cboBuyerState);
-    for (QComboBox* list : lists)
+    for (QComboBox* list : {m_cboSalesperson, m_cboTradeInBody, m_cboTradeInMake,
+                            m_cboTradeInModel, m_cboTradeInTitle})
         lockCombo(list, locked);
     if (!locked && m_optWholesale->isChecked())
         for (fuvCtlNumberBox* box :
