@@ -4,12 +4,11 @@
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
+#include "platform/Clipboard.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
 
-#include <QClipboard>
 #include <QDomElement>
-#include <QGuiApplication>
 
 namespace {
 
@@ -90,11 +89,7 @@ void qevClsAccountDepositItemList::fillList()
     // The statement is left on the clipboard, so that the list a deposit
     // shows can be asked of the database again by hand. A server has no
     // clipboard.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(statement);
-    }
+    Clipboard::putText(statement);
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext()) {
         const auto way = qint16(rows.toInt(QStringLiteral("waypaidid")));

@@ -3,12 +3,11 @@
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/qevClsStringList.h"
+#include "platform/Clipboard.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 
-#include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <cmath>
 
@@ -31,12 +30,7 @@ void listRecord(qevClsStringList& list, const QVariant& qbid, qint32 id)
 
 void traceStep(const QString& text)
 {
-    // A program without a clipboard (no window system) has nothing to show.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(text);
+    Clipboard::putText(text);
 }
 
 void box(const QString& text)
