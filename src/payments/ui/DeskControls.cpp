@@ -2,6 +2,7 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/qevModMessages.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "inventory/ui/PickListCompletion.h"
 #include "platform/MessageBox.h"
 
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace DeskControlsParts {
 
@@ -39,6 +41,20 @@ private:
 };
 
 } // namespace DeskControlsParts
+
+fuvCtlNumberBox* DeskControls::hiddenUserNumber(qint32 user, QWidget* parent)
+{
+    auto* box = named(new fuvCtlNumberBox(parent), "numUser");
+    box->setMax(2147483647.0);
+    box->setValue(user);
+    box->hide();
+    return box;
+}
+
+qint32 DeskControls::userNumberIn(const fuvCtlNumberBox& box)
+{
+    return qint32(std::lround(box.value()));
+}
 
 void DeskControls::completeOnLeaving(QComboBox* combo)
 {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class QComboBox;
+class fuvCtlNumberBox;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
@@ -30,6 +31,10 @@ QDateEdit* datePicker(const char* name, QWidget* parent);
 // grid has nothing to show.
 QGroupBox* notice(const char* frameName, const char* labelName, const QString& text,
                   QWidget* parent);
+// The hidden box that carries the signed-in user's number through a desk
+// window, as its callers hand it over, and the number it holds.
+fuvCtlNumberBox* hiddenUserNumber(qint32 user, QWidget* parent);
+qint32 userNumberIn(const fuvCtlNumberBox& box);
 // A grid the user reads and picks rows from, without headers of its own.
 QTableWidget* readOnlyGrid(const char* name, QWidget* parent);
 // When the editable list loses the focus, the entry equal to its text, or

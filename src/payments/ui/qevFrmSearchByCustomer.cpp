@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, qint32 user,
                                                QWidget* parent)
@@ -84,10 +83,7 @@ qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, 
     (new QHBoxLayout(fmeAction))->addWidget(m_optMakePayment);
     fmeAction->hide();
 
-    m_numUser = named(new fuvCtlNumberBox(this), "numUser");
-    m_numUser->setMax(2147483647.0);
-    m_numUser->setValue(user);
-    m_numUser->hide();
+    m_numUser = DeskControls::hiddenUserNumber(user, this);
 
     m_cmdSearchByCar =
         named(new QPushButton(QStringLiteral("&Search By Vehicle"), this), "cmdSearchByCar");
@@ -128,7 +124,7 @@ bool qevFrmSearchByCustomer::disabled() const
 
 qint32 qevFrmSearchByCustomer::user() const
 {
-    return qint32(std::lround(m_numUser->value()));
+    return DeskControls::userNumberIn(*m_numUser);
 }
 
 void qevFrmSearchByCustomer::setSpanishCaptions()

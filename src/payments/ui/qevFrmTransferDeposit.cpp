@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace qevFrmTransferDepositParts {
 
@@ -119,10 +118,7 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
     buttons->addWidget(cmdTransferDeposit);
     buttons->addWidget(m_cmdExit);
     outer->addLayout(buttons);
-    m_numUser = named(new fuvCtlNumberBox(this), "numUser");
-    m_numUser->setMax(2147483647.0);
-    m_numUser->setValue(user);
-    m_numUser->hide();
+    m_numUser = DeskControls::hiddenUserNumber(user, this);
 
     showNothingChosen();
     connect(cmdChooseDeposit, &QPushButton::clicked, this, &qevFrmTransferDeposit::chooseDeposit);
@@ -151,7 +147,7 @@ void qevFrmTransferDeposit::setDeallist(std::shared_ptr<qevClsDealList> list)
 
 qint32 qevFrmTransferDeposit::user() const
 {
-    return qint32(std::lround(m_numUser->value()));
+    return DeskControls::userNumberIn(*m_numUser);
 }
 
 qint32 qevFrmTransferDeposit::targetStock() const
