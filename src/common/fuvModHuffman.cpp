@@ -255,26 +255,29 @@ void buildCodeTable(const HuffmanTree& tree, int node, std::vector<quint8>& bits
     }
 }
 
-void addCodePath(HuffmanTree& tree, int value, const std::vector<quint8>& code)
+void addCodePath(HuffmanTree& tree, int& nextFree, int value, const std::vector<quint8>& code)
 {
     if (tree.empty())
         tree.emplace_back();
+    // Never an index the tree already holds.
+    nextFree = qMax(nextFree, int(tree.size()));
     int node = 0;
     for (const quint8 bit : code) {
         int& child =
             bit == 0 ? tree[std::size_t(node)].firstChild : tree[std::size_t(node)].secondChild;
         if (child < 0) {
-            child = int(tree.size());
-            HuffmanNode inner;
-            inner.parent = node;
-            tree.push_back(inner); // may move the vector: child is not used again
+            child = nextFree++;
+            // May move the vector: child is not used again.
+            tree.resize(std::size_t(nextFree));
+            tree[std::size_t(nextFree - 1)].parent = node;
         }
         node = bit == 0 ? tree[std::size_t(node)].firstChild : tree[std::size_t(node)].secondChild;
     }
     tree[std::size_t(node)].value = value;
 }
 
-QByteArray packWith(const QByteArray& bytes, const char (&magic)[4], const char (&storedMagic)[4])
+QByteArray packWith(const QByteArray& bytes, const char (&magic)[4], const char (&storedMagic)[4],
+                    const TreeSteps& steps)
 {
     if (bytes.isEmpty())
         return QByteArray(kEmptyMagic, 4);
@@ -287,7 +290,7 @@ QByteArray packWith(const QByteArray& bytes, const char (&magic)[4], const char 
     const HuffmanTree tree = buildEncodingTree(counts);
     CodeTable codes;
     std::vector<quint8> bits;
-    buildCodeTable(tree, int(tree.size()) - 1, bits, codes);
+    steps.gatherCodes(tree, int(tree.size()) - 1, bits, codes);
 
     quint64 dataBits = 0;
     int distinct = 0;
@@ -339,7 +342,7 @@ QByteArray encodeBytes(const QByteArray& bytes)
     return packWith(bytes, kMagic, kStoredMagic);
 }
 
-Unpacked unpack(const QByteArray& packed, const UnpackRules& rules)
+Unpacked unpack(const QByteArray& packed, const UnpackRules& rules, const TreeSteps& steps)
 {
     Unpacked result;
     const auto fail = [&result](UnpackStatus status) {
@@ -384,12 +387,13 @@ Unpacked unpack(const QByteArray& packed, const UnpackRules& rules)
         codes[std::size_t(value)] = std::move(code);
     }
     HuffmanTree tree(1);
+    int nextFree = 1;
     for (int value = 0; value < 256; ++value) {
         if (codes[value].empty())
             continue;
         if (rules.strictTable && !fitsPrefixCode(tree, codes[value]))
             return fail(UnpackStatus::BadTable);
-        addCodePath(tree, value, codes[value]);
+        steps.addCode(tree, nextFree, value, codes[value]);
     }
 
     BitReader data(packed, reader.nextByte());

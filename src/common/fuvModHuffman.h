@@ -32,6 +32,25 @@ using HuffmanTree = std::vector<HuffmanNode>;
 // The bits (each 0 or 1) of every byte value's code; empty when unused.
 using CodeTable = std::array<std::vector<quint8>, 256>;
 
+// Fills the code table for every leaf below the node; the first child adds
+// a 0 bit, the second a 1 bit.
+void buildCodeTable(const HuffmanTree& tree, int node, std::vector<quint8>& bitsSoFar,
+                    CodeTable& table);
+// Adds the path of a code to the decoding tree (node 0 is the root) and
+// marks its end with the byte value. A missing node takes the next free
+// index, which then moves on.
+void addCodePath(HuffmanTree& tree, int& nextFree, int value, const std::vector<quint8>& code);
+
+// The tree steps a packing and an unpacking run through: the walk that
+// gathers the codes of the packing tree and the step that adds one code to
+// the unpacking tree. The defaults are the two above; a codec that keeps
+// steps of its own (doing the same) hands them in.
+struct TreeSteps {
+    void (*gatherCodes)(const HuffmanTree&, int, std::vector<quint8>&,
+                        CodeTable&) = &buildCodeTable;
+    void (*addCode)(HuffmanTree&, int&, int, const std::vector<quint8>&) = &addCodePath;
+};
+
 QString encode(const QString& text);
 // Raises RaisedError kCorruptError for data that is not a packed form or
 // whose checksum does not match, SubscriptOutOfRange for a compressed form
@@ -45,7 +64,8 @@ QByteArray decodeBytes(const QByteArray& packed);
 // their markers and a terminator; these two are the common core.
 // Packs the bytes behind the given four-byte markers: the empty form is
 // always "HE0\r", the stored form storedMagic followed by the bytes.
-QByteArray packWith(const QByteArray& bytes, const char (&magic)[4], const char (&storedMagic)[4]);
+QByteArray packWith(const QByteArray& bytes, const char (&magic)[4], const char (&storedMagic)[4],
+                    const TreeSteps& steps = {});
 
 // How strictly unpack reads a packed form.
 struct UnpackRules {
@@ -65,14 +85,6 @@ struct Unpacked {
 };
 // Reads a packed form after its four-byte magic, which is not looked at.
 // Never reads outside the given bytes.
-Unpacked unpack(const QByteArray& packed, const UnpackRules& rules);
-
-// Fills the code table for every leaf below the node; the first child adds
-// a 0 bit, the second a 1 bit.
-void buildCodeTable(const HuffmanTree& tree, int node, std::vector<quint8>& bitsSoFar,
-                    CodeTable& table);
-// Adds the path of a code to the decoding tree (node 0 is the root) and
-// marks its end with the byte value.
-void addCodePath(HuffmanTree& tree, int value, const std::vector<quint8>& code);
+Unpacked unpack(const QByteArray& packed, const UnpackRules& rules, const TreeSteps& steps = {});
 
 } // namespace fuvModHuffman

@@ -2,7 +2,6 @@
 
 #include "common/RaisedError.h"
 #include "common/Windows1252.h"
-#include "common/fuvModHuffman.h"
 
 #include <cstring>
 
@@ -47,9 +46,21 @@ fuvModHuffman::UnpackRules rulesFor(qint64 maxLength, bool stream)
 
 } // namespace
 
+void qevClsHuffman::assignCodes(const fuvModHuffman::HuffmanTree& nodes, int node,
+                                std::vector<quint8>& codeSoFar, fuvModHuffman::CodeTable& codes)
+{
+    fuvModHuffman::buildCodeTable(nodes, node, codeSoFar, codes);
+}
+
+void qevClsHuffman::insertCode(fuvModHuffman::HuffmanTree& nodes, int& nextFree, int value,
+                               const std::vector<quint8>& code)
+{
+    fuvModHuffman::addCodePath(nodes, nextFree, value, code);
+}
+
 QByteArray qevClsHuffman::encodeBytes(const QByteArray& bytes) const
 {
-    QByteArray frame = fuvModHuffman::packWith(bytes, kMagic, kStoredMagic);
+    QByteArray frame = fuvModHuffman::packWith(bytes, kMagic, kStoredMagic, kTreeSteps);
     if (startsWith(frame, kMagic))
         frame.append(kTerminator);
     return frame;
@@ -67,7 +78,8 @@ QByteArray qevClsHuffman::decodeBytes(const QByteArray& frame) const
     }
     if (!startsWith(packed, kMagic))
         headerError();
-    fuvModHuffman::Unpacked unpacked = fuvModHuffman::unpack(packed, rulesFor(m_maxLength, false));
+    fuvModHuffman::Unpacked unpacked =
+        fuvModHuffman::unpack(packed, rulesFor(m_maxLength, false), kTreeSteps);
     switch (unpacked.status) {
     case fuvModHuffman::UnpackStatus::Done:
         return unpacked.bytes;
@@ -123,7 +135,7 @@ qevClsHuffman::FrameRead qevClsHuffman::readFrame(const QByteArray& buffer) cons
     if (!overlong && (buffer.size() < shortest || buffer.indexOf(kTerminator, shortest - 4) < 0))
         return read;
     const fuvModHuffman::Unpacked unpacked =
-        fuvModHuffman::unpack(buffer, rulesFor(m_maxLength, true));
+        fuvModHuffman::unpack(buffer, rulesFor(m_maxLength, true), kTreeSteps);
     switch (unpacked.status) {
     case fuvModHuffman::UnpackStatus::CutShort:
         if (overlong)

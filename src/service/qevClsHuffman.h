@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/fuvModHuffman.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 // The frame codec of the network messages: a static Huffman code whose
 // table travels in every frame. Packed frames are "HE3\r", checksum,
@@ -47,5 +50,15 @@ public:
     void setMaxLength(qint64 bytes) { m_maxLength = bytes; }
 
 private:
+    // Walks the packing tree from the node, left before right, and records
+    // the bits gathered so far (0 left, 1 right) as the code of every leaf.
+    static void assignCodes(const fuvModHuffman::HuffmanTree& nodes, int node,
+                            std::vector<quint8>& codeSoFar, fuvModHuffman::CodeTable& codes);
+    // Adds one code to the unpacking tree from its root, a missing node at
+    // the next free index, and stores the byte value where the code ends.
+    static void insertCode(fuvModHuffman::HuffmanTree& nodes, int& nextFree, int value,
+                           const std::vector<quint8>& code);
+    static constexpr fuvModHuffman::TreeSteps kTreeSteps{&assignCodes, &insertCode};
+
     qint64 m_maxLength = kDefaultMaxLength;
 };

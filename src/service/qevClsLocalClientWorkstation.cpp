@@ -48,6 +48,33 @@ bool takeRepairPayment(qevClsRepair& repair, const std::shared_ptr<qevClsPerson>
     return true;
 }
 
+// The payment window's road back to the sale: a payment taken is handed
+// back through the client's paymentGroup as well, with Error_Occurred
+// cleared; a window closed without one hands nothing back.
+class HandedBackPayment final : public SalePaymentTaker {
+public:
+    HandedBackPayment(SalePaymentTaker& window, qevClsLocalClient& client)
+        : m_window(window), m_client(client)
+    {}
+
+    bool takePayment(const Request& request, qevClsPaymentGroup& group) override
+    {
+        if (!m_window.takePayment(request, group))
+            return false;
+        // A group's copy carries no payments: the client's takes them from
+        // the group's text form.
+        auto handedBack = std::make_shared<qevClsPaymentGroup>();
+        handedBack->FromString(group.ToString());
+        m_client.paymentGroup = std::move(handedBack);
+        m_client.Error_Occurred = false;
+        return true;
+    }
+
+private:
+    SalePaymentTaker& m_window;
+    qevClsLocalClient& m_client;
+};
+
 // A sale's result codes besides 1 (stored).
 constexpr qint32 stoppedSale = -1;
 constexpr qint32 lostSale = -2;
@@ -113,7 +140,8 @@ bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs
         return false;
     }
     const WorkstationSteps::SaleDeposits taken{deposits->Count(), deposits->total()};
-    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, stoppedAtDesk,
+    qevClsLocalClientWorkstationParts::HandedBackPayment window(payments, *this);
+    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, window, stoppedAtDesk,
                                            taken)) {
         code = stoppedSale;
         return false;

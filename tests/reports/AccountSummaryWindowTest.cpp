@@ -20,14 +20,18 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -418,6 +422,34 @@ TEST_F(AccountSummaryPrintout, AWideOrOversizedStatementStillPrintsEveryColumn)
     const QString text = PdfText::text(m_pdf);
     for (const QString& heading : {u"Date"_s, u"For"_s, u"Interest"_s})
         EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
+}
+
+// The heading row prints in the shade it shows on screen.
+TEST_F(AccountSummaryPrintout, TheHeadingRowPrintsInTheShadeTheStatementShowsIt)
+{
+    if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    addAccountWithPayment();
+    const auto shown = window();
+    QPalette shade = shown->palette();
+    shade.setColor(QPalette::Button, QColor(255, 0, 0));
+    shown->setPalette(shade);
+    shown->show();
+    ASSERT_EQ(shown->MSFlexGrid1()->item(0, 0)->background().color(), QColor(255, 0, 0));
+    ASSERT_TRUE(shown->Print());
+    QTemporaryDir pictures;
+    const QString stem = pictures.filePath(u"page"_s);
+    PdfText::run(u"pdftoppm"_s, {u"-r"_s, u"40"_s, u"-png"_s, u"-singlefile"_s, m_pdf, stem});
+    const QImage page(stem + u".png"_s);
+    ASSERT_FALSE(page.isNull());
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+                ++red;
+        }
+    EXPECT_GT(red, 20);
 }
 
 // Escape while the window is busy loading the account (its loading lets the

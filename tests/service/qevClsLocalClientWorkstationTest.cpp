@@ -215,6 +215,34 @@ TEST_F(LocalClientWorkstation, ASaleIsPaidAndPrintedAtTheDeskAndStoredByTheServe
     }
 }
 
+// The payment window hands its payment back through the client: a sale
+// starts with an empty group and no payment handed back, and a payment
+// taken leaves it in the client's group with the flag cleared.
+TEST_F(LocalClientWorkstation, ThePaymentHandedBackIsKeptByTheClient)
+{
+    const struct {
+        const char* what;
+        bool pays;
+        bool errorOccurred;
+        double handedBack;
+    } cases[] = {
+        {"paid", true, false, 500},
+        {"the window closed without a payment", false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sale = saleOfNewCar(3);
+        taker.pays = c.pays;
+        networked->Error_Occurred = !c.errorOccurred;
+        networked->paymentGroup.reset();
+        EXPECT_EQ(networked->addDeal(*sale, admin, errors, taker, &printouts, stopped), c.pays)
+            << shownErrors();
+        EXPECT_EQ(networked->Error_Occurred, c.errorOccurred);
+        ASSERT_TRUE(networked->paymentGroup);
+        EXPECT_NEAR(networked->paymentGroup->total(), c.handedBack, 0.005);
+    }
+}
+
 namespace {
 
 // The sale window's progress bar: the maxima it was given.

@@ -6,6 +6,7 @@
 
 class QPagedPaintDevice;
 class QTableWidget;
+class fuvClsGridImage;
 class fuvClsPrintSurface;
 
 // Prints a report grid as it looks on screen, straight to the printer: under a
@@ -44,11 +45,24 @@ struct FirstPage {
     double reserve = 0;
     std::function<void(fuvClsPrintSurface&)> draw;
 };
+// Paints one page's share of the grid image at (left, top) and frames it
+// with black bars 12 twips thick: the fixed corner, the fixed columns from
+// srcY, the fixed rows from srcX and the body from (srcX, srcY); endX and
+// endY are the fixed width and height plus the page's columns and rows.
+void paintGridTiles(fuvClsPrintSurface& printer, const fuvClsGridImage& image, double left,
+                    double top, double fW, double fH, double srcX, double srcY, double endX,
+                    double endY);
+// What paints each page's share of the grid; paintGridTiles when empty.
+using TilePainter = std::function<void(fuvClsPrintSurface& printer, const fuvClsGridImage& image,
+                                       double left, double top, double fW, double fH, double srcX,
+                                       double srcY, double endX, double endY)>;
+
 // Prints with a block of the caller's on the first page; true when the
 // printer took the job. A failure is told to the user.
-bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage);
+bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage,
+               const TilePainter& paintTiles = {});
 void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevice& device,
-               const FirstPage& firstPage);
+               const FirstPage& firstPage, const TilePainter& paintTiles = {});
 
 // One printed page: body columns and rows, both inclusive, by grid index.
 struct GridPage {

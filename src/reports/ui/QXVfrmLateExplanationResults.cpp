@@ -16,8 +16,6 @@
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
-#include "printing/fuvClsPrintSurface.h"
-#include "printing/ui/fuvModPrintGrid.h"
 #include "records/qevClsAlert.h"
 #include "records/qevClsAlertList.h"
 #include "records/qevClsComment.h"
@@ -50,8 +48,6 @@ constexpr int kWidth = 11040;
 constexpr int kHeight = 8460;
 constexpr int kRowPitch = 620;
 constexpr int kNoteLength = 200;
-// The first page keeps this much room for the customer and vehicle block.
-constexpr double kHeaderBlock = 4320;
 
 struct BoxPlace {
     const char16_t* caption;
@@ -697,61 +693,6 @@ void QXVfrmLateExplanationResults::chooseNote(NotesPart& part, bool isComment)
         if (row <= m_alertList->Count())
             part.editText->setText(m_alertList->item(row)->Alert());
     }
-}
-
-bool QXVfrmLateExplanationResults::Print()
-{
-    return printStatementGrid(MSFlexGrid1(), QString::number(StockNumber));
-}
-
-bool QXVfrmLateExplanationResults::printStatementGrid(QTableWidget* grid, const QString& title)
-{
-    using namespace QXVfrmLateExplanationResultsLayout;
-    // The statement as the printout takes it: the heading row as the fixed
-    // row repeated on every page, the columns as wide as on screen.
-    QTableWidget statement(std::max(0, grid->rowCount() - 1), grid->columnCount());
-    statement.setFont(grid->font());
-    QStringList headings;
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        const QTableWidgetItem* heading = grid->item(0, column);
-        headings.append(heading ? heading->text() : QString());
-        statement.setColumnWidth(column, grid->columnWidth(column));
-    }
-    statement.setHorizontalHeaderLabels(headings);
-    statement.verticalHeader()->hide();
-    // Shown off the screen, so that its heading row counts as shown.
-    statement.setAttribute(Qt::WA_DontShowOnScreen);
-    statement.show();
-    statement.horizontalHeader()->setFixedHeight(grid->rowHeight(0));
-    for (int row = 1; row < grid->rowCount(); ++row) {
-        statement.setRowHeight(row - 1, grid->rowHeight(row));
-        for (int column = 0; column < grid->columnCount(); ++column)
-            if (const QTableWidgetItem* cell = grid->item(row, column))
-                statement.setItem(row - 1, column, cell->clone());
-    }
-    const QStringList left{QStringLiteral("txtName"), QStringLiteral("txtStreetAddress"),
-                           QStringLiteral("txtCityStateZip"), QStringLiteral("txtHomePhone"),
-                           QStringLiteral("txtWorkPhone")};
-    const QStringList right{QStringLiteral("txtStockNumber"), QStringLiteral("txtVehicleDesc"),
-                            QStringLiteral("txtVIN"), QStringLiteral("txtPaymentSchedule"),
-                            QStringLiteral("txtPmtAmt")};
-    fuvModPrintGrid::FirstPage header;
-    header.reserve = kHeaderBlock;
-    header.draw = [this, &left, &right](fuvClsPrintSurface& printer) {
-        for (const auto& [x, names] : {std::pair{200.0, left}, std::pair{3500.0, right}}) {
-            printer.setCurrentY(2000);
-            for (const QString& name : names) {
-                printer.setCurrentX(x);
-                printer.Print(box(name)->text());
-                printer.setCurrentY(printer.CurrentY() + 240);
-            }
-        }
-    };
-    // The grid on screen goes back to its first cell, rows and columns.
-    grid->setCurrentCell(0, 0);
-    grid->scrollToTop();
-    grid->horizontalScrollBar()->setValue(0);
-    return fuvModPrintGrid::printGrid(&statement, title, header);
 }
 
 bool QXVfrmLateExplanationResults::event(QEvent* event)

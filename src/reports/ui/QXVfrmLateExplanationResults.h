@@ -17,6 +17,8 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class fuvClsGridImage;
+class fuvClsPrintSurface;
 class fuvCtlNumberBox;
 class qevClsAlertList;
 class qevClsCommentList;
@@ -107,6 +109,10 @@ private:
     // One print job: the account's header block on the first page, then the
     // grid's pages under the title; false when the printer did not take it.
     bool printStatementGrid(QTableWidget* grid, const QString& title);
+    // One page's share of the statement's image at (left, top), framed.
+    void paintGridTiles(fuvClsPrintSurface& printer, const fuvClsGridImage& image, double left,
+                        double top, double fW, double fH, double srcX, double srcY, double endX,
+                        double endY) const;
     qint32 actingUser() const;
     void tell(const std::function<void()>& box);
 
