@@ -80,6 +80,8 @@ public:
     qevClsBuyer& buyer() const;
     qevClsAccountTable& acctTable() const;
     qevClsPaymentGroup& dealPayment() const;
+    // The same group as a shared object, for a receipt that keeps it.
+    std::shared_ptr<qevClsPaymentGroup> sharedDealPayment() const;
     // Puts another payment group in place (an empty pointer is ignored).
     void setDealPayment(std::unique_ptr<qevClsPaymentGroup> payment);
     qevClsInvoice& invoice() const;
@@ -488,14 +490,17 @@ public:
     // receipt of its kind, then shows it (modal) or, with FastPrint, prints
     // it at once. False with a message when the file could not be written:
     // the payment it is for stays posted. A print that fails is told by the
-    // preview window alone.
-    bool printRecipt(const QString& purpose, bool nonRefund, const qevClsPaymentGroup& group,
-                     qevClsErrorMsgs& errmsgs, std::optional<double> left = std::nullopt,
+    // preview window alone. The deal keeps the group itself (not a copy) for
+    // as long as the receipt may repaint; it must be set.
+    bool printRecipt(const QString& purpose, bool nonRefund,
+                     const std::shared_ptr<qevClsPaymentGroup>& group, qevClsErrorMsgs& errmsgs,
+                     std::optional<double> left = std::nullopt,
                      std::optional<double> top = std::nullopt, QObject* owner = nullptr,
                      bool FastPrint = false);
     void ReceiptPaint(fuvCtlPainter& painter) const;
-    bool printNoteRecipt(const qevClsPaymentGroup& group, const NoteReceiptFigures& figures,
-                         qevClsErrorMsgs& errmsgs, std::optional<double> left = std::nullopt,
+    bool printNoteRecipt(const std::shared_ptr<qevClsPaymentGroup>& group,
+                         const NoteReceiptFigures& figures, qevClsErrorMsgs& errmsgs,
+                         std::optional<double> left = std::nullopt,
                          std::optional<double> top = std::nullopt, QObject* owner = nullptr,
                          bool FastPrint = false);
     void NoteReceiptPaint(fuvCtlPainter& painter) const;
@@ -626,7 +631,7 @@ private:
 
     mutable std::shared_ptr<qevClsBuyer> m_buyer;
     mutable std::shared_ptr<qevClsAccountTable> m_acctTable;
-    mutable std::unique_ptr<qevClsPaymentGroup> m_dealPayment;
+    mutable std::shared_ptr<qevClsPaymentGroup> m_dealPayment;
     mutable std::shared_ptr<qevClsInvoice> m_invoice;
     mutable std::shared_ptr<qevClsJournalEntry> m_closedjear;
     mutable std::shared_ptr<qevClsJournalEntry> m_closedJEnote;
