@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/TableItem.h"
-#include "deal/TradeInDealSeam.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -50,7 +49,7 @@ class fuvClsCollectionList;
 // the itemized charges, the trade-ins, the payment taken at the sale and the
 // sale's accounting links. Raises Change when a property changes and
 // NumberChange when a figure of the bill of sale may have changed.
-class qevClsDeal : public QObject, public TradeInDealSeam, public TableItem {
+class qevClsDeal : public QObject, public TableItem {
     Q_OBJECT
 
 public:
@@ -546,12 +545,6 @@ public:
                         bool showDealType, bool showSellDate, bool ShowSource, bool showStatus,
                         bool showStockID, bool ShowTitle, bool showCarBuyer) const;
 
-    // TradeInDealSeam: the sale being saved closes a traded car's open deal
-    // and queues its lien payoff.
-    bool closeOpenDeal(qint32 openStock, const qevClsTradeIn& tradeIn,
-                       qevClsErrorMsgs& errmsgs) override;
-    bool queuePayoffCheck(const qevClsTradeIn& tradeIn, qevClsErrorMsgs& errmsgs) override;
-
 signals:
     void Change();
     void NumberChange();
@@ -617,7 +610,8 @@ private:
     void loadColorRun(Recordset& row);
 
     // Save helpers.
-    qint16 saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
+    qint16 saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
+                       qevClsPaymentGroupList& closedPaymentList);
     bool saveEdit(qevClsErrorMsgs& errmsgs, const QString& oldvin, qint32 salesPerson);
     bool saveNote(qevClsErrorMsgs& errmsgs, bool editOnly);
     bool writeSaleColumns(qevClsErrorMsgs& errmsgs, bool editOnly, qint32 salesPerson);
@@ -687,10 +681,6 @@ private:
     bool m_payingOffTradeIn = false;
     // The caller's group for a trade-in payoff while a status change runs.
     qevClsPaymentGroup* m_payoffGroup = nullptr;
-    // The earlier deals that taking cars in trade closed during a save.
-    QList<qint32>* m_tradeInsClosed = nullptr;
-    // While a save runs: where the closing payment groups of traded cars go.
-    qevClsPaymentGroupList* m_closedPayments = nullptr;
     // Made on first use by the printouts.
     mutable std::shared_ptr<qevClsDealPrintouts> m_printouts;
 };
