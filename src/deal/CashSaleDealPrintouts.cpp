@@ -10,11 +10,12 @@
 #include "service/DealLetters.h"
 
 void CashSaleDealPrintouts::printReceipt(qevClsDeal& deal, const QString& purpose,
-                                         bool nonRefundable, const qevClsPaymentGroup& payment)
+                                         bool nonRefundable,
+                                         const std::shared_ptr<qevClsPaymentGroup>& payment)
 {
     // A group without money is no payment: a stored sale reopened has none
     // loaded, and its receipt must not replace the one kept for the sale.
-    if (fuvModMath::roundTo(payment.total(), 2) <= 0)
+    if (fuvModMath::roundTo(payment->total(), 2) <= 0)
         return;
     // The payment is stored whatever becomes of its receipt; a receipt
     // that could not be kept or printed is only told.

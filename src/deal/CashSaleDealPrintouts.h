@@ -17,7 +17,7 @@ class CashSaleDealPrintouts final : public CashSalePrintouts {
 public:
     void setForms(fuvClsNoteDealPrintouts* forms) { m_forms = forms; }
     void printReceipt(qevClsDeal& deal, const QString& purpose, bool nonRefundable,
-                      const qevClsPaymentGroup& payment) override;
+                      const std::shared_ptr<qevClsPaymentGroup>& payment) override;
     void printBillOfSale(qevClsDeal& deal) override;
     void printOutOfStateTitleRelease(qevClsDeal& deal) override;
     void printTitleApplication(qevClsDeal& deal) override;

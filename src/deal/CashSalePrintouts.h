@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QObject;
 class qevClsDeal;
@@ -13,7 +14,7 @@ class CashSalePrintouts {
 public:
     virtual ~CashSalePrintouts() = default;
     virtual void printReceipt(qevClsDeal& deal, const QString& purpose, bool nonRefundable,
-                              const qevClsPaymentGroup& payment) = 0;
+                              const std::shared_ptr<qevClsPaymentGroup>& payment) = 0;
     virtual void printBillOfSale(qevClsDeal& deal) = 0;
     virtual void printOutOfStateTitleRelease(qevClsDeal& deal) = 0;
     virtual void printTitleApplication(qevClsDeal& deal) = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/TableItem.h"
-#include "deal/TradeInDealSeam.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -50,7 +49,7 @@ class fuvClsCollectionList;
 // the itemized charges, the trade-ins, the payment taken at the sale and the
 // sale's accounting links. Raises Change when a property changes and
 // NumberChange when a figure of the bill of sale may have changed.
-class qevClsDeal : public QObject, public TradeInDealSeam, public TableItem {
+class qevClsDeal : public QObject, public TableItem {
     Q_OBJECT
 
 public:
@@ -80,6 +79,8 @@ public:
     qevClsBuyer& buyer() const;
     qevClsAccountTable& acctTable() const;
     qevClsPaymentGroup& dealPayment() const;
+    // The same group as a shared object, for a receipt that keeps it.
+    std::shared_ptr<qevClsPaymentGroup> sharedDealPayment() const;
     // Puts another payment group in place (an empty pointer is ignored).
     void setDealPayment(std::unique_ptr<qevClsPaymentGroup> payment);
     qevClsInvoice& invoice() const;
@@ -488,14 +489,17 @@ public:
     // receipt of its kind, then shows it (modal) or, with FastPrint, prints
     // it at once. False with a message when the file could not be written:
     // the payment it is for stays posted. A print that fails is told by the
-    // preview window alone.
-    bool printRecipt(const QString& purpose, bool nonRefund, const qevClsPaymentGroup& group,
-                     qevClsErrorMsgs& errmsgs, std::optional<double> left = std::nullopt,
+    // preview window alone. The deal keeps the group itself (not a copy) for
+    // as long as the receipt may repaint; it must be set.
+    bool printRecipt(const QString& purpose, bool nonRefund,
+                     const std::shared_ptr<qevClsPaymentGroup>& group, qevClsErrorMsgs& errmsgs,
+                     std::optional<double> left = std::nullopt,
                      std::optional<double> top = std::nullopt, QObject* owner = nullptr,
                      bool FastPrint = false);
     void ReceiptPaint(fuvCtlPainter& painter) const;
-    bool printNoteRecipt(const qevClsPaymentGroup& group, const NoteReceiptFigures& figures,
-                         qevClsErrorMsgs& errmsgs, std::optional<double> left = std::nullopt,
+    bool printNoteRecipt(const std::shared_ptr<qevClsPaymentGroup>& group,
+                         const NoteReceiptFigures& figures, qevClsErrorMsgs& errmsgs,
+                         std::optional<double> left = std::nullopt,
                          std::optional<double> top = std::nullopt, QObject* owner = nullptr,
                          bool FastPrint = false);
     void NoteReceiptPaint(fuvCtlPainter& painter) const;
@@ -540,12 +544,6 @@ public:
                         bool showCarDescription, bool showDebtAtPurchase, bool showInsurance,
                         bool showDealType, bool showSellDate, bool ShowSource, bool showStatus,
                         bool showStockID, bool ShowTitle, bool showCarBuyer) const;
-
-    // TradeInDealSeam: the sale being saved closes a traded car's open deal
-    // and queues its lien payoff.
-    bool closeOpenDeal(qint32 openStock, const qevClsTradeIn& tradeIn,
-                       qevClsErrorMsgs& errmsgs) override;
-    bool queuePayoffCheck(const qevClsTradeIn& tradeIn, qevClsErrorMsgs& errmsgs) override;
 
 signals:
     void Change();
@@ -612,7 +610,8 @@ private:
     void loadColorRun(Recordset& row);
 
     // Save helpers.
-    qint16 saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
+    qint16 saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
+                       qevClsPaymentGroupList& closedPaymentList);
     bool saveEdit(qevClsErrorMsgs& errmsgs, const QString& oldvin, qint32 salesPerson);
     bool saveNote(qevClsErrorMsgs& errmsgs, bool editOnly);
     bool writeSaleColumns(qevClsErrorMsgs& errmsgs, bool editOnly, qint32 salesPerson);
@@ -626,7 +625,7 @@ private:
 
     mutable std::shared_ptr<qevClsBuyer> m_buyer;
     mutable std::shared_ptr<qevClsAccountTable> m_acctTable;
-    mutable std::unique_ptr<qevClsPaymentGroup> m_dealPayment;
+    mutable std::shared_ptr<qevClsPaymentGroup> m_dealPayment;
     mutable std::shared_ptr<qevClsInvoice> m_invoice;
     mutable std::shared_ptr<qevClsJournalEntry> m_closedjear;
     mutable std::shared_ptr<qevClsJournalEntry> m_closedJEnote;
@@ -682,10 +681,6 @@ private:
     bool m_payingOffTradeIn = false;
     // The caller's group for a trade-in payoff while a status change runs.
     qevClsPaymentGroup* m_payoffGroup = nullptr;
-    // The earlier deals that taking cars in trade closed during a save.
-    QList<qint32>* m_tradeInsClosed = nullptr;
-    // While a save runs: where the closing payment groups of traded cars go.
-    qevClsPaymentGroupList* m_closedPayments = nullptr;
     // Made on first use by the printouts.
     mutable std::shared_ptr<qevClsDealPrintouts> m_printouts;
 };

@@ -193,6 +193,12 @@ qevClsPaymentGroup& qevClsDeal::dealPayment() const
     return payment;
 }
 
+std::shared_ptr<qevClsPaymentGroup> qevClsDeal::sharedDealPayment() const
+{
+    dealPayment();
+    return m_dealPayment;
+}
+
 void qevClsDeal::setDealPayment(std::unique_ptr<qevClsPaymentGroup> payment)
 {
     if (payment)

@@ -31,8 +31,6 @@
 #include "printing/fuvCtlPainter.h"
 #include "printing/fuvModPrinting.h"
 
-#include <QDomElement>
-
 namespace qevClsDealReceipts {
 
 const QString& crlf()
@@ -176,17 +174,6 @@ void present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& captio
         window->display(left, top, nullptr, true);
 }
 
-// The group as the receipt keeps it: a copy of its own (through its XML
-// form, which carries every part the receipt prints but the payer's name as
-// the desk showed it, which is not part of that form).
-std::shared_ptr<qevClsPaymentGroup> kept(const qevClsPaymentGroup& group)
-{
-    auto copy = std::make_shared<qevClsPaymentGroup>();
-    copy->ImportElement(group.ExportElement(QStringLiteral("qevClsPaymentGroup")));
-    copy->payerDisplay = group.payerDisplay;
-    return copy;
-}
-
 const QString& reprintError()
 {
     static const QString text =
@@ -197,17 +184,19 @@ const QString& reprintError()
 } // namespace qevClsDealReceipts
 
 bool qevClsDeal::printRecipt(const QString& purpose, bool nonRefund,
-                             const qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs,
-                             std::optional<double> left, std::optional<double> top, QObject* owner,
-                             bool FastPrint)
+                             const std::shared_ptr<qevClsPaymentGroup>& group,
+                             qevClsErrorMsgs& errmsgs, std::optional<double> left,
+                             std::optional<double> top, QObject* owner, bool FastPrint)
 {
     // The preview is never shown over the caller's window.
     Q_UNUSED(owner)
     qevClsDealPrintouts& state = printouts();
     state.receiptPurpose = purpose;
     state.receiptNonRefund = nonRefund;
-    state.receiptGroup = qevClsDealReceipts::kept(group);
-    if (!ExportRecDocument(*state.receiptGroup, purpose, nonRefund, errmsgs))
+    // The receipt paints the caller's group whenever the preview repaints:
+    // the deal shares it, so it lives as long as the receipt does.
+    state.receiptGroup = group;
+    if (!ExportRecDocument(*group, purpose, nonRefund, errmsgs))
         return false;
     qevClsDealReceipts::present(
         state.frmReceiptPrintPreview, QStringLiteral("Print Preview - Receipt"),
@@ -253,16 +242,17 @@ void qevClsDeal::ReceiptPaint(fuvCtlPainter& painter) const
     painter.setAlignment(0);
 }
 
-bool qevClsDeal::printNoteRecipt(const qevClsPaymentGroup& group, const NoteReceiptFigures& figures,
-                                 qevClsErrorMsgs& errmsgs, std::optional<double> left,
-                                 std::optional<double> top, QObject* owner, bool FastPrint)
+bool qevClsDeal::printNoteRecipt(const std::shared_ptr<qevClsPaymentGroup>& group,
+                                 const NoteReceiptFigures& figures, qevClsErrorMsgs& errmsgs,
+                                 std::optional<double> left, std::optional<double> top,
+                                 QObject* owner, bool FastPrint)
 {
     // The preview is never shown over the caller's window.
     Q_UNUSED(owner)
-    if (!ExportNoteRecDocument(group, figures, errmsgs))
+    if (!ExportNoteRecDocument(*group, figures, errmsgs))
         return false;
     qevClsDealPrintouts& state = printouts();
-    state.receiptGroup = qevClsDealReceipts::kept(group);
+    state.receiptGroup = group;
     state.note = figures;
     qevClsDealReceipts::present(
         state.frmNoteReceiptPrintPreview, QStringLiteral("Print Preview - Note Receipt"),

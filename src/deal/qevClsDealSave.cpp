@@ -1,8 +1,5 @@
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsJournalEntry.h"
-#include "accounting/qevClsPendingCheck.h"
-#include "accounting/qevClsTransactionLineList.h"
 #include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
@@ -12,13 +9,12 @@
 #include "db/Module1.h"
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
-#include "deal/DealPostingRoles.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscTable.h"
-#include "deal/qevClsTradeIn.h"
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsTitle.h"
@@ -42,9 +38,6 @@ QVariant idOrNull(qint64 id)
 {
     return id == -1 ? QVariant() : QVariant(id);
 }
-
-// The trade-in status with which taking a car in trade closes its deal.
-constexpr qint32 kTradeInStatus = 9;
 
 } // namespace qevClsDealSave
 
@@ -86,13 +79,10 @@ qint16 qevClsDeal::addToDB(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
 {
     if (!amountsAreFinite(errmsgs))
         return 0;
-    // The payment groups that closing traded cars' earlier deals book are
-    // added to the caller's list.
-    m_closedPayments = &closedPaymentList;
     qint16 result = 0;
     try {
         result = editOnly ? (saveEdit(errmsgs, oldvin, SalesPerson) ? 1 : 0)
-                          : saveNewSale(retTrades, errmsgs);
+                          : saveNewSale(retTrades, errmsgs, closedPaymentList);
     } catch (const DbException& error) {
         errmsgs.Add(error.message());
         result = 0;
@@ -100,7 +90,6 @@ qint16 qevClsDeal::addToDB(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
         errmsgs.Add(error.description());
         result = 0;
     }
-    m_closedPayments = nullptr;
     return result;
 }
 
@@ -123,7 +112,8 @@ bool qevClsDeal::recentlyRepossessed() const
     return !rows.eof();
 }
 
-qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs)
+qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
+                               qevClsPaymentGroupList& closedPaymentList)
 {
     const QList<qint32> reopenedBefore = retTrades;
     TransactionScope tx;
@@ -162,11 +152,8 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
     if (!buyer().addToDB(errmsgs))
         return 0;
     probe(SaveStep::TradeIns);
-    QList<qint32> closedByTrades;
-    m_tradeInsClosed = &closedByTrades;
-    const bool tradesSaved = m_tradeIn->addToDB(m_stocknum, errmsgs, *this);
-    m_tradeInsClosed = nullptr;
-    if (!tradesSaved)
+    qevClsDealList closedByTrades;
+    if (!m_tradeIn->addToDB(m_stocknum, errmsgs, closedByTrades, closedPaymentList))
         return 0;
     if (!m_clientInfoOnly) {
         if (m_dealType == QStringLiteral("Note")) {
@@ -225,7 +212,9 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
     // The status just written, read on the sale's own connection.
     acctTable().Status().fromStock(m_stocknum);
     tx.commit();
-    retTrades = reopenedBefore + closedByTrades;
+    retTrades = reopenedBefore;
+    for (const std::shared_ptr<qevClsDeal>& closed : closedByTrades.NewEnum())
+        retTrades.append(closed->stocknum());
     return 1;
 }
 
@@ -378,65 +367,4 @@ bool qevClsDeal::addBuyerDeal(qevClsErrorMsgs& errmsgs)
         return false;
     }
     return true;
-}
-
-// --- taking cars in trade
-
-bool qevClsDeal::closeOpenDeal(qint32 openStock, const qevClsTradeIn& tradeIn,
-                               qevClsErrorMsgs& errmsgs)
-{
-    // Loaded whole: its open misc charges are part of what the closing pays
-    // off, and the tax it still owes is the tax on its price less its own
-    // trade-in credit.
-    qevClsDeal open;
-    open.setClientInfoOnly(m_clientInfoOnly);
-    qevClsErrorMsgs loadErrors;
-    open.fromStock(openStock, loadErrors, false);
-    if (open.stocknum() != openStock) {
-        errmsgs.Add(QStringLiteral("Deal ") + ValueText::fromLong(openStock) +
-                    QStringLiteral(" does not exist"));
-        return false;
-    }
-    // Closed as any status change to the trade-in status is: what is still
-    // owed on the earlier account is paid off with the trade, so no balance
-    // stays behind on a closed account. The closing judges only its own
-    // messages.
-    qevClsDeal::StatusChange change;
-    change.newStatus = qevClsDealSave::kTradeInStatus;
-    change.updateDate = tradeIn.theTradeIn().buyDate();
-    change.updater = 0;
-    change.BlueBookVal = tradeIn.BlueBookVal();
-    qevClsErrorMsgs closing;
-    qint32 noNewStock = -1;
-    const bool closed = open.ChangeAccountStatus(change, noNewStock, closing);
-    for (const qevClsErrorMsgs::Item& message : closing.NewEnum())
-        errmsgs.Add(message->ErrorMsg());
-    if (!closed)
-        return false;
-    if (m_tradeInsClosed)
-        m_tradeInsClosed->append(openStock);
-    if (m_closedPayments && open.closedPaymentID() > 0) {
-        auto group = std::make_shared<qevClsPaymentGroup>();
-        group->id = open.closedPaymentID();
-        group->fromID();
-        m_closedPayments->addGroup(std::move(group));
-    }
-    return true;
-}
-
-bool qevClsDeal::queuePayoffCheck(const qevClsTradeIn& tradeIn, qevClsErrorMsgs& errmsgs)
-{
-    // The lien is paid through the Inventory Asset account of the traded
-    // car, dated the day it came in; payee and paying account are chosen
-    // when the check is written.
-    const qevClsCar& car = tradeIn.theTradeIn();
-    qevClsPendingCheck pending;
-    qevClsTransaction& check = pending.check();
-    check.toPrint = true;
-    check.transactiondate = car.buyDate();
-    check.memo = QStringLiteral("Payoff for tradein:") + car.carInfo();
-    auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
-    check.list().Add(tradeIn.TradeInPayoff(), car.carInfo(),
-                     DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
-    return pending.addToDB(errmsgs);
 }

@@ -1,5 +1,9 @@
 #include "deal/qevClsTradeIn.h"
 
+#include "accounting/TransactionLineVehicle.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
@@ -7,7 +11,9 @@
 #include "db/Module1.h"
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
-#include "deal/TradeInDealSeam.h"
+#include "deal/DealPostingRoles.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "inventory/qevClsCar.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -26,6 +32,9 @@ QString tradeInStatus()
 {
     return QStringLiteral("Trade In");
 }
+
+// Account status 9, "Trade In".
+constexpr qint32 tradeInStatusId = 9;
 
 } // namespace qevClsTradeInText
 
@@ -178,7 +187,62 @@ void qevClsTradeIn::writeTradeRow(qint32 stocknum, qevClsErrorMsgs& errmsgs, boo
     locker.unLockCurrentRecord(row, errmsgs, true);
 }
 
-bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDealSeam& deal)
+bool qevClsTradeIn::closeOpenDeal(qint32 openStock, qevClsDealList& deallist,
+                                  qevClsPaymentGroup& closedPayment, qevClsErrorMsgs& errmsgs) const
+{
+    // Every closed deal has an entry of its own in the sale's list. It is
+    // loaded whole: its open misc charges are part of what the closing pays
+    // off, and the tax it still owes is the tax on its price less its own
+    // trade-in credit.
+    deallist.addDeal(qevClsDeal(), QString());
+    qevClsDeal& open = deallist.item(deallist.Count());
+    if (m_clientInfoOnly)
+        open.setClientInfoOnly(true);
+    qevClsErrorMsgs loadErrors;
+    open.fromStock(openStock, loadErrors, false);
+    if (open.stocknum() != openStock) {
+        errmsgs.Add(QStringLiteral("Deal ") + ValueText::fromLong(openStock) +
+                    QStringLiteral(" does not exist"));
+        return false;
+    }
+    // Closed as any status change to the trade-in status is: what is still
+    // owed on the earlier account is paid off with the trade, into the
+    // caller's group, so no balance stays behind on a closed account. The
+    // closing judges only its own messages.
+    qevClsDeal::StatusChange change;
+    change.newStatus = qevClsTradeInText::tradeInStatusId;
+    change.updateDate = theTradeIn().buyDate();
+    change.updater = 0;
+    change.BlueBookVal = m_blueBookVal;
+    change.closedPaymentGroup = &closedPayment;
+    change.Payoff = -1;
+    qevClsErrorMsgs closing;
+    qint32 noNewStock = -1;
+    const bool closed = open.ChangeAccountStatus(change, noNewStock, closing);
+    for (const qevClsErrorMsgs::Item& message : closing.NewEnum())
+        errmsgs.Add(message->ErrorMsg());
+    return closed;
+}
+
+bool qevClsTradeIn::queuePayoffCheck(qevClsErrorMsgs& errmsgs) const
+{
+    // The lien is paid through the Inventory Asset account of the traded
+    // car, dated the day it came in; payee and paying account are chosen
+    // when the check is written.
+    const qevClsCar& car = theTradeIn();
+    qevClsPendingCheck pending;
+    qevClsTransaction& check = pending.check();
+    check.toPrint = true;
+    check.transactiondate = car.buyDate();
+    check.memo = QStringLiteral("Payoff for tradein:") + car.carInfo();
+    auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
+    check.list().Add(m_tradeInPayoff, car.carInfo(),
+                     DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
+    return pending.addToDB(errmsgs);
+}
+
+bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, qevClsDealList& deallist,
+                            qevClsPaymentGroup& closedPayment)
 {
     m_removeCode = 0;
     qevClsCar& car = theTradeIn();
@@ -193,13 +257,13 @@ bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDe
     if (car.Vin().isEmpty())
         return true;
     const qint64 stockBefore = car.stocknum();
-    bool payoffRefused = false;
+    bool payoffDue = false;
     try {
         TransactionScope tx;
         const qint64 openStock = openDealStock();
         if (openStock != -1) {
             m_removeCode = 1;
-            if (!deal.closeOpenDeal(qint32(openStock), *this, errmsgs))
+            if (!closeOpenDeal(qint32(openStock), deallist, closedPayment, errmsgs))
                 return false;
             m_removeCode = 2;
         }
@@ -216,8 +280,7 @@ bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDe
                 return false;
             }
             // Only a lien nobody here pays off through a closed deal needs a check.
-            if (openStock == -1 && m_tradeInPayoff > 0)
-                payoffRefused = !deal.queuePayoffCheck(*this, errmsgs);
+            payoffDue = openStock == -1 && m_tradeInPayoff > 0;
         }
         tx.commit();
     } catch (const DbException& error) {
@@ -225,9 +288,9 @@ bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDe
         car.setStocknum(stockBefore);
         return false;
     }
-    // The trade stands without its check; the clerk is told (after the
-    // transaction, so no lock is held while the box is open).
-    if (payoffRefused)
+    // The trade stands whatever becomes of its check, so the check is queued
+    // once the trade is written; a check that could not be stored is told.
+    if (payoffDue && !queuePayoffCheck(errmsgs))
         MessageBox::inform(errmsgs.Display());
     return true;
 }

@@ -5,8 +5,9 @@
 
 class QDomElement;
 class qevClsCar;
-class TradeInDealSeam;
+class qevClsDealList;
 class qevClsErrorMsgs;
+class qevClsPaymentGroup;
 
 // One vehicle the buyer of a deal hands over in trade: the vehicle, the
 // credit allowed for it, the lien payoff still owed on it, its blue-book
@@ -52,10 +53,13 @@ public:
     // 2 when an earlier deal of the VIN is closed as "Trade In", else 0.
     qint16 getTradeInCode() const;
     // Takes the vehicle into inventory at the trade-in credit, closes its
-    // open deal here through the selling deal, and writes the row that
-    // links it to the selling deal, all in one transaction; a lien on a
-    // vehicle without an open deal here is queued for payoff.
-    bool addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDealSeam& deal);
+    // open deal here with the trade-in status, and writes the row that links
+    // it to the selling deal, all in one transaction; a lien on a vehicle
+    // without an open deal here is queued for payoff. The closed deal is
+    // appended to deallist, and what the closing paid is booked into
+    // closedPayment (whose id is then no longer -1).
+    bool addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, qevClsDealList& deallist,
+                 qevClsPaymentGroup& closedPayment);
     // Sum of the credits of the selling deal's trade-ins.
     static double getTradeInCredit(qint32 stocknum);
     // The status the vehicle's earlier deal had before its latest one: 0
@@ -68,6 +72,13 @@ public:
 private:
     // The stock number of the vehicle's open deal here, -1 when none.
     qint64 openDealStock() const;
+    // Loads the open deal into a new entry of deallist and closes it as of
+    // the vehicle's buy date; false with messages when it is not closed.
+    bool closeOpenDeal(qint32 openStock, qevClsDealList& deallist,
+                       qevClsPaymentGroup& closedPayment, qevClsErrorMsgs& errmsgs) const;
+    // Stores the check that pays off the lien (the vehicle stored under its
+    // new stock number); false with messages when it is not stored.
+    bool queuePayoffCheck(qevClsErrorMsgs& errmsgs) const;
     void writeTradeRow(qint32 stocknum, qevClsErrorMsgs& errmsgs, bool& locked);
 
     mutable std::shared_ptr<qevClsCar> m_theTradeIn;

@@ -7,6 +7,8 @@
 #include "db/Module1.h"
 #include "deal/qevClsTradeIn.h"
 #include "inventory/qevClsCar.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
@@ -212,7 +214,8 @@ void qevClsTradeInList::FromString(const QString& tStr)
     ImportElements(fuvModXml::requiredElementFromString(tStr));
 }
 
-bool qevClsTradeInList::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDealSeam& deal)
+bool qevClsTradeInList::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, qevClsDealList& deallist,
+                                qevClsPaymentGroupList& closedPaymentList)
 {
     if (m_entries.empty())
         return true;
@@ -229,8 +232,13 @@ bool qevClsTradeInList::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, Trade
     try {
         TransactionScope tx;
         for (qint32 position = 1; position <= Count(); ++position) {
-            if (!item(position)->addToDB(stocknum, errmsgs, deal))
+            // Each trade-in books the closing of its vehicle's earlier deal
+            // into a group of its own.
+            auto closedPayment = std::make_shared<qevClsPaymentGroup>();
+            if (!item(position)->addToDB(stocknum, errmsgs, deallist, *closedPayment))
                 return refused();
+            if (closedPayment->id != -1)
+                closedPaymentList.addGroup(closedPayment);
         }
         tx.commit();
         return true;

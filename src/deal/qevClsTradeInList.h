@@ -8,9 +8,10 @@
 #include <vector>
 
 class QDomElement;
-class TradeInDealSeam;
 class qevClsCar;
+class qevClsDealList;
 class qevClsErrorMsgs;
+class qevClsPaymentGroupList;
 class qevClsTradeIn;
 
 // The trade-ins of one deal in the order the user chose, keyed by each
@@ -64,7 +65,10 @@ public:
 
     // Saves the trade-ins in list order and stops at the first refusal.
     // All of them are stored in one transaction: a refusal stores none.
-    bool addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDealSeam& deal);
+    // Each earlier deal a trade-in closes is appended to deallist; each
+    // payment group such a closing booked is added to closedPaymentList.
+    bool addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, qevClsDealList& deallist,
+                 qevClsPaymentGroupList& closedPaymentList);
     // Validates every vehicle (all of them, so every message is shown).
     bool verifyClass(bool required, qevClsErrorMsgs& errmsgs) const;
     // Replaces the contents with the stored trade-ins of the selling deal.

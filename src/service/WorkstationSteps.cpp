@@ -14,6 +14,7 @@
 #include "deal/NoteReceiptFigures.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealPrintouts.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "inventory/qevClsCar.h"
 #include "letters/LatePaymentLetter.h"
@@ -38,6 +39,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QClipboard>
+#include <QDomElement>
 #include <QFile>
 #include <QGuiApplication>
 #include <cmath>
@@ -144,6 +146,16 @@ void putOnClipboard(const QString& path)
     }
 }
 
+// A copy of the group with every part a receipt prints (its XML form, and
+// the payer's name as the desk showed it, which that form does not carry).
+std::shared_ptr<qevClsPaymentGroup> receiptCopyOf(const qevClsPaymentGroup& group)
+{
+    auto copy = std::make_shared<qevClsPaymentGroup>();
+    copy->ImportElement(group.ExportElement(QStringLiteral("qevClsPaymentGroup")));
+    copy->payerDisplay = group.payerDisplay;
+    return copy;
+}
+
 } // namespace WorkstationStepsParts
 
 bool WorkstationSteps::takeSalePayment(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
@@ -223,7 +235,7 @@ void WorkstationSteps::printSalePapers(qevClsDeal& deal, CashSalePrintouts* prin
         try {
             WorkstationStepsParts::completeSaleReceipt(deal);
             deal.printRecipt(note ? QStringLiteral("down") : QStringLiteral("Cash deal Payment"),
-                             note, deal.dealPayment(), receiptProblems);
+                             note, deal.sharedDealPayment(), receiptProblems);
         } catch (const DbException& failure) {
             receiptProblems.Add(failure.description());
         }
@@ -269,9 +281,9 @@ void WorkstationSteps::showRefundReceipt(qevClsRefund& refund, RefundLines lines
     // The refund is printed on a deal of its own that holds no vehicle.
     qevClsErrorMsgs receiptProblems;
     try {
-        const auto group = refundReceiptGroup(refund, lines);
+        const std::shared_ptr<qevClsPaymentGroup> group = refundReceiptGroup(refund, lines);
         qevClsDeal unloaded;
-        unloaded.printRecipt(QStringLiteral("Refund"), false, *group, receiptProblems);
+        unloaded.printRecipt(QStringLiteral("Refund"), false, group, receiptProblems);
     } catch (const DbException& failure) {
         receiptProblems.Add(failure.description());
     } catch (const RaisedError& failure) {
@@ -282,15 +294,20 @@ void WorkstationSteps::showRefundReceipt(qevClsRefund& refund, RefundLines lines
     ReceiptNotice::show(QStringLiteral("The refund is stored."), receiptProblems);
 }
 
-void WorkstationSteps::showRepairReceipt(qevClsPaymentGroup& payment)
+void WorkstationSteps::showRepairReceipt(const std::shared_ptr<qevClsPaymentGroup>& payment)
 {
     // The bill is stored: a receipt that cannot be made is told, not raised.
     qevClsErrorMsgs receiptProblems;
+    const std::shared_ptr<qevClsDeal> deal = payment->deal.ptr();
     try {
-        payment.deal->printRecipt(QStringLiteral("Repair Bill"), false, payment, receiptProblems);
+        deal->printRecipt(QStringLiteral("Repair Bill"), false, payment, receiptProblems);
     } catch (const DbException& failure) {
         receiptProblems.Add(failure.description());
     }
+    // The receipt is shown modally and is closed by now, so nothing repaints
+    // it: the deal, which the group itself holds, lets go of the group, so
+    // that neither keeps the other alive.
+    deal->printouts().receiptGroup.reset();
     ReceiptNotice::show(QStringLiteral("The repair bill is stored."), receiptProblems);
 }
 
@@ -427,14 +444,18 @@ void WorkstationSteps::printPaymentReceipt(qevClsDeal& deal, const qevClsPayment
         return;
     qevClsErrorMsgs problems;
     try {
+        // The desk's group is not this call's to keep, and the deal may
+        // repaint its receipt later: the receipt is given a group of its own.
+        const std::shared_ptr<qevClsPaymentGroup> printed =
+            WorkstationStepsParts::receiptCopyOf(group);
         const qint32 type = group.paymentType->id();
         if (type == qevClsPaymentType::deposit || type == qevClsPaymentType::other) {
             const bool deposit = type == qevClsPaymentType::deposit;
             deal.printRecipt(deposit ? QStringLiteral("Deposit")
                                      : QStringLiteral("Misc. Recieved Payment"),
-                             deposit, group, problems, std::nullopt, std::nullopt, nullptr, true);
+                             deposit, printed, problems, std::nullopt, std::nullopt, nullptr, true);
         } else {
-            deal.printNoteRecipt(group, figures, problems, std::nullopt, std::nullopt, nullptr,
+            deal.printNoteRecipt(printed, figures, problems, std::nullopt, std::nullopt, nullptr,
                                  true);
         }
     } catch (const DbException& failure) {

@@ -65,7 +65,7 @@ public:
     static void showRefundReceipt(qevClsRefund& refund, RefundLines lines);
     // The receipt of a repair bill paid on the spot, shown on its payment's
     // deal.
-    static void showRepairReceipt(qevClsPaymentGroup& payment);
+    static void showRepairReceipt(const std::shared_ptr<qevClsPaymentGroup>& payment);
     // The papers of a posted payment: the late-payment letter when the
     // payment booked a late fee, then (not under "/Debug") the receipt: a
     // deposit or other money gets the payment receipt, a payment on the

@@ -183,7 +183,7 @@ bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsError
         return false;
     // Argument 1 tells the bill stored; nothing else of the reply is read.
     if (repair.salesReciept)
-        WorkstationSteps::showRepairReceipt(*repair.Payment());
+        WorkstationSteps::showRepairReceipt(repair.Payment());
     return true;
 }
 

@@ -799,10 +799,10 @@ TEST_F(ContractWizardWindows, PrintRecieptShowsTheReceiptLastSavedForTheContract
 
     qevClsDeal paid;
     paid.setStocknum(4711);
-    qevClsPaymentGroup group;
-    group.paymentDate = QDate(2024, 3, 15);
-    group.payerDisplay = QStringLiteral("Ana Garza");
-    group.paymentList->addTendered(qevClsWayPaid::cash, 500);
+    const auto group = std::make_shared<qevClsPaymentGroup>();
+    group->paymentDate = QDate(2024, 3, 15);
+    group->payerDisplay = QStringLiteral("Ana Garza");
+    group->paymentList->addTendered(qevClsWayPaid::cash, 500);
     qevClsErrorMsgs errors;
     ASSERT_TRUE(paid.printRecipt(QStringLiteral("down"), true, group, errors))
         << errors.Display().toStdString();

@@ -44,18 +44,18 @@ public:
         DataFolder::setCurrent(m_folder.path());
         deal = saleOf(stockCar(QStringLiteral("1FTEX15H1RKA00004")), 3);
     }
-    std::unique_ptr<qevClsPaymentGroup> group() const
+    std::shared_ptr<qevClsPaymentGroup> group() const
     {
-        auto made = std::make_unique<qevClsPaymentGroup>();
+        auto made = std::make_shared<qevClsPaymentGroup>();
         made->cust.set(customer(QStringLiteral("Rivera"), QStringLiteral("123-45-6789")));
         made->paymentDate = QDate(2024, 3, 15);
         made->paymentList->addTendered(qevClsWayPaid::cash, 100);
         return made;
     }
     // One payment in cash, as a payer named on the desk makes it.
-    static std::unique_ptr<qevClsPaymentGroup> paidInCash(double amount)
+    static std::shared_ptr<qevClsPaymentGroup> paidInCash(double amount)
     {
-        auto made = std::make_unique<qevClsPaymentGroup>();
+        auto made = std::make_shared<qevClsPaymentGroup>();
         made->cust.set(customer(QStringLiteral("Garcia"), QStringLiteral("123-45-6789")));
         made->paymentDate = QDate(2026, 12, 28);
         made->payerDisplay = QStringLiteral("Ana Garcia");
@@ -91,12 +91,12 @@ TEST_F(DealFormImagesTest, EachPrintoutIsDrawnOverThePlacedImageElseOverItsBlank
     const Printout printouts[] = {
         {"Receipt.jpg",
          [](DealFormImagesTest& t, qevClsDeal& d) {
-             ASSERT_TRUE(d.printRecipt(QStringLiteral("Deposit"), false, *t.group(), t.errors));
+             ASSERT_TRUE(d.printRecipt(QStringLiteral("Deposit"), false, t.group(), t.errors));
          },
          [](qevClsDeal& d, fuvCtlPainter& p) { d.ReceiptPaint(p); }, &ReceiptForm::payment},
         {"Note Receipt.jpg",
          [](DealFormImagesTest& t, qevClsDeal& d) {
-             ASSERT_TRUE(d.printNoteRecipt(*t.group(), NoteReceiptFigures(), t.errors));
+             ASSERT_TRUE(d.printNoteRecipt(t.group(), NoteReceiptFigures(), t.errors));
          },
          [](qevClsDeal& d, fuvCtlPainter& p) { d.NoteReceiptPaint(p); }, &ReceiptForm::note},
         {"BoS.jpg", [](DealFormImagesTest&, qevClsDeal&) {},
@@ -212,12 +212,12 @@ TEST_F(DealFormImagesTest, AFullVinIsDrawnInsideItsBoxWithAMargin)
     const Blank blanks[] = {
         {"receipt",
          [](DealFormImagesTest& t, qevClsDeal& d) {
-             ASSERT_TRUE(d.printRecipt(QStringLiteral("Deposit"), false, *t.group(), t.errors));
+             ASSERT_TRUE(d.printRecipt(QStringLiteral("Deposit"), false, t.group(), t.errors));
          },
          [](qevClsDeal& d, fuvCtlPainter& p) { d.ReceiptPaint(p); }, &ReceiptForm::payment},
         {"note receipt",
          [](DealFormImagesTest& t, qevClsDeal& d) {
-             ASSERT_TRUE(d.printNoteRecipt(*t.group(), NoteReceiptFigures(), t.errors));
+             ASSERT_TRUE(d.printNoteRecipt(t.group(), NoteReceiptFigures(), t.errors));
          },
          [](qevClsDeal& d, fuvCtlPainter& p) { d.NoteReceiptPaint(p); }, &ReceiptForm::note},
         {"bill of sale", [](DealFormImagesTest&, qevClsDeal&) {},
@@ -336,10 +336,10 @@ TEST_F(DealFormImagesTest, RightAlignedAmountsKeepAMarginFromTheOutline)
     };
     const auto group = paidInCash(1486.48);
     const auto receipt = [&group](DealFormImagesTest& t, qevClsDeal& d) {
-        ASSERT_TRUE(d.printRecipt(QStringLiteral("Cash deal Payment"), false, *group, t.errors));
+        ASSERT_TRUE(d.printRecipt(QStringLiteral("Cash deal Payment"), false, group, t.errors));
     };
     const auto noteReceipt = [&group](DealFormImagesTest& t, qevClsDeal& d) {
-        ASSERT_TRUE(d.printNoteRecipt(*group, NoteReceiptFigures(), t.errors));
+        ASSERT_TRUE(d.printNoteRecipt(group, NoteReceiptFigures(), t.errors));
     };
     const auto receiptPaint = [](qevClsDeal& d, fuvCtlPainter& p) { d.ReceiptPaint(p); };
     const auto notePaint = [](qevClsDeal& d, fuvCtlPainter& p) { d.NoteReceiptPaint(p); };
@@ -420,7 +420,7 @@ TEST_F(DealFormImagesTest, TheAmountInWordsPrintsClearOfItsCaption)
     const auto paintNote = [&](const char* name) {
         auto shown = std::make_unique<qevClsDeal>();
         shown->copy(*deal);
-        EXPECT_TRUE(shown->printNoteRecipt(*group, NoteReceiptFigures(), errors));
+        EXPECT_TRUE(shown->printNoteRecipt(group, NoteReceiptFigures(), errors));
         FormImageProbe::Sheet sheet =
             FormImageProbe::paint([&](fuvCtlPainter& p) { shown->NoteReceiptPaint(p); });
         sheet.image.save(QDir(PdfText::outputFolder()).filePath(QString::fromLatin1(name)));

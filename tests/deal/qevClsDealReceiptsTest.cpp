@@ -49,9 +49,9 @@ protected:
         DealTest::TearDown();
     }
     // 120 in cash with 20 handed back, and 30 by check.
-    static std::unique_ptr<qevClsPaymentGroup> group()
+    static std::shared_ptr<qevClsPaymentGroup> group()
     {
-        auto made = std::make_unique<qevClsPaymentGroup>();
+        auto made = std::make_shared<qevClsPaymentGroup>();
         made->cust.set(customer(QStringLiteral("Rivera"), QStringLiteral("123-45-6789")));
         made->paymentDate = QDate(2024, 3, 15);
         made->payerDisplay = QStringLiteral("Dana Rivera");
@@ -90,7 +90,7 @@ protected:
 TEST_F(ReceiptsTest, APaymentReceiptIsSavedThenShownWithItsMark)
 {
     const auto paid = group();
-    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Deposit"), true, *paid, errors))
+    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Deposit"), true, paid, errors))
         << errors.Display().toStdString();
     ASSERT_EQ(previews.windows().size(), 1);
     EXPECT_EQ(previews.windows().first()->document.caption,
@@ -109,7 +109,7 @@ TEST_F(ReceiptsTest, APaymentReceiptIsSavedThenShownWithItsMark)
         EXPECT_TRUE(flat.contains(QString::fromLatin1(expected))) << expected;
 
     // Without the mark the word is not there.
-    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Refund"), false, *paid, errors));
+    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Refund"), false, paid, errors));
     const QString plain = paint([this](fuvCtlPainter& p) { deal->ReceiptPaint(p); },
                                 QStringLiteral("PaymentReceipt-plain.pdf"));
     EXPECT_FALSE(plain.contains(QStringLiteral("Nonrefundable")));
@@ -119,7 +119,7 @@ TEST_F(ReceiptsTest, FastPrintPrintsAndAKeptWindowShowsTheNextReceipt)
 {
     const auto paid = group();
     ASSERT_TRUE(
-        deal->printRecipt(QStringLiteral("Deposit"), true, *paid, errors, {}, {}, nullptr, true));
+        deal->printRecipt(QStringLiteral("Deposit"), true, paid, errors, {}, {}, nullptr, true));
     ASSERT_EQ(previews.windows().size(), 1);
     const auto window = previews.windows().first();
     EXPECT_EQ(window->prints, 1);
@@ -128,7 +128,7 @@ TEST_F(ReceiptsTest, FastPrintPrintsAndAKeptWindowShowsTheNextReceipt)
     // The deal keeps the hidden window: its next receipt is shown in it,
     // modal, with the new values, whatever FastPrint says.
     ASSERT_TRUE(
-        deal->printRecipt(QStringLiteral("Refund"), false, *paid, errors, {}, {}, nullptr, true));
+        deal->printRecipt(QStringLiteral("Refund"), false, paid, errors, {}, {}, nullptr, true));
     EXPECT_EQ(previews.windows().size(), 1);
     EXPECT_EQ(window->prints, 1);
     EXPECT_EQ(window->displays, 1);
@@ -136,7 +136,7 @@ TEST_F(ReceiptsTest, FastPrintPrintsAndAKeptWindowShowsTheNextReceipt)
     EXPECT_EQ(deal->printouts().receiptPurpose, QStringLiteral("Refund"));
 
     // The note receipt keeps a window of its own.
-    ASSERT_TRUE(deal->printNoteRecipt(*paid, NoteReceiptFigures(), errors, {}, {}, nullptr, true));
+    ASSERT_TRUE(deal->printNoteRecipt(paid, NoteReceiptFigures(), errors, {}, {}, nullptr, true));
     ASSERT_EQ(previews.windows().size(), 2);
     EXPECT_EQ(previews.windows().last()->prints, 1);
     EXPECT_EQ(previews.windows().last()->displays, 0);
@@ -146,7 +146,7 @@ TEST_F(ReceiptsTest, FastPrintPrintsAndAKeptWindowShowsTheNextReceipt)
     previews.setPrinterWorks(false);
     qevClsDeal other;
     EXPECT_TRUE(
-        other.printRecipt(QStringLiteral("Deposit"), true, *paid, errors, {}, {}, nullptr, true));
+        other.printRecipt(QStringLiteral("Deposit"), true, paid, errors, {}, {}, nullptr, true));
     EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
     EXPECT_TRUE(QFile::exists(QDir(receiptFolder()).filePath(QStringLiteral("savedOtherREC-1"))));
 }
@@ -156,8 +156,8 @@ TEST_F(ReceiptsTest, APaymentTakenAtATimeOfDayPrintsItsTime)
     auto paid = group();
     paid->paymentTime = QTime(14, 5, 7);
     NoteReceiptFigures figures;
-    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Deposit"), true, *paid, errors));
-    ASSERT_TRUE(deal->printNoteRecipt(*paid, figures, errors));
+    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Deposit"), true, paid, errors));
+    ASSERT_TRUE(deal->printNoteRecipt(paid, figures, errors));
     struct Case {
         std::function<void(fuvCtlPainter&)> paint;
         const char* file;
@@ -178,7 +178,7 @@ TEST_F(ReceiptsTest, TheOtherReceiptFileIsIndentedOwnerOnlyAndReadsBack)
 {
     const auto paid = group();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Misc. Recieved Payment"), false, *paid, errors));
+    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Misc. Recieved Payment"), false, paid, errors));
     const QString name = QStringLiteral("savedOtherREC%1").arg(deal->stocknum());
     const QString path = QDir(receiptFolder()).filePath(name);
     QFile file(path);
@@ -237,7 +237,7 @@ TEST_F(ReceiptsTest, EmptyTextsOfTheReceiptFileReadBackEmpty)
 TEST_F(ReceiptsTest, ARefundOnANewDealIsSavedUnderMinusOne)
 {
     qevClsDeal refund;
-    ASSERT_TRUE(refund.printRecipt(QStringLiteral("Refund"), false, *group(), errors));
+    ASSERT_TRUE(refund.printRecipt(QStringLiteral("Refund"), false, group(), errors));
     EXPECT_TRUE(QFile::exists(QDir(receiptFolder()).filePath(QStringLiteral("savedOtherREC-1"))));
 }
 
@@ -261,8 +261,7 @@ TEST_F(ReceiptsTest, TheNoteReceiptShowsPastDueAndPrepaidByTheAccountsPosition)
     for (const Case& c :
          {Case{-50, "$50.00", "$0.00", "$340.00"}, Case{50, "$0.00", "$50.00", "$240.00"}}) {
         figures.amtbehindahead = c.behindAhead;
-        ASSERT_TRUE(deal->printNoteRecipt(*paid, figures, errors))
-            << errors.Display().toStdString();
+        ASSERT_TRUE(deal->printNoteRecipt(paid, figures, errors)) << errors.Display().toStdString();
         const QString text = paint([this](fuvCtlPainter& p) { deal->NoteReceiptPaint(p); },
                                    c.behindAhead > 0 ? QStringLiteral("NoteReceipt-ahead.pdf")
                                                      : QStringLiteral("NoteReceipt-behind.pdf"));
@@ -299,8 +298,8 @@ TEST_F(ReceiptsTest, ReprintsComeFromTheFilesAndABadFileChangesNothing)
     NoteReceiptFigures figures;
     figures.intTaxCar = 999;
     figures.skipBallInfo = true;
-    ASSERT_TRUE(deal->printNoteRecipt(*paid, figures, errors));
-    ASSERT_TRUE(deal->printRecipt(QStringLiteral("down"), true, *paid, errors));
+    ASSERT_TRUE(deal->printNoteRecipt(paid, figures, errors));
+    ASSERT_TRUE(deal->printRecipt(QStringLiteral("down"), true, paid, errors));
     FakePreviewPort::close(*previews.windows().at(0));
     FakePreviewPort::close(*previews.windows().at(1));
     qevClsDeal reprint;
@@ -330,4 +329,18 @@ TEST_F(ReceiptsTest, ReprintsComeFromTheFilesAndABadFileChangesNothing)
     reprint.printReciptFromFile();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(reprint.printouts().receiptPurpose, QStringLiteral("down"));
+}
+
+// Both receipts keep the very group they were given, so a repaint shows the
+// group as it stands then.
+TEST_F(ReceiptsTest, TheReceiptsKeepTheGroupTheyWereGiven)
+{
+    const auto paid = group();
+    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Deposit"), true, paid, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(deal->printouts().receiptGroup, paid);
+    const auto note = group();
+    ASSERT_TRUE(deal->printNoteRecipt(note, NoteReceiptFigures(), errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(deal->printouts().receiptGroup, note);
 }

@@ -1,10 +1,13 @@
 #include "deal/qevClsTradeInList.h"
 
 #include "DealPartsFixture.h"
-#include "FakeTradeInDeal.h"
 #include "common/RaisedError.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsTradeIn.h"
 #include "inventory/qevClsCar.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
 
 #include <QSignalSpy>
 #include <functional>
@@ -41,7 +44,8 @@ using qevClsTradeInListTestSupport::vinsOf;
 
 TEST(qevClsTradeInList, EmptyListTotals)
 {
-    FakeTradeInDeal deal;
+    qevClsDealList closedDeals;
+    qevClsPaymentGroupList closedPayments;
     qevClsTradeInList list;
     EXPECT_EQ(list.TradeInCredit(), 0);
     EXPECT_EQ(list.BlueBookVal(), 0);
@@ -49,7 +53,9 @@ TEST(qevClsTradeInList, EmptyListTotals)
     EXPECT_EQ(list.NetCredit(), 0);
     qevClsErrorMsgs errors;
     EXPECT_TRUE(list.verifyClass(true, errors));
-    EXPECT_TRUE(list.addToDB(12, errors, deal));
+    EXPECT_TRUE(list.addToDB(12, errors, closedDeals, closedPayments));
+    EXPECT_EQ(closedDeals.Count(), 0);
+    EXPECT_EQ(closedPayments.Count(), 0);
     EXPECT_EQ(errors.Count(), 0);
 }
 
@@ -200,7 +206,13 @@ TEST(qevClsTradeInList, XmlRoundTripKeepsOrderAndValues)
 
 class qevClsTradeInListTest : public DealPartsTest {
 protected:
-    FakeTradeInDeal deal;
+    qevClsDealList closedDeals;
+    qevClsPaymentGroupList closedPayments;
+
+    bool save(qevClsTradeInList& list, qint32 stock, qevClsErrorMsgs& errors)
+    {
+        return list.addToDB(stock, errors, closedDeals, closedPayments);
+    }
 };
 
 TEST_F(qevClsTradeInListTest, FromStockLoadsTheSavedTradeInsInOrder)
@@ -215,7 +227,7 @@ TEST_F(qevClsTradeInListTest, FromStockLoadsTheSavedTradeInsInOrder)
         tradeIn.setBlueBookVal(900);
         saved.addTradeIn(tradeIn, -1, -1);
     }
-    ASSERT_TRUE(saved.addToDB(60, errors, deal)) << errors.Display().toStdString();
+    ASSERT_TRUE(save(saved, 60, errors)) << errors.Display().toStdString();
     execute(QStringLiteral("UPDATE tblTradeIns SET blueBook = NULL WHERE ID = 2"));
     execute(QStringLiteral("INSERT INTO tblTradeIns (ID, Stock_Number, Trade_Stock_Number, "
                            "Trade_In_Credit, Trade_In_Payoff) VALUES (3, 60, 0, 5, 0)"));
@@ -249,7 +261,7 @@ TEST_F(qevClsTradeInListTest, ARefusedTradeInStoresNoneOfTheList)
                 {car->stocknum()});
         addStatus(car->stocknum(), 1, QDate(2024, 5, 1));
     }
-    deal.refuseClosing = true;
+    // No posting role is bound: the closing cannot be booked.
     const qint64 stays = count(QStringLiteral("tblDeal"));
     qevClsTradeInList list;
     qevClsTradeIn good;
@@ -261,8 +273,12 @@ TEST_F(qevClsTradeInListTest, ARefusedTradeInStoresNoneOfTheList)
     list.addTradeIn(refused, -1, -1);
 
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(list.addToDB(61, errors, deal));
-    EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("closing refused")});
+    EXPECT_FALSE(save(list, 61, errors));
+    EXPECT_EQ(messagesOf(errors),
+              (QStringList{QStringLiteral("Bad Debt account has not been setup."),
+                           QStringLiteral("Accounts Recivable account has not been setup."),
+                           QStringLiteral("Inventory Asset account has not been setup."),
+                           QStringLiteral("Notes Recievable account has not been setup.")}));
     EXPECT_EQ(count(QStringLiteral("tblDeal")), stays);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
     EXPECT_EQ(list.item(1)->theTradeIn().stocknum(), -1);
@@ -280,7 +296,7 @@ TEST_F(qevClsTradeInListTest, ATradeInWithoutAVinIsPassedOverAndTheOthersAreStor
     list.addTradeIn(good, -1, -1);
 
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(list.addToDB(62, errors, deal)) << errors.Display().toStdString();
+    ASSERT_TRUE(save(list, 62, errors)) << errors.Display().toStdString();
     EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(list.item(1)->theTradeIn().stocknum(), -1);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 1);
@@ -321,8 +337,17 @@ TEST_F(qevClsTradeInListTest, OpenDealsOfTwoTradeInsAreClosedInListOrder)
         tradeIn.setTheTradeIn(newCar(stock == open.first() ? vins[1] : vins[0]));
         list.addTradeIn(tradeIn, -1, -1);
     }
+    for (int role = 1; role <= 26; ++role)
+        execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
+                {100 + role, QStringLiteral("Role %1").arg(role), role});
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(list.addToDB(62, errors, deal)) << errors.Display().toStdString();
-    EXPECT_EQ(deal.closed, open);
+    ASSERT_TRUE(save(list, 62, errors)) << errors.Display().toStdString();
+    // One entry per closed deal, in the order of the trade-ins; nothing was
+    // owed on them, so no closing paid anything.
+    QList<qint32> closed;
+    for (const auto& deal : closedDeals.NewEnum())
+        closed.append(deal->stocknum());
+    EXPECT_EQ(closed, open);
+    EXPECT_EQ(closedPayments.Count(), 0);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns"), QStringLiteral("Stock_Number = 62")), 2);
 }

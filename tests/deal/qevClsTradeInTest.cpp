@@ -1,13 +1,14 @@
 #include "deal/qevClsTradeIn.h"
 
 #include "DealPartsFixture.h"
-#include "FakeTradeInDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "inventory/qevClsCar.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "platform/DbValue.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -15,7 +16,29 @@
 
 class qevClsTradeInTest : public DealPartsTest {
 protected:
-    FakeTradeInDeal deal;
+    // What the sale hands over: the list of the deals the trade closes and
+    // the group their closing pays into.
+    qevClsDealList closedDeals;
+    qevClsPaymentGroup closedPayment;
+
+    bool take(qevClsTradeIn& tradeIn, qevClsErrorMsgs& errors)
+    {
+        return tradeIn.addToDB(77, errors, closedDeals, closedPayment);
+    }
+    // Every posting role bound to an account of its own, so that a closing
+    // can be booked.
+    void bindEveryPostingRole() const
+    {
+        for (int role = 1; role <= 26; ++role)
+            execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
+                    {100 + role, QStringLiteral("Role %1").arg(role), role});
+    }
+    // The status changes of the stock number to "Trade In" (9).
+    qint64 tradeInStatuses(qint64 stock) const
+    {
+        return count(QStringLiteral("tblStatusChange"),
+                     QStringLiteral("Stock_Number = ? AND New_Status_Type = 9"), {stock});
+    }
 
     // Stores a car and returns its stock number.
     qint64 store(const QString& vin) const
@@ -142,7 +165,7 @@ TEST_F(qevClsTradeInTest, TakingACarInStoresItAtTheCreditAndLinksIt)
 {
     const auto tradeIn = tradeOf(QStringLiteral("1FTRX18W1XKA00001"), 3200.4, 0);
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(tradeIn->addToDB(77, errors, deal)) << errors.Display().toStdString();
+    ASSERT_TRUE(take(*tradeIn, errors)) << errors.Display().toStdString();
     const qint64 stock = tradeIn->theTradeIn().stocknum();
     ASSERT_NE(stock, -1);
     EXPECT_EQ(tradeIn->removeCode(), 0);
@@ -166,15 +189,15 @@ TEST_F(qevClsTradeInTest, EmptyVinIsPassedOverAndNothingIsWritten)
     const qint64 stays = count(QStringLiteral("tblDeal"));
     const auto tradeIn = tradeOf(QString(), 500, 0);
     qevClsErrorMsgs errors;
-    EXPECT_TRUE(tradeIn->addToDB(77, errors, deal));
+    EXPECT_TRUE(take(*tradeIn, errors));
     EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(tradeIn->removeCode(), 0);
     EXPECT_EQ(tradeIn->theTradeIn().stocknum(), -1);
     EXPECT_NEAR(tradeIn->theTradeIn().BuyAmount(), 500, 0.001);
     EXPECT_EQ(count(QStringLiteral("tblDeal")), stays);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
-    EXPECT_TRUE(deal.closed.isEmpty());
-    EXPECT_TRUE(deal.checks.isEmpty());
+    EXPECT_EQ(closedDeals.Count(), 0);
+    EXPECT_EQ(count(QStringLiteral("tblPendingchecks")), 0);
 }
 
 TEST_F(qevClsTradeInTest, ClientInfoOnlyAtAnotherLocationWritesNothing)
@@ -183,7 +206,7 @@ TEST_F(qevClsTradeInTest, ClientInfoOnlyAtAnotherLocationWritesNothing)
     tradeIn->theTradeIn().setLocation(QStringLiteral("NA"));
     tradeIn->setClientInfoOnly(true);
     qevClsErrorMsgs errors;
-    EXPECT_TRUE(tradeIn->addToDB(77, errors, deal));
+    EXPECT_TRUE(take(*tradeIn, errors));
     EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(tradeIn->theTradeIn().stocknum(), -1);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
@@ -194,21 +217,31 @@ TEST_F(qevClsTradeInTest, ClientInfoOnlyAtTheCurrentLocationStoresTheCarWithoutA
     const auto tradeIn = tradeOf(QStringLiteral("1FTRX18W1XKA00003"), 500, 0);
     tradeIn->setClientInfoOnly(true);
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(tradeIn->addToDB(77, errors, deal)) << errors.Display().toStdString();
+    ASSERT_TRUE(take(*tradeIn, errors)) << errors.Display().toStdString();
     EXPECT_NE(tradeIn->theTradeIn().stocknum(), -1);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
 }
 
-TEST_F(qevClsTradeInTest, OpenDealHereIsClosedThroughTheSaleAndNeedsNoCheck)
+TEST_F(qevClsTradeInTest, OpenDealHereIsClosedAsATradeInAndNeedsNoCheck)
 {
+    bindEveryPostingRole();
     const QString vin = QStringLiteral("1FTRX18W1XKA00004");
     const qint64 open = soldStay(vin, 1);
     const auto tradeIn = tradeOf(vin, 500, 100);
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(tradeIn->addToDB(77, errors, deal)) << errors.Display().toStdString();
-    EXPECT_EQ(deal.closed, QList<qint32>{qint32(open)});
-    EXPECT_EQ(deal.closedOnDate, QDate(2024, 6, 3)); // the vehicle's buy date
-    EXPECT_TRUE(deal.checks.isEmpty());
+    ASSERT_TRUE(take(*tradeIn, errors)) << errors.Display().toStdString();
+    // The closed deal has its entry in the sale's list.
+    ASSERT_EQ(closedDeals.Count(), 1);
+    EXPECT_EQ(closedDeals.item(1).stocknum(), open);
+    ASSERT_EQ(tradeInStatuses(open), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Date_of_Status_Change FROM tblStatusChange WHERE "
+                                   "Stock_Number = ? AND New_Status_Type = 9"),
+                    {open})
+                  .toDate(),
+              QDate(2024, 6, 3)); // the vehicle's buy date
+    // Nothing was owed on it: the closing paid nothing.
+    EXPECT_EQ(closedPayment.id, -1);
+    EXPECT_EQ(count(QStringLiteral("tblPendingchecks")), 0);
     EXPECT_EQ(tradeIn->removeCode(), 2);
     EXPECT_GT(tradeIn->theTradeIn().stocknum(), open);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 1);
@@ -219,15 +252,22 @@ TEST_F(qevClsTradeInTest, RefusedClosingStoresNothing)
     const QString vin = QStringLiteral("1FTRX18W1XKA00006");
     soldStay(vin, 1);
     const qint64 stays = count(QStringLiteral("tblDeal"));
-    deal.refuseClosing = true;
+    // No posting role is bound: the closing cannot be booked.
     const auto tradeIn = tradeOf(vin, 500, 100);
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(tradeIn->addToDB(77, errors, deal));
-    EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("closing refused")});
+    EXPECT_FALSE(take(*tradeIn, errors));
+    EXPECT_EQ(messagesOf(errors),
+              (QStringList{QStringLiteral("Bad Debt account has not been setup."),
+                           QStringLiteral("Accounts Recivable account has not been setup."),
+                           QStringLiteral("Inventory Asset account has not been setup."),
+                           QStringLiteral("Notes Recievable account has not been setup.")}));
+    // The deal loaded for the closing stays in the list.
+    EXPECT_EQ(closedDeals.Count(), 1);
     EXPECT_EQ(tradeIn->removeCode(), 1);
     EXPECT_EQ(tradeIn->theTradeIn().stocknum(), -1);
     EXPECT_EQ(count(QStringLiteral("tblDeal")), stays);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
+    EXPECT_EQ(count(QStringLiteral("tblStatusChange"), QStringLiteral("New_Status_Type = 9")), 0);
 }
 
 TEST_F(qevClsTradeInTest, LienOfAVehicleWithoutAnOpenDealIsQueuedForPayoff)
@@ -236,31 +276,42 @@ TEST_F(qevClsTradeInTest, LienOfAVehicleWithoutAnOpenDealIsQueuedForPayoff)
         double payoff;
         qsizetype checks;
     } cases[] = {{0, 0}, {0.01, 1}};
+    execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, AccountTypeID, bucketid) VALUES "
+                           "(501, 'Inventory', 12, 1)"));
     int n = 0;
     for (const auto& c : cases) {
-        FakeTradeInDeal sale;
+        execute(QStringLiteral("DELETE FROM tblPendingchecks"));
+        qevClsDealList closed;
+        qevClsPaymentGroup payment;
         const auto tradeIn =
             tradeOf(QStringLiteral("1FTRX18W1XKA0010") + QString::number(n++), 900, c.payoff);
         qevClsErrorMsgs errors;
-        ASSERT_TRUE(tradeIn->addToDB(77, errors, sale)) << errors.Display().toStdString();
-        ASSERT_EQ(sale.checks.size(), c.checks);
+        ASSERT_TRUE(tradeIn->addToDB(77, errors, closed, payment))
+            << errors.Display().toStdString();
+        ASSERT_EQ(count(QStringLiteral("tblPendingchecks")), c.checks);
         if (c.checks == 1) {
-            EXPECT_EQ(sale.checks.first().first, tradeIn->theTradeIn().stocknum());
-            EXPECT_NEAR(sale.checks.first().second, 0.01, 0.0001);
+            qevClsPendingCheck queued;
+            queued.check().FromString(
+                value(QStringLiteral("SELECT \"check\" FROM tblPendingchecks")).toString());
+            ASSERT_EQ(queued.check().list().Count(), 1);
+            EXPECT_EQ(queued.check().list().item(1)->stockNum(), tradeIn->theTradeIn().stocknum());
+            EXPECT_NEAR(queued.check().total(), 0.01, 0.0001);
         }
-        EXPECT_TRUE(sale.closed.isEmpty());
+        EXPECT_EQ(closed.Count(), 0);
     }
 }
 
 TEST_F(qevClsTradeInTest, RefusedPayoffCheckIsShownAndTheTradeStands)
 {
     ScriptedMessageBox boxes;
-    deal.refuseCheck = true;
+    // The pending checks cannot be stored.
+    execute(QStringLiteral("DROP TABLE tblPendingchecks"));
     const auto tradeIn = tradeOf(QStringLiteral("1FTRX18W1XKA00007"), 900, 250);
     qevClsErrorMsgs errors;
-    EXPECT_TRUE(tradeIn->addToDB(77, errors, deal));
+    EXPECT_TRUE(take(*tradeIn, errors));
+    ASSERT_EQ(errors.Count(), 1);
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().first().text, QStringLiteral("check refused"));
+    EXPECT_EQ(boxes.shown().first().text, errors.Display());
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 1);
     EXPECT_NE(tradeIn->theTradeIn().stocknum(), -1);
 }
@@ -272,7 +323,7 @@ TEST_F(qevClsTradeInTest, VehicleWhoseEarlierDealIsClosedIsTakenIn)
     addStatus(earlier, 8, QDate(2024, 6, 1)); // Loss of Vehicle: closed
     const auto tradeIn = tradeOf(vin, 700, 0);
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(tradeIn->addToDB(77, errors, deal)) << errors.Display().toStdString();
+    ASSERT_TRUE(take(*tradeIn, errors)) << errors.Display().toStdString();
     EXPECT_GT(tradeIn->theTradeIn().stocknum(), earlier);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 1);
 }
@@ -282,11 +333,9 @@ TEST_F(qevClsTradeInTest, TheLienPayoffIsQueuedAsAWholeCheckOnTheInventoryAccoun
     execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, AccountTypeID, bucketid) VALUES "
                            "(501, 'Inventory', 12, 1)"));
     const auto tradeIn = tradeOf(QStringLiteral("1FTRX18W1XKA00033"), 900, 250.5);
-    tradeIn->theTradeIn().setStocknum(33);
     tradeIn->theTradeIn().setBuyDate(QDate(2024, 5, 2));
-    qevClsDeal sale;
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(sale.queuePayoffCheck(*tradeIn, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(take(*tradeIn, errors)) << errors.Display().toStdString();
     ASSERT_EQ(count(QStringLiteral("tblPendingchecks")), 1);
     qevClsPendingCheck queued;
     queued.check().FromString(
@@ -300,5 +349,5 @@ TEST_F(qevClsTradeInTest, TheLienPayoffIsQueuedAsAWholeCheckOnTheInventoryAccoun
     ASSERT_EQ(check.list().Count(), 1);
     EXPECT_NEAR(check.total(), 250.5, 0.005);
     EXPECT_EQ(check.list().item(1)->account->id, 501);
-    EXPECT_EQ(check.list().item(1)->stockNum(), 33);
+    EXPECT_EQ(check.list().item(1)->stockNum(), tradeIn->theTradeIn().stocknum());
 }

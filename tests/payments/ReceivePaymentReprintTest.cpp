@@ -53,12 +53,12 @@ protected:
         qevClsDeal printed;
         qevClsErrorMsgs errors;
         printed.fromStock(stock, errors, false);
-        const auto paid = groupOf(3, {{1, 300}});
+        const std::shared_ptr<qevClsPaymentGroup> paid = groupOf(3, {{1, 300}});
         paid->cust.set(buyer);
-        ASSERT_TRUE(printed.printNoteRecipt(*paid, NoteReceiptFigures{}, errors))
+        ASSERT_TRUE(printed.printNoteRecipt(paid, NoteReceiptFigures{}, errors))
             << errors.Display().toStdString();
         ASSERT_TRUE(
-            printed.printRecipt(QStringLiteral("Misc. Recieved Payment"), true, *paid, errors))
+            printed.printRecipt(QStringLiteral("Misc. Recieved Payment"), true, paid, errors))
             << errors.Display().toStdString();
         previews.windows().clear();
     }

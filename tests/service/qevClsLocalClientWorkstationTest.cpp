@@ -48,7 +48,9 @@ namespace {
 // The papers of a sale the bill-of-sale window would print.
 class WorkstationPrintouts : public CashSalePrintouts {
 public:
-    void printReceipt(qevClsDeal&, const QString&, bool, const qevClsPaymentGroup&) override {}
+    void printReceipt(qevClsDeal&, const QString&, bool,
+                      const std::shared_ptr<qevClsPaymentGroup>&) override
+    {}
     void printBillOfSale(qevClsDeal&) override { printed << QStringLiteral("bill"); }
     void printOutOfStateTitleRelease(qevClsDeal&) override { printed << QStringLiteral("release"); }
     void printTitleApplication(qevClsDeal&) override {}

@@ -55,10 +55,10 @@ class FakeCashSalePrintouts : public CashSalePrintouts {
 public:
     explicit FakeCashSalePrintouts(FakePreviewPort& previews) : m_previews(previews) {}
     void printReceipt(qevClsDeal&, const QString& purpose, bool,
-                      const qevClsPaymentGroup& payment) override
+                      const std::shared_ptr<qevClsPaymentGroup>& payment) override
     {
         printed.append(
-            QStringLiteral("window receipt %1 %2").arg(purpose).arg(payment.total(), 0, 'f', 2));
+            QStringLiteral("window receipt %1 %2").arg(purpose).arg(payment->total(), 0, 'f', 2));
     }
     void printBillOfSale(qevClsDeal& deal) override
     {

@@ -97,7 +97,7 @@ bool qevFrmBOSSaleInfo::commitDeal()
     if (m_optReadOnly) {
         if (m_services.printouts) {
             m_services.printouts->printReceipt(*m_deal, QStringLiteral("Cash deal Payment"), false,
-                                               m_deal->dealPayment());
+                                               m_deal->sharedDealPayment());
             m_services.printouts->printBillOfSale(*m_deal);
         }
         return true;
