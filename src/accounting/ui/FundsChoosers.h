@@ -4,7 +4,9 @@
 #include <QtGlobal>
 #include <memory>
 
+class JournalPartyChooser;
 class QWidget;
+class TransactionLineVehicle;
 class qevClsBuisnessInvestmentList;
 class qevClsCompany;
 class qevClsFeeList;
@@ -38,4 +40,9 @@ public:
     // transactions, 54 fees, 55 investments), the first row picked; the
     // chosen record goes to the receiver of the action.
     virtual void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) = 0;
+    // The check writer's choosers, for a register transaction that a search
+    // opens there: its payee box's and its split lines' vehicle (null when
+    // none was chosen).
+    virtual JournalPartyChooser* checkPayees() = 0;
+    virtual std::shared_ptr<TransactionLineVehicle> chooseLineVehicle() = 0;
 };

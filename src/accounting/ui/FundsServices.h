@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <memory>
 
+class AccountingServices;
+class CheckServices;
 class qevClsBuisnessInvestment;
 class qevClsBuisnessInvestmentList;
 class qevClsCompany;
@@ -19,6 +21,11 @@ class qevClsTransactionList;
 class FundsServices {
 public:
     virtual ~FundsServices() = default;
+
+    // The check writer's requests and its journal entries, for a register
+    // transaction that a search opens in the check writer.
+    virtual CheckServices& checkServices() = 0;
+    virtual AccountingServices& journalServices() = 0;
 
     // The first current company flagged as the dealership; null when none is.
     virtual std::shared_ptr<qevClsCompany> dealershipCompany(qevClsErrorMsgs& errmsgs) = 0;

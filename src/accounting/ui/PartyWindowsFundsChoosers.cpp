@@ -1,5 +1,7 @@
 #include "accounting/ui/PartyWindowsFundsChoosers.h"
 
+#include "accounting/TransactionLineVehicle.h"
+#include "accounting/ui/RegisterPickers.h"
 #include "inventory/DealSearchPort.h"
 #include "inventory/RecordPickerServices.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
@@ -104,4 +106,9 @@ void PartyWindowsFundsChoosers::chooseRecord(QWidget* parent, qint32 resultsActi
     results.setAction(resultsAction);
     results.pickfirstInGrid();
     results.exec();
+}
+
+std::shared_ptr<TransactionLineVehicle> PartyWindowsFundsChoosers::chooseLineVehicle()
+{
+    return RegisterPickers::splitLineVehicle(m_client, m_user)();
 }

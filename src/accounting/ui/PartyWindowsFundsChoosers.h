@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/ui/FundsChoosers.h"
+#include "accounting/ui/PartyWindowsJournalChooser.h"
 
 class qevClsVoreClient;
 
@@ -10,15 +11,18 @@ class qevClsVoreClient;
 class PartyWindowsFundsChoosers final : public FundsChoosers {
 public:
     PartyWindowsFundsChoosers(qevClsVoreClient& client, qint32 user)
-        : m_client(client), m_user(user)
+        : m_client(client), m_user(user), m_checkPayees(client, [user] { return user; })
     {}
 
     bool choosePerson(QWidget* parent, bool allowNew, qevClsPerson& person) override;
     bool chooseCompany(QWidget* parent, CompanyKind kind, qevClsCompany& company) override;
     void chooseVehicle(QWidget* parent) override;
     void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) override;
+    JournalPartyChooser* checkPayees() override { return &m_checkPayees; }
+    std::shared_ptr<TransactionLineVehicle> chooseLineVehicle() override;
 
 private:
     qevClsVoreClient& m_client;
     qint32 m_user;
+    PartyWindowsJournalChooser m_checkPayees;
 };

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "accounting/ui/FundsServices.h"
+#include "accounting/ui/VoreAccountingServices.h"
+#include "accounting/ui/VoreCheckServices.h"
 
 class qevClsVoreClient;
 
 // The funds windows' requests, made through the facade for one employee.
 class VoreFundsServices final : public FundsServices {
 public:
-    VoreFundsServices(qevClsVoreClient& client, qint32 user) : m_client(client), m_user(user) {}
+    VoreFundsServices(qevClsVoreClient& client, qint32 user)
+        : m_client(client), m_user(user), m_checks(client, user), m_journal(client, user)
+    {}
+
+    CheckServices& checkServices() override { return m_checks; }
+    AccountingServices& journalServices() override { return m_journal; }
 
     std::shared_ptr<qevClsCompany> dealershipCompany(qevClsErrorMsgs& errmsgs) override;
     bool addTransaction(qevClsTransaction& transaction, qevClsErrorMsgs& errmsgs) override;
@@ -37,4 +44,6 @@ public:
 private:
     qevClsVoreClient& m_client;
     qint32 m_user;
+    VoreCheckServices m_checks;
+    VoreAccountingServices m_journal;
 };

@@ -1,5 +1,6 @@
 #include "accounting/ui/qevFrmFindAccounting.h"
 
+#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBuisnessInvestment.h"
@@ -11,6 +12,8 @@
 #include "accounting/ui/FundsChoosers.h"
 #include "accounting/ui/FundsServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevCtrlCheckGrid.h"
+#include "accounting/ui/qevFrmTransaction.h"
 #include "accounting/ui/qevFrmTransferFunds.h"
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
@@ -36,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -458,8 +462,14 @@ void qevFrmFindAccounting::openSelected()
         }
         window.exec();
     } else if (m_action == 4) {
-        if (openTransaction)
-            openTransaction(this, Transaction);
+        qevFrmTransaction window(m_services.checkServices(), &m_services.journalServices(),
+                                 m_choosers.checkPayees(), nullptr, this);
+        window.grid()->pickVehicle = [this] {
+            return m_choosers.chooseLineVehicle();
+        };
+        window.Transaction = Transaction;
+        window.fromTransaction();
+        window.exec();
     } else if (m_action == 5) {
         accept();
     }

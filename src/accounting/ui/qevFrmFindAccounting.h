@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 #include <memory>
 
 class FundsChoosers;
@@ -51,8 +50,6 @@ public:
     std::shared_ptr<qevClsCompany> vendor;
     // The vehicle filter; a deal of stock number -1 for none.
     std::shared_ptr<qevClsDeal> vehicle;
-    // Opens a transaction found in action 4; without it nothing opens.
-    std::function<void(QWidget*, std::shared_ptr<qevClsTransaction>)> openTransaction;
 
     void receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal) override;
     void receiveTransaction(qint32 action, std::shared_ptr<qevClsTransaction> transaction) override;

@@ -1,5 +1,6 @@
 #include "accounting/ui/FundsWindowsFixture.h"
 
+#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsBuisnessInvestmentList.h"
 #include "accounting/qevClsFeeList.h"
 #include "accounting/qevClsTransactionList.h"
@@ -69,6 +70,12 @@ void FakeFundsChoosers::chooseRecord(QWidget*, qint32 resultsAction, const Found
         receiver->receiveFee(found.fees->item(rowToChoose));
     else if (found.investments)
         receiver->receiveInvestment(found.investments->item(rowToChoose));
+}
+
+std::shared_ptr<TransactionLineVehicle> FakeFundsChoosers::chooseLineVehicle()
+{
+    asked.append(u"line vehicle"_s);
+    return {};
 }
 
 void FundsWindowsTest::SetUp()

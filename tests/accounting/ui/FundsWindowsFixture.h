@@ -18,7 +18,10 @@ public:
     // of its action, as the record pickers' OK does.
     void chooseVehicle(QWidget* parent) override;
     void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) override;
+    JournalPartyChooser* checkPayees() override { return payees; }
+    std::shared_ptr<TransactionLineVehicle> chooseLineVehicle() override;
 
+    JournalPartyChooser* payees = nullptr;
     qint32 personId = -1;
     QString personFirst;
     QString personLast;

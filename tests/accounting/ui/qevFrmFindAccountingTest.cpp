@@ -12,6 +12,7 @@
 #include "accounting/ui/PartyWindowsFundsChoosers.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevFrmAccounting.h"
+#include "accounting/ui/qevFrmTransaction.h"
 #include "accounting/ui/qevFrmTransferFunds.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
@@ -435,4 +436,56 @@ TEST_F(FindAccountingWindowTest, TheVehicleSearchNarrowsTheMadePaymentsAndHandsO
     EXPECT_EQ(listed, (QStringList{u"1002"_s, u"1003"_s, u"29"_s}));
     EXPECT_EQ(window.Transaction->id, forTheCar);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A register transaction chosen in action 4 opens in the check writer, which
+// shows it for editing; this window waits for it and stays open.
+TEST_F(FindAccountingWindowTest, AChosenTransactionOpensInTheCheckWriter)
+{
+    storeCheck(40, u"1001"_s);
+    const qint32 chosen = storeCheck(60, u"1002"_s);
+    PartyWindowsFundsChoosers program(client, 1);
+    qevFrmFindAccounting window(*funds, program);
+    window.setAction(4);
+    window.show();
+    QStringList seen;
+    WindowTesting::whenModal("qevFrmQueryResults", [&](QWidget* shown) {
+        auto* results = static_cast<qevFrmQueryResults*>(shown);
+        seen << QString::number(results->action());
+        auto* grid = results->findChild<QTableWidget*>(u"grdResults"_s);
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (grid->item(row, 1) && grid->item(row, 1)->text() == u"1002"_s)
+                grid->setCurrentCell(row, 0);
+        }
+        WindowTesting::whenModal("qevFrmTransaction", [&](QWidget* opened) {
+            auto* check = static_cast<qevFrmTransaction*>(opened);
+            seen << QString::number(check->Transaction->id) << check->checkNumberBox()->text()
+                 << QString::number(check->totalBox()->value(), 'f', 2)
+                 << (check->accountBox()->acct() ? check->accountBox()->acct()->acctName
+                                                 : QString());
+            opened->close();
+        });
+        QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+    });
+    // The search button pressed from the keyboard.
+    window.cmdSearch(3)->setFocus();
+    QTest::keyClick(window.cmdSearch(3), Qt::Key_Space);
+    EXPECT_EQ(seen, (QStringList{u"29"_s, QString::number(chosen), u"1002"_s, u"60.00"_s,
+                                 u"Checking"_s}));
+    EXPECT_EQ(window.Transaction->id, chosen);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
+
+    // One match opens at once, without the results window.
+    window.cboAccount()->selectItem(checking, true, false);
+    QTest::keyClicks(window.numMinCheck(), u"1001"_s);
+    QTest::keyClicks(window.numMaxCheck(), u"1001"_s);
+    QString opened;
+    WindowTesting::whenModal("qevFrmTransaction", [&opened](QWidget* shown) {
+        opened = static_cast<qevFrmTransaction*>(shown)->checkNumberBox()->text();
+        shown->close();
+    });
+    QTest::mouseClick(window.cmdSearch(3), Qt::LeftButton);
+    EXPECT_EQ(opened, u"1001"_s);
+    EXPECT_TRUE(window.isVisible());
 }
