@@ -70,13 +70,13 @@ void NoteReceiptToPdf(benchmark::State& state)
     qevClsDeal deal;
     qevClsErrorMsgs errors;
     deal.fromStock(stock, errors, false);
-    qevClsPaymentGroup group;
+    auto group = std::make_shared<qevClsPaymentGroup>();
     auto payer = std::make_shared<qevClsPerson>();
     payer->copy(deal.buyer().Buyer1());
-    group.cust.set(payer);
-    group.paymentType->setId(qevClsPaymentType::account);
-    group.paymentDate = QDate(2025, 3, 5);
-    group.paymentList->addTendered(qevClsWayPaid::cash, 320)
+    group->cust.set(payer);
+    group->paymentType->setId(qevClsPaymentType::account);
+    group->paymentDate = QDate(2025, 3, 5);
+    group->paymentList->addTendered(qevClsWayPaid::cash, 320)
         ->Change->list()
         .Add(20, QString(), nullptr, -1);
     // No preview window here: the receipt is only kept and saved.
