@@ -156,7 +156,6 @@ private:
                                      const QDate& tPaymentDate,
                                      const OwnInvoiceShares* ownInvoiceShares) const;
     void reversePayment(MiscLedger& ledger, qint32 number) const;
-    void restoreTakenUpCharges(MiscLedger& ledger, const QDate& tPaymentDate) const;
     bool removeChargeRows(qint32 id, bool undoPosting, qevClsErrorMsgs& errors, QString& qbid);
 
     qevClsDeferredCharges m_deferredCharges;

@@ -237,6 +237,8 @@ bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevCl
         if (numbers.isEmpty())
             return false;
         std::sort(numbers.begin(), numbers.end(), std::greater<>());
+        // A charge the payment took up stays taken up: the open row opened
+        // for it owes the whole charge again.
         for (const qint32 number : numbers)
             reversePayment(ledger, number);
         const double newDueSum = ledger.rows().last().dueSumOrZero();
@@ -244,7 +246,6 @@ bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevCl
             errors.Add(u"Error removing misc payment"_s);
             return false;
         }
-        restoreTakenUpCharges(ledger, tPaymentDate);
         return true;
     },
         // A failure of the database reaches the caller, which takes the whole
@@ -328,31 +329,6 @@ QList<qint32> qevClsMiscTable::paidRowsToTakeBack(const MiscLedger& ledger, doub
     if (!rowsMakingUp(day, amt, numbers))
         numbers.clear();
     return numbers;
-}
-
-// A payment that took up a charge never scheduled dated the charge row and
-// opened a row after it for what was due. Once every payment of that day on
-// the charge is taken back, that open row owes the whole charge again: it
-// goes, and the charge row is open as it was before the payment.
-void qevClsMiscTable::restoreTakenUpCharges(MiscLedger& ledger, const QDate& tPaymentDate) const
-{
-    using qevClsMiscTablePayments::money;
-    for (qsizetype i = 0; i + 1 < ledger.rows().size(); ++i) {
-        MiscLedgerRow& charge = ledger.rows()[i];
-        const MiscLedgerRow& open = ledger.rows().at(i + 1);
-        if (!charge.isCharge() || charge.paymentDate != tPaymentDate || open.id != charge.id ||
-            !open.isOpen() || open.amountOrZero() != 0 || open.dateDue != charge.dateDue ||
-            money(open.duePaymentOrZero() - charge.duePaymentOrZero()) != 0)
-            continue;
-        charge.paymentDate.reset();
-        charge.dueSum = open.dueSum;
-        const qint32 removed = open.number;
-        ledger.rows().removeAt(i + 1);
-        for (MiscLedgerRow& row : ledger.rows()) {
-            if (row.number > removed)
-                row.number -= 1;
-        }
-    }
 }
 
 // Takes paid row n back. When the payment paid its row in part, the open

@@ -9,7 +9,9 @@
 #include "platform/DbConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QMap>
 #include <QStringList>
+#include <algorithm>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,8 +21,9 @@ namespace {
 // Runs of misc charges, late fees, schedules, payments and payments taken
 // back on one deal's ledger, each step checked against what a dealer relies
 // on: no row owes or shows less than nothing, the open rows owe what the
-// ledger's balance says, and a payment taken back leaves every row as it
-// stood before the payment.
+// ledger's balance says, a payment taken back leaves the ledger owing what
+// it owed before the payment (every row as it stood, but for the charges
+// the payment took up), and paying what the rows owe then clears it.
 class MiscPaymentRemovalTest : public MiscLedgerTest {
 protected:
     void SetUp() override
@@ -67,6 +70,84 @@ protected:
         if (fuvModMath::roundTo(open - balance, 2) != 0)
             wrong.append(u"the open rows owe %1, the balance is %2"_s.arg(open).arg(balance));
         return wrong;
+    }
+
+    // The rows before a payment as taking the payment back leaves them,
+    // given the rows right after it: a charge the payment took up (open
+    // before it, dated by it) keeps the payment's day and a due sum of 0,
+    // and the open row opened for it stays right after it, owing what the
+    // charge row owed with the running sums it had; the rows after it move
+    // up one Number.
+    static QList<MiscLedgerRow> takenBack(const QList<MiscLedgerRow>& before,
+                                          const QList<MiscLedgerRow>& paid)
+    {
+        QList<MiscLedgerRow> expected;
+        qint32 shift = 0;
+        for (MiscLedgerRow r : before) {
+            r.number += shift;
+            const auto takenUp = std::find_if(paid.cbegin(), paid.cend(), [&r](const auto& p) {
+                return p.isCharge() && p.id == r.id && !p.isOpen();
+            });
+            if (!r.isCharge() || !r.isOpen() || takenUp == paid.cend()) {
+                expected.append(r);
+                continue;
+            }
+            MiscLedgerRow open;
+            open.number = r.number + 1;
+            open.id = r.id;
+            open.forText = r.forText;
+            open.forId = r.forId;
+            open.dateDue = r.dateDue;
+            open.duePayment = r.duePayment;
+            open.dueSum = r.dueSum;
+            open.total = r.total;
+            r.paymentDate = takenUp->paymentDate;
+            r.dueSum = 0.0;
+            expected.append(r);
+            expected.append(open);
+            ++shift;
+        }
+        return expected;
+    }
+
+    // What each charge still owes on its open rows, in cents.
+    static QMap<qint32, qint64> owedByCharge(const QList<MiscLedgerRow>& all)
+    {
+        QMap<qint32, qint64> owed;
+        for (const MiscLedgerRow& r : all)
+            if (r.isOpen())
+                owed[r.id] += qRound64(r.duePaymentOrZero() * 100);
+        return owed;
+    }
+
+    static double lastDueSum(const QList<MiscLedgerRow>& all)
+    {
+        return all.isEmpty() ? 0.0 : all.last().dueSumOrZero();
+    }
+
+    // Pays everything the rows owe on a day no payment left rows on: the
+    // ledger must be cleared. Then takes that payment back again, which must
+    // leave the ledger as taking back leaves it. The rows right after the
+    // pay-off (the rows as they are when nothing is owed).
+    QList<MiscLedgerRow> payOffAndTakeBack(const QDate& date, const QString& context)
+    {
+        const double due = owed();
+        if (due <= 0)
+            return rows();
+        const QList<MiscLedgerRow> before = rows();
+        EXPECT_TRUE(pay(due, date)) << context.toStdString();
+        const QList<MiscLedgerRow> paid = rows();
+        EXPECT_MONEY(owed(), 0) << context.toStdString();
+        EXPECT_MONEY(lastDueSum(paid), 0) << context.toStdString();
+        EXPECT_MONEY(paid.last().totalOrZero(), 0) << context.toStdString();
+        EXPECT_TRUE(problems().isEmpty()) << context.toStdString() << " (paid off)\n"
+                                          << problems().join(u'\n').toStdString();
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(table.removepayment(due, date, errors))
+            << context.toStdString() << " (pay-off taken back): " << errors.Display().toStdString();
+        EXPECT_EQ(shown(rows()), shown(takenBack(before, paid)))
+            << context.toStdString() << " (pay-off taken back)";
+        return paid;
     }
 
     double owed() const
@@ -132,12 +213,14 @@ protected:
 
 } // namespace
 
-TEST_F(MiscPaymentRemovalTest, RandomChargesSchedulesAndPaymentsTakenBackLeaveTheRowsAsTheyWere)
+TEST_F(MiscPaymentRemovalTest, RandomChargesSchedulesAndPaymentsTakenBackOweWhatTheyOwedBefore)
 {
     struct Taken {
         double amount;
         QDate date;
-        QStringList before;
+        // The rows before the payment and right after it.
+        QList<MiscLedgerRow> before;
+        QList<MiscLedgerRow> paid;
         bool comparable;
     };
     // A handful of cases keeps the server engine's run short.
@@ -181,9 +264,9 @@ TEST_F(MiscPaymentRemovalTest, RandomChargesSchedulesAndPaymentsTakenBackLeaveTh
                     between(0, 3) == 0 ? due : std::max(0.01, between(1, int(due * 100)) / 100.0);
                 today = today.addDays(between(1, 9));
                 context += u"; pay %1 on %2"_s.arg(amount).arg(today.toString(Qt::ISODate));
-                const QStringList before = shown(rows());
+                const QList<MiscLedgerRow> before = rows();
                 ASSERT_TRUE(pay(amount, today)) << context.toStdString();
-                taken.append({amount, today, before, true});
+                taken.append({amount, today, before, rows(), true});
             } else if (!taken.isEmpty()) {
                 const Taken last = taken.takeLast();
                 context += u"; take back %1 of %2"_s.arg(last.amount).arg(
@@ -192,9 +275,20 @@ TEST_F(MiscPaymentRemovalTest, RandomChargesSchedulesAndPaymentsTakenBackLeaveTh
                 ASSERT_TRUE(table.removepayment(last.amount, last.date, errors))
                     << context.toStdString() << ": " << errors.Display().toStdString();
                 if (last.comparable) {
-                    EXPECT_EQ(shown(rows()), last.before) << context.toStdString();
+                    const QList<MiscLedgerRow> after = rows();
+                    EXPECT_MONEY(lastDueSum(after), lastDueSum(last.before))
+                        << context.toStdString();
+                    EXPECT_EQ(owedByCharge(after), owedByCharge(last.before))
+                        << context.toStdString();
+                    EXPECT_EQ(shown(after), shown(takenBack(last.before, last.paid)))
+                        << context.toStdString();
                     ++compared;
                 }
+                // The charges this payment and the pay-off took up stay
+                // taken up when the earlier payments are taken back.
+                const QList<MiscLedgerRow> paidOff = payOffAndTakeBack(today.addDays(1), context);
+                for (Taken& t : taken)
+                    t.before = takenBack(takenBack(t.before, last.paid), paidOff);
             }
             const QStringList wrong = problems();
             EXPECT_TRUE(wrong.isEmpty()) << context.toStdString() << "\n"

@@ -57,6 +57,27 @@ protected:
         return done;
     }
 
+    // Number, ID, For ID, Date Posted, Date Due, Payment Date, Amount, Misc
+    // Due Payment, Misc Due Sum, Misc Total of each row, money in cents.
+    QStringList shownRows() const
+    {
+        const auto cell = [](const std::optional<QDate>& date) {
+            return date ? date->toString(Qt::ISODate) : u"-"_s;
+        };
+        const auto money = [](const std::optional<double>& value) {
+            return value ? QString::number(*value, 'f', 2) : u"-"_s;
+        };
+        QStringList lines;
+        for (const MiscLedgerRow& r : rows())
+            lines.append(u"%1 %2 %3 %4 %5 %6 %7 %8 %9 %10"_s.arg(r.number)
+                             .arg(r.id)
+                             .arg(r.forId)
+                             .arg(cell(r.datePosted), cell(r.dateDue), cell(r.paymentDate),
+                                  money(r.amount), money(r.duePayment), money(r.dueSum))
+                             .arg(money(r.total)));
+        return lines;
+    }
+
     double openDue() const
     {
         double due = 0;
@@ -206,32 +227,76 @@ TEST_F(MiscPaymentTest, RemovingAPaymentRestoresTheLedger)
         EXPECT_FALSE(r.isPaid());
 }
 
-TEST_F(MiscPaymentTest, RemovingAPaymentReturnsEveryRowItTouchedToWhatItWas)
+// Taking a payment back gives each row it paid its amount back. The late
+// fee the payment took up stays taken up, dated with the payment's day and
+// owing nothing itself; the open row the payment opened for it stays right
+// after it and owes the whole fee, so the ledger owes what it owed before.
+TEST_F(MiscPaymentTest, RemovingAPaymentLeavesTheTakenUpFeeAndItsOpenRow)
 {
-    const auto shown = [](const QList<MiscLedgerRow>& all) {
-        const auto cell = [](const auto& value) {
-            return value ? QVariant(*value).toString() : u"-"_s;
-        };
-        QStringList lines;
-        for (const MiscLedgerRow& r : all)
-            lines.append(u"%1 %2 %3 %4 %5 %6 %7 %8 %9"_s.arg(r.number).arg(r.id).arg(r.forId).arg(
-                cell(r.dateDue), cell(r.paymentDate), cell(r.amount), cell(r.duePayment),
-                cell(r.dueSum), cell(r.total)));
-        return lines;
+    const QStringList expected{
+        u"0 0 4 2024-04-01 2024-04-01 2024-03-05 -100.00 0.00 0.00 100.00"_s,
+        u"1 0 4 - 2024-04-01 - - 50.00 50.00 100.00"_s,
+        u"2 1 21 2024-04-15 2024-04-15 2024-05-10 -15.00 15.00 0.00 115.00"_s,
+        u"3 1 21 - 2024-04-15 - - 15.00 65.00 115.00"_s,
+        u"4 0 4 - 2024-05-01 - - 50.00 115.00 115.00"_s,
     };
     // The late fee alone (taken up and paid), the late fee and part of an
     // instalment, everything owed.
     for (const double amount : {15.0, 40.0, 65.0, 115.0}) {
-        for (const QString& table :
+        for (const QString& name :
              {u"tblcustacctsmisc"_s, u"tblMiscInvoiceLines"_s, u"tblMiscInvoices"_s})
-            db->connect()->execute(u"DELETE FROM "_s + table);
+            db->connect()->execute(u"DELETE FROM "_s + name);
         layOutTheExampleLedger();
-        const QStringList before = shown(rows());
         ASSERT_TRUE(pay(amount, day(5, 10))) << amount;
         qevClsErrorMsgs errors;
         ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors))
             << amount << errors.Display().toStdString();
-        EXPECT_EQ(shown(rows()), before) << amount;
+        EXPECT_EQ(shownRows(), expected) << amount;
+    }
+}
+
+// On a ledger a removal left with a taken-up fee, a payment of the same day
+// pays the fee's open row without taking the dated fee row up again, and its
+// removal counts only the rows it paid: the ledger is left as the first
+// removal left it.
+TEST_F(MiscPaymentTest, APaymentAfterARemovalDoesNotTakeUpTheFeeAgain)
+{
+    for (const double amount : {15.0, 40.0, 115.0}) {
+        SCOPED_TRACE(amount);
+        for (const QString& name :
+             {u"tblcustacctsmisc"_s, u"tblMiscInvoiceLines"_s, u"tblMiscInvoices"_s})
+            db->connect()->execute(u"DELETE FROM "_s + name);
+        layOutTheExampleLedger();
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(pay(amount, day(5, 10)));
+        ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors));
+        const QStringList afterFirst = shownRows();
+        ASSERT_EQ(afterFirst.size(), 5);
+        paid.Clear();
+        ASSERT_TRUE(pay(amount, day(5, 10)));
+        // The fee row is still the one dated row of its charge; its open row
+        // is paid, and nothing new is opened for the fee.
+        QList<MiscLedgerRow> fee;
+        for (const auto& r : rows()) {
+            if (r.id == 1)
+                fee.append(r);
+        }
+        ASSERT_EQ(fee.size(), 2);
+        EXPECT_TRUE(fee[0].isCharge());
+        EXPECT_EQ(fee[0].paymentDate, day(5, 10));
+        EXPECT_MONEY(fee[0].dueSumOrZero(), 0);
+        EXPECT_TRUE(fee[1].isPaid());
+        EXPECT_MONEY(fee[1].amountOrZero(), 15);
+        EXPECT_MONEY(paid.item(1)->amount, 15);
+        EXPECT_EQ(paid.item(1)->miscID, 1);
+        EXPECT_MONEY(openDue(), 115 - amount);
+        ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors))
+            << errors.Display().toStdString();
+        EXPECT_EQ(shownRows(), afterFirst);
+        // A day whose only dated rows are the fee rows has nothing to take back.
+        EXPECT_FALSE(table.removepayment(15, day(5, 10), errors));
+        EXPECT_EQ(messages(errors), QStringList{u"Misc amount not found"_s});
+        EXPECT_EQ(shownRows(), afterFirst);
     }
 }
 

@@ -7,8 +7,12 @@
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
+#include "support/TestDatabase.h"
 
+#include <QMap>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -192,6 +196,115 @@ QStringList PaymentTest::changedRows(const QStringList& before, const QStringLis
         if (!before.contains(row))
             changed.append(u"+ "_s + row);
     return changed;
+}
+
+namespace {
+
+// One row of the misc ledger as accountRows shows it: its cells in column
+// order, each "name=value".
+class MiscRowText {
+public:
+    static constexpr QStringView prefix = u"tblcustacctsmisc:";
+
+    explicit MiscRowText(const QString& row) : m_cells(row.mid(prefix.size()).split(u'|')) {}
+
+    QString value(QStringView name) const
+    {
+        for (const QString& cell : m_cells)
+            if (cell.section(u'=', 0, 0).compare(name, Qt::CaseInsensitive) == 0)
+                return cell.section(u'=', 1);
+        return {};
+    }
+    void set(QStringView name, const QString& value)
+    {
+        for (QString& cell : m_cells)
+            if (cell.section(u'=', 0, 0).compare(name, Qt::CaseInsensitive) == 0)
+                cell = cell.section(u'=', 0, 0) + u'=' + value;
+    }
+    double number(QStringView name) const { return value(name).toDouble(); }
+    // Number moved by the shift, written the way it was.
+    void moveNumber(int shift)
+    {
+        const QString old = value(u"Number");
+        const int moved = int(std::lround(old.toDouble())) + shift;
+        set(u"Number",
+            old.contains(u'.') ? QString::number(moved, 'f', 2) : QString::number(moved));
+    }
+    // An empty amount as the row shows it: the server engine's driver reads
+    // an empty money column as 0.
+    QString emptyMoney() const
+    {
+        if (TestDatabase::engineUnderTest() != SqlEngine::Postgres)
+            return {};
+        return value(u"Number").contains(u'.') ? u"0.00"_s : u"0"_s;
+    }
+    bool isOpenCharge() const
+    {
+        return number(u"amount paid or charged") < 0 && value(u"payment date").isEmpty();
+    }
+    // The same charge, dated by a payment.
+    bool isTakenUpOf(const MiscRowText& open) const
+    {
+        return !value(u"payment date").isEmpty() && number(u"amount paid or charged") < 0 &&
+               value(u"stocknum") == open.value(u"stocknum") && value(u"ID") == open.value(u"ID") &&
+               value(u"for") == open.value(u"for") &&
+               value(u"amount paid or charged") == open.value(u"amount paid or charged") &&
+               value(u"date due") == open.value(u"date due") &&
+               value(u"date posted") == open.value(u"date posted");
+    }
+    QString text() const { return prefix.toString() + m_cells.join(u'|'); }
+
+private:
+    QStringList m_cells;
+};
+
+} // namespace
+
+QStringList PaymentTest::takenBack(const QStringList& before, const QStringList& paid)
+{
+    QList<MiscRowText> paidCharges;
+    for (const QString& row : paid)
+        if (row.startsWith(MiscRowText::prefix, Qt::CaseInsensitive))
+            paidCharges.append(MiscRowText(row));
+    QStringList others;
+    QMap<std::pair<QString, double>, MiscRowText> misc; // by stocknum and Number
+    for (const QString& row : before) {
+        if (!row.startsWith(MiscRowText::prefix, Qt::CaseInsensitive)) {
+            others.append(row);
+            continue;
+        }
+        const MiscRowText text(row);
+        misc.insert({text.value(u"stocknum"), text.number(u"Number")}, text);
+    }
+    QStringList expected = others;
+    QString stock;
+    int shift = 0;
+    for (auto it = misc.cbegin(); it != misc.cend(); ++it) {
+        if (it.key().first != stock) {
+            stock = it.key().first;
+            shift = 0;
+        }
+        MiscRowText row = it.value();
+        row.moveNumber(shift);
+        const auto takenUp =
+            std::find_if(paidCharges.cbegin(), paidCharges.cend(),
+                         [&row](const MiscRowText& p) { return p.isTakenUpOf(row); });
+        if (!row.isOpenCharge() || takenUp == paidCharges.cend()) {
+            expected.append(row.text());
+            continue;
+        }
+        MiscRowText open = row;
+        open.moveNumber(1);
+        open.set(u"date posted", {});
+        open.set(u"payment date", {});
+        open.set(u"amount paid or charged", open.emptyMoney());
+        row.set(u"payment date", takenUp->value(u"payment date"));
+        row.set(u"misc due sum", takenUp->value(u"misc due sum"));
+        expected.append(row.text());
+        expected.append(open.text());
+        ++shift;
+    }
+    return expected;
 }
 
 const std::shared_ptr<DbConnection>& PaymentTest::checks() const

@@ -41,6 +41,13 @@ protected:
     qint32 lateCounter(qint32 stock) const;
     // The rows only one of the two lists holds, marked - and +.
     static QStringList changedRows(const QStringList& before, const QStringList& after);
+    // The account's rows before a payment as taking the payment back leaves
+    // them, given its rows right after the payment: a misc charge the
+    // payment took up (open before it, dated by it) keeps that payment date
+    // and a due sum of 0, and the open row the payment opened for it stays
+    // right after it, owing what the charge row owed with the running sums
+    // it had; the misc rows after it move up one Number.
+    static QStringList takenBack(const QStringList& before, const QStringList& paid);
     QVariant buyerLock(qint32 stock) const;
     // One connection of the test's own for its checks, opened on first use
     // and kept until the test ends: a check after every step of a long run

@@ -12,8 +12,9 @@
 // Runs of payments, misc charges and last-payment removals on sold notes,
 // with the checks that follow every step: no row below zero, no invoice
 // paid beyond its total, the books balanced, and a payment taken back
-// leaving the account as it was before it (the late fee it booked and the
-// late counter as the payment left it aside).
+// leaving the account as it was before it (the late fee it booked, the
+// misc charges it took up and the late counter as the payment left it
+// aside).
 class PaymentRemovalTest : public SoldNoteTest {
 protected:
     // Rows of the table that meet the condition, read on the checks'
@@ -48,10 +49,11 @@ protected:
     // does not sum to 0.
     QStringList unbalancedBooks() const;
 
-    // A posted payment and the account's rows just before it; a charge
-    // written after it makes the rows no longer comparable.
+    // A posted payment and the account's rows just before and just after
+    // it; a charge written after it makes the rows no longer comparable.
     struct Taken {
         QStringList before;
+        QStringList paid;
         bool comparable = true;
     };
 

@@ -99,7 +99,7 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps, Tally& tally)
                     t.comparable = false;
             const QStringList before = rowsOf(note.stock, journalBase);
             if (payOn(note.stock, date, amount, errors)) {
-                note.taken.append({before, true});
+                note.taken.append({before, rowsOf(note.stock, journalBase), true});
                 ++tally.payments;
             } else {
                 context += u" (refused: %1)"_s.arg(errors.Display());
@@ -117,16 +117,20 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps, Tally& tally)
             ++tally.removals;
             EXPECT_EQ(lateCounter(note.stock), counter) << context.toStdString();
             const Taken taken = note.taken.takeLast();
+            // The charges it took up stay taken up when the earlier
+            // payments are taken back.
+            for (Taken& t : note.taken)
+                t.before = takenBack(t.before, taken.paid);
             if (taken.comparable) {
                 ++tally.removalsCompared;
                 QSet<qint32> others;
                 for (auto owner = journalOwner.cbegin(); owner != journalOwner.cend(); ++owner)
                     if (owner.value() != n)
                         others.insert(owner.key());
-                const QStringList changed =
-                    changedRows(withoutLateCounter(withoutJournals(taken.before, others)),
-                                withoutLateCounter(
-                                    withoutJournals(rowsOf(note.stock, journalBase), others)));
+                const QStringList changed = changedRows(
+                    withoutLateCounter(
+                        withoutJournals(takenBack(taken.before, taken.paid), others)),
+                    withoutLateCounter(withoutJournals(rowsOf(note.stock, journalBase), others)));
                 EXPECT_TRUE(changed.isEmpty()) << context.toStdString() << "\n"
                                                << changed.join(u'\n').toStdString();
             }
@@ -165,7 +169,7 @@ class PaymentRemovalLongRunTest : public PaymentRemovalTest,
 // taking the last payment back; 8 % misc charges of 5-80. After every step
 // no row is below zero, no invoice is paid beyond its total and debits equal
 // credits; a payment taken back leaves its account as it was before it (the
-// late fee it booked aside).
+// late fee it booked and the misc charges it took up aside).
 TEST_P(PaymentRemovalLongRunTest, LongSequencesOfPaymentsChargesAndRemovalsKeepTheBooks)
 {
     const LongRun run = longRun();

@@ -35,8 +35,9 @@ TEST_F(PaymentRemovalTest, TakingBackAnOverPaymentKeepsTheEarlierFeeRows)
     bookLateFee(stock, QDate(2025, 3, 1));
     const QStringList before = rowsOf(stock, journalBase);
     ASSERT_TRUE(payOn(stock, QDate(2025, 3, 1), 204.4, errors)) << errors.Display().toStdString();
+    const QStringList paid = rowsOf(stock, journalBase);
     ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(changedRows(before, rowsOf(stock, journalBase)), QStringList());
+    EXPECT_EQ(changedRows(takenBack(before, paid), rowsOf(stock, journalBase)), QStringList());
     EXPECT_EQ(bookProblems() + rowsBelowZero(stock), QStringList());
 }
 
@@ -103,7 +104,7 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
                     t.comparable = false;
             const QStringList before = rowsOf(stock, journalBase);
             if (payOn(stock, date, amount, errors))
-                taken.append({before, true});
+                taken.append({before, rowsOf(stock, journalBase), true});
             else
                 context += u" (refused: %1)"_s.arg(errors.Display());
         } else if (kind < 7) {
@@ -126,9 +127,14 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
             removed = true;
             EXPECT_EQ(lateCounter(stock), counter) << context.toStdString();
             const Taken last = taken.takeLast();
+            // The charges it took up stay taken up when the earlier
+            // payments are taken back.
+            for (Taken& t : taken)
+                t.before = takenBack(t.before, last.paid);
             if (last.comparable) {
-                const QStringList changed = changedRows(
-                    withoutLateCounter(last.before), withoutLateCounter(rowsOf(stock, journalBase)));
+                const QStringList changed =
+                    changedRows(withoutLateCounter(takenBack(last.before, last.paid)),
+                                withoutLateCounter(rowsOf(stock, journalBase)));
                 EXPECT_TRUE(changed.isEmpty()) << context.toStdString() << "\n"
                                                << changed.join(u'\n').toStdString();
             }
@@ -177,9 +183,9 @@ TEST_F(PaymentRemovalTest, TheInvoiceAfterARemovalIsNotClaimedByTheRemovedPaymen
 // notes, a payment often dated before a later group that paid only charges:
 // no invoice is paid beyond its total, no row goes below zero, the books
 // balance, a payment taken back leaves the account as it was before it
-// (the late fee it booked aside), and no invoice stored after a removal takes
-// an id that the removed payment's lines name. Every seed that failed once is
-// an example test above.
+// (the late fee it booked and the misc charges it took up aside), and no
+// invoice stored after a removal takes an id that the removed payment's
+// lines name. Every seed that failed once is an example test above.
 TEST_F(PaymentRemovalTest, RandomPaymentsChargesAndRemovalsKeepTheBooks)
 {
     // A few dozen cases on the server engine keep the run short there.
@@ -228,8 +234,9 @@ TEST_F(PaymentRemovalTest, APaymentTheChargesTakeWholeLeavesTheNoteAloneAndCanBe
     EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = ? AND \"actual pmt date\" = ?"_s,
                     {stock, QDate(2025, 5, 30)}),
               0);
+    const QStringList paid = rowsOf(stock, journalBase);
     ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(changedRows(before, rowsOf(stock, journalBase)), QStringList());
+    EXPECT_EQ(changedRows(takenBack(before, paid), rowsOf(stock, journalBase)), QStringList());
     EXPECT_EQ(bookProblems() + rowsBelowZero(stock), QStringList());
 }
 
@@ -263,8 +270,9 @@ TEST_F(PaymentRemovalTest, TakingBackAPaymentLeavesTheRowsAnotherPaymentOfItsDay
     ASSERT_TRUE(chargeOn(stock, QDate(2026, 4, 25), 58.47, errors));
     const QStringList before = rowsOf(stock, journalBase);
     ASSERT_TRUE(pay(QDate(2026, 5, 6), 200.00)) << errors.Display().toStdString();
+    const QStringList paid = rowsOf(stock, journalBase);
     ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(changedRows(before, rowsOf(stock, journalBase)), QStringList());
+    EXPECT_EQ(changedRows(takenBack(before, paid), rowsOf(stock, journalBase)), QStringList());
     ASSERT_TRUE(pay(QDate(2026, 5, 6), 200.00)) << errors.Display().toStdString();
     EXPECT_EQ(overpaidInvoices(stock) + bookProblems() + rowsBelowZero(stock), QStringList());
 }

@@ -234,8 +234,9 @@ struct TakeBackCase {
 // A payment taken back leaves the account as it was before it: its note,
 // misc-ledger, invoice and journal rows. What the removal keeps is the
 // group with its payments (marked removed), a late fee the payment booked,
-// the late counter as the payment left it, and the status rows of an account
-// closed and opened again.
+// the late counter as the payment left it, the status rows of an account
+// closed and opened again, and a misc charge the payment took up (dated,
+// the open row opened for it owing the charge again).
 TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
 {
     const QList<TakeBackCase> cases{
@@ -272,7 +273,8 @@ TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
         const double amount =
             c.beyondPayoff > 0 ? fuvModMath::roundTo(quoted + c.beyondPayoff, 2) : 300;
         ASSERT_TRUE(pay(stock, amount, errors)) << errors.Display().toStdString();
-        EXPECT_NE(accountRows(stock), before);
+        const QStringList paid = accountRows(stock);
+        EXPECT_NE(paid, before);
 
         const qint32 counter = lateCounter(stock);
         qevClsPaymentGroup last;
@@ -280,7 +282,7 @@ TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
         ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
         EXPECT_EQ(lateCounter(stock), counter);
         const QStringList changed =
-            changedRows(withoutLateCounter(emptyNoteMoneyAsZero(before)),
+            changedRows(withoutLateCounter(emptyNoteMoneyAsZero(takenBack(before, paid))),
                         withoutLateCounter(emptyNoteMoneyAsZero(accountRows(stock))));
         EXPECT_TRUE(changed.isEmpty()) << changed.join(u'\n').toStdString();
         EXPECT_NEAR(quote(stock, QDate::currentDate()), quoted, 0.005);
