@@ -1,41 +1,66 @@
 #include "parties/ui/qevFrmConfirmRemove.h"
 
 #include "PartyWindowsFixture.h"
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "common/qevClsErrorMsgs.h"
+#include "parties/qevClsCompany.h"
+#include "parties/ui/CheckEditor.h"
+#include "parties/ui/ConfirmRemoveCaller.h"
 
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Stands in for the check-writing window: answers each opened check with the
-// next scripted outcome and remembers what was opened.
+// What the user does in the check-writing window to the check it was given,
+// and what that window reports back.
+using CheckStep = std::function<void(qevClsTransaction&, qevFrmConfirmRemove&)>;
+
+// Stands in for the check-writing window: loads each check as a stored one
+// of its id (or as nothing found for the ids listed unreadable), runs the
+// next scripted step on the very object the window kept and remembers what
+// was opened.
 class ScriptedCheckEditor final : public CheckEditor {
 public:
-    Outcome editCheck(qint32 checkId, qint64 stocknum, QWidget*) override
+    std::shared_ptr<qevClsTransaction> loadCheck(qint32 checkId, qevClsErrorMsgs&) override
     {
-        opened.append({checkId, stocknum});
-        return outcomes.isEmpty() ? Outcome{} : outcomes.takeFirst();
+        auto check = std::make_shared<qevClsTransaction>();
+        if (!unreadable.contains(checkId))
+            check->id = checkId;
+        return check;
     }
-    QList<Outcome> outcomes;
+    void editCheck(const std::shared_ptr<qevClsTransaction>& check, qint64 stocknum,
+                   qevFrmConfirmRemove& confirm) override
+    {
+        opened.append({check->id, stocknum});
+        EXPECT_TRUE(confirm.hasDeal) << "a check is opened as still naming the car";
+        if (!steps.isEmpty())
+            steps.takeFirst()(*check, confirm);
+    }
+    QList<CheckStep> steps;
+    QList<qint32> unreadable;
     QList<QPair<qint32, qint64>> opened;
 };
 
-CheckEditor::Outcome cleared()
+// The check window recorded a check that no longer names the car.
+void cleared(qevClsTransaction&, qevFrmConfirmRemove& confirm)
 {
-    CheckEditor::Outcome outcome;
-    outcome.loaded = true;
-    outcome.namesCar = false;
-    return outcome;
+    confirm.hasDeal = false;
 }
+
+struct RemovingWindow : ConfirmRemoveCaller {};
 
 class ConfirmRemoveTest : public PartyWindowsFixture {
 protected:
-    ConfirmRemoveTest() : window(confirmed, editor)
+    ConfirmRemoveTest() : window(editor)
     {
         qevclsAccountDetailList adl;
         for (qint32 id : {41, 42}) {
@@ -50,6 +75,7 @@ protected:
         window.setChecks(adl, 1234,
                          u"If you wish to remove the car from inventory: Unsold 2004 Ford "
                          "Focus you must alter the following check(s)"_s);
+        window.passForm = &caller;
         window.show();
     }
 
@@ -57,7 +83,7 @@ protected:
     QTableWidget* grid() { return window.findChild<QTableWidget*>(u"grdChecks"_s); }
     QPushButton* button(const QString& name) { return window.findChild<QPushButton*>(name); }
 
-    bool confirmed = false;
+    RemovingWindow caller;
     ScriptedCheckEditor editor;
     qevFrmConfirmRemove window;
 };
@@ -67,20 +93,20 @@ protected:
 TEST_F(ConfirmRemoveTest, ClearingEveryCheckConfirmsAndTurnsUpdateIntoExit)
 {
     saveScreenshot(window, u"qevFrmConfirmRemove.png"_s);
-    editor.outcomes = {cleared(), cleared()};
+    editor.steps = {cleared, cleared};
     chooseRow(2);
     button(u"cmdUpdateCheck"_s)->click();
     EXPECT_EQ(editor.opened.first(), (QPair<qint32, qint64>{42, 1234}));
-    ASSERT_EQ(window.checks().Count(), 1);
-    EXPECT_FALSE(confirmed);
+    ASSERT_EQ(window.adl.Count(), 1);
+    EXPECT_FALSE(caller.confirmed);
 
     // A double click on a row acts as Update Check on that row.
     const QPoint firstRow = grid()->visualItemRect(grid()->item(1, 0)).center();
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, firstRow);
     QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, firstRow);
     EXPECT_EQ(editor.opened.last().first, 41);
-    EXPECT_EQ(window.checks().Count(), 0);
-    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(window.adl.Count(), 0);
+    EXPECT_TRUE(caller.confirmed);
     EXPECT_EQ(button(u"cmdUpdateCheck"_s)->text(), u"Exit"_s);
     EXPECT_TRUE(button(u"cmdCancel"_s)->isHidden());
 
@@ -104,29 +130,62 @@ TEST_F(ConfirmRemoveTest, AProgressBarSitsBelowTheButtonsAndEscapeCancelsNothing
 
 TEST_F(ConfirmRemoveTest, ACheckStillNamingTheCarStaysRefreshed)
 {
-    CheckEditor::Outcome voided;
-    voided.loaded = true;
-    voided.namesCar = true;
-    voided.id = 41;
-    voided.lineCount = 2;
-    voided.number = u"1041"_s;
-    voided.payee = u"Tire Town"_s;
-    voided.total = 80.25;
-    voided.date = QDate(2026, 4, 1);
-    editor.outcomes = {voided};
+    // Saved with a changed payee and two lines, one still on the car.
+    editor.steps = {[](qevClsTransaction& check, qevFrmConfirmRemove&) {
+        check.CheckNumber = u"1041"_s;
+        auto payee = std::make_shared<qevClsCompany>();
+        payee->companyid = 7;
+        payee->companyName = u"Tire Town"_s;
+        check.setPaymentTo(payee);
+        check.list().Add(50, QString(), std::make_shared<qevClsAccount>(), 1234);
+        check.list().Add(30.25, QString(), std::make_shared<qevClsAccount>(), -1);
+        check.transactiondate = QDate(2026, 4, 1);
+    }};
     chooseRow(1);
     button(u"cmdUpdateCheck"_s)->click();
 
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().first().text.startsWith(
         u"You did not completely remove this deal from the transaction."_s));
-    ASSERT_EQ(window.checks().Count(), 2);
-    const auto entry = window.checks().item(1);
+    ASSERT_EQ(window.adl.Count(), 2);
+    const auto entry = window.adl.item(1);
     EXPECT_EQ(entry->account, u"-Split-"_s);
     EXPECT_EQ(entry->Payee, u"Tire Town"_s);
+    EXPECT_EQ(entry->Number, u"1041"_s);
     EXPECT_DOUBLE_EQ(entry->Payment, 80.25);
+    EXPECT_EQ(entry->tDate.date(), QDate(2026, 4, 1));
     EXPECT_EQ(grid()->item(1, 2)->text(), u"Tire Town"_s);
-    EXPECT_FALSE(confirmed);
+    EXPECT_FALSE(caller.confirmed);
+}
+
+// A check deleted while its window still reports a line on the car keeps
+// its entry as it was listed.
+TEST_F(ConfirmRemoveTest, ADeletedCheckStillReportedOnTheCarStaysAsListed)
+{
+    editor.steps = {[](qevClsTransaction& check, qevFrmConfirmRemove&) {
+        check.id = -1;
+        check.CheckNumber = u"9999"_s;
+    }};
+    chooseRow(2);
+    button(u"cmdUpdateCheck"_s)->click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.startsWith(
+        u"You did not completely remove this deal from the transaction."_s));
+    ASSERT_EQ(window.adl.Count(), 2);
+    EXPECT_EQ(window.adl.item(2)->Number, u"1042"_s);
+    EXPECT_EQ(window.adl.item(2)->Payee, u"Parts Barn"_s);
+    EXPECT_FALSE(caller.confirmed);
+}
+
+// The caller's flag is what the window reads: once it is set, Update Check
+// closes the window at once.
+TEST_F(ConfirmRemoveTest, UpdateCheckClosesAtOnceWhileTheCallerIsConfirmed)
+{
+    caller.confirmed = true;
+    chooseRow(1);
+    button(u"cmdUpdateCheck"_s)->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(editor.opened.isEmpty());
 }
 
 TEST_F(ConfirmRemoveTest, NoRowOrAnUnloadableCheckKeepsTheCar)
@@ -136,16 +195,14 @@ TEST_F(ConfirmRemoveTest, NoRowOrAnUnloadableCheckKeepsTheCar)
     EXPECT_TRUE(editor.opened.isEmpty());
     ASSERT_EQ(shownBoxes(), QStringList{u"Error|Please choose a transaction to modify"_s});
 
-    CheckEditor::Outcome unreadable;
-    unreadable.errorText = u"Check not found."_s;
-    editor.outcomes = {unreadable};
+    editor.unreadable = {41};
     chooseRow(1);
     button(u"cmdUpdateCheck"_s)->click();
-    EXPECT_EQ(window.checks().Count(), 2);
-    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(window.adl.Count(), 2);
+    EXPECT_FALSE(caller.confirmed);
     EXPECT_EQ(shownBoxes().last(), u"Error.|Check not found."_s);
 
     button(u"cmdCancel"_s)->click();
     EXPECT_EQ(window.result(), QDialog::Rejected);
-    EXPECT_FALSE(confirmed);
+    EXPECT_FALSE(caller.confirmed);
 }

@@ -1,9 +1,6 @@
 #include "accounting/ui/RegisterRemovalChecks.h"
 
-#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransaction.h"
-#include "accounting/qevClsTransactionLine.h"
-#include "accounting/qevClsTransactionLineList.h"
 #include "accounting/ui/RegisterPickers.h"
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/VoreCheckServices.h"
@@ -28,49 +25,37 @@ RegisterRemovalChecks::RegisterRemovalChecks(qevClsVoreClient& client,
 bool RegisterRemovalChecks::confirmChecks(const qevclsAccountDetailList& checks, qint32 stockNumber,
                                           const QString& message)
 {
-    bool confirmed = false;
-    qevFrmConfirmRemove window(confirmed, *this, QApplication::activeWindow());
+    qevFrmConfirmRemove window(*this, QApplication::activeWindow());
     window.setChecks(checks, stockNumber, message);
+    window.passForm = this;
+    confirmed = false;
     window.exec();
     return confirmed;
 }
 
-CheckEditor::Outcome RegisterRemovalChecks::editCheck(qint32 checkId, qint64 stocknum,
-                                                      QWidget* parent)
+std::shared_ptr<qevClsTransaction> RegisterRemovalChecks::loadCheck(qint32 checkId,
+                                                                    qevClsErrorMsgs& errmsgs)
 {
-    Outcome outcome;
+    VoreCheckServices checks(m_client, m_currentUser());
+    return checks.loadCheck(checkId, errmsgs);
+}
+
+void RegisterRemovalChecks::editCheck(const std::shared_ptr<qevClsTransaction>& check,
+                                      qint64 stocknum, qevFrmConfirmRemove& confirm)
+{
     VoreCheckServices checks(m_client, m_currentUser());
     VoreAccountingServices journal(m_client, m_currentUser());
-    qevClsErrorMsgs errmsgs;
-    auto loaded = checks.loadCheck(checkId, errmsgs);
-    if (loaded->id == -1) {
-        outcome.errorText = errmsgs.Count() > 0 ? errmsgs.Display() : u"Check not found."_s;
-        return outcome;
-    }
-    {
-        qevFrmTransaction window(checks, &journal, m_chooser,
-                                 m_currentPrefs ? m_currentPrefs() : nullptr, parent);
-        window.Transaction = std::move(loaded);
-        window.fromTransaction();
-        window.grid()->pickVehicle = RegisterPickers::splitLineVehicle(m_client, m_currentUser());
-        window.passHasDealToRemoveConfirm = true;
-        window.stocknum = qint32(stocknum);
-        // Locked to this one check.
-        for (const QString& name :
-             {u"cmdPrevious"_s, u"cmdNext"_s, u"cmdSaveNew"_s, u"cmdFind"_s, u"cmdPending"_s})
-            window.button(name)->setEnabled(false);
-        window.exec();
-    }
-    outcome.loaded = true;
-    const auto now = checks.loadCheck(checkId, errmsgs);
-    outcome.id = now->id;
-    outcome.namesCar = now->id != -1 && now->hasDeal(qint32(stocknum));
-    outcome.lineCount = now->list().Count();
-    if (now->list().Count() > 0)
-        outcome.lineAccount = now->list().item(1)->account->acctName;
-    outcome.number = now->CheckNumber;
-    outcome.payee = now->Payee();
-    outcome.total = now->total();
-    outcome.date = now->transactiondate;
-    return outcome;
+    qevFrmTransaction window(checks, &journal, m_chooser,
+                             m_currentPrefs ? m_currentPrefs() : nullptr, &confirm);
+    window.Transaction = check;
+    window.fromTransaction();
+    window.grid()->pickVehicle = RegisterPickers::splitLineVehicle(m_client, m_currentUser());
+    // Locked to this one check.
+    for (const QString& name :
+         {u"cmdPrevious"_s, u"cmdPending"_s, u"cmdNext"_s, u"cmdSaveNew"_s, u"cmdFind"_s})
+        window.button(name)->setEnabled(false);
+    window.passHasDealToRemoveConfirm = true;
+    window.stocknum = qint32(stocknum);
+    window.removeConfirm = &confirm;
+    window.exec();
 }

@@ -33,6 +33,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
+#include "parties/ui/qevFrmConfirmRemove.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "printing/Module1Printing.h"
@@ -542,8 +543,7 @@ bool qevFrmTransaction::saveTransaction(bool ask)
     int answer = 0;
     if (!readForm(answer, ask))
         return false;
-    if (passHasDealToRemoveConfirm)
-        hasDealReported = Transaction->hasDeal(stocknum);
+    reportHasDeal();
     if (answer != 0)
         return true;
     if (Transaction->id == -1 && Transaction->Payee().isEmpty() && Transaction->total() == 0)
@@ -577,8 +577,7 @@ bool qevFrmTransaction::record()
     if (isVoid) {
         m_voidStamp->show();
     } else {
-        if (passHasDealToRemoveConfirm)
-            hasDealReported = check.hasDeal(stocknum);
+        reportHasDeal();
         pendingChecks->removeKey(check.pendingID);
         showPendingCount(pendingChecks->Count());
         m_atLastCheck = false;
@@ -588,6 +587,12 @@ bool qevFrmTransaction::record()
     savedTransaction = std::make_shared<qevClsTransaction>();
     savedTransaction->copy(check);
     return true;
+}
+
+void qevFrmTransaction::reportHasDeal()
+{
+    if (passHasDealToRemoveConfirm && removeConfirm)
+        removeConfirm->hasDeal = Transaction->hasDeal(stocknum);
 }
 
 bool qevFrmTransaction::offerJournalEntry(const QString& messages)

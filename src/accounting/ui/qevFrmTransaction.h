@@ -29,6 +29,7 @@ class qevClsTransaction;
 class qevClsTransactionList;
 class qevCtrlAcctListCombo;
 class qevCtrlCheckGrid;
+class qevFrmConfirmRemove;
 class qevclsAccountDetailList;
 
 // The Write Check window (and, in card mode, Credit Card Transaction): the
@@ -54,11 +55,12 @@ public:
     std::shared_ptr<qevClsPendingCheckList> pendingChecks;
     std::shared_ptr<qevClsTransactionList> unPrintedChecks;
     bool confirmed = false;
-    // Set by the removal confirmation: report whether the check still names
-    // the stock number when it is saved.
+    // Set by the removal confirmation: whenever this window records its
+    // transaction it tells that window's hasDeal whether a line still names
+    // the stock number.
     bool passHasDealToRemoveConfirm = false;
     qint32 stocknum = -1;
-    bool hasDealReported = false;
+    qevFrmConfirmRemove* removeConfirm = nullptr;
 
     // The last search of the find window, put back when it opens again for
     // the same account (unset: -1, 1/1/1900, empty).
@@ -131,6 +133,7 @@ private:
     void loadCheckInfo(qint32 accountId, bool loading);
     bool readForm(int& answer, bool ask);
     bool record();
+    void reportHasDeal();
     bool offerJournalEntry(const QString& messages);
     void showSoldWarning();
     void roomForWarning(bool warning);

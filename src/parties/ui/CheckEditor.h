@@ -1,31 +1,25 @@
 #pragma once
 
-#include <QDate>
-#include <QString>
+#include <QtGlobal>
+#include <memory>
 
-class QWidget;
+class qevClsErrorMsgs;
+class qevClsTransaction;
+class qevFrmConfirmRemove;
 
-// Opens one stored check in the check-writing window, locked to that check,
-// so the user can delete it or move its lines off a car, and tells what the
-// check looks like once that window has closed.
+// The check-writing window as the removal confirmation uses it: it loads a
+// stored check and opens it, locked to that check, so the user can delete
+// it or move its lines off the car.
 class CheckEditor {
 public:
-    struct Outcome {
-        // False when the check could not be loaded; errorText says why.
-        bool loaded = false;
-        QString errorText;
-        // Whether the check still has a line naming the car.
-        bool namesCar = true;
-        // The check as it now stands (id -1: deleted).
-        qint32 id = -1;
-        qint32 lineCount = 0;
-        QString lineAccount; // the account of its one line
-        QString number;
-        QString payee;
-        double total = 0;
-        QDate date;
-    };
-
     virtual ~CheckEditor() = default;
-    virtual Outcome editCheck(qint32 checkId, qint64 stocknum, QWidget* parent) = 0;
+    // The stored check of that id; one that cannot be found comes back
+    // empty (id -1, no lines).
+    virtual std::shared_ptr<qevClsTransaction> loadCheck(qint32 checkId,
+                                                         qevClsErrorMsgs& errmsgs) = 0;
+    // Shows that very check object modally; the user's edits are written
+    // into it, and whenever the check window records it, it tells confirm's
+    // hasDeal whether the check still has a line naming stocknum.
+    virtual void editCheck(const std::shared_ptr<qevClsTransaction>& check, qint64 stocknum,
+                           qevFrmConfirmRemove& confirm) = 0;
 };

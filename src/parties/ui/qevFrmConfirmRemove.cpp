@@ -1,7 +1,14 @@
 #include "parties/ui/qevFrmConfirmRemove.h"
 
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "parties/ui/CheckEditor.h"
+#include "parties/ui/ConfirmRemoveCaller.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
 
@@ -31,8 +38,8 @@ QLabel* label(const QString& text, QWidget* parent)
 }
 } // namespace ConfirmRemoveText
 
-qevFrmConfirmRemove::qevFrmConfirmRemove(bool& confirmed, CheckEditor& checks, QWidget* parent)
-    : QDialog(parent), m_confirmed(confirmed), m_editor(checks)
+qevFrmConfirmRemove::qevFrmConfirmRemove(CheckEditor& checks, QWidget* parent)
+    : QDialog(parent), m_editor(checks)
 {
     using ConfirmRemoveText::label;
     setObjectName(QStringLiteral("qevFrmConfirmRemove"));
@@ -86,11 +93,11 @@ qevFrmConfirmRemove::qevFrmConfirmRemove(bool& confirmed, CheckEditor& checks, Q
     resize(640, 420);
 }
 
-void qevFrmConfirmRemove::setChecks(const qevclsAccountDetailList& adl, qint64 stocknum,
+void qevFrmConfirmRemove::setChecks(const qevclsAccountDetailList& checks, qint64 stockNumber,
                                     const QString& message)
 {
-    m_adl = adl;
-    m_stocknum = stocknum;
+    adl = checks;
+    stocknum = stockNumber;
     m_lblMsg->setText(message);
     fillGrid();
 }
@@ -99,19 +106,30 @@ void qevFrmConfirmRemove::fillGrid()
 {
     m_grdChecks->clearContents();
     TableWidgetGridSink grid(m_grdChecks);
-    m_adl.addToGrid(grid);
+    adl.addToGrid(grid);
+}
+
+bool qevFrmConfirmRemove::callerConfirmed() const
+{
+    return passForm && passForm->confirmed;
+}
+
+void qevFrmConfirmRemove::setCallerConfirmed(bool confirmed)
+{
+    if (passForm)
+        passForm->confirmed = confirmed;
 }
 
 void qevFrmConfirmRemove::updateCheck()
 {
     if (modMainForm::isBusy(this))
         return;
-    if (m_confirmed) {
+    if (callerConfirmed()) {
         accept();
         return;
     }
     const int row = m_grdChecks->currentRow();
-    if (row < 1 || row > m_adl.Count()) {
+    if (row < 1 || row > adl.Count()) {
         MessageBox::show(QStringLiteral("Please choose a transaction to modify"),
                          QStringLiteral("Error"));
         return;
@@ -119,44 +137,48 @@ void qevFrmConfirmRemove::updateCheck()
     modMainForm::beginBusy(this);
     m_grdChecks->setEnabled(false);
     hasDeal = true;
-    const CheckEditor::Outcome check = m_editor.editCheck(m_adl.item(row)->id, m_stocknum, this);
-    // What the check, as the check window left it, says of the car.
-    if (check.loaded)
-        hasDeal = check.namesCar;
-    if (!check.loaded) {
+    qevClsErrorMsgs errmsgs;
+    m_transaction = m_editor.loadCheck(adl.item(row)->id, errmsgs);
+    if (!m_transaction || m_transaction->id == -1) {
         // A check that cannot be loaded is never taken as cleared: it stays
         // listed and the car stays where it is.
-        MessageBox::error(check.errorText);
-    } else if (!hasDeal) {
-        m_adl.Remove(row);
-        fillGrid();
-        m_confirmed = m_adl.Count() == 0;
-        if (m_confirmed) {
-            m_cmdUpdateCheck->setText(QStringLiteral("Exit"));
-            m_cmdCancel->hide();
-        }
+        MessageBox::error(errmsgs.Count() > 0 ? errmsgs.Display()
+                                              : QStringLiteral("Check not found."));
     } else {
-        MessageBox::inform(ConfirmRemoveText::stillNamesCar());
-        if (check.id != -1) {
-            refreshEntry(row, check);
+        m_editor.editCheck(m_transaction, stocknum, *this);
+        if (!hasDeal) {
+            adl.Remove(row);
             fillGrid();
+            setCallerConfirmed(adl.Count() == 0);
+            if (callerConfirmed()) {
+                m_cmdUpdateCheck->setText(QStringLiteral("Exit"));
+                m_cmdCancel->hide();
+            }
+        } else {
+            MessageBox::inform(ConfirmRemoveText::stillNamesCar());
+            if (m_transaction->id != -1) {
+                refreshEntry(row);
+                fillGrid();
+            }
         }
     }
     m_grdChecks->setEnabled(true);
     modMainForm::endBusy(this);
 }
 
-void qevFrmConfirmRemove::refreshEntry(qint32 position, const CheckEditor::Outcome& check)
+void qevFrmConfirmRemove::refreshEntry(qint32 position)
 {
-    qevClsAccountDetail& entry = *m_adl.item(position);
-    if (check.lineCount >= 2)
+    const qevClsTransaction& check = *m_transaction;
+    qevClsAccountDetail& entry = *adl.item(position);
+    const qevClsTransactionLineList& lines = check.list();
+    if (lines.Count() >= 2)
         entry.account = QStringLiteral("-Split-");
-    else if (check.lineCount == 1)
-        entry.account = check.lineAccount;
-    entry.Number = check.number;
-    entry.Payee = check.payee;
-    entry.Payment = check.total;
-    entry.tDate = check.date.startOfDay();
+    else if (lines.Count() == 1)
+        entry.account = lines.item(1)->account->acctName;
+    entry.Number = check.CheckNumber;
+    entry.Payee = check.Payee();
+    entry.Payment = check.total();
+    entry.tDate = check.transactiondate.startOfDay();
 }
 
 void qevFrmConfirmRemove::keyPressEvent(QKeyEvent* event)

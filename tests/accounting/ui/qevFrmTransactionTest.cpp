@@ -33,6 +33,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
+#include "parties/ui/qevFrmConfirmRemove.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WidgetMessageBoxPort.h"
@@ -778,21 +779,73 @@ TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
 
     RegisterRemovalChecks removal(
         client, [] { return 1; }, &chooser);
+    qevclsAccountDetailList naming;
+    naming.Add()->id = stored.id;
     bool lockedToIt = true;
-    whenModal([this, &lockedToIt](QWidget* modal) {
+    bool reportedBeforeClosing = true;
+    whenModal([&](QWidget* modal) {
+        auto* confirm = qobject_cast<qevFrmConfirmRemove*>(modal);
+        ASSERT_NE(confirm, nullptr);
+        auto* update = confirm->findChild<QPushButton*>(u"cmdUpdateCheck"_s);
+        confirm->findChild<QTableWidget*>(u"grdChecks"_s)->setCurrentCell(1, 0);
+        whenModal([&](QWidget* inner) {
+            auto* window = qobject_cast<qevFrmTransaction*>(inner);
+            ASSERT_NE(window, nullptr);
+            lockedToIt = !window->button(u"cmdNext"_s)->isEnabled() &&
+                         !window->button(u"cmdPrevious"_s)->isEnabled();
+            window->button(u"cmdDelete"_s)->click();
+            reportedBeforeClosing = confirm->hasDeal;
+            window->close();
+        });
+        update->click();
+        EXPECT_FALSE(confirm->hasDeal);
+        EXPECT_EQ(update->text(), u"Exit"_s);
+        update->click();
+    });
+    EXPECT_TRUE(removal.confirmChecks(naming, 12, u"Unsold car"_s));
+    EXPECT_TRUE(lockedToIt);
+    EXPECT_TRUE(reportedBeforeClosing) << "the check window reports when it records";
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+// The check window works on the very check the confirmation loaded and
+// tells the confirmation, whenever it records, whether a line still names
+// the car.
+TEST_F(TransactionWindowTest, TheCheckWindowTellsTheRemovalConfirmationWhatItRecorded)
+{
+    const qint32 inventory = addAccount(u"Inventory"_s, 12);
+    bindRole(inventory, 1);
+    bindRole(addAccount(u"Cost of cars"_s, 3), 13);
+    VehicleRows vehicles;
+    vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
+    qevClsTransaction stored;
+    stored.account().id = bank;
+    stored.transactiondate = QDate(2026, 3, 1);
+    stored.CheckNumber = u"1001"_s;
+    auto line = std::make_shared<qevClsAccount>();
+    line->id = inventory;
+    stored.list().Add(300, QString(), line, 12);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+
+    RegisterRemovalChecks removal(
+        client, [] { return 1; }, &chooser);
+    qevFrmConfirmRemove confirm(removal);
+    const std::shared_ptr<qevClsTransaction> check = removal.loadCheck(stored.id, errmsgs);
+    ASSERT_EQ(check->id, stored.id);
+    confirm.hasDeal = false;
+    whenModal([&](QWidget* modal) {
         auto* window = qobject_cast<qevFrmTransaction*>(modal);
         ASSERT_NE(window, nullptr);
-        lockedToIt = !window->button(u"cmdNext"_s)->isEnabled() &&
-                     !window->button(u"cmdPrevious"_s)->isEnabled();
-        window->button(u"cmdDelete"_s)->click();
+        EXPECT_EQ(window->Transaction, check);
+        window->memoBox()->setText(u"tires"_s);
+        boxes.answerNext(MessageBox::Answer::Yes);
         window->close();
     });
-    const CheckEditor::Outcome outcome = removal.editCheck(stored.id, 12, nullptr);
-    EXPECT_TRUE(lockedToIt);
-    EXPECT_TRUE(outcome.loaded);
-    EXPECT_EQ(outcome.id, -1);
-    EXPECT_FALSE(outcome.namesCar);
-    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+    removal.editCheck(check, 12, confirm);
+    EXPECT_TRUE(confirm.hasDeal) << "the recorded check still has its line on car 12";
+    EXPECT_EQ(check->memo, u"tires"_s);
+    EXPECT_EQ(value(u"SELECT memo FROM tblTransactionRegister"_s).toString(), u"tires"_s);
 }
 
 // A check opened on its own, from its account's register or from the car
@@ -858,7 +911,11 @@ TEST_F(TransactionWindowTest, ACheckOpenedOnItsOwnUsesAndKeepsTheLastCheckAccoun
                 pendingShown = window->pendingLabel()->text();
                 window->close();
             });
-            EXPECT_TRUE(removal.editCheck(checkId, 12, nullptr).loaded);
+            qevClsErrorMsgs errors;
+            qevFrmConfirmRemove confirm(removal);
+            const auto check = removal.loadCheck(checkId, errors);
+            EXPECT_EQ(check->id, checkId);
+            removal.editCheck(check, 12, confirm);
         },
     };
     for (const auto& road : roads) {
