@@ -264,11 +264,12 @@ public:
     // 1 saved, 0 not saved (messages in errmsgs), -1 refused because the car
     // was repossessed less than 10 days ago. A sale and an edit each run in
     // one transaction: a refusal or failure leaves the database as it was.
-    // retTrades receives the stock numbers of earlier deals that taking a
-    // car in trade closed.
-    qint16 addToDB(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
+    // The trade-ins append to retTrades each earlier deal they close, loaded,
+    // and add to closedPaymentList the payment groups those closings book.
+    // paymentList is not used.
+    qint16 addToDB(qevClsDealList& retTrades, qevClsErrorMsgs& errmsgs,
                    qevClsPaymentGroupList& closedPaymentList, bool editOnly, const QString& oldvin,
-                   qint32 SalesPerson);
+                   qint32 SalesPerson, const qevClsPaymentList& paymentList);
     // Takes the sale off the stock number in one transaction. retTrades
     // receives the earlier deals that were reopened, each under its stock
     // number; invoices are the misc invoices to delete; deleteList receives, when given, the QuickBooks
@@ -610,7 +611,7 @@ private:
     void loadColorRun(Recordset& row);
 
     // Save helpers.
-    qint16 saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
+    qint16 saveNewSale(qevClsDealList& retTrades, qevClsErrorMsgs& errmsgs,
                        qevClsPaymentGroupList& closedPaymentList);
     bool saveEdit(qevClsErrorMsgs& errmsgs, const QString& oldvin, qint32 salesPerson);
     bool saveNote(qevClsErrorMsgs& errmsgs, bool editOnly);

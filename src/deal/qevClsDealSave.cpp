@@ -73,10 +73,14 @@ bool qevClsDeal::amountsAreFinite(qevClsErrorMsgs& errmsgs) const
     return finite;
 }
 
-qint16 qevClsDeal::addToDB(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
+qint16 qevClsDeal::addToDB(qevClsDealList& retTrades, qevClsErrorMsgs& errmsgs,
                            qevClsPaymentGroupList& closedPaymentList, bool editOnly,
-                           const QString& oldvin, qint32 SalesPerson)
+                           const QString& oldvin, qint32 SalesPerson,
+                           const qevClsPaymentList& paymentList)
 {
+    // The sale's payment is the deal's own group; the list is taken for the
+    // callers that pass one.
+    Q_UNUSED(paymentList)
     if (!amountsAreFinite(errmsgs))
         return 0;
     qint16 result = 0;
@@ -112,10 +116,9 @@ bool qevClsDeal::recentlyRepossessed() const
     return !rows.eof();
 }
 
-qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
+qint16 qevClsDeal::saveNewSale(qevClsDealList& retTrades, qevClsErrorMsgs& errmsgs,
                                qevClsPaymentGroupList& closedPaymentList)
 {
-    const QList<qint32> reopenedBefore = retTrades;
     TransactionScope tx;
     DbConnection& db = *tx.connection();
     if (!m_clientInfoOnly && recentlyRepossessed()) {
@@ -152,8 +155,7 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
     if (!buyer().addToDB(errmsgs))
         return 0;
     probe(SaveStep::TradeIns);
-    qevClsDealList closedByTrades;
-    if (!m_tradeIn->addToDB(m_stocknum, errmsgs, closedByTrades, closedPaymentList))
+    if (!m_tradeIn->addToDB(m_stocknum, errmsgs, retTrades, closedPaymentList))
         return 0;
     if (!m_clientInfoOnly) {
         if (m_dealType == QStringLiteral("Note")) {
@@ -212,9 +214,6 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
     // The status just written, read on the sale's own connection.
     acctTable().Status().fromStock(m_stocknum);
     tx.commit();
-    retTrades = reopenedBefore;
-    for (const std::shared_ptr<qevClsDeal>& closed : closedByTrades.NewEnum())
-        retTrades.append(closed->stocknum());
     return 1;
 }
 

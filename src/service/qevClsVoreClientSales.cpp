@@ -15,6 +15,7 @@
 #include "inventory/qevClsTitle.h"
 #include "parties/qevClsEmployee.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "service/WorkstationSteps.h"
@@ -139,9 +140,11 @@ bool qevClsVoreClient::editDeal(qevClsDeal& deal, const QString& oldvin, qint32 
     return write(
         user, Access{&qevClsEmployee::PrivEditVehicle}, errmsgs, Change::Deal,
         [&] {
-            QList<qint32> reopened;
+            qevClsDealList reopened;
             qevClsPaymentGroupList closed;
-            return deal.addToDB(reopened, errmsgs, closed, true, oldvin, SalesPerson) == 1;
+            const qevClsPaymentList noPayments;
+            return deal.addToDB(reopened, errmsgs, closed, true, oldvin, SalesPerson, noPayments) ==
+                   1;
         },
         [&] { return deal.stocknum(); });
 }

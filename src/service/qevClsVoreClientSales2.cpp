@@ -10,6 +10,7 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
@@ -62,10 +63,11 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
     if (!write(
             dealAdder, access, errmsgs, Change::Deal,
             [&] {
-                QList<qint32> closedDeals;
+                qevClsDealList closedDeals;
                 qevClsPaymentGroupList closedPayments;
-                return deal.addToDB(closedDeals, errmsgs, closedPayments, false, QString(), -1) ==
-                       1;
+                const qevClsPaymentList noPayments;
+                return deal.addToDB(closedDeals, errmsgs, closedPayments, false, QString(), -1,
+                                    noPayments) == 1;
             },
             [&] { return deal.stocknum(); }))
         return false;

@@ -3,12 +3,14 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
 
@@ -98,9 +100,9 @@ std::unique_ptr<qevClsDeal> DealTest::saleOf(qint32 stockNumber, qint32 type)
 
 qint16 DealTest::sell(qevClsDeal& deal, qevClsErrorMsgs& errors)
 {
-    QList<qint32> reopened;
+    qevClsDealList reopened;
     qevClsPaymentGroupList closing;
-    return deal.addToDB(reopened, errors, closing, false, QString(), -1);
+    return deal.addToDB(reopened, errors, closing, false, QString(), -1, qevClsPaymentList());
 }
 
 qint16 DealTest::sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin,
@@ -117,7 +119,19 @@ qint16 DealTest::sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin,
     const auto traded = newCar(tradedVin);
     traded->setBuyDate(QDate::currentDate());
     deal.TradeIn().Add(900, false, true, traded, 0, 0, 0, 0, -1, -1, -1);
-    return deal.addToDB(closed, errors, closing, false, QString(), -1);
+    qevClsDealList closedDeals;
+    const qint16 result =
+        deal.addToDB(closedDeals, errors, closing, false, QString(), -1, qevClsPaymentList());
+    closed = stocksOf(closedDeals);
+    return result;
+}
+
+QList<qint32> DealTest::stocksOf(const qevClsDealList& deals)
+{
+    QList<qint32> stocks;
+    for (const auto& deal : deals.NewEnum())
+        stocks.append(deal->stocknum());
+    return stocks;
 }
 
 std::unique_ptr<qevClsDeal> DealTest::stored(qint32 stockNumber)

@@ -6,6 +6,7 @@
 #include <memory>
 
 class qevClsDeal;
+class qevClsDealList;
 class qevClsPaymentGroupList;
 class qevClsPerson;
 
@@ -36,6 +37,8 @@ protected:
     // accounts the trade closed.
     qint16 sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin, QList<qint32>& closed,
                              qevClsErrorMsgs& errors);
+    // The stock numbers of the listed deals, in list order.
+    static QList<qint32> stocksOf(const qevClsDealList& deals);
     // The same, with the closing payment groups the save hands back.
     qint16 sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin, QList<qint32>& closed,
                              qevClsErrorMsgs& errors, qevClsPaymentGroupList& closing);

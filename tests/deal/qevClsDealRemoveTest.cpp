@@ -157,11 +157,11 @@ TEST_F(qevClsDealRemoveTest, ATradeInClosedByTheSaleIsReopenedAndReported)
     const qint32 stock = stockCar(QStringLiteral("3HGCM82633A004358"));
     auto sale = saleOf(stock, 1);
     sale->TradeIn().Add(900, false, true, tradedOnTheDay(tradedVin), 0, 0, 0, 0, -1, -1, -1);
-    QList<qint32> closed;
+    qevClsDealList closed;
     qevClsPaymentGroupList closing;
-    ASSERT_EQ(sale->addToDB(closed, errors, closing, false, QString(), -1), 1)
+    ASSERT_EQ(sale->addToDB(closed, errors, closing, false, QString(), -1, qevClsPaymentList()), 1)
         << errors.Display().toStdString();
-    EXPECT_EQ(closed, QList<qint32>{earlier});
+    EXPECT_EQ(stocksOf(closed), QList<qint32>{earlier});
     EXPECT_EQ(value(QStringLiteral("SELECT statusID FROM currentStatus2 WHERE "
                                    "Stock_Number = ?"),
                     {earlier})

@@ -7,6 +7,7 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeIn.h"
@@ -267,9 +268,11 @@ TEST_F(qevClsDealSaveTest, AnEditRewritesBuyersAndSalesmanInOneTransaction)
     qevClsDeal edited;
     edited.fromStock(stock, errors, false);
     edited.buyer().Buyer1().setLastName(QStringLiteral("Moreno"));
-    QList<qint32> reopened;
+    qevClsDealList reopened;
     qevClsPaymentGroupList closing;
-    ASSERT_EQ(edited.addToDB(reopened, errors, closing, true, edited.car().Vin(), 2), 1)
+    ASSERT_EQ(
+        edited.addToDB(reopened, errors, closing, true, edited.car().Vin(), 2, qevClsPaymentList()),
+        1)
         << errors.Display().toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT Salesman FROM tblDeal WHERE Stock_Number = ?"), {stock})
                   .toInt(),

@@ -11,6 +11,7 @@
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
 #include "platform/DbConnection.h"
 
 PickerWindowsTest::RecordingSearch::RecordingSearch(qevClsVoreClient& client)
@@ -85,9 +86,9 @@ void PickerWindowsTest::sell(qint64 stockNumber, qint32 type, const QString& fir
         note.setPaymentsPerYear(12);
         note.setFirstPaymentDate(QDate(2025, 3, 10));
     }
-    QList<qint32> reopened;
+    qevClsDealList reopened;
     qevClsPaymentGroupList closing;
-    ASSERT_EQ(deal.addToDB(reopened, errors, closing, false, QString(), -1), 1)
+    ASSERT_EQ(deal.addToDB(reopened, errors, closing, false, QString(), -1, qevClsPaymentList()), 1)
         << errors.Display().toStdString();
 }
 

@@ -1,9 +1,11 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
 #include "service/DealLetters.h"
 #include "service/VoreClientFixture.h"
 #include "support/StoredSale.h"
@@ -34,9 +36,10 @@ protected:
         sale.setSellDate(QDate::currentDate());
         sale.setPrice(10000);
         sale.setSellPrice(10500);
-        QList<qint32> reopened;
+        qevClsDealList reopened;
         qevClsPaymentGroupList closing;
-        EXPECT_EQ(sale.addToDB(reopened, errors, closing, false, QString(), -1), 1)
+        EXPECT_EQ(
+            sale.addToDB(reopened, errors, closing, false, QString(), -1, qevClsPaymentList()), 1)
             << shownErrors();
         takeChanges();
         return stock;

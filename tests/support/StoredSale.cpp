@@ -3,6 +3,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsColorList.h"
@@ -11,6 +12,7 @@
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
 #include "platform/DbConnection.h"
 
 #include <QDate>
@@ -98,9 +100,10 @@ std::shared_ptr<qevClsDeal> StoredSale::sellRetail(qint32 stockNumber)
     sale.setSellDate(QDate::currentDate());
     sale.setPrice(10000);
     sale.setSellPrice(10500);
-    QList<qint32> reopened;
+    qevClsDealList reopened;
     qevClsPaymentGroupList closing;
-    EXPECT_EQ(sale.addToDB(reopened, problems, closing, false, QString(), -1), 1)
+    EXPECT_EQ(sale.addToDB(reopened, problems, closing, false, QString(), -1, qevClsPaymentList()),
+              1)
         << problems.Display().toStdString();
     return load(stockNumber);
 }
