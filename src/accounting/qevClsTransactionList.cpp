@@ -116,10 +116,10 @@ std::shared_ptr<qevClsTransaction> transactionOf(const Recordset& row)
     if (!row.isNull(QStringLiteral("check_number")))
         check->CheckNumber = row.text(QStringLiteral("check_number"));
     check->doNotAddToQB = row.toBool(QStringLiteral("noqb"));
-    check->transactiondate = row.toDate(QStringLiteral("transaction_date"));
+    check->transactiondate = row.toDateTime(QStringLiteral("transaction_date"));
     check->Void = row.toBool(QStringLiteral("void"));
     if (!row.isNull(QStringLiteral("clear_date")))
-        check->transactionCleardate = row.toDate(QStringLiteral("clear_date"));
+        check->transactionCleardate = row.toDateTime(QStringLiteral("clear_date"));
     check->setAccount(registerAccountOf(row));
     fillPayees(*check, row);
     return check;
@@ -256,9 +256,9 @@ qevClsTransactionList::addTransaction(const qevClsTransaction& transaction)
 }
 
 std::shared_ptr<qevClsTransaction> qevClsTransactionList::Add(
-    const QString& CheckNumber, const QDate& transactionCleardate, qint32 id,
+    const QString& CheckNumber, const QDateTime& transactionCleardate, qint32 id,
     std::shared_ptr<qevClsTransactionLineList> list, std::shared_ptr<qevClsAccount> account,
-    std::shared_ptr<qevClsCompany> PaymentTo, const QDate& transactiondate, bool Void,
+    std::shared_ptr<qevClsCompany> PaymentTo, const QDateTime& transactiondate, bool Void,
     const QString& qbid, qint32 EditSequence, std::shared_ptr<qevClsPerson> paymenttoCust,
     bool doNotAddToQB, const QString& memo, bool toPrint,
     std::shared_ptr<qevClsOtherName> paymentToOther)
@@ -337,7 +337,7 @@ void qevClsTransactionList::showInGrid(
     int row = 0;
     for (const auto& [check, key] : rows) {
         ++row;
-        grid.setText(row, 0, ValueText::fromDate(check->transactiondate));
+        grid.setText(row, 0, ValueText::fromDate(check->transactiondate.date()));
         grid.setText(row, 1, check->CheckNumber);
         grid.setText(row, 2, check->Payee());
         grid.setText(row, 3, check->memo);
@@ -409,7 +409,7 @@ void qevClsTransactionList::getLastCheck()
     qevClsTransaction check;
     check.CheckNumber = QString::number(registerInt(row, QStringLiteral("Check_Number"), 0));
     check.id = 1;
-    check.transactiondate = EmptyDates::noDate();
+    check.transactiondate = EmptyDates::noDate().startOfDay();
     check.qbid = registerText(row, QStringLiteral("qbid"));
     check.EditSequence = registerInt(row, QStringLiteral("editsequence"), 0);
     check.doNotAddToQB = row.toBool(QStringLiteral("noQB"));

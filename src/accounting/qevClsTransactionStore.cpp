@@ -157,10 +157,11 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
                 NextId::of(*db, QStringLiteral("tblTransactionRegister"), QStringLiteral("ID")));
         const QVariant type = db->scalar(
             QStringLiteral("SELECT AccountTypeID FROM tblAccounts WHERE ID = ?"), {account().id});
-        if (transactionCleardate == EmptyDates::noDate() &&
+        if (transactionCleardate.date() == EmptyDates::noDate() &&
             !(type.isValid() && !type.isNull() && type.toInt() == bankAccountType))
             transactionCleardate = transactiondate;
-        const QDate clearDate = Void ? QDate::currentDate() : transactionCleardate;
+        // The register's columns hold calendar days.
+        const QDate clearDate = Void ? QDate::currentDate() : transactionCleardate.date();
         db->execute(
             QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, Check_Number, "
                            "Payment_To, payment_to_person, payment_to_other, transaction_Date, "
@@ -168,7 +169,7 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {id, account().id, registerValue(CheckNumber), registerValue(PaymentTo().companyid),
              registerValue(paymenttoCust().id()), registerValue(paymentToOther().id()),
-             transactiondate, Void, registerValue(memo), doNotAddToQB, registerValue(qbid),
+             transactiondate.date(), Void, registerValue(memo), doNotAddToQB, registerValue(qbid),
              qbid.isEmpty() ? QVariant() : QVariant(EditSequence),
              clearDate == EmptyDates::noDate() ? QVariant() : QVariant(clearDate),
              registerValue(groupId), toPrint});

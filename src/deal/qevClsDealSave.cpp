@@ -433,7 +433,7 @@ bool qevClsDeal::queuePayoffCheck(const qevClsTradeIn& tradeIn, qevClsErrorMsgs&
     qevClsPendingCheck pending;
     qevClsTransaction& check = pending.check();
     check.toPrint = true;
-    check.transactiondate = car.buyDate();
+    check.transactiondate = car.buyDate().startOfDay();
     check.memo = QStringLiteral("Payoff for tradein:") + car.carInfo();
     auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
     check.list().Add(tradeIn.TradeInPayoff(), car.carInfo(),

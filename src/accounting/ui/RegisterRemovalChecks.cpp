@@ -71,6 +71,6 @@ CheckEditor::Outcome RegisterRemovalChecks::editCheck(qint32 checkId, qint64 sto
     outcome.number = now->CheckNumber;
     outcome.payee = now->Payee();
     outcome.total = now->total();
-    outcome.date = now->transactiondate;
+    outcome.date = now->transactiondate.date();
     return outcome;
 }

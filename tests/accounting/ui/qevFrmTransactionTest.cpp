@@ -294,7 +294,7 @@ TEST_F(TransactionWindowTest, AStoredCheckIsVoidedRevertedAndDeleted)
 {
     auto stored = std::make_unique<qevClsTransaction>();
     stored->account().id = bank;
-    stored->transactiondate = QDate(2026, 3, 1);
+    stored->transactiondate = QDate(2026, 3, 1).startOfDay();
     stored->CheckNumber = u"1001"_s;
     stored->memo = QString(98, u'm');
     auto line = std::make_shared<qevClsAccount>();
@@ -511,7 +511,7 @@ TEST_F(TransactionWindowTest, AQueuedCheckIsChosenWrittenAndLeavesTheQueue)
     vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
     for (const double amount : {4500.0, 80.0}) {
         qevClsPendingCheck pending;
-        pending.check().transactiondate = QDate(2026, 3, 2);
+        pending.check().transactiondate = QDate(2026, 3, 2).startOfDay();
         pending.check().toPrint = true;
         pending.check().memo = u"Purchase"_s;
         auto costs = std::make_shared<qevClsAccount>();
@@ -604,7 +604,7 @@ TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
     for (const auto& [amount, date] : amounts) {
         qevClsTransaction stored;
         stored.account().id = bank;
-        stored.transactiondate = date;
+        stored.transactiondate = date.startOfDay();
         stored.toPrint = true;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
@@ -659,7 +659,7 @@ TEST_F(TransactionWindowTest, ThePrintSummaryCountsAndTotalsTheTickedChecks)
     for (const auto& [account, amount] : queued) {
         qevClsTransaction stored;
         stored.account().id = account;
-        stored.transactiondate = QDate(2026, 3, 2);
+        stored.transactiondate = QDate(2026, 3, 2).startOfDay();
         stored.toPrint = true;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
@@ -699,7 +699,7 @@ TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccou
     const auto queue = [](qint32 account, const QString& number, qint32 expenseAccount) {
         qevClsTransaction stored;
         stored.account().id = account;
-        stored.transactiondate = QDate(2026, 3, 2);
+        stored.transactiondate = QDate(2026, 3, 2).startOfDay();
         stored.toPrint = number.isEmpty();
         stored.CheckNumber = number;
         auto line = std::make_shared<qevClsAccount>();
@@ -771,7 +771,7 @@ TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
     vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
     qevClsTransaction stored;
     stored.account().id = bank;
-    stored.transactiondate = QDate(2026, 3, 1);
+    stored.transactiondate = QDate(2026, 3, 1).startOfDay();
     stored.list().Add(300, QString(), std::make_shared<qevClsAccount>(), 12);
     qevClsErrorMsgs errmsgs;
     ASSERT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
@@ -803,7 +803,7 @@ TEST_F(TransactionWindowTest, ACheckOpenedOnItsOwnUsesAndKeepsTheLastCheckAccoun
 {
     const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
     qevClsPendingCheck queued;
-    queued.check().transactiondate = QDate(2026, 3, 2);
+    queued.check().transactiondate = QDate(2026, 3, 2).startOfDay();
     queued.check().toPrint = true;
     auto costs = std::make_shared<qevClsAccount>();
     costs->id = expense;
@@ -814,7 +814,7 @@ TEST_F(TransactionWindowTest, ACheckOpenedOnItsOwnUsesAndKeepsTheLastCheckAccoun
     const auto storeCheck = [this] {
         qevClsTransaction stored;
         stored.account().id = bank;
-        stored.transactiondate = QDate(2026, 3, 1);
+        stored.transactiondate = QDate(2026, 3, 1).startOfDay();
         stored.CheckNumber = u"1001"_s;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
@@ -931,7 +931,7 @@ TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
 {
     qevClsTransaction stored;
     stored.account().id = bank;
-    stored.transactiondate = QDate(2026, 3, 1);
+    stored.transactiondate = QDate(2026, 3, 1).startOfDay();
     stored.CheckNumber = u"1001"_s;
     auto line = std::make_shared<qevClsAccount>();
     line->id = expense;
@@ -976,7 +976,7 @@ TEST_F(TransactionWindowTest, ACheckDeletedSinceTheRegisterWasReadLeavesItsLine)
 {
     qevClsTransaction stored;
     stored.account().id = bank;
-    stored.transactiondate = QDate(2026, 3, 1);
+    stored.transactiondate = QDate(2026, 3, 1).startOfDay();
     stored.CheckNumber = u"1001"_s;
     auto line = std::make_shared<qevClsAccount>();
     line->id = expense;
@@ -1069,7 +1069,7 @@ TEST_F(TransactionWindowTest, ACheckChangedFromItsRegisterLineUpdatesTheLine)
         SCOPED_TRACE(example.name);
         qevClsTransaction stored;
         stored.account().id = bank;
-        stored.transactiondate = QDate(2026, 3, 1);
+        stored.transactiondate = QDate(2026, 3, 1).startOfDay();
         stored.CheckNumber = u"1001"_s;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
@@ -1222,7 +1222,7 @@ TEST_F(TransactionWindowTest, NextAndPreviousStopAtTheEndsOfTheRegister)
     for (const QString& number : {u"601"_s, u"602"_s}) {
         qevClsTransaction stored;
         stored.account().id = bank;
-        stored.transactiondate = QDate(2026, 3, 1);
+        stored.transactiondate = QDate(2026, 3, 1).startOfDay();
         stored.CheckNumber = number;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
