@@ -177,8 +177,10 @@ void qevClsTransactionList::fillList()
         add(QStringLiteral("void = ?"), true);
     if (accountID != -1)
         add(QStringLiteral("\"transactionregister.tblaccounts.id\" = ?"), accountID);
+    // The dates carry a time of day: a range's last day is bounded by the day
+    // after, so a transaction later that day is in it.
     if (transactionEndDate != none)
-        add(QStringLiteral("transaction_Date <= ?"), transactionEndDate);
+        add(QStringLiteral("transaction_Date < ?"), transactionEndDate.addDays(1));
     if (!minCheckNumber.isEmpty())
         add(QStringLiteral("Check_Number >= ?"), minCheckNumber);
     if (!maxCheckNumber.isEmpty())
@@ -188,7 +190,7 @@ void qevClsTransactionList::fillList()
     if (showFundTransfersOnly)
         add(QStringLiteral("fundtransfer = ?"), true);
     if (clearEndDate != none)
-        add(QStringLiteral("Clear_date <= ?"), clearEndDate);
+        add(QStringLiteral("Clear_date < ?"), clearEndDate.addDays(1));
     if (clearStartDate != none)
         add(QStringLiteral("Clear_date >= ?"), clearStartDate);
     if (companyid != -1)
@@ -212,8 +214,8 @@ void qevClsTransactionList::fillList()
                            "tblTransactionLines WHERE stockNum = ?)"),
             stocknum);
     if (notClearedOnly) {
-        where.append(QStringLiteral("(Clear_date IS NULL OR Clear_date = ? OR Clear_date > ?)"));
-        values << none << QDate::currentDate();
+        where.append(QStringLiteral("(Clear_date IS NULL OR Clear_date = ? OR Clear_date >= ?)"));
+        values << none << QDate::currentDate().addDays(1);
     }
     if (accountingId != -1)
         add(QStringLiteral("\"tbltransactionregister.id\" IN (SELECT transactionID FROM "

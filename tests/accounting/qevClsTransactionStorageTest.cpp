@@ -51,6 +51,36 @@ TEST_F(TransactionStorageTest, NewTransactionsTakeIdsOneAndTwoAndComeBackWhole)
     EXPECT_EQ(untouched.memo, u"kept"_s);
 }
 
+// A card charge taken at 3:15 PM is stored with its time of day, cleared at
+// that moment, and found by a search ending on its day.
+TEST_F(TransactionStorageTest, ATimeOfDayIsStoredAndTheLastDayOfASearchHoldsIt)
+{
+    const QDate day(2024, 3, 1);
+    auto charge = check(card, {{40, expense}});
+    charge->transactiondate = QDateTime(day, QTime(15, 15));
+    store(*charge);
+    auto morning = check(card, {{25, expense}});
+    morning->transactiondate = QDateTime(day, QTime(9, 0));
+    store(*morning);
+
+    qevClsTransaction loaded;
+    loaded.fromID(charge->id);
+    EXPECT_EQ(loaded.transactiondate, QDateTime(day, QTime(15, 15)));
+    EXPECT_EQ(loaded.transactionCleardate, QDateTime(day, QTime(15, 15)));
+    EXPECT_EQ(loaded.compare(*morning), 1);
+
+    qevClsTransactionList found;
+    found.transactionStartdate = day;
+    found.transactionEndDate = day;
+    found.clearStartDate = day;
+    found.clearEndDate = day;
+    found.fillList();
+    ASSERT_EQ(found.Count(), 2);
+    EXPECT_EQ(found.item(1)->id, charge->id);
+    EXPECT_EQ(found.item(1)->transactiondate, QDateTime(day, QTime(15, 15)));
+    EXPECT_EQ(found.item(2)->transactiondate, QDateTime(day, QTime(9, 0)));
+}
+
 TEST_F(TransactionStorageTest, ClearDatesFollowTheKindOfAccount)
 {
     auto charge = check(card, {{40, expense}});
