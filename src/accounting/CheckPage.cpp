@@ -136,7 +136,8 @@ void CheckPage::paint(const qevClsTransaction& check, fuvCtlPainter& painter,
     };
     field(x0 + 1330, y0 + 2050, 8208, alignLeft, check.Payee());
     field(interiorWidth - 1932, y0 + 2050, 1872, alignRight, total);
-    field(interiorWidth - 1932, y0 + 1330, 1872, alignRight, dateText(check.transactiondate));
+    field(interiorWidth - 1932, y0 + 1330, 1872, alignRight,
+          dateText(check.transactiondate.date()));
     field(0, y0 + 2475, interiorWidth - 1080, alignLeft, wordsOf(check.total()));
     box(painter, 480, y0 + 3925 - lineHeight, interiorWidth - 4800, 0, alignLeft);
     drawFieldLine(check, painter, interiorWidth - 4800);
@@ -199,7 +200,7 @@ void CheckPage::paintStub(const qevClsTransaction& check, fuvCtlPainter& painter
     painter.DrawText(words);
     painter.setBaseline(0);
     painter.setAlignment(alignRight);
-    QString date = dateText(check.transactiondate) + checkLineBreak;
+    QString date = dateText(check.transactiondate.date()) + checkLineBreak;
     painter.DrawText(date);
     text(painter, amountText(check.total()));
     box(painter, 0, top + 3 * lineHeight, width, 3800 - 3 * lineHeight, alignLeft);

@@ -47,7 +47,7 @@ void qevClsCashedCheck::setTransaction(std::shared_ptr<qevClsTransaction> transa
 void qevClsCashedCheck::setCashedCheckDate(const QDateTime& when)
 {
     m_date = when;
-    m_transaction->transactiondate = when.date();
+    m_transaction->transactiondate = when;
 }
 
 qint32 qevClsCashedCheck::accountID() const
@@ -313,11 +313,7 @@ void qevClsCashedCheck::ImportElement(const QDomElement& element)
     m_transaction->ImportElement(element.firstChildElement(QStringLiteral("qevClsTransaction")));
     m_employee->ImportElement(element.firstChildElement(QStringLiteral("qevClsEmployee")));
     m_toAccount->ImportElement(element.firstChildElement(QStringLiteral("qevClsAccount")));
-    const QDateTime cashed = ValueText::toDateTime(fuvModXml::nodeText(
-        element.firstChildElement(QStringLiteral("qevClsTransaction")), QStringLiteral("date")));
-    m_date = cashed.isValid() && cashed.date() == m_transaction->transactiondate
-                 ? cashed
-                 : QDateTime(m_transaction->transactiondate, QTime(0, 0));
+    m_date = m_transaction->transactiondate;
     const auto text = [&](const QString& tag) {
         return fuvModXml::nodeText(element, tag);
     };

@@ -123,6 +123,12 @@ void qevClsTransaction::setPaymentToOther(std::shared_ptr<qevClsOtherName> other
     m_other = std::move(other);
 }
 
+void qevClsTransaction::setTransactionDay(const QDate& day)
+{
+    if (day != transactiondate.date())
+        transactiondate = day.startOfDay();
+}
+
 QString qevClsTransaction::Payee() const
 {
     if (PaymentTo().companyid > 1)
@@ -158,8 +164,8 @@ QDomElement qevClsTransaction::ExportElement(const QString& ElementName) const
     element.appendChild(PaymentTo().ExportElement(QStringLiteral("qevClsCompany")));
     element.appendChild(paymenttoCust().ExportElement(QStringLiteral("qevClsPerson")));
     element.appendChild(paymentToOther().ExportElement(QStringLiteral("qevClsOtherName")));
-    addText(element, QStringLiteral("clearDate"), ValueText::fromDate(transactionCleardate));
-    addText(element, QStringLiteral("date"), ValueText::fromDate(transactiondate));
+    addText(element, QStringLiteral("clearDate"), ValueText::fromDateTime(transactionCleardate));
+    addText(element, QStringLiteral("date"), ValueText::fromDateTime(transactiondate));
     addText(element, QStringLiteral("checkNumber"), CheckNumber);
     addText(element, QStringLiteral("id"), ValueText::fromLong(id));
     addText(element, QStringLiteral("void"), ValueText::fromBool(Void));
@@ -200,7 +206,7 @@ void qevClsTransaction::ImportElement(const QDomElement& element)
     memo = text(QStringLiteral("memo"));
     if (shortChange) {
         // One amount on one account, the payee by id.
-        transactiondate = ValueText::toDate(text(QStringLiteral("transactionDate")));
+        transactiondate = ValueText::toDateTime(text(QStringLiteral("transactionDate")));
         list().Clear();
         auto lineAccount = std::make_shared<qevClsAccount>();
         lineAccount->id = ValueText::toLong(text(QStringLiteral("lineAccountID")));
@@ -209,8 +215,10 @@ void qevClsTransaction::ImportElement(const QDomElement& element)
             paymenttoCust().setId(ValueText::toLong(text(QStringLiteral("payee"))));
         return;
     }
-    transactionCleardate = ValueText::toDate(text(QStringLiteral("clearDate")));
-    transactiondate = ValueText::toDate(text(QStringLiteral("date")));
+    // Texts written before the time of day was kept hold the date alone,
+    // which reads as midnight.
+    transactionCleardate = ValueText::toDateTime(text(QStringLiteral("clearDate")));
+    transactiondate = ValueText::toDateTime(text(QStringLiteral("date")));
     CheckNumber = text(QStringLiteral("checkNumber"));
     Void = ValueText::toBool(text(QStringLiteral("void")));
     qbid = text(QStringLiteral("qbid"));

@@ -3,7 +3,9 @@
 #include "common/EmptyDates.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTime>
 #include <memory>
 #include <optional>
 
@@ -47,9 +49,10 @@ public:
     void shareObjectsOf(const qevClsTransaction& other);
 
     qint32 id = -1;
-    QDate transactiondate = QDate(1899, 12, 30);
+    // Both dates carry a time of day: midnight stands for the date alone.
+    QDateTime transactiondate = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
     // 1/1/1900: not cleared.
-    QDate transactionCleardate = EmptyDates::noDate();
+    QDateTime transactionCleardate = QDateTime(EmptyDates::noDate(), QTime(0, 0));
     QString CheckNumber;
     QString memo;
     bool Void = false;
@@ -61,6 +64,10 @@ public:
     qint32 EditSequence = 0;
     QString changeJournalID;
     bool doNotAddToQB = false;
+
+    // Dates the transaction on a day the user picked: the day it already
+    // has keeps its time of day, another day starts at midnight.
+    void setTransactionDay(const QDate& day);
 
     // The company when its id is above 1, else the customer when above 0,
     // else the other name.

@@ -116,10 +116,10 @@ std::shared_ptr<qevClsTransaction> transactionOf(const Recordset& row)
     if (!row.isNull(QStringLiteral("check_number")))
         check->CheckNumber = row.text(QStringLiteral("check_number"));
     check->doNotAddToQB = row.toBool(QStringLiteral("noqb"));
-    check->transactiondate = row.toDate(QStringLiteral("transaction_date"));
+    check->transactiondate = row.toDateTime(QStringLiteral("transaction_date"));
     check->Void = row.toBool(QStringLiteral("void"));
     if (!row.isNull(QStringLiteral("clear_date")))
-        check->transactionCleardate = row.toDate(QStringLiteral("clear_date"));
+        check->transactionCleardate = row.toDateTime(QStringLiteral("clear_date"));
     check->setAccount(registerAccountOf(row));
     fillPayees(*check, row);
     return check;
@@ -177,8 +177,10 @@ void qevClsTransactionList::fillList()
         add(QStringLiteral("void = ?"), true);
     if (accountID != -1)
         add(QStringLiteral("\"transactionregister.tblaccounts.id\" = ?"), accountID);
+    // The dates carry a time of day: a range's last day is bounded by the day
+    // after, so a transaction later that day is in it.
     if (transactionEndDate != none)
-        add(QStringLiteral("transaction_Date <= ?"), transactionEndDate);
+        add(QStringLiteral("transaction_Date < ?"), transactionEndDate.addDays(1));
     if (!minCheckNumber.isEmpty())
         add(QStringLiteral("Check_Number >= ?"), minCheckNumber);
     if (!maxCheckNumber.isEmpty())
@@ -188,7 +190,7 @@ void qevClsTransactionList::fillList()
     if (showFundTransfersOnly)
         add(QStringLiteral("fundtransfer = ?"), true);
     if (clearEndDate != none)
-        add(QStringLiteral("Clear_date <= ?"), clearEndDate);
+        add(QStringLiteral("Clear_date < ?"), clearEndDate.addDays(1));
     if (clearStartDate != none)
         add(QStringLiteral("Clear_date >= ?"), clearStartDate);
     if (companyid != -1)
@@ -212,8 +214,8 @@ void qevClsTransactionList::fillList()
                            "tblTransactionLines WHERE stockNum = ?)"),
             stocknum);
     if (notClearedOnly) {
-        where.append(QStringLiteral("(Clear_date IS NULL OR Clear_date = ? OR Clear_date > ?)"));
-        values << none << QDate::currentDate();
+        where.append(QStringLiteral("(Clear_date IS NULL OR Clear_date = ? OR Clear_date >= ?)"));
+        values << none << QDate::currentDate().addDays(1);
     }
     if (accountingId != -1)
         add(QStringLiteral("\"tbltransactionregister.id\" IN (SELECT transactionID FROM "
@@ -256,9 +258,9 @@ qevClsTransactionList::addTransaction(const qevClsTransaction& transaction)
 }
 
 std::shared_ptr<qevClsTransaction> qevClsTransactionList::Add(
-    const QString& CheckNumber, const QDate& transactionCleardate, qint32 id,
+    const QString& CheckNumber, const QDateTime& transactionCleardate, qint32 id,
     std::shared_ptr<qevClsTransactionLineList> list, std::shared_ptr<qevClsAccount> account,
-    std::shared_ptr<qevClsCompany> PaymentTo, const QDate& transactiondate, bool Void,
+    std::shared_ptr<qevClsCompany> PaymentTo, const QDateTime& transactiondate, bool Void,
     const QString& qbid, qint32 EditSequence, std::shared_ptr<qevClsPerson> paymenttoCust,
     bool doNotAddToQB, const QString& memo, bool toPrint,
     std::shared_ptr<qevClsOtherName> paymentToOther)
@@ -337,7 +339,7 @@ void qevClsTransactionList::showInGrid(
     int row = 0;
     for (const auto& [check, key] : rows) {
         ++row;
-        grid.setText(row, 0, ValueText::fromDate(check->transactiondate));
+        grid.setText(row, 0, ValueText::fromDate(check->transactiondate.date()));
         grid.setText(row, 1, check->CheckNumber);
         grid.setText(row, 2, check->Payee());
         grid.setText(row, 3, check->memo);
@@ -409,7 +411,7 @@ void qevClsTransactionList::getLastCheck()
     qevClsTransaction check;
     check.CheckNumber = QString::number(registerInt(row, QStringLiteral("Check_Number"), 0));
     check.id = 1;
-    check.transactiondate = EmptyDates::noDate();
+    check.transactiondate = EmptyDates::noDate().startOfDay();
     check.qbid = registerText(row, QStringLiteral("qbid"));
     check.EditSequence = registerInt(row, QStringLiteral("editsequence"), 0);
     check.doNotAddToQB = row.toBool(QStringLiteral("noQB"));

@@ -3,6 +3,7 @@
 #include "common/EmptyDates.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -63,9 +64,9 @@ public:
     // A new transaction of these values holding the given objects themselves
     // (shared, not copied), appended and returned.
     std::shared_ptr<qevClsTransaction>
-    Add(const QString& CheckNumber, const QDate& transactionCleardate, qint32 id,
+    Add(const QString& CheckNumber, const QDateTime& transactionCleardate, qint32 id,
         std::shared_ptr<qevClsTransactionLineList> list, std::shared_ptr<qevClsAccount> account,
-        std::shared_ptr<qevClsCompany> PaymentTo, const QDate& transactiondate, bool Void,
+        std::shared_ptr<qevClsCompany> PaymentTo, const QDateTime& transactiondate, bool Void,
         const QString& qbid, qint32 EditSequence, std::shared_ptr<qevClsPerson> paymenttoCust,
         bool doNotAddToQB, const QString& memo, bool toPrint,
         std::shared_ptr<qevClsOtherName> paymentToOther);

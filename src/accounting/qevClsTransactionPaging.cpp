@@ -94,7 +94,7 @@ void qevClsTransaction::clearForPaging()
     id = -1;
     qbid.clear();
     EditSequence = 0;
-    transactiondate = QDate::currentDate();
+    transactiondate = QDate::currentDate().startOfDay();
     Void = false;
     toPrint = false;
     memo.clear();

@@ -19,6 +19,8 @@
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
+#include <QDateTime>
+#include <QTime>
 #include <memory>
 
 namespace {
@@ -33,6 +35,17 @@ QVariant registerValue(qint32 value)
 QVariant registerValue(const QString& text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// A register date as stored: the date alone at midnight, so that a day
+// equals its own bound on either engine, else the date and the time to the
+// whole second, the finest step every stored and written form keeps.
+QVariant registerMoment(const QDateTime& moment)
+{
+    const QTime time = moment.time();
+    if (time == QTime(0, 0))
+        return moment.date();
+    return QDateTime(moment.date(), QTime(time.hour(), time.minute(), time.second()));
 }
 
 // The stored version of a transaction, read before anything changes.
@@ -157,10 +170,10 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
                 NextId::of(*db, QStringLiteral("tblTransactionRegister"), QStringLiteral("ID")));
         const QVariant type = db->scalar(
             QStringLiteral("SELECT AccountTypeID FROM tblAccounts WHERE ID = ?"), {account().id});
-        if (transactionCleardate == EmptyDates::noDate() &&
+        if (transactionCleardate.date() == EmptyDates::noDate() &&
             !(type.isValid() && !type.isNull() && type.toInt() == bankAccountType))
             transactionCleardate = transactiondate;
-        const QDate clearDate = Void ? QDate::currentDate() : transactionCleardate;
+        const QDateTime clearDate = Void ? QDate::currentDate().startOfDay() : transactionCleardate;
         db->execute(
             QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, Check_Number, "
                            "Payment_To, payment_to_person, payment_to_other, transaction_Date, "
@@ -168,9 +181,9 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {id, account().id, registerValue(CheckNumber), registerValue(PaymentTo().companyid),
              registerValue(paymenttoCust().id()), registerValue(paymentToOther().id()),
-             transactiondate, Void, registerValue(memo), doNotAddToQB, registerValue(qbid),
-             qbid.isEmpty() ? QVariant() : QVariant(EditSequence),
-             clearDate == EmptyDates::noDate() ? QVariant() : QVariant(clearDate),
+             registerMoment(transactiondate), Void, registerValue(memo), doNotAddToQB,
+             registerValue(qbid), qbid.isEmpty() ? QVariant() : QVariant(EditSequence),
+             clearDate.date() == EmptyDates::noDate() ? QVariant() : registerMoment(clearDate),
              registerValue(groupId), toPrint});
         if (!list().addToDB(id, errmsgs))
             return false;

@@ -499,7 +499,8 @@ void qevclsAccountDetailList::fillChecks()
     if (minDate != EmptyDates::noDate())
         add(u"tr.transaction_Date >= ?"_s, minDate);
     if (maxDate != EmptyDates::noDate())
-        add(u"tr.transaction_Date <= ?"_s, maxDate);
+        // A check dated later on the last day is in the range.
+        add(u"tr.transaction_Date < ?"_s, maxDate.addDays(1));
     const QString totals = u"tr.ID IN (SELECT transactionID FROM tblTransactionLines "
                            u"GROUP BY transactionID HAVING SUM(amount) "_s;
     if (maxAmount != -1)

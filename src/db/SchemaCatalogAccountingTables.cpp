@@ -70,9 +70,10 @@ QList<TableDefinition> registerTables()
         {u"tblTransactionRegister"_s,
          {integer(u"ID"_s), integer(u"AccountID"_s), text(u"Check_Number"_s),
           integer(u"Payment_To"_s), integer(u"payment_to_person"_s), integer(u"payment_to_other"_s),
-          date(u"transaction_Date"_s), boolean(u"void"_s), text(u"memo"_s, 100), boolean(u"noQB"_s),
-          text(u"qbid"_s), integer(u"editsequence"_s), date(u"Clear_date"_s),
-          integer(u"Group_ID"_s), boolean(u"toprint"_s), text(u"changeJournalqbID"_s), lockedBy()},
+          dateTime(u"transaction_Date"_s), boolean(u"void"_s), text(u"memo"_s, 100),
+          boolean(u"noQB"_s), text(u"qbid"_s), integer(u"editsequence"_s),
+          dateTime(u"Clear_date"_s), integer(u"Group_ID"_s), boolean(u"toprint"_s),
+          text(u"changeJournalqbID"_s), lockedBy()},
          {u"ID"_s},
          {index(u"ix_tblTransactionRegister_account"_s, {u"AccountID"_s})}},
         // Lines are found by their transaction; the surrogate id is only the

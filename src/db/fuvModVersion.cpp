@@ -405,6 +405,53 @@ void fuvModVersion::ensureNoteTimeOfDay()
     }
 }
 
+// Register transactions keep the time of day they are dated and cleared
+// with. As for the payments, only a server's columns change type, and the
+// saved queries over the register are made again around the change, all in
+// one unit of work.
+void fuvModVersion::ensureRegisterTimeOfDay()
+{
+    const QString table = QStringLiteral("tblTransactionRegister");
+    const QStringList columns{QStringLiteral("transaction_Date"), QStringLiteral("Clear_date")};
+    const auto withoutTime = [&](DbConnection& connection) {
+        return std::any_of(columns.cbegin(), columns.cend(), [&](const QString& column) {
+            return columnWithoutTime(connection, table.toLower(), column.toLower());
+        });
+    };
+    {
+        const auto db = Module1::getDatabase();
+        if (db->dialect().engine() != SqlEngine::Postgres || !db->hasTable(table) ||
+            !withoutTime(*db))
+            return;
+    }
+    QList<ViewDefinition> readers;
+    for (const ViewDefinition& view : SchemaCatalog::views())
+        if (view.select.contains(table, Qt::CaseInsensitive))
+            readers.append(view);
+    try {
+        TransactionScope transaction;
+        DbConnection& connection = *transaction.connection();
+        if (!withoutTime(connection))
+            return;
+        for (auto view = readers.crbegin(); view != readers.crend(); ++view)
+            connection.execute(QStringLiteral("DROP VIEW IF EXISTS %1")
+                                   .arg(SchemaBuilder::identifier(view->name)));
+        for (const QString& column : columns) {
+            const ColumnDefinition* definition = SchemaCatalog::findColumn(table, column);
+            connection.execute(
+                QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3")
+                    .arg(SchemaBuilder::identifier(table), SchemaBuilder::identifier(column),
+                         SchemaBuilder::columnType(*definition, SqlEngine::Postgres)));
+        }
+        for (const ViewDefinition& view : readers)
+            connection.execute(SchemaBuilder::createViewStatement(view));
+        transaction.commit();
+    } catch (const DbException&) {
+        // Another workstation is reading the register: the next start tries
+        // again.
+    }
+}
+
 // The deals' index by VIN holds the sale day as well, so each vehicle's
 // latest sale (the status query) is read from the index alone. Older
 // databases have the index by VIN only: it makes way for the wider one, which
@@ -493,6 +540,7 @@ void fuvModVersion::runUpgrades()
     ensureLateCounterBefore();
     ensurePaymentTimeOfDay();
     ensureNoteTimeOfDay();
+    ensureRegisterTimeOfDay();
     ensureDealSaleIndex();
     ensureServerRequests();
     ensureDepositBalances();

@@ -36,6 +36,7 @@ void ensureSurchargeRate();
 void ensureLateCounterBefore();
 void ensurePaymentTimeOfDay();
 void ensureNoteTimeOfDay();
+void ensureRegisterTimeOfDay();
 void ensureDealSaleIndex();
 void ensureServerRequests();
 void ensureDepositBalances();

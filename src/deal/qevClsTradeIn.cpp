@@ -233,7 +233,7 @@ bool qevClsTradeIn::queuePayoffCheck(qevClsErrorMsgs& errmsgs) const
     qevClsPendingCheck pending;
     qevClsTransaction& check = pending.check();
     check.toPrint = true;
-    check.transactiondate = car.buyDate();
+    check.transactiondate = car.buyDate().startOfDay();
     check.memo = QStringLiteral("Payoff for tradein:") + car.carInfo();
     auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
     check.list().Add(m_tradeInPayoff, car.carInfo(),

@@ -294,7 +294,7 @@ void qevClsVehicleValueMemberList::addChecksAndLedger(
     checks.stocknum = stock;
     checks.fillList();
     for (const auto& check : checks)
-        lines.Add(dayOf(check->transactiondate), -check->total(), check->memo, types.at(4));
+        lines.Add(dayOf(check->transactiondate.date()), -check->total(), check->memo, types.at(4));
 
     // A repair bill counts its labour and tax: its parts, outside repair and
     // towing are paid through checks of their own.

@@ -221,7 +221,7 @@ void qevClsQuickBooks::importCheck(const QbRecord& check, qevClsErrorMsgs& errms
 {
     qevClsTransaction imported;
     imported.account().fromQBID(check.value(QbField::accountListId));
-    imported.transactiondate = packageDate(check.value(QbField::txnDate));
+    imported.transactiondate = packageDate(check.value(QbField::txnDate)).startOfDay();
     if (check.has(QbField::memo))
         imported.memo = check.value(QbField::memo);
     // The package's reference number is not taken over: the imported

@@ -111,7 +111,7 @@ bool fillCheck(qevClsTransaction& transaction, QbRequest& request, qevClsErrorMs
     if (!checkPayee(transaction, request, errmsgs))
         return false;
     request.set(QbField::memo, transaction.memo);
-    request.set(QbField::txnDate, dateText(transaction.transactiondate));
+    request.set(QbField::txnDate, dateText(transaction.transactiondate.date()));
     request.set(QbField::toBePrinted, u"0"_s);
     // An empty text clears the package's reference number.
     request.set(QbField::refNumber, transaction.CheckNumber);
@@ -141,7 +141,7 @@ void fillCharge(qevClsTransaction& transaction, QbRequest& request, qint32 inven
         request.set(QbField::payeeListId, company.qbid);
     else if (transaction.paymenttoCust().id() != -1)
         request.set(QbField::payeeListId, transaction.paymenttoCust().qbid());
-    request.set(QbField::txnDate, dateText(transaction.transactiondate));
+    request.set(QbField::txnDate, dateText(transaction.transactiondate.date()));
     request.set(QbField::accountListId, transaction.account().qbid);
     for (const auto& line : linesOf(transaction)) {
         QMap<QString, QString>& sent = request.appendLine();

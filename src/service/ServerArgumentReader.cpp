@@ -158,7 +158,7 @@ void ServerArgumentReader::checkRecord(const qevClsInternetMsg& request, qint32 
 {
     if (check.account().id <= 0)
         throw refusal(request, position, QStringLiteral("the check names no account"));
-    if (!check.transactiondate.isValid() || check.transactiondate <= ValueText::zeroDate())
+    if (!check.transactiondate.isValid() || check.transactiondate.date() <= ValueText::zeroDate())
         throw refusal(request, position, QStringLiteral("the check has no date"));
     for (const auto& line : check.list()) {
         if (!amountFits(line->amount))

@@ -20,7 +20,7 @@ bool queuePurchaseCheck(const qevClsCar& car, qevClsErrorMsgs& errmsgs)
     auto dealer = std::make_shared<qevClsCompany>();
     dealer->copy(car.DealerSource());
     check.setPaymentTo(dealer);
-    check.transactiondate = car.buyDate();
+    check.transactiondate = car.buyDate().startOfDay();
     check.toPrint = true;
     auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
     check.list().Add(car.BuyAmount(), car.carInfo(),

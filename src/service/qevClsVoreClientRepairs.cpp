@@ -78,7 +78,7 @@ bool queueRepairChecks(const qevClsRepair& repair, bool sold, qevClsErrorMsgs& e
         qevClsTransaction& check = pending.check();
         if (cost.payee)
             check.setPaymentTo(cost.payee);
-        check.transactiondate = repair.repairDate;
+        check.transactiondate = repair.repairDate.startOfDay();
         check.toPrint = true;
         check.list().Add(amount, memo, lineAccount, repair.stocknum);
         if (!pending.addToDB(errmsgs))

@@ -123,7 +123,7 @@ TEST_F(CheckPageTest, APrintedCheckCarriesItsFieldsAndTwoStubsButNoNumber)
     auto made = check(bank, {{1000, expense}, {234.56, inventory}}, u"1001"_s);
     made->PaymentTo().companyid = 9;
     made->PaymentTo().companyName = u"Acme"_s;
-    made->transactiondate = QDate(2026, 3, 5);
+    made->transactiondate = QDate(2026, 3, 5).startOfDay();
     made->list().item(1)->account->acctName = u"Office"_s;
     made->list().item(2)->account->acctName = u"Inventory"_s;
     const QList<Word> words = printedWords(*made, u"check-page.pdf"_s);

@@ -32,7 +32,7 @@ RegisterTest::check(qint32 account, const std::vector<Line>& lines, const QStrin
 {
     auto made = std::make_unique<qevClsTransaction>();
     made->account().id = account;
-    made->transactiondate = QDate(2024, 3, 1);
+    made->transactiondate = QDate(2024, 3, 1).startOfDay();
     made->CheckNumber = number;
     for (const Line& line : lines) {
         auto lineAccount = std::make_shared<qevClsAccount>();

@@ -265,7 +265,7 @@ TEST_F(DepositTest, CashedCheckTextFormKeepsTheTimeOfDay)
     qevClsCashedCheck copy;
     copy.FromString(check->ToString());
     EXPECT_EQ(copy.CashedCheckDate(), when);
-    EXPECT_EQ(copy.Transaction().transactiondate, when.date());
+    EXPECT_EQ(copy.Transaction().transactiondate, when);
 
     qevClsCashedChecks list;
     list.addCashedCheck(*check);

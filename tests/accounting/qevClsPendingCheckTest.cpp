@@ -57,7 +57,7 @@ TEST_F(PendingCheckTest, AQueuedCheckTakesTheNextIdAndKeepsTheWholeTransaction)
     auto company = std::make_shared<qevClsCompany>();
     company->companyid = 9;
     check.setPaymentTo(company);
-    check.transactiondate = QDate(2024, 5, 6);
+    check.transactiondate = QDate(2024, 5, 6).startOfDay();
     check.memo = QStringLiteral("Towing for stock #12");
     check.toPrint = true;
     auto account = std::make_shared<qevClsAccount>();
@@ -94,7 +94,7 @@ TEST_F(PendingCheckTest, AnIdAlreadyListedIsNotAddedAgain)
     EXPECT_EQ(list.Count(), 1);
 
     qevClsPendingCheck one;
-    one.check().transactiondate = QDate(2024, 5, 6);
+    one.check().transactiondate = QDate(2024, 5, 6).startOfDay();
     const QString item = one.ToString();
     qevClsPendingCheckList read;
     EXPECT_THROW(read.FromString(u"<qevClsPendingCheckList>"_s + item + item +
@@ -134,7 +134,7 @@ TEST(PendingCheckListTest, TheGridGivesItsColumnsTheirSharesOfTheWidth)
 {
     qevClsPendingCheckList list;
     auto check = std::make_shared<qevClsTransaction>();
-    check->transactiondate = QDate(2026, 3, 2);
+    check->transactiondate = QDate(2026, 3, 2).startOfDay();
     check->CheckNumber = QStringLiteral("1001");
     check->list().Add(1234.5, QString(), std::make_shared<qevClsAccount>(), -1);
     list.Add(4, check);

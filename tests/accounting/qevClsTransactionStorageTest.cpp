@@ -51,11 +51,41 @@ TEST_F(TransactionStorageTest, NewTransactionsTakeIdsOneAndTwoAndComeBackWhole)
     EXPECT_EQ(untouched.memo, u"kept"_s);
 }
 
+// A card charge taken at 3:15 PM is stored with its time of day, cleared at
+// that moment, and found by a search ending on its day.
+TEST_F(TransactionStorageTest, ATimeOfDayIsStoredAndTheLastDayOfASearchHoldsIt)
+{
+    const QDate day(2024, 3, 1);
+    auto charge = check(card, {{40, expense}});
+    charge->transactiondate = QDateTime(day, QTime(15, 15));
+    store(*charge);
+    auto morning = check(card, {{25, expense}});
+    morning->transactiondate = QDateTime(day, QTime(9, 0));
+    store(*morning);
+
+    qevClsTransaction loaded;
+    loaded.fromID(charge->id);
+    EXPECT_EQ(loaded.transactiondate, QDateTime(day, QTime(15, 15)));
+    EXPECT_EQ(loaded.transactionCleardate, QDateTime(day, QTime(15, 15)));
+    EXPECT_EQ(loaded.compare(*morning), 1);
+
+    qevClsTransactionList found;
+    found.transactionStartdate = day;
+    found.transactionEndDate = day;
+    found.clearStartDate = day;
+    found.clearEndDate = day;
+    found.fillList();
+    ASSERT_EQ(found.Count(), 2);
+    EXPECT_EQ(found.item(1)->id, charge->id);
+    EXPECT_EQ(found.item(1)->transactiondate, QDateTime(day, QTime(15, 15)));
+    EXPECT_EQ(found.item(2)->transactiondate, QDateTime(day, QTime(9, 0)));
+}
+
 TEST_F(TransactionStorageTest, ClearDatesFollowTheKindOfAccount)
 {
     auto charge = check(card, {{40, expense}});
     store(*charge);
-    EXPECT_EQ(charge->transactionCleardate, QDate(2024, 3, 1));
+    EXPECT_EQ(charge->transactionCleardate, QDate(2024, 3, 1).startOfDay());
     EXPECT_EQ(value(u"SELECT Clear_date FROM tblTransactionRegister WHERE ID = ?"_s, {charge->id})
                   .toDate(),
               QDate(2024, 3, 1));
@@ -619,9 +649,9 @@ TEST_F(TransactionStorageTest, ListAddHoldsTheGivenObjectsThemselves)
     auto company = std::make_shared<qevClsCompany>();
     auto person = std::make_shared<qevClsPerson>();
     auto other = std::make_shared<qevClsOtherName>();
-    const auto added =
-        checks.Add(u"1001"_s, QDate(2026, 3, 2), 7, lines, account, company, QDate(2026, 3, 1),
-                   true, u"QB"_s, 4, person, true, u"Rent"_s, true, other);
+    const auto added = checks.Add(u"1001"_s, QDate(2026, 3, 2).startOfDay(), 7, lines, account,
+                                  company, QDate(2026, 3, 1).startOfDay(), true, u"QB"_s, 4, person,
+                                  true, u"Rent"_s, true, other);
     ASSERT_EQ(checks.Count(), 1);
     EXPECT_EQ(checks.item(1), added);
     EXPECT_EQ(&added->list(), lines.get());
@@ -630,9 +660,9 @@ TEST_F(TransactionStorageTest, ListAddHoldsTheGivenObjectsThemselves)
     EXPECT_EQ(&added->paymenttoCust(), person.get());
     EXPECT_EQ(&added->paymentToOther(), other.get());
     EXPECT_EQ(added->CheckNumber, u"1001"_s);
-    EXPECT_EQ(added->transactionCleardate, QDate(2026, 3, 2));
+    EXPECT_EQ(added->transactionCleardate, QDate(2026, 3, 2).startOfDay());
     EXPECT_EQ(added->id, 7);
-    EXPECT_EQ(added->transactiondate, QDate(2026, 3, 1));
+    EXPECT_EQ(added->transactiondate, QDate(2026, 3, 1).startOfDay());
     EXPECT_TRUE(added->Void);
     EXPECT_EQ(added->qbid, u"QB"_s);
     EXPECT_EQ(added->EditSequence, 4);
@@ -678,8 +708,8 @@ TEST_F(TransactionStorageTest, TheLastCheckOfTheCheckTableIsItsHighestNumber)
     const auto check = last.item(1);
     EXPECT_EQ(check->CheckNumber, u"105"_s);
     EXPECT_EQ(check->id, 1);
-    EXPECT_EQ(check->transactiondate, QDate(1900, 1, 1));
-    EXPECT_EQ(check->transactionCleardate, QDate(1900, 1, 1));
+    EXPECT_EQ(check->transactiondate, QDate(1900, 1, 1).startOfDay());
+    EXPECT_EQ(check->transactionCleardate, QDate(1900, 1, 1).startOfDay());
     EXPECT_FALSE(check->Void);
     EXPECT_EQ(check->qbid, u"Q105"_s);
     EXPECT_EQ(check->EditSequence, 7);

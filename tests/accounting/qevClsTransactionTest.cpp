@@ -26,7 +26,7 @@ TEST_F(TransactionRecordTest, ANewTransactionHasItsDefaults)
     const qevClsTransaction made;
     EXPECT_EQ(made.id, -1);
     EXPECT_EQ(made.pendingID, -1);
-    EXPECT_EQ(made.transactionCleardate, QDate(1900, 1, 1));
+    EXPECT_EQ(made.transactionCleardate, QDate(1900, 1, 1).startOfDay());
     EXPECT_EQ(made.list().Count(), 0);
     EXPECT_EQ(made.total(), 0);
     EXPECT_TRUE(made.partsHaveSameAccount());
@@ -70,7 +70,7 @@ TEST_F(TransactionRecordTest, TheXmlFormGivesBackEveryField)
     auto made =
         check(bank, {{120, expense, -1, u"Paper"_s}, {30.5, inventory, 12, u"Tires"_s}}, u"1001"_s);
     made->id = 44;
-    made->transactionCleardate = QDate(2024, 3, 9);
+    made->transactionCleardate = QDate(2024, 3, 9).startOfDay();
     made->memo = u"March"_s;
     made->Void = true;
     made->toPrint = true;
@@ -89,7 +89,7 @@ TEST_F(TransactionRecordTest, TheXmlFormGivesBackEveryField)
     EXPECT_EQ(back.ToString(), made->ToString());
     EXPECT_EQ(back.compare(*made), 0);
     EXPECT_EQ(back.pendingID, 3);
-    EXPECT_EQ(back.transactionCleardate, QDate(2024, 3, 9));
+    EXPECT_EQ(back.transactionCleardate, QDate(2024, 3, 9).startOfDay());
     EXPECT_EQ(back.list().item(2)->stockNum(), 12);
     EXPECT_EQ(back.list().item(2)->deal->make, u"Ford"_s);
     // The vehicle comes back classified as it was, for the line rules.
@@ -193,7 +193,7 @@ TEST_F(TransactionRecordTest, TheShortChangeFormOfThePaymentsIsStillRead)
     EXPECT_DOUBLE_EQ(read.total(), 10.5);
     ASSERT_EQ(read.list().Count(), 1);
     EXPECT_EQ(read.list().item(1)->account->id, 15);
-    EXPECT_EQ(read.transactiondate, QDate(2024, 3, 15));
+    EXPECT_EQ(read.transactiondate, QDate(2024, 3, 15).startOfDay());
     EXPECT_EQ(read.paymenttoCust().id(), 8);
 }
 
@@ -204,7 +204,7 @@ TEST_F(TransactionRecordTest, CompareOrdersByTheKeysAndCountsTheOtherName)
     EXPECT_EQ(first->compare(*second), -1);
     EXPECT_EQ(second->compare(*first), 1);
     second->CheckNumber = u"100"_s;
-    second->transactionCleardate = QDate(2024, 5, 1);
+    second->transactionCleardate = QDate(2024, 5, 1).startOfDay();
     EXPECT_EQ(first->compare(*second), 0);
     second->paymentToOther().setId(3);
     EXPECT_NE(first->compare(*second), 0);
@@ -214,6 +214,40 @@ TEST_F(TransactionRecordTest, CompareOrdersByTheKeysAndCountsTheOtherName)
     const auto abc = check(bank, {{1, expense, -1, u"abc"_s}});
     const auto abd = check(bank, {{1, expense, -1, u"abd"_s}});
     EXPECT_EQ(abc->list().compare(abd->list()), -1);
+}
+
+TEST_F(TransactionRecordTest, ATimeOfDayIsKeptInTheRecordItsTextAndTheOrder)
+{
+    const QDate day(2024, 3, 15);
+    const auto afternoon = check(bank, {{10, expense}}, u"100"_s);
+    afternoon->transactiondate = QDateTime(day, QTime(15, 15));
+    afternoon->transactionCleardate = QDateTime(QDate(2024, 3, 18), QTime(10, 5, 30));
+    const QDomElement written = afternoon->ExportElement(u"qevClsTransaction"_s);
+    EXPECT_EQ(fuvModXml::nodeText(written, u"date"_s), u"3/15/2024 3:15:00 PM"_s);
+    EXPECT_EQ(fuvModXml::nodeText(written, u"clearDate"_s), u"3/18/2024 10:05:30 AM"_s);
+
+    qevClsTransaction back;
+    back.FromString(afternoon->ToString());
+    EXPECT_EQ(back.transactiondate, QDateTime(day, QTime(15, 15)));
+    EXPECT_EQ(back.transactionCleardate, QDateTime(QDate(2024, 3, 18), QTime(10, 5, 30)));
+    qevClsTransaction copied;
+    copied.copy(*afternoon);
+    EXPECT_EQ(copied.transactiondate, QDateTime(day, QTime(15, 15)));
+
+    const auto morning = check(bank, {{10, expense}}, u"100"_s);
+    morning->transactiondate = QDateTime(day, QTime(9, 0));
+    EXPECT_EQ(afternoon->compare(*morning), 1);
+    EXPECT_EQ(morning->compare(*afternoon), -1);
+
+    // Midnight is the date alone, and a text holding the date alone (as
+    // every text written before) reads as midnight.
+    morning->transactiondate = QDateTime(day, QTime(0, 0));
+    const QString midnight = morning->ToString();
+    EXPECT_EQ(fuvModXml::nodeText(morning->ExportElement(u"qevClsTransaction"_s), u"date"_s),
+              u"3/15/2024"_s);
+    qevClsTransaction older;
+    older.FromString(midnight);
+    EXPECT_EQ(older.transactiondate, QDateTime(day, QTime(0, 0)));
 }
 
 TEST_F(TransactionRecordTest, ACopySharesNothingWithItsSource)

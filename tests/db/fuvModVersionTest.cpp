@@ -347,6 +347,57 @@ TEST(fuvModVersion, AnOlderDatabaseKeepsItsNoteDatesAndTakesATimeOfDay)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+// The register of an older release is dated by day; its rows keep their
+// days, and a transaction dated with a time of day keeps it from then on.
+TEST(fuvModVersion, AnOlderDatabaseKeepsItsRegisterDatesAndTakesATimeOfDay)
+{
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    auto connection = db.connect();
+    const QString table = QStringLiteral("tblTransactionRegister");
+    QList<ViewDefinition> readers;
+    for (const ViewDefinition& view : SchemaCatalog::views())
+        if (view.select.contains(table, Qt::CaseInsensitive))
+            readers.append(view);
+    for (const ViewDefinition& view : readers)
+        connection->execute(
+            QStringLiteral("DROP VIEW %1").arg(SchemaBuilder::identifier(view.name)));
+    connection->execute(QStringLiteral("DROP TABLE %1").arg(table));
+    TableDefinition old = *SchemaCatalog::findTable(table);
+    for (ColumnDefinition& column : old.columns)
+        if (column.type == ColumnType::DateTime)
+            column.type = ColumnType::Date;
+    connection->execute(SchemaBuilder::createTableStatement(old, db.engine()));
+    for (const ViewDefinition& view : readers)
+        connection->execute(SchemaBuilder::createViewStatement(view));
+    const QDate day(2024, 3, 31);
+    connection->execute(QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, "
+                                       "transaction_Date, Clear_date) VALUES (1, 7, ?, ?)"),
+                        {day, day});
+
+    fuvModVersion::runUpgrades();
+    fuvModVersion::runUpgrades();
+
+    const QDateTime taken(day, QTime(15, 15));
+    connection->execute(QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, "
+                                       "transaction_Date, Clear_date) VALUES (2, 7, ?, ?)"),
+                        {taken, taken});
+    const auto dated = [&connection](const QString& column, qint32 id) {
+        return DbValue::toDateTime(connection->scalar(
+            QStringLiteral("SELECT %1 FROM tblTransactionRegister WHERE ID = ?").arg(column),
+            {id}));
+    };
+    EXPECT_EQ(dated(QStringLiteral("transaction_Date"), 1), day.startOfDay());
+    EXPECT_EQ(dated(QStringLiteral("Clear_date"), 1), day.startOfDay());
+    EXPECT_EQ(dated(QStringLiteral("transaction_Date"), 2), taken);
+    EXPECT_EQ(dated(QStringLiteral("Clear_date"), 2), taken);
+    // The saved queries over the register are there again.
+    for (const ViewDefinition& view : readers)
+        EXPECT_NO_THROW(connection->scalar(
+            QStringLiteral("SELECT COUNT(*) FROM %1").arg(SchemaBuilder::identifier(view.name))));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
 // The balances of an older database take the saved query of this release,
 // once: a deposit's cashed check paid with the undeposited cash is banked
 // once, and the counted cash difference reaches the bank.

@@ -342,7 +342,7 @@ TEST_F(qevClsTradeInTest, TheLienPayoffIsQueuedAsAWholeCheckOnTheInventoryAccoun
         value(QStringLiteral("SELECT \"check\" FROM tblPendingchecks")).toString());
     const qevClsTransaction& check = queued.check();
     EXPECT_TRUE(check.toPrint);
-    EXPECT_EQ(check.transactiondate, QDate(2024, 5, 2));
+    EXPECT_EQ(check.transactiondate, QDate(2024, 5, 2).startOfDay());
     EXPECT_EQ(check.memo, QStringLiteral("Payoff for tradein:") + tradeIn->theTradeIn().carInfo());
     EXPECT_TRUE(check.Payee().isEmpty());
     EXPECT_EQ(check.account().id, -1);

@@ -777,7 +777,7 @@ TEST_F(QueryResultsWindowTest, TheAccountingListsShowTheirRowAndHandItToTheAccou
     for (const qint32 id : {41, 42}) {
         qevClsTransaction transfer;
         transfer.id = id;
-        transfer.transactiondate = QDate(2024, 5, id - 40);
+        transfer.transactiondate = QDate(2024, 5, id - 40).startOfDay();
         transfer.list().Add(100.0 * id, u"fund transfer"_s, account(2, u"Savings"_s), -1);
         transactions->addTransaction(transfer)->id = id;
     }

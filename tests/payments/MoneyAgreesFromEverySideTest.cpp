@@ -188,7 +188,7 @@ protected:
     {
         qevClsTransaction made;
         made.account().id = kBank;
-        made.transactiondate = date;
+        made.transactiondate = date.startOfDay();
         auto line = std::make_shared<qevClsAccount>();
         line->id = toAccount;
         made.list().Add(amount, u"Drawn"_s, line, stock);

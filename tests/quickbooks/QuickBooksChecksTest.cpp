@@ -52,7 +52,7 @@ protected:
     {
         qevClsTransaction made;
         made.account().id = bank;
-        made.transactiondate = QDate(2026, 3, 5);
+        made.transactiondate = QDate(2026, 3, 5).startOfDay();
         for (const double amount : amounts) {
             auto lineAccount = std::make_shared<qevClsAccount>();
             lineAccount->id = expense;
@@ -177,7 +177,7 @@ TEST_F(QuickBooksChecksTest, ImportedCheckTakesEveryLineButNotItsNumber)
         qevClsTransaction stored;
         stored.fromID(id);
         EXPECT_EQ(stored.CheckNumber, QString()) << "the reference number is not taken over";
-        EXPECT_EQ(stored.transactiondate, QDate(2026, 3, 7));
+        EXPECT_EQ(stored.transactiondate, QDate(2026, 3, 7).startOfDay());
         EXPECT_EQ(stored.memo, u"parts"_s);
         EXPECT_EQ(stored.account().id, bank);
         EXPECT_EQ(stored.PaymentTo().companyName, u"Acme Parts"_s);

@@ -97,7 +97,7 @@ protected:
         EXPECT_TRUE(entry.addToDB(saved)) << saved.Display().toStdString();
         qevClsTransaction& change = *cash->Change;
         change.account().id = bank->id;
-        change.transactiondate = QDate(2026, 3, 9);
+        change.transactiondate = QDate(2026, 3, 9).startOfDay();
         change.list().Add(20, u"change"_s, receivable, -1);
         EXPECT_TRUE(change.addToDB(saved)) << saved.Display().toStdString();
         return cash;

@@ -69,7 +69,7 @@ protected:
     {
         auto made = std::make_unique<qevClsTransaction>();
         made->account().id = from;
-        made->transactiondate = QDate(2026, 3, 5);
+        made->transactiondate = QDate(2026, 3, 5).startOfDay();
         made->CheckNumber = number;
         made->memo = u"rent"_s;
         for (const Line& line : lines) {

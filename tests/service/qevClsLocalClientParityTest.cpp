@@ -115,7 +115,7 @@ std::unique_ptr<qevClsTransaction> officeCheck(double amount)
 {
     auto made = std::make_unique<qevClsTransaction>();
     made->account().id = 12;
-    made->transactiondate = QDate(2026, 3, 5);
+    made->transactiondate = QDate(2026, 3, 5).startOfDay();
     made->toPrint = true;
     auto office = std::make_shared<qevClsAccount>();
     office->id = 10;

@@ -34,7 +34,7 @@ protected:
     {
         auto made = std::make_unique<qevClsTransaction>();
         made->account().id = 12;
-        made->transactiondate = QDate(2026, 3, 5);
+        made->transactiondate = QDate(2026, 3, 5).startOfDay();
         made->CheckNumber = number;
         made->toPrint = true;
         auto office = std::make_shared<qevClsAccount>();

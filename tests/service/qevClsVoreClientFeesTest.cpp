@@ -112,7 +112,7 @@ TEST_F(VoreClientFeesTest, BalancesOfTodayAndYesterdayAndTheChecksNotCleared)
 
     qevClsTransaction check;
     check.account().id = 201;
-    check.transactiondate = today.addDays(-2);
+    check.transactiondate = today.addDays(-2).startOfDay();
     check.CheckNumber = QStringLiteral("1001");
     auto expense = std::make_shared<qevClsAccount>();
     expense->id = 203;

@@ -107,7 +107,7 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
     line.Number = now->CheckNumber;
     line.Payee = now->Payee();
     line.Payment = now->total();
-    line.tDate = now->transactiondate.startOfDay();
+    line.tDate = now->transactiondate;
     return qevFrmAccounts::DrillResult::Updated;
 }
 

@@ -125,7 +125,7 @@ void qevFrmPrintChecks::loadChecks()
     int row = 0;
     for (const auto& check : *checks) {
         ++row;
-        m_grid->letTextMatrix(row, 1, ValueText::fromDate(check->transactiondate));
+        m_grid->letTextMatrix(row, 1, ValueText::fromDate(check->transactiondate.date()));
         m_grid->letTextMatrix(row, 2, check->Payee());
         m_grid->letTextMatrix(row, 3, ValueText::fromDouble(check->total()));
     }

@@ -251,7 +251,7 @@ void qevFrmTransaction::fromTransaction()
     m_warning->clear();
     m_warning->hide();
     roomForWarning(false);
-    m_date->setDate(shown.transactiondate);
+    m_date->setDate(shown.transactiondate.date());
     m_checkNumber->setText(shown.CheckNumber);
     if (shown.id != -1) {
         m_toBePrinted->setChecked(shown.toPrint);
@@ -491,7 +491,7 @@ bool qevFrmTransaction::readForm(int& answer, bool ask)
     if (check.total() > 0)
         m_words->setText(wordsOf(check.total()));
     check.memo = m_memo->text();
-    check.transactiondate = m_date->date();
+    check.setTransactionDay(m_date->date());
     if (m_noQB->isChecked())
         check.doNotAddToQB = true;
     if (check.id == -1 && ask && !confirmed) {
@@ -615,7 +615,7 @@ bool qevFrmTransaction::offerJournalEntry(const QString& messages)
     paidFrom->copy(check.account());
     journal.je->list()->Add(-1, std::abs(check.total()), false, paidFrom, nullptr, nullptr,
                             QString());
-    journal.je->tDate = check.transactiondate;
+    journal.je->tDate = check.transactiondate.date();
     journal.fromJE();
     journal.cmdSaveNew()->setEnabled(true);
     journal.cmdSaveClose()->setEnabled(true);

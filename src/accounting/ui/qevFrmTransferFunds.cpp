@@ -349,7 +349,7 @@ void qevFrmTransferFunds::fillFromFundTransfer()
         m_cboTransferTo->selectItem(fundTransfer->list().item(1)->account->id, true, false);
     m_amounts[0]->setValue(fundTransfer->total());
     m_cboAccount[0]->selectItem(fundTransfer->account().id, true, false);
-    m_dates[0]->setDate(fundTransfer->transactiondate);
+    m_dates[0]->setDate(fundTransfer->transactiondate.date());
 }
 
 void qevFrmTransferFunds::transferFunds()
@@ -379,7 +379,7 @@ void qevFrmTransferFunds::transferFunds()
         MessageBox::error(errors.Display());
         return;
     }
-    fundTransfer->transactiondate = m_dates[0]->date();
+    fundTransfer->setTransactionDay(m_dates[0]->date());
     fundTransfer->list().Clear();
     fundTransfer->toPrint = false;
     fundTransfer->list().Add(amount, u"fund transfer"_s, to, -1);

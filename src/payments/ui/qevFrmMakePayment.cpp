@@ -553,7 +553,7 @@ bool qevFrmMakePayment::buildGroup(qevClsPaymentGroup& group, qevClsErrorMsgs& e
         for (const double amount : {m_wayPaid->cashChange(), m_wayPaid->checkChange()})
             if (amount > 0)
                 change->list().Add(amount, QStringLiteral("change"), clearing, -1);
-        change->transactiondate = m_dtpPaymentDate->date();
+        change->transactiondate = m_dtpPaymentDate->date().startOfDay();
         change->account().takeLoaded(*account);
         // Change handed out of a bank account is a check still to print.
         change->toPrint = account->accountType()->accountType == 2;

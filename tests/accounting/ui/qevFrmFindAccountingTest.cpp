@@ -74,7 +74,7 @@ protected:
     {
         qevClsTransaction check;
         check.account().id = checking;
-        check.transactiondate = QDate(2024, 5, 3);
+        check.transactiondate = QDate(2024, 5, 3).startOfDay();
         check.CheckNumber = number;
         auto supplies = std::make_shared<qevClsAccount>();
         supplies->id = expense;

@@ -69,7 +69,7 @@ protected:
     {
         qevClsTransaction stored;
         stored.account().id = account == -1 ? bank : account;
-        stored.transactiondate = date;
+        stored.transactiondate = date.startOfDay();
         stored.CheckNumber = number;
         stored.toPrint = false;
         if (otherName != -1) {

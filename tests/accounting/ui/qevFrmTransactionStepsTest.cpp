@@ -60,7 +60,7 @@ protected:
     {
         qevClsTransaction stored;
         stored.account().id = account;
-        stored.transactiondate = QDate(2026, 3, 2);
+        stored.transactiondate = QDate(2026, 3, 2).startOfDay();
         stored.toPrint = number.isEmpty();
         stored.CheckNumber = number;
         auto line = std::make_shared<qevClsAccount>();

@@ -295,7 +295,7 @@ TEST_F(TransactionWindowTest, AStoredCheckIsVoidedRevertedAndDeleted)
 {
     auto stored = std::make_unique<qevClsTransaction>();
     stored->account().id = bank;
-    stored->transactiondate = QDate(2026, 3, 1);
+    stored->transactiondate = QDate(2026, 3, 1).startOfDay();
     stored->CheckNumber = u"1001"_s;
     stored->memo = QString(98, u'm');
     auto line = std::make_shared<qevClsAccount>();
@@ -512,7 +512,7 @@ TEST_F(TransactionWindowTest, AQueuedCheckIsChosenWrittenAndLeavesTheQueue)
     vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
     for (const double amount : {4500.0, 80.0}) {
         qevClsPendingCheck pending;
-        pending.check().transactiondate = QDate(2026, 3, 2);
+        pending.check().transactiondate = QDate(2026, 3, 2).startOfDay();
         pending.check().toPrint = true;
         pending.check().memo = u"Purchase"_s;
         auto costs = std::make_shared<qevClsAccount>();
@@ -605,7 +605,7 @@ TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
     for (const auto& [amount, date] : amounts) {
         qevClsTransaction stored;
         stored.account().id = bank;
-        stored.transactiondate = date;
+        stored.transactiondate = date.startOfDay();
         stored.toPrint = true;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
@@ -660,7 +660,7 @@ TEST_F(TransactionWindowTest, ThePrintSummaryCountsAndTotalsTheTickedChecks)
     for (const auto& [account, amount] : queued) {
         qevClsTransaction stored;
         stored.account().id = account;
-        stored.transactiondate = QDate(2026, 3, 2);
+        stored.transactiondate = QDate(2026, 3, 2).startOfDay();
         stored.toPrint = true;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
@@ -700,7 +700,7 @@ TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccou
     const auto queue = [](qint32 account, const QString& number, qint32 expenseAccount) {
         qevClsTransaction stored;
         stored.account().id = account;
-        stored.transactiondate = QDate(2026, 3, 2);
+        stored.transactiondate = QDate(2026, 3, 2).startOfDay();
         stored.toPrint = number.isEmpty();
         stored.CheckNumber = number;
         auto line = std::make_shared<qevClsAccount>();
@@ -772,7 +772,7 @@ TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
     vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
     qevClsTransaction stored;
     stored.account().id = bank;
-    stored.transactiondate = QDate(2026, 3, 1);
+    stored.transactiondate = QDate(2026, 3, 1).startOfDay();
     stored.list().Add(300, QString(), std::make_shared<qevClsAccount>(), 12);
     qevClsErrorMsgs errmsgs;
     ASSERT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
@@ -856,7 +856,7 @@ TEST_F(TransactionWindowTest, ACheckOpenedOnItsOwnUsesAndKeepsTheLastCheckAccoun
 {
     const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
     qevClsPendingCheck queued;
-    queued.check().transactiondate = QDate(2026, 3, 2);
+    queued.check().transactiondate = QDate(2026, 3, 2).startOfDay();
     queued.check().toPrint = true;
     auto costs = std::make_shared<qevClsAccount>();
     costs->id = expense;
@@ -867,7 +867,7 @@ TEST_F(TransactionWindowTest, ACheckOpenedOnItsOwnUsesAndKeepsTheLastCheckAccoun
     const auto storeCheck = [this] {
         qevClsTransaction stored;
         stored.account().id = bank;
-        stored.transactiondate = QDate(2026, 3, 1);
+        stored.transactiondate = QDate(2026, 3, 1).startOfDay();
         stored.CheckNumber = u"1001"_s;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
@@ -988,7 +988,7 @@ TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
 {
     qevClsTransaction stored;
     stored.account().id = bank;
-    stored.transactiondate = QDate(2026, 3, 1);
+    stored.transactiondate = QDate(2026, 3, 1).startOfDay();
     stored.CheckNumber = u"1001"_s;
     auto line = std::make_shared<qevClsAccount>();
     line->id = expense;
@@ -1033,7 +1033,7 @@ TEST_F(TransactionWindowTest, ACheckDeletedSinceTheRegisterWasReadLeavesItsLine)
 {
     qevClsTransaction stored;
     stored.account().id = bank;
-    stored.transactiondate = QDate(2026, 3, 1);
+    stored.transactiondate = QDate(2026, 3, 1).startOfDay();
     stored.CheckNumber = u"1001"_s;
     auto line = std::make_shared<qevClsAccount>();
     line->id = expense;
@@ -1126,7 +1126,7 @@ TEST_F(TransactionWindowTest, ACheckChangedFromItsRegisterLineUpdatesTheLine)
         SCOPED_TRACE(example.name);
         qevClsTransaction stored;
         stored.account().id = bank;
-        stored.transactiondate = QDate(2026, 3, 1);
+        stored.transactiondate = QDate(2026, 3, 1).startOfDay();
         stored.CheckNumber = u"1001"_s;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
@@ -1279,7 +1279,7 @@ TEST_F(TransactionWindowTest, NextAndPreviousStopAtTheEndsOfTheRegister)
     for (const QString& number : {u"601"_s, u"602"_s}) {
         qevClsTransaction stored;
         stored.account().id = bank;
-        stored.transactiondate = QDate(2026, 3, 1);
+        stored.transactiondate = QDate(2026, 3, 1).startOfDay();
         stored.CheckNumber = number;
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;

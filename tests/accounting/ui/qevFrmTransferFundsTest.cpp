@@ -290,7 +290,7 @@ TEST_F(TransferFundsWindowTest, BalancesAndOutstandingChecksOfTheChosenAccounts)
     addJournal(2, today, checking, equity, 250);
     qevClsTransaction check;
     check.account().id = checking;
-    check.transactiondate = today.addDays(-1);
+    check.transactiondate = today.addDays(-1).startOfDay();
     check.CheckNumber = u"1001"_s;
     auto supplies = std::make_shared<qevClsAccount>();
     supplies->id = expense;
