@@ -8,6 +8,7 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
@@ -114,9 +115,9 @@ inline void sellNote(qint32 stock, int n)
     note.setFirstPaymentDate(QDate(2025, 2, 2));
     deal.dealPayment().paymentType->setId(qevClsPaymentType::down);
     deal.dealPayment().paymentList->addTendered(1, 500);
-    QList<qint32> reopened;
+    qevClsDealList reopened;
     qevClsPaymentGroupList closing;
-    if (deal.addToDB(reopened, errors, closing, false, QString(), -1) != 1)
+    if (deal.addToDB(reopened, errors, closing, false, QString(), -1, qevClsPaymentList()) != 1)
         throw std::runtime_error(errors.Display().toStdString());
 }
 

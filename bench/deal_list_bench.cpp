@@ -8,6 +8,7 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "deal/qevClsDealListStatement.h"
+#include "payments/qevClsPaymentList.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
@@ -131,9 +132,9 @@ private:
         deal.setSalespersonID(1);
         deal.setSellDate(QDate(2025, 1, 2));
         deal.setPrice(10000);
-        QList<qint32> reopened;
+        qevClsDealList reopened;
         qevClsPaymentGroupList closing;
-        if (deal.addToDB(reopened, errors, closing, false, QString(), -1) != 1)
+        if (deal.addToDB(reopened, errors, closing, false, QString(), -1, qevClsPaymentList()) != 1)
             throw std::runtime_error(errors.Display().toStdString());
         return stock;
     }

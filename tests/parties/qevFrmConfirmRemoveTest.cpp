@@ -139,7 +139,7 @@ TEST_F(ConfirmRemoveTest, ACheckStillNamingTheCarStaysRefreshed)
         check.setPaymentTo(payee);
         check.list().Add(50, QString(), std::make_shared<qevClsAccount>(), 1234);
         check.list().Add(30.25, QString(), std::make_shared<qevClsAccount>(), -1);
-        check.transactiondate = QDate(2026, 4, 1);
+        check.transactiondate = QDate(2026, 4, 1).startOfDay();
     }};
     chooseRow(1);
     button(u"cmdUpdateCheck"_s)->click();

@@ -178,7 +178,7 @@ void qevFrmConfirmRemove::refreshEntry(qint32 position)
     entry.Number = check.CheckNumber;
     entry.Payee = check.Payee();
     entry.Payment = check.total();
-    entry.tDate = check.transactiondate.startOfDay();
+    entry.tDate = check.transactiondate;
 }
 
 void qevFrmConfirmRemove::keyPressEvent(QKeyEvent* event)

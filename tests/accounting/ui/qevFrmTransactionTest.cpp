@@ -820,7 +820,7 @@ TEST_F(TransactionWindowTest, TheCheckWindowTellsTheRemovalConfirmationWhatItRec
     vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
     qevClsTransaction stored;
     stored.account().id = bank;
-    stored.transactiondate = QDate(2026, 3, 1);
+    stored.transactiondate = QDate(2026, 3, 1).startOfDay();
     stored.CheckNumber = u"1001"_s;
     auto line = std::make_shared<qevClsAccount>();
     line->id = inventory;
