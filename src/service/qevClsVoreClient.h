@@ -195,6 +195,9 @@ public:
     // Whether the database holds an administrator password; a failed read
     // counts as set, so that nobody gets past the login on a broken read.
     bool hasAdminPassword(qevClsErrorMsgs& errmsgs) const;
+    // Whether the typed text is the administrator password; nothing matches
+    // while none is set, and a failed read matches nothing.
+    bool isAdminPassword(const QString& typed, qevClsErrorMsgs& errmsgs) const;
     // The first administrator password of an installation: typed twice, at
     // least minimumAdminPasswordLength characters. Refused once one is set.
     bool setFirstAdminPwd(const QString& password, const QString& repeated,

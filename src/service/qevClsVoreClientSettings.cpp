@@ -87,6 +87,22 @@ bool qevClsVoreClient::hasAdminPassword(qevClsErrorMsgs& errmsgs) const
     }
 }
 
+bool qevClsVoreClient::isAdminPassword(const QString& typed, qevClsErrorMsgs& errmsgs) const
+{
+    try {
+        TransactionScope transaction;
+        DbConnection& connection = *transaction.connection();
+        const QString stored = qevClsVoreClientSettings::storedAdminPassword(connection);
+        const bool matches =
+            qevClsVoreClientSettings::matchesAdminPassword(connection, stored, typed);
+        transaction.commit();
+        return matches;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+}
+
 bool qevClsVoreClient::setFirstAdminPwd(const QString& password, const QString& repeated,
                                         qevClsErrorMsgs& errmsgs)
 {

@@ -67,6 +67,18 @@ void backIntoTheUserBox(qevFrmLogin& login)
     QCoreApplication::processEvents();
 }
 
+// Waits for the main window the login showed to be activated. The user list
+// that opened as a test put the focus into the user box is closed first, as
+// the click that leaves it would close it: an open list holds the activation.
+bool waitUntilActive(qevFrmMainForm& main)
+{
+    QCoreApplication::processEvents();
+    while (QWidget* list = QApplication::activePopupWidget())
+        list->close();
+    main.activateWindow();
+    return QTest::qWaitForWindowActive(&main, 60000);
+}
+
 } // namespace
 
 class LoginTest : public AppWindowsFixture {
@@ -386,6 +398,86 @@ TEST_F(LoginTest, WithoutAnAdministratorPasswordTheFieldIsHiddenAndEveryoneIsAnA
     EXPECT_TRUE(loggedIn.at(0).at(0).value<LoginOutcome>().isAdmin);
 }
 
+// The first "Log In" loads the main window, hidden, so its load step speaks
+// before the log-in is decided; a refused attempt leaves it loaded and hidden
+// and the next one sets its members again without loading it twice.
+TEST_F(LoginTest, TheFirstLogInLoadsTheMainWindowHiddenAndARefusedOneLeavesItSo)
+{
+    db.connect()->execute(QStringLiteral("UPDATE tblLocation SET isCurrentLocation = ?"), {false});
+    StartUpSequence startUp(client, recordingFeatures(), {});
+    ASSERT_TRUE(startUp.start());
+    qevFrmLogin& login = *startUp.login();
+    QApplication::setActiveWindow(&login);
+    EXPECT_EQ(startUp.mainForm(), nullptr);
+
+    typeLogin(login, QStringLiteral("zz"), QStringLiteral("Admin#2024"));
+    EXPECT_EQ(shownBoxes(),
+              (QStringList{QStringLiteral("Error.|Error with Location, contact administrator"),
+                           QStringLiteral("Error.|Please enter a valid login")}));
+    qevFrmMainForm* main = startUp.mainForm();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(main->isAdmin());
+    EXPECT_TRUE(main->SetPrivs());
+    EXPECT_TRUE(main->PrivsHaveNotBeenSet());
+    EXPECT_TRUE(main->currentLocation().isEmpty());
+
+    boxes.clear();
+    typeLogin(login, QStringLiteral("zz"), QStringLiteral("sales-pw"));
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Please enter a valid login")});
+    EXPECT_EQ(startUp.mainForm(), main);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(main->isAdmin());
+
+    boxes.clear();
+    typeLogin(login, QStringLiteral("sales"), QStringLiteral("sales-pw"));
+    EXPECT_TRUE(shownBoxes().isEmpty()) << shownBoxes().join(u'\n').toStdString();
+    ASSERT_TRUE(waitUntilActive(*main));
+    EXPECT_EQ(main->txtLoginID()->text(), QStringLiteral("sales"));
+    EXPECT_EQ(main->numUserID(), sales);
+    EXPECT_EQ(main->Password(), QStringLiteral("sales-pw"));
+    // The first activation applied the employee's flags.
+    EXPECT_FALSE(main->PrivsHaveNotBeenSet());
+    ASSERT_NE(main->employee(), nullptr);
+    EXPECT_EQ(main->employee()->id(), sales);
+    for (const QString& name : qevFrmMainForm::featureButtons())
+        EXPECT_EQ(main->button(name)->isEnabled(), name == QStringLiteral("cmdCashDeal"))
+            << name.toStdString();
+}
+
+// An administrator's feature buttons are enabled again whenever the main
+// window is activated; an employee's privileges are applied only once.
+TEST_F(LoginTest, EveryActivationEnablesTheButtonsOfAnAdministratorOnly)
+{
+    const struct {
+        const char* user;
+        const char* password;
+        bool enabledAgain;
+    } cases[] = {{"Admin", "Admin#2024", true}, {"sales", "sales-pw", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        StartUpSequence startUp(client, recordingFeatures(), {});
+        ASSERT_TRUE(startUp.start());
+        QApplication::setActiveWindow(startUp.login());
+        typeLogin(*startUp.login(), QString::fromLatin1(c.user), QString::fromLatin1(c.password));
+        qevFrmMainForm* main = startUp.mainForm();
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(waitUntilActive(*main));
+        QPushButton* cashDeal = main->button(QStringLiteral("cmdCashDeal"));
+        EXPECT_TRUE(cashDeal->isEnabled());
+        cashDeal->setEnabled(false);
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 60000));
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, 60000));
+        EXPECT_EQ(cashDeal->isEnabled(), c.enabledAgain);
+        EXPECT_TRUE(shownBoxes().isEmpty()) << shownBoxes().join(u'\n').toStdString();
+    }
+}
+
 // A database failure while the login window loads is told under the
 // program's title with the failure's own description, and the start ends.
 TEST_F(LoginTest, AFailureWhileTheLoginLoadsIsToldUnderTheProgramsTitleAndEndsTheStart)
@@ -441,6 +533,8 @@ TEST_F(FirstStartTest, ANewDatabaseAsksForTheAdministratorPasswordBeforeTheLogin
     ASSERT_NE(startUp.mainForm(), nullptr);
     EXPECT_TRUE(startUp.mainForm()->isVisible());
     EXPECT_TRUE(startUp.mainForm()->isAdmin());
+    // The buttons are enabled as the window is activated.
+    ASSERT_TRUE(waitUntilActive(*startUp.mainForm()));
     EXPECT_TRUE(startUp.mainForm()->button(QStringLiteral("cmdAccounting"))->isEnabled());
 }
 
@@ -480,7 +574,7 @@ TEST_F(FirstStartTest, TheHiddenMainWindowComesBackWhenTheLastOtherWindowCloses)
     typeLogin(*startUp.login(), QStringLiteral("Admin"), QStringLiteral("Admin#2024"));
     qevFrmMainForm* main = startUp.mainForm();
     ASSERT_NE(main, nullptr);
-    QCoreApplication::processEvents(); // the login window goes away
+    ASSERT_TRUE(waitUntilActive(*main)); // and the login window goes away
 
     QTest::mouseClick(main->button(QStringLiteral("cmdQueries")), Qt::LeftButton);
     ASSERT_FALSE(featureWindow.isNull());

@@ -181,6 +181,50 @@ TEST_F(MainFormTest, ContractBacksAskForOneToTwentyCopies)
     EXPECT_FALSE(form.isBusy());
 }
 
+// The first activation after an employee's log-in applies the employee's
+// flags (an employee without a password keeps the initial panel) and ends the
+// program when the typed password is not the employee's own.
+TEST_F(MainFormTest, TheFirstActivationAppliesAnEmployeesFlagsAndChecksThePassword)
+{
+    setAdminPassword(QStringLiteral("Admin#2024"));
+    const qint32 clerk = addEmployee(QStringLiteral("clerk"), QStringLiteral("clerk-pw"),
+                                     {QStringLiteral("PrivReports")});
+    const qint32 nopw =
+        addEmployee(QStringLiteral("nopw"), QString(), {QStringLiteral("PrivReports")});
+    const struct {
+        qint32 employee;
+        const char* typed;
+        QString enabled;
+        bool refused;
+    } cases[] = {
+        {clerk, "clerk-pw", QStringLiteral("cmdReports"), false},
+        {clerk, "guess", QStringLiteral("cmdReports"), true},
+        {nopw, "", QStringLiteral("jzp_projectearnings"), false},
+        {nopw, "guess", QStringLiteral("jzp_projectearnings"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.employee) + " " + c.typed);
+        boxes.clear();
+        qevFrmMainForm form(client, false, recordingFeatures());
+        QSignalSpy ends(&form, &qevFrmMainForm::programEnds);
+        form.setSetPrivs(true);
+        form.setPrivsHaveNotBeenSet(true);
+        form.setNumUserID(c.employee);
+        form.setPassword(QString::fromLatin1(c.typed));
+        EXPECT_FALSE(form.button(QStringLiteral("cmdReports"))->isEnabled());
+        EXPECT_FALSE(form.findChild<QGroupBox*>(QStringLiteral("fmeAccounting"))->isEnabled());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
+        EXPECT_FALSE(form.PrivsHaveNotBeenSet());
+        for (const QString& name : qevFrmMainForm::featureButtons())
+            EXPECT_EQ(form.button(name)->isEnabled(), name == c.enabled) << name.toStdString();
+        EXPECT_EQ(ends.count(), c.refused ? 1 : 0);
+        EXPECT_EQ(shownBoxes(), c.refused ? QStringList{MessageBox::programTitle() +
+                                                        QStringLiteral("|Invalid Password")}
+                                          : QStringList());
+    }
+}
+
 TEST_F(MainFormTest, ABusyWindowIgnoresClicksAndCannotBeClosedButExitStillEnds)
 {
     qevFrmMainForm form(client, logIn(1, QString()), recordingFeatures());

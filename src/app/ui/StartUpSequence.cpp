@@ -7,7 +7,6 @@
 #include "app/ui/qevFrmSetAdminPassword.h"
 #include "common/qevClsErrorMsgs.h"
 #include "platform/MessageBox.h"
-#include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -44,6 +43,8 @@ bool StartUpSequence::start()
         return false;
     }
     connect(m_login.get(), &qevFrmLogin::programEnds, this, &StartUpSequence::finished);
+    m_login->setMainWindowLoader(
+        [this](bool isAdmin) -> qevFrmMainForm& { return loadMainForm(isAdmin); });
     connect(m_login.get(), &qevFrmLogin::loggedIn, this, &StartUpSequence::openMainForm);
 
     QXVfrmSplash splash(m_splashFolders);
@@ -52,13 +53,19 @@ bool StartUpSequence::start()
     return true;
 }
 
-void StartUpSequence::openMainForm(const LoginOutcome& outcome)
+qevFrmMainForm& StartUpSequence::loadMainForm(bool isAdmin)
 {
-    m_main = std::make_unique<qevFrmMainForm>(m_client, outcome, m_features);
+    if (!m_main) {
+        m_main = std::make_unique<qevFrmMainForm>(m_client, isAdmin, m_features);
+        connect(m_main.get(), &qevFrmMainForm::programEnds, this, &StartUpSequence::finished);
+    }
+    return *m_main;
+}
+
+void StartUpSequence::openMainForm()
+{
     auto* keeper = new HiddenMainWindowReturn(*m_main); // owned by the main window
     connect(m_main.get(), &qevFrmMainForm::programEnds, keeper, &HiddenMainWindowReturn::stop);
-    connect(m_main.get(), &qevFrmMainForm::programEnds, this, &StartUpSequence::finished);
-    m_main->show();
     // The login window has done its work.
     QTimer::singleShot(0, this, [this] { m_login.reset(); });
 }

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <memory>
 
-class LoginOutcome;
 class qevClsVoreClient;
 class qevFrmLogin;
 class qevFrmMainForm;
@@ -31,7 +30,8 @@ signals:
     void finished();
 
 private:
-    void openMainForm(const LoginOutcome& outcome);
+    qevFrmMainForm& loadMainForm(bool isAdmin);
+    void openMainForm();
 
     qevClsVoreClient& m_client;
     MainFormFeatures m_features;

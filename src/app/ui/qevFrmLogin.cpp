@@ -1,6 +1,7 @@
 #include "app/ui/qevFrmLogin.h"
 
 #include "app/CountyImageSwap.h"
+#include "app/ui/qevFrmMainForm.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/OpenListTyping.h"
 #include "controls/fuvModControls.h"
@@ -93,6 +94,7 @@ qevFrmLogin::qevFrmLogin(qevClsVoreClient& client, QWidget* parent)
 
     qevClsErrorMsgs errmsgs;
     const bool protectedByPassword = m_client.hasAdminPassword(errmsgs);
+    m_passwordShown = protectedByPassword;
     m_lblPassword->setVisible(protectedByPassword);
     m_txtPassword->setVisible(protectedByPassword);
     if (!errmsgs.isEmpty())
@@ -157,8 +159,43 @@ void qevFrmLogin::reject()
     // The window is left only through "Log In" or "Exit", not with Escape.
 }
 
+bool qevFrmLogin::prepareMainWindow(qevFrmMainForm*& mainForm)
+{
+    mainForm = nullptr;
+    if (!m_mainWindowLoader)
+        return true;
+    qevClsErrorMsgs errmsgs;
+    if (!m_passwordShown) {
+        // Without an administrator password everyone is an administrator.
+        mainForm = &m_mainWindowLoader(true);
+        mainForm->setIsAdmin(true);
+    } else {
+        const bool admin = m_client.isAdminPassword(m_txtPassword->text(), errmsgs);
+        mainForm = &m_mainWindowLoader(admin);
+        mainForm->setIsAdmin(admin);
+        // The password may have been cleared since the window opened.
+        if (m_client.hasAdminPassword(errmsgs)) {
+            mainForm->setSetPrivs(true);
+        } else {
+            mainForm->setIsAdmin(true);
+            mainForm->setSetPrivs(false);
+        }
+    }
+    mainForm->setPrivsHaveNotBeenSet(true);
+    if (errmsgs.isEmpty())
+        return true;
+    MessageBox::error(errmsgs.Display());
+    return false;
+}
+
 void qevFrmLogin::checkLogin()
 {
+    // The main window stays loaded, hidden, after a refused attempt; the
+    // next attempt sets its members again.
+    qevFrmMainForm* mainForm = nullptr;
+    if (!prepareMainWindow(mainForm))
+        return;
+
     const QString typed = m_cboID->currentText();
     int entry = -1;
     for (int i = 0; i < m_cboID->count() && entry < 0; ++i) {
@@ -173,12 +210,23 @@ void qevFrmLogin::checkLogin()
 
     qevClsErrorMsgs errmsgs;
     LoginOutcome outcome;
+    const QString password = m_txtPassword->text();
     const bool passed =
-        m_client.logIn(m_cboID->itemData(entry).toInt(), m_txtPassword->text(), outcome, errmsgs);
+        m_client.logIn(m_cboID->itemData(entry).toInt(), password, outcome, errmsgs);
     m_txtPassword->clear();
     if (passed) {
+        if (mainForm) {
+            // The facade's decision is the one its access checks go by.
+            mainForm->setIsAdmin(outcome.isAdmin);
+            mainForm->setSetPrivs(outcome.SetPrivs);
+            mainForm->txtLoginID()->setText(m_cboID->itemText(entry));
+            mainForm->setNumUserID(m_cboID->itemData(entry).toInt());
+            mainForm->setPassword(password);
+        }
         accept();
         emit loggedIn(outcome);
+        if (mainForm)
+            mainForm->show();
         return;
     }
     // A wrong password ends the program: logging in again means starting it
@@ -189,8 +237,7 @@ void qevFrmLogin::checkLogin()
         return;
     }
     MessageBox::error(errmsgs.Display());
-    if (!outcome.passwordRefused)
-        fillUsers();
+    fillUsers();
     m_txtPassword->setFocus();
 }
 

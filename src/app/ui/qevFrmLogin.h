@@ -3,6 +3,7 @@
 #include "service/LoginOutcome.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -10,16 +11,27 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class qevClsVoreClient;
+class qevFrmMainForm;
 
 // The login window: the current employees, the password, and the switch to
-// Spanish texts. A log-in is decided by the facade before the main window
-// opens; the typed password is cleared as soon as it has been checked. A
-// refused password ends the program.
+// Spanish texts. "Log In" loads the main window hidden (once) and tells it
+// whether the user works as an administrator, then the facade decides the
+// log-in; a passed one hands the user and the typed password to the main
+// window and shows it. The password box is cleared as soon as it has been
+// checked. A refused password ends the program.
 class qevFrmLogin : public QDialog {
     Q_OBJECT
 public:
+    // Loads the main window, hidden, the first time it is called, its load
+    // step reading the administrator flag; later calls hand back the same
+    // window.
+    using MainWindowLoader = std::function<qevFrmMainForm&(bool isAdmin)>;
+
     explicit qevFrmLogin(qevClsVoreClient& client, QWidget* parent = nullptr);
     ~qevFrmLogin() override;
+
+    // Without a loader the log-in is only told through loggedIn().
+    void setMainWindowLoader(MainWindowLoader loader) { m_mainWindowLoader = std::move(loader); }
 
     // Refills the user list from the database.
     void fillUsers();
@@ -43,6 +55,9 @@ protected:
 
 private:
     void checkLogin();
+    // Loads the main window when there is one to load and sets who works as
+    // an administrator; false, told, when the settings cannot be read.
+    bool prepareMainWindow(qevFrmMainForm*& mainForm);
     void spanishClicked(bool spanish);
     void setCaptions(bool spanish);
 
@@ -50,7 +65,9 @@ private:
     void tellFailure(const QString& description);
 
     qevClsVoreClient& m_client;
+    MainWindowLoader m_mainWindowLoader;
     bool m_loading = true;
+    bool m_passwordShown = false;
     QString m_loadFailure;
     QComboBox* m_cboID = nullptr;
     QLineEdit* m_txtPassword = nullptr;

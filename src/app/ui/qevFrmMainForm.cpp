@@ -4,17 +4,21 @@
 #include "app/ui/QueryResultsMainCaptions.h"
 #include "common/LanguageSwitch.h"
 #include "common/fuvModDebug.h"
+#include "common/fuvModRegistry.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "contract/fuvClsContractToDeal.h"
 #include "contract/fuvClsContractWizDb.h"
+#include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "deal/qevClsDeal.h"
+#include "inventory/RecordPickerTargets.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,10 +131,9 @@ QString qevFrmMainForm::notAvailableYet()
                                        : QStringLiteral("This feature is not available yet.");
 }
 
-qevFrmMainForm::qevFrmMainForm(qevClsVoreClient& client, LoginOutcome login,
-                               MainFormFeatures features, QWidget* parent)
-    : QMainWindow(parent), m_client(client), m_login(std::move(login)),
-      m_features(std::move(features))
+qevFrmMainForm::qevFrmMainForm(qevClsVoreClient& client, bool isAdmin, MainFormFeatures features,
+                               QWidget* parent)
+    : QMainWindow(parent), m_client(client), m_features(std::move(features)), m_isAdmin(isAdmin)
 {
     setObjectName(QStringLiteral("qevFrmMainForm"));
     // The caption names the program and the build that runs.
@@ -139,15 +142,62 @@ qevFrmMainForm::qevFrmMainForm(qevClsVoreClient& client, LoginOutcome login,
                                    : MessageBox::programTitle() + QLatin1Char(' ') + build);
     buildPanel();
     modMainForm::installBusyCloseGuard(this);
+    setCaptions(false);
+    setInitialButtons();
     load();
-    applyPrivileges();
-    setCaptions(LanguageSwitch::isSpanish());
-    // The language is chosen before this window exists and stays for the run.
-    if (LanguageSwitch::isSpanish())
-        new QueryResultsMainCaptions(m_hidePrices, this); // owned by this window
+    setIsAdmin(isAdmin);
 }
 
-qevFrmMainForm::~qevFrmMainForm() = default;
+qevFrmMainForm::qevFrmMainForm(qevClsVoreClient& client, const LoginOutcome& login,
+                               MainFormFeatures features, QWidget* parent)
+    : qevFrmMainForm(client, login.isAdmin, std::move(features), parent)
+{
+    m_setPrivs = login.SetPrivs;
+    m_numUserID = login.numUserID;
+    m_txtLoginID->setText(login.txtLoginID);
+    m_employee = login.employee;
+    // The facade has checked the password; what is left of the first
+    // activation is done now, so the buttons are right before it comes.
+    if (m_isAdmin || !m_setPrivs || !m_employee)
+        enableAdministratorButtons();
+    else
+        applyEmployeePrivileges(*m_employee);
+    if (LanguageSwitch::isSpanish())
+        setCaptions(true);
+}
+
+qevFrmMainForm::~qevFrmMainForm()
+{
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    if (targets.mainWindow == this)
+        targets.mainWindow = nullptr;
+}
+
+void qevFrmMainForm::setIsAdmin(bool value)
+{
+    m_isAdmin = value;
+    m_frames.value(QStringLiteral("fmeAccounting"))->setEnabled(value);
+    const QString administration = QStringLiteral("cmdAdministration");
+    m_buttons.value(administration)->setEnabled(value && m_features.has(administration));
+    m_allowed.insert(administration, value);
+}
+
+void qevFrmMainForm::receiveDeal(std::shared_ptr<qevClsDeal> chosen)
+{
+    if (chosen)
+        m_deal = std::move(chosen);
+}
+
+fuvClsContractWizDb* qevFrmMainForm::ContractWizard() const
+{
+    // The wizard lives with the host that handles its events; a host whose
+    // wizard has closed waits to be deleted.
+    for (const fuvClsMainFormWizardHost* host : findChildren<fuvClsMainFormWizardHost*>()) {
+        if (fuvClsContractWizDb* wizard = host->wizard())
+            return wizard;
+    }
+    return nullptr;
+}
 
 QPushButton* qevFrmMainForm::addButton(const QString& name, QWidget* parent)
 {
@@ -281,39 +331,105 @@ void qevFrmMainForm::load()
     m_buttons.value(QStringLiteral("cmdPrintCheck"))->setVisible(debug);
     m_buttons.value(QStringLiteral("cmdPrintChecks"))->setVisible(debug);
 
+    // Without a current location the lookup tells the user itself, and the
+    // box stays empty.
     qevClsErrorMsgs errmsgs;
     m_txtCurrentLocation->setText(m_client.getCurrentLocationId(errmsgs));
-    m_hidePrices = !m_client.showsPrices(errmsgs) && !m_login.isAdmin;
+    m_deal = std::make_shared<qevClsDeal>();
+    RecordPickerTargets::program().mainWindow = this;
+    m_hidePrices = !m_client.showsPrices(errmsgs) && !m_isAdmin;
     // The deal list's purchase column reads the program-wide switch.
     qevClsDeal::setHidePrices(m_hidePrices);
     if (!errmsgs.isEmpty())
         MessageBox::error(errmsgs.Display());
-    m_txtLoginID->setText(m_login.txtLoginID);
 
     // A first run on this machine or a damaged value leaves the defaults.
     m_prefs.LoadReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::programPreferencesKey(),
                     qevClsPreferences::valueName(), true);
+    // The language is chosen before this window exists and stays for the run.
+    if (LanguageSwitch::isSpanish())
+        new QueryResultsMainCaptions(m_hidePrices, this); // owned by this window
 }
 
-void qevFrmMainForm::applyPrivileges()
+void qevFrmMainForm::changeEvent(QEvent* event)
 {
-    // Without an administrator password everyone works as an administrator;
-    // an employee gets the buttons the employee's flags allow. The
-    // Accounting frame is for administrators only, whatever the flag says.
-    const bool everything = m_login.isAdmin || !m_login.SetPrivs || !m_login.employee;
-    for (const qevClsEmployee::Privilege& privilege : qevClsEmployee::privileges())
-        m_allowed.insert(privilege.button, everything || (*m_login.employee).*(privilege.member));
-    m_frames.value(QStringLiteral("fmeAccounting"))->setEnabled(m_login.isAdmin);
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activate();
+}
 
-    QStringList buttons = featureButtons();
+void qevFrmMainForm::activate()
+{
+    if (LanguageSwitch::isSpanish())
+        setCaptions(true);
+    if (!m_isAdmin && m_setPrivs && m_privsHaveNotBeenSet) {
+        // The first activation after an employee's log-in.
+        m_spanishCounty = false;
+        auto employee = std::make_shared<qevClsEmployee>();
+        employee->setId(m_numUserID);
+        qevClsErrorMsgs errmsgs;
+        m_client.GetEmployee(*employee, errmsgs);
+        m_privsHaveNotBeenSet = false;
+        if (!errmsgs.isEmpty()) {
+            // Without the record the buttons keep their initial state.
+            MessageBox::error(errmsgs.Display());
+            return;
+        }
+        m_employee = employee;
+        if (!m_employee->Password().isEmpty())
+            applyEmployeePrivileges(*m_employee);
+        if (!m_employee->checkPassword(m_password)) {
+            MessageBox::show(QStringLiteral("Invalid Password"), MessageBox::programTitle());
+            emit programEnds();
+        }
+        return;
+    }
+    if (m_isAdmin || !m_setPrivs)
+        enableAdministratorButtons();
+}
+
+void qevFrmMainForm::setInitialButtons()
+{
+    const QString sticker = qevFrmMainFormTexts::windowSticker;
+    enableButtons([&sticker](const QString& name) { return name == sticker; }, true);
+    m_allowed.clear();
+}
+
+void qevFrmMainForm::enableButtons(const std::function<bool(const QString&)>& allowed,
+                                   bool includeSticker)
+{
+    const QStringList privileged = featureButtons();
+    QStringList buttons = privileged;
+    // The demonstration buttons are outside the privileges.
     buttons << QStringLiteral("cmdPrintCheck") << QStringLiteral("cmdPrintChecks");
     for (const QString& name : buttons) {
+        if (name == qevFrmMainFormTexts::windowSticker && !includeSticker)
+            continue;
+        const bool allows = !privileged.contains(name) || allowed(name);
+        if (privileged.contains(name))
+            m_allowed.insert(name, allows);
         QPushButton* button = m_buttons.value(name);
         const bool available = m_features.has(name);
-        const bool allowed = m_allowed.value(name, true);
-        button->setEnabled(allowed && available);
+        button->setEnabled(allows && available);
         button->setToolTip(available ? QString() : notAvailableYet());
     }
+}
+
+void qevFrmMainForm::enableAdministratorButtons()
+{
+    // The window sticker keeps the state it has.
+    enableButtons([](const QString&) { return true; }, false);
+    m_allowed.insert(qevFrmMainFormTexts::windowSticker, true);
+}
+
+void qevFrmMainForm::applyEmployeePrivileges(const qevClsEmployee& employee)
+{
+    // The Accounting frame stays as the login left it, for administrators
+    // only, whatever the employee's flag says.
+    QHash<QString, bool> flags;
+    for (const qevClsEmployee::Privilege& privilege : qevClsEmployee::privileges())
+        flags.insert(privilege.button, employee.*(privilege.member));
+    enableButtons([&flags](const QString& name) { return flags.value(name); }, true);
 }
 
 void qevFrmMainForm::setCaptions(bool spanish)
@@ -341,7 +457,7 @@ void qevFrmMainForm::dealfromContractWizard(qevClsDeal& deal,
     fuvClsContractToDeal::fill(deal, *wizard.Contract(), currentLocation());
 }
 
-bool qevFrmMainForm::isBusy() const
+bool qevFrmMainForm::disabled() const
 {
     return modMainForm::isBusy(this);
 }
@@ -363,7 +479,7 @@ void qevFrmMainForm::checkBuckets(qevClsErrorMsgs& errmsgs) const
 
 void qevFrmMainForm::closeEvent(QCloseEvent* event)
 {
-    if (isBusy()) {
+    if (disabled()) {
         event->ignore();
         return;
     }
@@ -388,7 +504,7 @@ void qevFrmMainForm::featureClicked(const QString& name)
             (*open)(*this, errmsgs);
         return;
     }
-    if (isBusy())
+    if (disabled())
         return;
     if (name == u"cmdPreprintContracts") {
         printContractBacks();
