@@ -4,6 +4,7 @@
 #include "app/CountyImageSwap.h"
 #include "app/ui/StartUpSequence.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "deal/qevClsDeal.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DataFolder.h"
@@ -404,6 +405,10 @@ TEST_F(LoginTest, WithoutAnAdministratorPasswordTheFieldIsHiddenAndEveryoneIsAnA
 TEST_F(LoginTest, TheFirstLogInLoadsTheMainWindowHiddenAndARefusedOneLeavesItSo)
 {
     db.connect()->execute(QStringLiteral("UPDATE tblLocation SET isCurrentLocation = ?"), {false});
+    // Prices are hidden from employees: a refused attempt with the
+    // administrator's password must not leave them shown to the employee who
+    // logs in after it.
+    db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET showPrice = ?"), {false});
     StartUpSequence startUp(client, recordingFeatures(), {});
     ASSERT_TRUE(startUp.start());
     qevFrmLogin& login = *startUp.login();
@@ -436,6 +441,8 @@ TEST_F(LoginTest, TheFirstLogInLoadsTheMainWindowHiddenAndARefusedOneLeavesItSo)
     EXPECT_EQ(main->txtLoginID()->text(), QStringLiteral("sales"));
     EXPECT_EQ(main->numUserID(), sales);
     EXPECT_EQ(main->Password(), QStringLiteral("sales-pw"));
+    EXPECT_TRUE(main->hidePrices());
+    EXPECT_TRUE(qevClsDeal::hidePrices());
     // The first activation applied the employee's flags.
     EXPECT_FALSE(main->PrivsHaveNotBeenSet());
     ASSERT_NE(main->employee(), nullptr);

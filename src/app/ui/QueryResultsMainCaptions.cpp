@@ -52,8 +52,7 @@ const QString purchasePrice = QStringLiteral("lblPurchacePrice");
 
 } // namespace QueryResultsMainCaptionsTable
 
-QueryResultsMainCaptions::QueryResultsMainCaptions(bool hidePrices, QObject* parent)
-    : QObject(parent), m_hidePrices(hidePrices)
+QueryResultsMainCaptions::QueryResultsMainCaptions(QObject* parent) : QObject(parent)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }

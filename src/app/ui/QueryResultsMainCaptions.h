@@ -10,8 +10,10 @@
 class QueryResultsMainCaptions : public QObject {
     Q_OBJECT
 public:
-    QueryResultsMainCaptions(bool hidePrices, QObject* parent);
+    explicit QueryResultsMainCaptions(QObject* parent);
     ~QueryResultsMainCaptions() override;
+
+    void setHidePrices(bool hide) { m_hidePrices = hide; }
 
     // Sets the captions on one query-results window.
     void apply(QObject& results) const;
@@ -20,5 +22,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool m_hidePrices;
+    bool m_hidePrices = false;
 };

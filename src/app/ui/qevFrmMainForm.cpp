@@ -180,6 +180,7 @@ void qevFrmMainForm::setIsAdmin(bool value)
     const QString administration = QStringLiteral("cmdAdministration");
     m_buttons.value(administration)->setEnabled(value && m_features.has(administration));
     m_allowed.insert(administration, value);
+    applyHiddenPrices();
 }
 
 void qevFrmMainForm::receiveDeal(std::shared_ptr<qevClsDeal> chosen)
@@ -337,9 +338,7 @@ void qevFrmMainForm::load()
     m_txtCurrentLocation->setText(m_client.getCurrentLocationId(errmsgs));
     m_deal = std::make_shared<qevClsDeal>();
     RecordPickerTargets::program().mainWindow = this;
-    m_hidePrices = !m_client.showsPrices(errmsgs) && !m_isAdmin;
-    // The deal list's purchase column reads the program-wide switch.
-    qevClsDeal::setHidePrices(m_hidePrices);
+    m_showsPrices = m_client.showsPrices(errmsgs);
     if (!errmsgs.isEmpty())
         MessageBox::error(errmsgs.Display());
 
@@ -348,7 +347,24 @@ void qevFrmMainForm::load()
                     qevClsPreferences::valueName(), true);
     // The language is chosen before this window exists and stays for the run.
     if (LanguageSwitch::isSpanish())
-        new QueryResultsMainCaptions(m_hidePrices, this); // owned by this window
+        m_spanishResultsCaptions = new QueryResultsMainCaptions(this); // owned by this window
+    applyHiddenPrices();
+}
+
+// Prices are hidden from whoever is not an administrator. The window is
+// loaded at the first attempt to log in, before anyone has logged in, so the
+// flag follows every later change of the administrator flag: an employee
+// logging in after a refused attempt with the administrator's password
+// must not see them.
+void qevFrmMainForm::applyHiddenPrices()
+{
+    if (!m_showsPrices)
+        return;
+    m_hidePrices = !*m_showsPrices && !m_isAdmin;
+    // The deal list's purchase column reads the program-wide switch.
+    qevClsDeal::setHidePrices(m_hidePrices);
+    if (m_spanishResultsCaptions)
+        m_spanishResultsCaptions->setHidePrices(m_hidePrices);
 }
 
 void qevFrmMainForm::changeEvent(QEvent* event)

@@ -9,12 +9,14 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QueryResultsMainCaptions;
 class fuvClsContractWizDb;
 class qevClsDeal;
 class qevClsEmployee;
@@ -112,6 +114,7 @@ private:
     void buildPanel();
     QPushButton* addButton(const QString& name, QWidget* parent);
     void load();
+    void applyHiddenPrices();
     void activate();
     // The initial state: every feature button disabled but the window
     // sticker; the buttons of missing windows say so.
@@ -138,6 +141,9 @@ private:
     std::shared_ptr<qevClsEmployee> m_employee;
     std::shared_ptr<qevClsDeal> m_deal;
     bool m_hidePrices = false;
+    // The setting read at load; none before.
+    std::optional<bool> m_showsPrices;
+    QueryResultsMainCaptions* m_spanishResultsCaptions = nullptr;
     bool m_spanishCounty = false;
 
     QHash<QString, QPushButton*> m_buttons;
