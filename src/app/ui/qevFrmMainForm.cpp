@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qevFrmMainFormTexts {
@@ -372,6 +374,22 @@ void qevFrmMainForm::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         activate();
+}
+
+// Showing the window activates it as far as the user is concerned, whether or
+// not the window system hands it the focus (none does without a window
+// manager, and some keep the focus where it was): the activation step runs
+// once the window is up. Running it again when the window system activates
+// the window changes nothing: an employee's privileges are applied once.
+void qevFrmMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            activate();
+    });
 }
 
 void qevFrmMainForm::activate()
