@@ -25,15 +25,18 @@ namespace {
 using CheckStep = std::function<void(qevClsTransaction&, qevFrmConfirmRemove&)>;
 
 // Stands in for the check-writing window: loads each check as a stored one
-// of its id (or as nothing found for the ids listed unreadable), runs the
+// of its id (as nothing found for the ids listed unreadable, as a failed
+// read for those listed failing), runs the
 // next scripted step on the very object the window kept and remembers what
 // was opened.
 class ScriptedCheckEditor final : public CheckEditor {
 public:
-    std::shared_ptr<qevClsTransaction> loadCheck(qint32 checkId, qevClsErrorMsgs&) override
+    std::shared_ptr<qevClsTransaction> loadCheck(qint32 checkId, qevClsErrorMsgs& errmsgs) override
     {
         auto check = std::make_shared<qevClsTransaction>();
-        if (!unreadable.contains(checkId))
+        if (failing.contains(checkId))
+            errmsgs.Add(u"The register could not be read."_s);
+        else if (!unreadable.contains(checkId))
             check->id = checkId;
         return check;
     }
@@ -47,6 +50,8 @@ public:
     }
     QList<CheckStep> steps;
     QList<qint32> unreadable;
+    // Ids whose reading fails with a message.
+    QList<qint32> failing;
     QList<QPair<qint32, qint64>> opened;
 };
 
@@ -188,6 +193,20 @@ TEST_F(ConfirmRemoveTest, UpdateCheckClosesAtOnceWhileTheCallerIsConfirmed)
     EXPECT_TRUE(editor.opened.isEmpty());
 }
 
+// A check removed elsewhere meanwhile opens as a new, blank check; closed,
+// it names no car and leaves the list.
+TEST_F(ConfirmRemoveTest, ACheckNoLongerStoredOpensBlankAndLeavesTheList)
+{
+    editor.unreadable = {41};
+    editor.steps = {cleared};
+    chooseRow(1);
+    button(u"cmdUpdateCheck"_s)->click();
+    ASSERT_EQ(editor.opened.size(), 1);
+    EXPECT_EQ(editor.opened.first().first, -1);
+    EXPECT_EQ(window.adl.Count(), 1);
+    EXPECT_TRUE(shownBoxes().isEmpty()) << shownBoxes().join(u'\n').toStdString();
+}
+
 TEST_F(ConfirmRemoveTest, NoRowOrAnUnloadableCheckKeepsTheCar)
 {
     chooseRow(0);
@@ -195,12 +214,14 @@ TEST_F(ConfirmRemoveTest, NoRowOrAnUnloadableCheckKeepsTheCar)
     EXPECT_TRUE(editor.opened.isEmpty());
     ASSERT_EQ(shownBoxes(), QStringList{u"Error|Please choose a transaction to modify"_s});
 
-    editor.unreadable = {41};
+    // A check that could not be read is never taken as cleared.
+    editor.failing = {41};
     chooseRow(1);
     button(u"cmdUpdateCheck"_s)->click();
+    EXPECT_TRUE(editor.opened.isEmpty());
     EXPECT_EQ(window.adl.Count(), 2);
     EXPECT_FALSE(caller.confirmed);
-    EXPECT_EQ(shownBoxes().last(), u"Error.|Check not found."_s);
+    EXPECT_EQ(shownBoxes().last(), u"Error.|The register could not be read."_s);
 
     button(u"cmdCancel"_s)->click();
     EXPECT_EQ(window.result(), QDialog::Rejected);

@@ -139,11 +139,13 @@ void qevFrmConfirmRemove::updateCheck()
     hasDeal = true;
     qevClsErrorMsgs errmsgs;
     m_transaction = m_editor.loadCheck(adl.item(row)->id, errmsgs);
-    if (!m_transaction || m_transaction->id == -1) {
-        // A check that cannot be loaded is never taken as cleared: it stays
-        // listed and the car stays where it is.
-        MessageBox::error(errmsgs.Count() > 0 ? errmsgs.Display()
-                                              : QStringLiteral("Check not found."));
+    if (!m_transaction)
+        m_transaction = std::make_shared<qevClsTransaction>();
+    if (m_transaction->id == -1 && errmsgs.Count() > 0) {
+        // A check that could not be read is never taken as cleared: it stays
+        // listed and the car stays where it is. One no longer stored opens
+        // as a new, blank check below.
+        MessageBox::error(errmsgs.Display());
     } else {
         m_editor.editCheck(m_transaction, stocknum, *this);
         if (!hasDeal) {
