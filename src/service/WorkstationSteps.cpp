@@ -27,6 +27,7 @@
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsRefund.h"
+#include "platform/Clipboard.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
@@ -38,10 +39,8 @@
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 
-#include <QClipboard>
 #include <QDomElement>
 #include <QFile>
-#include <QGuiApplication>
 #include <cmath>
 
 namespace WorkstationStepsParts {
@@ -133,16 +132,6 @@ QString freeBackupPath(const QString& path)
         const QString candidate = stem + QString::number(number) + QStringLiteral(".bmp");
         if (!QFile::exists(candidate))
             return candidate;
-    }
-}
-
-// The scanning program is told where to put the file by pasting the path.
-void putOnClipboard(const QString& path)
-{
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(path);
     }
 }
 
@@ -359,7 +348,8 @@ bool WorkstationSteps::saveContractSettings(const fuvClsContractWizCfg& settings
 bool WorkstationSteps::scanDocument(const qevClsDoc& document, qevClsErrorMsgs& errmsgs)
 {
     const QString path = document.filePath();
-    WorkstationStepsParts::putOnClipboard(path);
+    // The scanning program is told where to put the file by pasting the path.
+    Clipboard::putText(path);
 
     if (QFile::exists(path)) {
         if (MessageBox::show(QStringLiteral("This document already exists, are you sure you wish "
