@@ -553,3 +553,19 @@ TEST_F(PaymentDeskWindowsTest, ANewDepositorTypedAtTheDeskIsStoredForTheCashier)
                   .toInt(),
               1);
 }
+
+TEST_F(PaymentDeskWindowsTest, TheOtherAndDepositCarFindersKeepTheFindersOwnCaption)
+{
+    PaymentDeskWindows windows(client);
+    using Finder = qint32 (PaymentDeskWindows::*)(QWidget*, qint32);
+    for (const Finder finder : {&PaymentDeskWindows::findPaymentCar,
+                                &PaymentDeskWindows::findDepositCar}) {
+        QString caption;
+        WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&caption](QWidget* find) {
+            caption = find->windowTitle();
+            static_cast<QDialog*>(find)->reject();
+        });
+        EXPECT_EQ((windows.*finder)(nullptr, cashier), -1);
+        EXPECT_EQ(caption, QStringLiteral("Find Using Vehicle Description"));
+    }
+}
