@@ -465,6 +465,16 @@ TEST_F(FormEditTest, PickingTheShownTitleTypeOrMakeAgainRunsItsClick)
     EXPECT_EQ(ui.cboModel->currentIndex(), -1) << "the models of the make are listed afresh";
 }
 
+TEST_F(FormEditTest, AMakeNoLongerChosenLeavesNoModelsOfTheMakeBefore)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    ASSERT_GE(ui.cboMake->currentIndex(), 0);
+    ASSERT_GT(ui.cboModel->count(), 0);
+    ui.cboMake->setCurrentIndex(-1);
+    EXPECT_EQ(ui.cboModel->count(), 0);
+}
+
 TEST_F(FormEditTest, TheStateAndCoverageTextsAreSetAsStored)
 {
     // Combo boxes whose text is set take the stored text even when no entry
