@@ -5,9 +5,9 @@
 #include "accounting/qevClsBucketList.h"
 #include "common/qevClsErrorMsgs.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/HeadingRowGridSink.h"
 #include "platform/ui/ListWidgetSink.h"
 #include "platform/ui/TableWidgetGridSink.h"
-#include "quickbooks/ui/HeadingRowGridSink.h"
 #include "quickbooks/ui/QuickBooksSyncServices.h"
 #include "quickbooks/ui/qevFrmCompareAccounts.h"
 
