@@ -20,6 +20,7 @@
 #include "platform/TransactionScope.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -230,8 +231,10 @@ bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsA
     for (int i = 0; i < count; ++i) {
         const double amount = amounts.getItemAtIndex(i).toDouble();
         const QDate due = DbValue::toDate(dates.getItemAtIndex(i));
-        if (qevClsMiscTableCharges::money(amount) <= 0) {
-            errors.Add(u"A misc charge must be more than 0.00."_s);
+        // An instalment of 0.00 is written like any other; only an amount
+        // that cannot be one is refused.
+        if (std::isnan(amount) || qevClsMiscTableCharges::money(amount) < 0) {
+            errors.Add(u"Payments must be zero or greater"_s);
             return false;
         }
         if (qevClsMiscTableCharges::isEmptyDate(due)) {

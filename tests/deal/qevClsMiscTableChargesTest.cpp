@@ -82,6 +82,23 @@ TEST_F(MiscChargesTest, AChargeIsScheduledIntoInstalments)
     expectSums({{0, 300}, {100, 300}, {200, 300}, {300, 300}});
 }
 
+// The window lets an instalment be edited down to 0.00: it is written as
+// an instalment of 0.00 like the others.
+TEST_F(MiscChargesTest, AnInstalmentOfNothingIsWrittenWithTheOthers)
+{
+    addRow(charge(0, 0, 23, 300, day(5, 1), 300, 300));
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(schedule(0, 0, {{0, day(5, 1)}, {300, day(6, 1)}}, errors))
+        << errors.Display().toStdString();
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[1].dateDue, day(5, 1));
+    EXPECT_MONEY(*all[1].duePayment, 0);
+    EXPECT_EQ(all[2].dateDue, day(6, 1));
+    EXPECT_MONEY(*all[2].duePayment, 300);
+    expectSums({{0, 300}, {0, 300}, {300, 300}});
+}
+
 TEST_F(MiscChargesTest, AnInstalmentDueBeforeEveryRowBecomesRowZero)
 {
     addRow(charge(0, 0, 23, 50, day(5, 1), 50, 50));
@@ -106,7 +123,7 @@ TEST_F(MiscChargesTest, ScheduleRefusesBadRequestsAndChangesNothing)
     };
     const Case cases[] = {
         {1, {{300, day(5, 1)}}, u"Payment Number does not match payment ID"_s},
-        {0, {{200, day(5, 1)}, {0, day(6, 1)}}, u"A misc charge must be more than 0.00."_s},
+        {0, {{300.01, day(5, 1)}, {-0.01, day(6, 1)}}, u"Payments must be zero or greater"_s},
         {0, {}, u"Each instalment needs an amount and a due date."_s},
     };
     for (const Case& c : cases) {
