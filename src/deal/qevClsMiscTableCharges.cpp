@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,20 +71,37 @@ bool removeInvoicesOfCharge(qint32 stockNumber, qint32 miscId, qevClsErrorMsgs& 
 
 } // namespace qevClsMiscTableCharges
 
-bool qevClsMiscTable::subtractPayment(double amount, qint32 number, qevClsErrorMsgs& errors)
+namespace qevClsMiscTableCharges {
+
+// One row step as a change of its own. Nothing is reported to a list: a
+// database failure, or a stored value the step cannot read, reaches the
+// caller as an error.
+void raisingStep(qint32 stocknum, const std::function<void(MiscLedger&)>& step)
 {
-    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        ledger.subtractPayment(amount, number);
-        return true;
-    });
+    qevClsErrorMsgs unread;
+    const bool done = MiscLedger::update(
+        stocknum, unread,
+        [&](MiscLedger& ledger) {
+            step(ledger);
+            return true;
+        },
+        MiscLedger::OnFailure::Raise);
+    if (!done)
+        throw DbException(0, unread.Display());
 }
 
-bool qevClsMiscTable::AddNewPaymentToMisc(double remaining, qint32 number, qevClsErrorMsgs& errors)
+} // namespace qevClsMiscTableCharges
+
+void qevClsMiscTable::subtractPayment(double amount, qint32 number)
 {
-    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        ledger.AddNewPaymentToMisc(remaining, number);
-        return true;
-    });
+    qevClsMiscTableCharges::raisingStep(
+        m_stocknum, [&](MiscLedger& ledger) { ledger.subtractPayment(amount, number); });
+}
+
+void qevClsMiscTable::AddNewPaymentToMisc(double remaining, qint32 number)
+{
+    qevClsMiscTableCharges::raisingStep(
+        m_stocknum, [&](MiscLedger& ledger) { ledger.AddNewPaymentToMisc(remaining, number); });
 }
 
 bool qevClsMiscTable::postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& errors)

@@ -11,6 +11,7 @@
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
@@ -302,8 +303,9 @@ TEST_F(MiscChargesTest, RemovingAnotherChargeKeepsThePaidRowsSums)
     double code0 = 0;
     qevClsPaymentList payments;
     qevClsAccountPaymentList paid;
-    ASSERT_TRUE(
-        table.makePayment(20, day(4, 2), contract, code0, payments, paid, nullptr, 1, errors));
+    auto cash = std::make_shared<qevClsWayPaid>();
+    cash->setId(qevClsWayPaid::cash);
+    table.makePayment(20, day(4, 2), contract, code0, payments, paid, nullptr, cash);
     const auto paidLedger = rows();
     ASSERT_EQ(paidLedger.size(), 3);
     const auto fee = newInvoice(EmptyDates::noDate(), day(6, 1));
