@@ -114,6 +114,51 @@ TEST_F(CashSaleWindowsTest, DriveOutTellsTheFailedRepossessionCheckAndGoesOn)
     EXPECT_TRUE(shown.first().endsWith(QStringLiteral("and cannot be sold.")));
 }
 
+// A note deal on the car repossessed three days ago, the car taken back
+// into stock under a stock number of its own: the drive-out's search finds
+// the repossessed deal, not only the car's latest stay, and asks.
+TEST_F(CashSaleWindowsTest, DriveOutAsksAboutACarRepossessedDaysAgoAndRestocked)
+{
+    const QString vin = QStringLiteral("1HGCM82633A004352");
+    const qint32 repossessed = stockCar(vin);
+    auto note = saleOf(repossessed, 3);
+    note->setSellDate(QDate::currentDate().addDays(-200));
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*note, errors), 1) << errors.Display().toStdString();
+    addStatus(repossessed, 7, QDate::currentDate().addDays(-3));
+    const qint32 restocked = stockCar(vin);
+    ASSERT_NE(restocked, repossessed);
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* finder) {
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* results) {
+        QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    });
+    bool driveOutShown = false;
+    WindowTesting::whenModal("qevFrmDriveOut", [&driveOutShown](QWidget* window) {
+        driveOutShown = true;
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdExit")),
+                          Qt::LeftButton);
+    });
+    boxes.answerNext(MessageBox::Answer::No);
+    qevClsErrorMsgs clicked;
+    CashSaleFeatures::driveOut({})(form, clicked);
+    const QStringList shown = takeBoxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_EQ(shown.first(),
+              QStringLiteral("Confirmation Required.|This car was repossessed less than 10 days "
+                             "ago.\r\nYou may not sell this vehicle at this time. \r\nDo you "
+                             "wish to proceed?"));
+    EXPECT_FALSE(driveOutShown);
+}
+
 namespace CashSaleFeaturesTesting {
 
 // A deposit of the amount applied, paid by one cash payment of the amount

@@ -105,6 +105,9 @@ bool acceptsDriveOut(qevFrmMainForm& form, const QString& vin, qevClsErrorMsgs& 
     recent.ignoreZero = true;
     recent.showNoteDealsOnly = true;
     recent.lessThan10SinceRepo = true;
+    // Every stay of the VIN: a repossessed car back in stock has a newer
+    // stock number than its repossessed note deal.
+    recent.showCurrent = false;
     std::shared_ptr<qevClsDealList> deals =
         DealSearchPort::overFacade(client)->getDealList(errors, recent, &progress);
     if (!errors.isEmpty()) {
