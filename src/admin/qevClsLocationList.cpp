@@ -127,9 +127,9 @@ void qevClsLocationList::fillList()
         if (rows.isEmpty())
             return;
         for (; !rows.eof(); rows.moveNext()) {
-            auto location = qevClsLocationListRead::locationOf(rows);
+            const auto location = qevClsLocationListRead::locationOf(rows);
             if (!contains(location->id()))
-                append(std::move(location));
+                addLocation(*location);
         }
     }
     Recordset initial(db, QStringLiteral("SELECT company_owner FROM tblInitialValues ORDER BY ID"),

@@ -74,6 +74,12 @@ void cColFlexGridSortColumn::Add(qint32 column, bool isSortable, qint32 defaultS
 cFlexGridSortColumn& cColFlexGridSortColumn::item(const QVariant& key) const
 {
     const int at = positionOf(key);
+    // The collection's own errors: 9 for a position outside it, 5 for a key
+    // it does not hold.
+    if (at < 0 && isPosition(key))
+        raiseFrom(
+            RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range")),
+            QStringLiteral("Item"));
     if (at < 0)
         raiseFrom(RaisedError(RaisedError::InvalidArgument,
                               QStringLiteral("Invalid procedure call or argument")),

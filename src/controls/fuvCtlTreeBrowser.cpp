@@ -607,11 +607,7 @@ void fuvCtlTreeBrowser::endEdit(const QString& typed, const QString& key, bool m
     if (name.isEmpty())
         return; // the old label stays
     qint16 cancel = 0;
-    const QString taken = TreeBrowserNames::duplicateOf(name, *node);
-    if (!taken.isEmpty()) {
-        MessageBox::show(TreeBrowserNames::renameErrorText(node->Label(), taken),
-                         QStringLiteral("Error Renaming Item"), MessageBox::Buttons::Ok,
-                         MessageBox::Icon::Critical);
+    if (isDuplicateName(name, *node)) {
         cancel = 1;
     } else {
         emit AfterRename(node.get(), name, cancel);
@@ -624,6 +620,22 @@ void fuvCtlTreeBrowser::endEdit(const QString& typed, const QString& key, bool m
         return;
     }
     applyName(item, *node, name);
+}
+
+bool fuvCtlTreeBrowser::isDuplicateName(const QString& name, const fuvClsTree& node)
+{
+    const QString taken = TreeBrowserNames::duplicateOf(name, node);
+    if (taken.isEmpty())
+        return false;
+    showRenameError(node.Label(), taken);
+    return true;
+}
+
+void fuvCtlTreeBrowser::showRenameError(const QString& oldLabel, const QString& foundLabel)
+{
+    MessageBox::show(TreeBrowserNames::renameErrorText(oldLabel, foundLabel),
+                     QStringLiteral("Error Renaming Item"), MessageBox::Buttons::Ok,
+                     MessageBox::Icon::Critical);
 }
 
 void fuvCtlTreeBrowser::applyName(QListWidgetItem* item, fuvClsTree& node, const QString& name)

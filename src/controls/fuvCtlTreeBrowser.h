@@ -122,6 +122,9 @@ private:
     // refused name opens the edit again when mayRestart and the item is
     // still current.
     void endEdit(const QString& typed, const QString& key, bool mayRestart);
+    // A name a sibling has already: told in "Error Renaming Item", true.
+    static bool isDuplicateName(const QString& name, const fuvClsTree& node);
+    static void showRenameError(const QString& oldLabel, const QString& foundLabel);
     void applyName(QListWidgetItem* item, fuvClsTree& node, const QString& name);
     bool listKeyPress(QKeyEvent* key);
     static int pixels(int twips) { return twips / twipsPerPixel; }

@@ -170,6 +170,17 @@ TEST(cColFlexGridSortColumnTest, KeysPositionsAndErrors)
         EXPECT_TRUE(error.source().endsWith(QStringLiteral(">cColFlexGridSortColumn::Add()")));
     }
     EXPECT_THROW(columns.item(QStringLiteral("9")), RaisedError);
+    // A position outside the list is the collection's 9, a missing key its 5.
+    const auto numberOf = [&](const QVariant& key) {
+        try {
+            columns.item(key);
+        } catch (const RaisedError& error) {
+            return error.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(numberOf(99), 9);
+    EXPECT_EQ(numberOf(QStringLiteral("9")), 5);
     columns.Clear();
     EXPECT_EQ(columns.Count(), 0);
 }

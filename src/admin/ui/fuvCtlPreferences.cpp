@@ -149,7 +149,7 @@ fuvCtlPreferences::fuvCtlPreferences(qevClsVoreClient& client, qint32 userKey, Q
     setObjectName(u"fuvCtlPreferences"_s);
     buildControls();
     if (fuvModVersion::isSpanish())
-        setSpanish();
+        SetSpanish();
     resize(px(9000), px(5500));
 }
 
@@ -249,7 +249,7 @@ void fuvCtlPreferences::buildControls()
     connect(m_fraPendingUpdates, &fuvCtlFrame::Resize, this, [this] { layoutPending(); });
 }
 
-void fuvCtlPreferences::setSpanish()
+void fuvCtlPreferences::SetSpanish()
 {
     m_tbrTree->setTreeCaption(u"Clasificacion de Vehículo"_s);
     m_fraPendingUpdates->setCaption(u"Actualizaciones Pendiente"_s);
@@ -521,6 +521,17 @@ void fuvCtlPreferences::itemRename(fuvClsTree* raw, QString& newName, qint16& ca
     recordUpdate(node);
 }
 
+bool fuvCtlPreferences::askAddExistingModel(const fuvClsTree& node, const QString& foundName)
+{
+    const QString text = u"Unable to rename model "_s + node.Label() + u":   \r\n"_s +
+                         u"A model named "_s + quoted(foundName) +
+                         u" already exists.   \r\n\r\n"_s +
+                         u"Would you like to add the existing model,   \r\n"_s + quoted(foundName) +
+                         u", to this make?   "_s;
+    return MessageBox::show(text, u"Error Renaming Model"_s, MessageBox::Buttons::YesNo,
+                            MessageBox::Icon::Critical) == MessageBox::Answer::Yes;
+}
+
 void fuvCtlPreferences::renameModel(const Node& node, QString& newName, qint16& cancel)
 {
     const auto own = node->Content();
@@ -543,13 +554,7 @@ void fuvCtlPreferences::renameModel(const Node& node, QString& newName, qint16& 
             return;
         }
         cancel = 1;
-        const QString text = u"Unable to rename model "_s + node->Label() + u":   \r\n"_s +
-                             u"A model named "_s + quoted(foundName) +
-                             u" already exists.   \r\n\r\n"_s +
-                             u"Would you like to add the existing model,   \r\n"_s +
-                             quoted(foundName) + u", to this make?   "_s;
-        if (MessageBox::show(text, u"Error Renaming Model"_s, MessageBox::Buttons::YesNo,
-                             MessageBox::Icon::Critical) != MessageBox::Answer::Yes)
+        if (!askAddExistingModel(*node, foundName))
             return;
         Node existing =
             fuvModConstructors::newTreeNode(QString(), u"Car"_s, QString(), found, ModelNode, true);
@@ -601,15 +606,15 @@ void fuvCtlPreferences::showPendingUpdates()
 {
     m_lstPendingUpdates->clear();
     for (const Node& node : std::as_const(m_pendingRenames)) {
-        const QString line = pendingLine(node, true);
+        const QString line = describeNode(node, true);
         if (!line.isEmpty())
             m_lstPendingUpdates->addItem(line);
     }
     for (const Node& node : std::as_const(m_pendingAdditions))
-        m_lstPendingUpdates->addItem(pendingLine(node, false));
+        m_lstPendingUpdates->addItem(describeNode(node, false));
 }
 
-QString fuvCtlPreferences::pendingLine(const Node& node, bool rename) const
+QString fuvCtlPreferences::describeNode(const Node& node, bool rename) const
 {
     const QString kind = categoryName(node->Category()).toLower() + u", "_s;
     const QString label = quoted(node->Label());
@@ -803,13 +808,18 @@ void fuvCtlPreferences::settle(const Node& node)
 
 // --- Discard
 
-void fuvCtlPreferences::discard()
+bool fuvCtlPreferences::confirmDiscard()
 {
     const QString text = u"You are about to discard all pending updates  \r\n"_s +
                          u"and restore the original values.   \r\n\r\n"_s +
                          u"Are you sure you want to dicard your updates?   "_s;
-    if (MessageBox::show(text, u"Discard Updates?"_s, MessageBox::Buttons::YesNo) !=
-        MessageBox::Answer::Yes)
+    return MessageBox::show(text, u"Discard Updates?"_s, MessageBox::Buttons::YesNo) ==
+           MessageBox::Answer::Yes;
+}
+
+void fuvCtlPreferences::discard()
+{
+    if (!confirmDiscard())
         return;
     m_cmdApplyUpdates->setEnabled(false);
     m_cmdCancelUpdates->setEnabled(false);
@@ -818,4 +828,3 @@ void fuvCtlPreferences::discard()
     m_lstPendingUpdates->clear();
     loadTree();
 }
-

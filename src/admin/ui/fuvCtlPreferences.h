@@ -62,7 +62,7 @@ protected:
 
 private:
     void buildControls();
-    void setSpanish();
+    void SetSpanish();
     void loadTree();
     Node buildTree();
     static Node nodeOf(fuvClsTree* node);
@@ -72,13 +72,17 @@ private:
     void setNewCaption();
     void itemRename(fuvClsTree* node, QString& newName, qint16& cancel);
     void renameModel(const Node& node, QString& newName, qint16& cancel);
+    // "Error Renaming Model": true when the user takes the existing model.
+    static bool askAddExistingModel(const fuvClsTree& node, const QString& foundName);
+    // "Discard Updates?": true on Yes.
+    static bool confirmDiscard();
     void listMouseUp(int button, fuvClsTree* node);
     void newItem();
 
     bool recordAddition(const Node& node);
     void recordUpdate(const Node& node);
     void showPendingUpdates();
-    QString pendingLine(const Node& node, bool rename) const;
+    QString describeNode(const Node& node, bool rename) const;
 
     void applyUpdates();
     bool writeRename(const Node& node, qevClsErrorMsgs& errors);

@@ -23,6 +23,7 @@
 #include "parties/qevClsPerson.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/ListWidgetSink.h"
 #include "printing/ui/Module1Windows.h"
 #include "service/qevClsVoreClient.h"
 
@@ -357,8 +358,8 @@ void qevFrmEditPreferences::loadPreferences(bool reloadAll)
     m_late = std::move(late);
     m_locations = std::move(locations);
     m_override = override;
-    for (const auto& location : m_locations->NewEnum())
-        lstCurrentLocations->addItem(location->id());
+    ListWidgetSink locationIds(lstCurrentLocations);
+    m_locations->fillCombo(locationIds);
     numLateRate->setValue(m_late->lateRate);
     numMinLateAmount->setValue(m_late->minlateAmout);
     numMinLateDays->setValue(m_late->minLateDays);

@@ -19,6 +19,7 @@
 #include "parties/ui/PartyBoxes.h"
 #include "parties/ui/qevFrmConfirmEdit.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/ListWidgetSink.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCheckBox>
@@ -326,9 +327,8 @@ bool qevFrmEditPreferences::refetchLocations()
         return false;
     m_locations = std::move(locations);
     const QSignalBlocker quiet(lstCurrentLocations);
-    lstCurrentLocations->clear();
-    for (const auto& location : m_locations->NewEnum())
-        lstCurrentLocations->addItem(location->id());
+    ListWidgetSink locationIds(lstCurrentLocations);
+    m_locations->fillCombo(locationIds);
     lstCurrentLocations->setCurrentRow(-1);
     return true;
 }

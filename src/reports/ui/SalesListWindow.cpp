@@ -55,7 +55,10 @@ void SalesListWindow::Calculate()
 {
     if (disabled())
         return;
-    QXVclsSalesCommissionReport report;
+    // The report is made once and kept while the window is loaded.
+    if (!m_report)
+        m_report = std::make_unique<QXVclsSalesCommissionReport>();
+    QXVclsSalesCommissionReport& report = *m_report;
     report.StartDate = StartDate;
     report.EndDate = EndDate;
     report.location = location;

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <memory>
 
 class GridSink;
 class GridTablePreview;
@@ -61,5 +62,6 @@ private:
     Look m_look;
     QPushButton* m_print = nullptr;
     GridTablePreview* m_printout = nullptr;
+    std::unique_ptr<QXVclsSalesCommissionReport> m_report;
     bool m_activated = false;
 };
