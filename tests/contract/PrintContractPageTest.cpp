@@ -16,7 +16,9 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -409,4 +411,24 @@ TEST(PrintContractPage, AnOutputOptionSetByCodeOrKeysRedrawsThePreview)
     EXPECT_NE(page.preview()->areaImage(), sampled) << "back chosen by the keys";
     wizardChild<QRadioButton>(page, QStringLiteral("optContractFront"))->setChecked(true);
     EXPECT_EQ(page.preview()->areaImage(), front) << "front set by code";
+}
+
+TEST(PrintContractPage, ReturnInTheCopiesOrAMarginBoxPressesNoButton)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    fuvFrmPrintContract page(printers);
+    page.show();
+    QSignalSpy finished(&page, &QDialog::finished);
+    for (const char* name :
+         {"numNumberOfCopies", "numContractPrinterXOffset", "numContractPrinterYOffset"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* text =
+            wizardChild<fuvCtlNumberBox>(page, QString::fromLatin1(name))->textBox();
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().last().text.toStdString();
+        EXPECT_TRUE(page.isVisible());
+        EXPECT_EQ(finished.count(), 0);
+    }
 }

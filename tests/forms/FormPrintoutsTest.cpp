@@ -83,7 +83,7 @@ TEST_F(FormPrintoutsTest, AnUnknownLocationGivesABlankPage)
     // Without pdftotext every page reads empty, so nothing would be checked.
     if (!PdfText::available())
         GTEST_SKIP() << "pdftotext is not installed";
-    for (const char* location : {"", "ZZ"}) {
+    for (const char* location : {"", "ZZ", "0"}) {
         std::shared_ptr<qevClsDeal> deal = FormDeals::sale(10000, QStringLiteral("Note"));
         deal->setLocation(QString::fromLatin1(location));
         jzpClsPrintPrivacy privacy;

@@ -174,11 +174,12 @@ fuvFrmPrintContract::fuvFrmPrintContract(fuvClsContractPrinters& printers, QWidg
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdFinish = new QPushButton(QStringLiteral("&Close"), fraNavigation);
     cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
-    for (QPushButton* button : {cmdBack, cmdPrint, cmdFinish})
+    // The page has no default button: Return in the copies or a margin box
+    // presses nothing.
+    for (QPushButton* button : {cmdBack, cmdPrint, cmdFinish}) {
+        button->setAutoDefault(false);
         navigation->addWidget(button);
-    // The instruction line sends the clerk to Finish to end the wizard: that
-    // button, not Back, answers Return, as Next does on the pages before.
-    cmdFinish->setDefault(true);
+    }
     layout->addWidget(fraNavigation);
     setBackButton(cmdBack);
     resize(900, 640);

@@ -119,6 +119,7 @@ void QXVfrmBuyersGuidePrint::activated()
 void QXVfrmBuyersGuidePrint::editInfo()
 {
     QXVfrmBGInput input(m_warranty, this);
+    activateOnReturn();
     input.exec();
     drawPreview();
 }

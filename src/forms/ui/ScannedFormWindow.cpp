@@ -184,8 +184,12 @@ void ScannedFormWindow::startOneShotZoomOut()
 
 bool ScannedFormWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::Show)
+        m_activationDue = true;
+    if (event->type() == QEvent::WindowActivate && m_activationDue) {
+        m_activationDue = false;
         activated();
+    }
     return QDialog::event(event);
 }
 

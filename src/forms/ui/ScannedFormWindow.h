@@ -58,8 +58,14 @@ protected:
     // Writes the fields of the page side (0 front) in image pixels.
     virtual void drawFields(ScannedFormPainter& painter, int pageSide) = 0;
     virtual const QImage& formImage(int pageSide) const;
-    // Activation: draws; the forms add their own steps.
+    // Activation: draws; the forms add their own steps. It runs when the
+    // window is shown and when it comes back from one of the program's own
+    // forms it opened (announced by activateOnReturn), not when it comes
+    // back from its print dialog, its message boxes or another program.
     virtual void activated();
+    // The next activation runs the activation steps: the window is about to
+    // open one of the program's own forms.
+    void activateOnReturn() { m_activationDue = true; }
     // A print dialog the user cancelled: the preview is left as it was.
     virtual void printCancelled() {}
     // Places the controls for an outer size in pixels.
@@ -93,4 +99,5 @@ private:
     QPushButton* m_cmbPrint = nullptr;
     QProgressBar* m_progress = nullptr;
     QTimer* m_timer = nullptr;
+    bool m_activationDue = false;
 };
