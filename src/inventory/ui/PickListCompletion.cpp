@@ -12,6 +12,9 @@ namespace PickListCompletion {
 
 int complete(QComboBox* combo, bool exactOnly, Start start)
 {
+    // An empty list has nothing to complete to: the box keeps what it shows.
+    if (combo->count() == 0)
+        return -1;
     const QString text = combo->currentText().trimmed();
     int found = -1;
     if (!text.isEmpty()) {

@@ -13,6 +13,7 @@
 #include "payments/ui/PaymentDeskNavigator.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
+#include "quickbooks/ui/HeadingRowGridSink.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCheckBox>
@@ -239,7 +240,7 @@ void qevFrmTransferDeposit::chooseCar()
         return;
     }
     m_deallist->addDeal(*deal, QString::number(deal->stocknum()));
-    TableWidgetGridSink grid(m_grdCar);
+    HeadingRowGridSink grid(m_grdCar);
     m_deallist->addToGrid(grid);
     m_fmeNoCar->hide();
 }
