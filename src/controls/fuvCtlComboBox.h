@@ -90,6 +90,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void initProperties();
+    // Gives the receiver the key (code and shift) the owner's KeyDown made
+    // of the pressed one; true: the pressed key is handled.
+    bool passChangedKey(QObject* receiver, int code, int shift);
     void checkListIndex(int index) const;
     void selectionHandling();
     void pushSelection();
@@ -99,6 +103,8 @@ private:
     void setInnerText(const QString& text);
     void autoCompleteKey(int& keyAscii);
     void layoutParts();
+    // The frame of picBorder for the border style and appearance.
+    void applyBorder();
     void applyColors();
     bool focusInside() const;
     QFont ambientFont() const;
@@ -125,4 +131,6 @@ private:
     QMetaObject::Connection m_pairConnection;
     // The control's own Enabled, apart from a disabled container.
     bool m_enabledProperty = true;
+    // A key the owner changed is on its way to the inner box.
+    bool m_passingChangedKey = false;
 };
