@@ -101,7 +101,8 @@ private:
 
     QWidget* m_picScrollArea = nullptr;
     QWidget* m_picPreviewPage = nullptr;
-    MouseClick m_areaClick;
+    // The printable area is clicked with either button.
+    MouseClick m_areaClick{Qt::LeftButton | Qt::RightButton};
     AreaWidget* m_picPreviewArea = nullptr;
     QWidget* m_picPreviewShadow = nullptr;
     std::unique_ptr<fuvClsScrollBars> m_scrollBars;
