@@ -170,6 +170,9 @@ bool qevClsVoreClient::addMiscCharge(qint32 user, qint32 stockNumber, const QStr
                                      qevClsMiscRecords& miscTable, qevClsErrorMsgs& errmsgs)
 {
     using namespace qevClsVoreClientMiscCharges;
+    // The ledger goes back once the deal was asked to add the charge,
+    // whatever it answered; a charge refused before that leaves it alone.
+    bool asked = false;
     const bool added = write(
         user, Access{&qevClsEmployee::PrivAddMiscCharge}, errmsgs, Change::MiscCharge,
         [&] {
@@ -205,12 +208,14 @@ bool qevClsVoreClient::addMiscCharge(qint32 user, qint32 stockNumber, const QStr
             qevClsDeal sale;
             setUpDeal(sale, stockNumber, deal);
             sale.buyer().fromStock(stockNumber);
+            asked = true;
             return addReleasingRows(stockNumber, errmsgs, [&] {
                 return sale.addMiscCharge(invoice, errmsgs, false);
             });
         },
         [&] { return stockNumber; });
-    miscTable = ledgerRows(stockNumber, errmsgs);
+    if (asked)
+        miscTable = ledgerRows(stockNumber, errmsgs);
     return added;
 }
 

@@ -3,6 +3,7 @@
 #include "RecordingNoteDealPrintouts.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/fuvClsDataPair.h"
+#include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsAddress.h"
 #include "contract/fuvClsAmountFinanced.h"
@@ -463,6 +464,37 @@ TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
     // Back at the main window once the bill of sale closes.
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_TRUE(form->isVisible());
+}
+
+// A saved cash sale is listed and opened whatever its root element is
+// called: only its name makes it a cash sale.
+TEST_F(ContractWizardWindows, ASavedCashSaleUnderAnotherRootIsListedAndReopens)
+{
+    StoredSale sales(*db.connect());
+    const qint32 stock = sales.addCar(QStringLiteral("2HGFA16578H123456"));
+    qevClsDeal sale;
+    sale.setStocknum(stock);
+    sale.car().fromStock(stock);
+    QDir().mkpath(contractsFolder());
+    fuvModXml::saveElement(sale.ExportElement(QStringLiteral("qevClsDeal")),
+                           QDir(contractsFolder()).filePath(CashSaleFile::fileName(stock)));
+    click(form.get(), "cmdUnsubmittedContracts");
+    QPointer<fuvFrmSubmitContracts> window =
+        qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().at(0).text.toStdString();
+    ASSERT_EQ(window->grid()->rowCount(), 1);
+    window->grid()->setCurrentCell(0, 0);
+    bool billOfSale = false;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&billOfSale](QWidget* shown) {
+        billOfSale = true;
+        static_cast<QDialog*>(shown)->reject();
+    });
+    click(window, "cmdNext");
+    QApplication::processEvents();
+    EXPECT_TRUE(billOfSale);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().at(0).text.toStdString();
 }
 
 TEST_F(ContractWizardWindows, AnUnsubmittedCashSaleIsListedWithItsDealNextToAContract)

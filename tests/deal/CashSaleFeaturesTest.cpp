@@ -4,6 +4,7 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/Module1.h"
+#include "deal/CashSaleFile.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 // Cash Deal tells a failed car check (the posting-role message the click
 // brought along counts) and goes on to the bill of sale.
@@ -186,6 +188,81 @@ TEST_F(CashSaleWindowsTest, CashDealCreditsTheCarsTwoDepositsWhenAskedToo)
     EXPECT_NEAR(shownDeposit, 350.50, 0.005) << takeBoxes().join(u'\n').toStdString();
     EXPECT_EQ(depositRows, 1 + 2); // the heading row and one row a deposit
     EXPECT_NEAR(totalDeposits, 350.50, 0.005);
+}
+
+// A cash sale opened again takes today's taxes from the settings: one
+// resumed from its file, and a stored one once Read Only is cleared and it
+// is removed to be sold anew. Shown stored, a sale keeps the taxes it was
+// charged, as its reprint does.
+TEST_F(CashSaleWindowsTest, AReopenedSaleTakesTodaysTaxesAndAStoredOneShowsWhatItCharged)
+{
+    const auto db = Module1::getDatabase();
+    db->execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (4, 0.0625), "
+                               "(9, 0.0825)"));
+    const qint32 storedStock = stockCar(QStringLiteral("1HGCM82633A004352"));
+    const qint32 resumedStock = stockCar(QStringLiteral("2T1BR32E05C000001"));
+    std::unique_ptr<qevClsDeal> sale = saleOf(storedStock, 1);
+    sale->setSalestaxid(4);
+    sale->setSalesTaxRate(0.0625);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    std::unique_ptr<qevClsDeal> unfinished = saleOf(resumedStock, 1);
+    unfinished->setSalestaxid(4);
+    unfinished->setSalesTaxRate(0.0625);
+    QTemporaryDir folder;
+    QString reason;
+    ASSERT_TRUE(CashSaleFile(folder.path()).write(*unfinished, &reason)) << reason.toStdString();
+    // The dealer's sales tax changes after both sales were made.
+    db->execute(QStringLiteral("UPDATE tblLocation SET Current_Car_Sales_Tax_ID = 9 "
+                               "WHERE isCurrentLocation = ?"),
+                {true});
+
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    struct Seen {
+        double salesTax = -1;
+        qint32 taxId = -1;
+    };
+    const auto seen = [](QWidget* window) {
+        return Seen{window->findChild<fuvCtlNumberBox*>(QStringLiteral("numSalesTax"))->value(),
+                    static_cast<qevFrmBOSSaleInfo*>(window)->deal()->salestaxid()};
+    };
+
+    Seen resumed;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&](QWidget* window) {
+        resumed = seen(window);
+        window->close();
+    });
+    auto fromFile = std::make_shared<qevClsDeal>();
+    ASSERT_TRUE(CashSaleFile::read(CashSaleFile(folder.path()).path(resumedStock), *fromFile,
+                                   &reason))
+        << reason.toStdString();
+    ASSERT_TRUE(CashSaleFeatures::openSale(form, {}, fromFile, false));
+    EXPECT_NEAR(resumed.salesTax, 825.00, 0.005);
+    EXPECT_EQ(resumed.taxId, 9);
+    takeBoxes();
+
+    Seen shownStored;
+    Seen unlocked;
+    bool readOnlyCleared = false;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&](QWidget* window) {
+        shownStored = seen(window);
+        boxes.answerNext(MessageBox::Answer::Yes);
+        window->findChild<QCheckBox*>(QStringLiteral("chkReadOnly"))->click();
+        readOnlyCleared =
+            !window->findChild<QCheckBox*>(QStringLiteral("chkReadOnly"))->isChecked();
+        unlocked = seen(window);
+        window->close();
+    });
+    ASSERT_TRUE(CashSaleFeatures::openSale(form, {}, stored(storedStock), true));
+    EXPECT_NEAR(shownStored.salesTax, 625.00, 0.005);
+    EXPECT_EQ(shownStored.taxId, 4);
+    EXPECT_TRUE(readOnlyCleared) << takeBoxes().join(u'\n').toStdString();
+    EXPECT_NEAR(unlocked.salesTax, 825.00, 0.005);
+    EXPECT_EQ(unlocked.taxId, 9);
 }
 
 namespace CashSaleFeaturesTesting {

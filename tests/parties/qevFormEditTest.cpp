@@ -241,8 +241,20 @@ TEST_F(FormEditTest, ACarInStockShowsNoCustomerAndLocksTheSalesperson)
     window->show();
     window->showTab1();
     EXPECT_TRUE(window->controls().fmeNoBuyer->isVisible());
-    EXPECT_FALSE(window->controls().cboSalesPerson->isEnabled());
     EXPECT_TRUE(window->controls().numBuyAmount->isHidden());
+    // Locked, the salesperson list stays enabled and keeps its choice
+    // against the keys.
+    QComboBox* salesperson = window->controls().cboSalesPerson;
+    EXPECT_TRUE(salesperson->isEnabled());
+    while (salesperson->count() < 2)
+        salesperson->addItem(u"Entry %1"_s.arg(salesperson->count()));
+    salesperson->setCurrentIndex(0);
+    salesperson->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(salesperson, Qt::Key_Down);
+    if (salesperson->view()->isVisible())
+        salesperson->hidePopup();
+    EXPECT_EQ(salesperson->currentIndex(), 0);
 }
 
 TEST_F(FormEditTest, LeavingAnSsnBoxTakesTheOnePersonWhoseSsnBeginsWithIt)

@@ -520,3 +520,36 @@ TEST_F(PaymentDeskWindowsTest, FromTheMainWindowGetRefundTakesTheRefundChosenInT
         EXPECT_EQ(refundAmounts(), c.left) << c.choose;
     }
 }
+
+TEST_F(PaymentDeskWindowsTest, ANewDepositorTypedAtTheDeskIsStoredForTheCashier)
+{
+    PaymentDeskWindows windows(client);
+    WindowTesting::whenModal("qevFrmEnterCustomerInfo", [](QWidget* chooser) {
+        const auto type = [chooser](const char* box, const QString& text) {
+            auto* edit = DeskWindowHelpers::child<QLineEdit>(*chooser, box);
+            edit->setFocus();
+            QTest::keyClicks(edit, text);
+        };
+        type("txtBuyerFirstName", QStringLiteral("Dee"));
+        type("txtBuyerLastName", QStringLiteral("Ray"));
+        type("txtBuyer1Street1", QStringLiteral("9 Elm St"));
+        type("txtBuyerCity", QStringLiteral("Waco"));
+        type("mskHomePhone", QStringLiteral("2545551234"));
+        auto* ok = DeskWindowHelpers::child<QPushButton>(*chooser, "cmdOK");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        if (chooser->isVisible())
+            static_cast<QDialog*>(chooser)->reject();
+    });
+    qevClsPerson payer;
+    const bool chosen = windows.chooseCustomer(nullptr, cashier, true, payer);
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Trevalin DXM: Customer Added.")});
+    ASSERT_TRUE(chosen);
+    EXPECT_NE(payer.id(), -1);
+    EXPECT_EQ(db.connect()
+                  ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPerson WHERE Last_Name = ? "
+                                          "AND First_Name = ? AND ID = ?"),
+                           {QStringLiteral("Ray"), QStringLiteral("Dee"), payer.id()})
+                  .toInt(),
+              1);
+}

@@ -2,6 +2,8 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLine.h"
+#include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/EmptyDates.h"
@@ -214,6 +216,10 @@ TEST_F(qevClsPaymentGroupRemovalTest, ChangeIsGivenFromTheSmallestPaymentAndTake
     const auto entry = group->paymentList->item(2)->changeJE.ptr();
     EXPECT_NEAR(entry->amtAdded(), 5, 0.005);
     EXPECT_NEAR(entry->amtSubtracted(), 5, 0.005);
+    // Its two lines carry no memo.
+    ASSERT_EQ(entry->list()->Count(), 2);
+    for (const auto& line : entry->list()->NewEnum())
+        EXPECT_EQ(line->memo, QString());
     ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
     // The check carries the change: tendered 30.00, applied 25.00.
     EXPECT_NEAR(value(QStringLiteral("SELECT totalPayment FROM tblPayment WHERE wayPaid = 2 AND "

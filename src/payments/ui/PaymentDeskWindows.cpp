@@ -418,10 +418,11 @@ std::shared_ptr<qevClsPaymentGroup> PaymentDeskWindows::chooseDeposit(QWidget* p
     return kept.deposit;
 }
 
-bool PaymentDeskWindows::chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer)
+bool PaymentDeskWindows::chooseCustomer(QWidget* parent, qint32 user, bool forDeposit,
+                                        qevClsPerson& payer)
 {
     PaymentDeskWindowsParts::KeptPerson kept;
-    qevFrmEnterCustomerInfo chooser(m_client, -1, parent);
+    qevFrmEnterCustomerInfo chooser(m_client, user, parent);
     chooser.setPassTo(0);
     chooser.setReceiver(&kept);
     chooser.setAction(1);

@@ -448,7 +448,7 @@ bool qevFrmMakePayment::prepareOther()
     setPassTo(0);
     m_frames->setInfo(QString());
     m_payer = std::make_shared<qevClsPerson>();
-    if (!m_navigator.chooseCustomer(this, false, *m_payer) || m_payer->id() == -1)
+    if (!m_navigator.chooseCustomer(this, m_user, false, *m_payer) || m_payer->id() == -1)
         return false;
     setVisibleFrame(qevFrmMakePaymentParts::frameOther);
     m_txtCustomerInformation->setText(m_payer->FullName(false));
@@ -478,7 +478,7 @@ bool qevFrmMakePayment::prepareDeposit()
     setKind(Kind::Deposit);
     setPassTo(0);
     m_payer = std::make_shared<qevClsPerson>();
-    const bool chosen = m_navigator.chooseCustomer(this, true, *m_payer);
+    const bool chosen = m_navigator.chooseCustomer(this, m_user, true, *m_payer);
     if (!chosen || m_payer->id() == -1 || m_payer->edit()) {
         // A depositor left unchosen or changed in the chooser must carry a
         // full name, an SSN, and an address, phone number or SSN; one
