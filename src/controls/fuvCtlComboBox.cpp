@@ -157,7 +157,7 @@ void fuvCtlComboBox::initProperties()
     setBorderStyle(1);
     setCapitalize(false);
     setDefaultText(QString());
-    setEnabled(true);
+    setEnabledProperty(true);
     setForeColor(fuvModControls::SystemWindowText);
     setShowText(true);
     setSlim(false);
@@ -342,14 +342,14 @@ void fuvCtlComboBox::ReadProperties(const PropertyBag& bag)
     setBorderStyle(bag.ReadProperty(u"BorderStyle"_s, 1).toInt());
     setCapitalize(bag.ReadProperty(u"Capitalize"_s, false).toBool());
     setDefaultText(bag.ReadProperty(u"DefaultText"_s, QString()).toString());
-    setEnabled(bag.ReadProperty(u"Enabled"_s, true).toBool());
+    setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
     const QString savedFont = bag.ReadProperty(u"Font"_s, QString()).toString();
     if (savedFont.isEmpty()) {
-        setFont(QFont()); // back to the container's font
+        setFontProperty(QFont()); // back to the container's font
     } else {
         QFont font;
         font.fromString(savedFont);
-        setFont(font);
+        setFontProperty(font);
     }
     setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
     setShowText(bag.ReadProperty(u"ShowText"_s, true).toBool());
@@ -681,6 +681,27 @@ void fuvCtlComboBox::resizeEvent(QResizeEvent* event)
     layoutParts();
 }
 
+void fuvCtlComboBox::setEnabledProperty(bool on)
+{
+    m_inLet = true;
+    setEnabled(on);
+    m_inLet = false;
+    m_enabledProperty = on;
+    m_picButton->setVisible(!isEnabled());
+    m_picButton->raise();
+    applyColors();
+    emit PropertyChanged(u"Enabled"_s);
+}
+
+void fuvCtlComboBox::setFontProperty(const QFont& font)
+{
+    m_inLet = true;
+    setFont(font);
+    m_inLet = false;
+    layoutParts();
+    emit PropertyChanged(u"Font"_s);
+}
+
 void fuvCtlComboBox::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -691,13 +712,13 @@ void fuvCtlComboBox::changeEvent(QEvent* event)
         // Only an assignment to the control itself is a property change, not
         // its container being disabled.
         const bool own = !testAttribute(Qt::WA_ForceDisabled);
-        if (own != m_enabledProperty) {
+        if (own != m_enabledProperty && !m_inLet) {
             m_enabledProperty = own;
             emit PropertyChanged(u"Enabled"_s);
         }
     } else if (event->type() == QEvent::FontChange) {
         layoutParts();
-        if (testAttribute(Qt::WA_SetFont))
+        if (testAttribute(Qt::WA_SetFont) && !m_inLet)
             emit PropertyChanged(u"Font"_s);
     }
 }

@@ -50,6 +50,11 @@ public:
     QString ToolTipText() const;
     void setToolTipText(const QString& text);
 
+    // The Enabled and Font lets: every assignment applies the state and tells
+    // the container, the value the control already has too.
+    void setEnabledProperty(bool on);
+    void setFontProperty(const QFont& font);
+
     // The design-time properties the hosting window keeps with its layout, in
     // their saved order; a value equal to its default is not written. Enabled
     // and Font are the widget's own (setEnabled, setFont).
@@ -133,4 +138,6 @@ private:
     bool m_enabledProperty = true;
     // A key the owner changed is on its way to the inner box.
     bool m_passingChangedKey = false;
+    // An Enabled or Font let is running: it tells the container itself.
+    bool m_inLet = false;
 };

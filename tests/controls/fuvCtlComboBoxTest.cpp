@@ -64,6 +64,18 @@ TEST_F(ComboBox, ANewControlShowsItsThreeDimensionalBorder)
     EXPECT_EQ(border->frameStyle(), QFrame::Panel | QFrame::Sunken);
 }
 
+TEST_F(ComboBox, EveryLetTellsItsOwnPropertyOnly)
+{
+    QSignalSpy notices(combo, &fuvCtlComboBox::PropertyChanged);
+    combo->setEnabledProperty(true); // the state it has
+    combo->setFontProperty(combo->font());
+    combo->setAppearance(1);
+    QStringList noticed;
+    for (const QList<QVariant>& notice : std::as_const(notices))
+        noticed.append(notice.at(0).toString());
+    EXPECT_EQ(noticed, (QStringList{u"Enabled"_s, u"Font"_s, u"Appearance"_s}));
+}
+
 TEST_F(ComboBox, AKeyTheOwnerChangesInKeyDownIsTheOneTheBoxGets)
 {
     combo->setAutoComplete(false);
