@@ -236,8 +236,17 @@ bool qevClsTradeIn::queuePayoffCheck(qevClsErrorMsgs& errmsgs) const
     check.toPrint = true;
     check.transactiondate = car.buyDate().startOfDay();
     check.memo = QStringLiteral("Payoff for tradein:") + car.carInfo();
-    auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
-    check.list().Add(m_tradeInPayoff, car.carInfo(),
+    // The line is on the vehicle's in-stock deal, described as that deal's
+    // car is.
+    qevClsDeal inStock;
+    qevClsErrorMsgs loadErrors;
+    inStock.fromStock(qint32(car.stocknum()), loadErrors, false);
+    auto vehicle =
+        std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(inStock.car()));
+    vehicle->stocknum = qint32(car.stocknum());
+    vehicle->plate = inStock.car().LicensePlateNumber();
+    vehicle->dealType = inStock.DealType();
+    check.list().Add(m_tradeInPayoff, inStock.car().carInfo(),
                      DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
     // The check is stored inside the sale's unit of work; a check that
     // cannot be stored is taken back alone, so the sale and its trade-in go

@@ -77,6 +77,10 @@ protected:
 private:
     class AreaWidget;
 
+    // The steps of creation, in their order.
+    void createScrollBars();
+    void resetScrollArea();
+    void initPage();
     void readPrinterMetrics();
     void sizePage();
     void pageResized();
