@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -552,4 +553,37 @@ TEST_F(PaymentDeskWindowsTest, ANewDepositorTypedAtTheDeskIsStoredForTheCashier)
                            {QStringLiteral("Ray"), QStringLiteral("Dee"), payer.id()})
                   .toInt(),
               1);
+}
+
+TEST_F(PaymentDeskWindowsTest, TheOtherAndDepositCarFindersKeepTheFindersOwnCaption)
+{
+    PaymentDeskWindows windows(client);
+    using Finder = qint32 (PaymentDeskWindows::*)(QWidget*, qint32);
+    for (const Finder finder : {&PaymentDeskWindows::findPaymentCar,
+                                &PaymentDeskWindows::findDepositCar}) {
+        QString caption;
+        WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&caption](QWidget* find) {
+            caption = find->windowTitle();
+            static_cast<QDialog*>(find)->reject();
+        });
+        EXPECT_EQ((windows.*finder)(nullptr, cashier), -1);
+        EXPECT_EQ(caption, QStringLiteral("Find Using Vehicle Description"));
+    }
+}
+
+TEST_F(PaymentDeskWindowsTest, ALineStandsUnderTheFourRefundAmounts)
+{
+    qevFrmRefund window(client, navigator, cashier);
+    activate(window);
+    QTest::mouseClick(child<QPushButton>(window, "cmdAddRefund"), Qt::LeftButton);
+    const auto* line = child<QFrame>(window, "Line1");
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_EQ(line->frameShape(), QFrame::HLine);
+    const auto top = [&window](const QWidget* widget) {
+        return widget->mapTo(&window, QPoint(0, 0)).y();
+    };
+    const auto* creditCard = child<fuvCtlNumberBox>(window, "numCreditCard");
+    EXPECT_GE(top(line), top(creditCard) + creditCard->height());
+    EXPECT_LE(top(line) + line->height(),
+              top(child<fuvCtlNumberBox>(window, "numTotalRefund")));
 }

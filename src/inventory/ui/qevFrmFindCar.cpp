@@ -13,7 +13,7 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
-#include "quickbooks/ui/HeadingRowGridSink.h"
+#include "platform/ui/HeadingRowGridSink.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QAbstractItemView>

@@ -12,8 +12,8 @@
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/HeadingRowGridSink.h"
 #include "platform/ui/TableWidgetGridSink.h"
-#include "quickbooks/ui/HeadingRowGridSink.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCheckBox>
@@ -110,9 +110,8 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
     auto* cmdTransferDeposit =
         named(new QPushButton(QStringLiteral("Transfer Deposit"), this), "cmdTransferDeposit");
     m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
-    for (QPushButton* button : {cmdChooseDeposit, cmdChooseCar, m_cmdExit})
-        button->setAutoDefault(false);
-    cmdTransferDeposit->setDefault(true);
+    // No default button: Enter presses the button that has the focus and
+    // nothing else, so it never moves a deposit from a check box.
     m_cmdTransferDeposit = cmdTransferDeposit;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
