@@ -10,13 +10,14 @@ bool MouseClick::completes(const QEvent& event, const QWidget& widget)
         type != QEvent::MouseButtonRelease)
         return false;
     const auto& mouse = static_cast<const QMouseEvent&>(event);
-    if (mouse.button() != Qt::LeftButton)
+    if (!(m_buttons & mouse.button()))
         return false;
     if (type != QEvent::MouseButtonRelease) {
-        m_pressed = type == QEvent::MouseButtonPress;
+        m_pressed = type == QEvent::MouseButtonPress ? mouse.button() : Qt::NoButton;
         return false;
     }
-    const bool click = m_pressed && widget.rect().contains(mouse.position().toPoint());
-    m_pressed = false;
+    const bool click =
+        m_pressed == mouse.button() && widget.rect().contains(mouse.position().toPoint());
+    m_pressed = Qt::NoButton;
     return click;
 }

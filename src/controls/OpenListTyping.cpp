@@ -21,6 +21,12 @@ void OpenListTyping::installUnlessThere(QComboBox* box)
         new OpenListTyping(box, Enter::ReachesTheBox);
 }
 
+void OpenListTyping::installKeepingTheText(QComboBox* box)
+{
+    installUnlessThere(box);
+    on(box)->m_followText = false;
+}
+
 OpenListTyping* OpenListTyping::on(const QComboBox* box)
 {
     for (QObject* child : box->children())
@@ -144,6 +150,8 @@ void OpenListTyping::followTheText()
 {
     // The box holds the entry its text names, or none: never an entry the
     // arrows highlighted before the typing replaced it.
+    if (!m_followText)
+        return;
     QLineEdit* edit = m_box->lineEdit();
     const QString shown = edit->text();
     const int row = shown.isEmpty() ? -1 : m_box->findText(shown, Qt::MatchFixedString);

@@ -28,6 +28,9 @@ public:
     static void install(QComboBox* box, Enter enter = Enter::ReachesTheBox);
     // The box's own, when it has one, is kept with its Enter.
     static void installUnlessThere(QComboBox* box);
+    // For a box whose typed text chooses no entry: the typing goes into the
+    // box and the entry stays as it was.
+    static void installKeepingTheText(QComboBox* box);
     // Closes the box's open list, handing the keyboard back to the box's
     // window first.
     static void closeList(QComboBox* box);
@@ -56,4 +59,6 @@ private:
     Enter m_enter;
     // An entry was highlighted from the keyboard since the list opened.
     bool m_arrowChosen = false;
+    // The typed text chooses the entry it names.
+    bool m_followText = true;
 };

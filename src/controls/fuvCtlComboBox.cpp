@@ -3,6 +3,7 @@
 #include "common/PropertyBag.h"
 #include "common/RaisedError.h"
 #include "common/fuvClsDataPair.h"
+#include "controls/OpenListTyping.h"
 #include "controls/fuvModControls.h"
 
 #include <QAbstractItemView>
@@ -16,6 +17,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -25,6 +28,57 @@ constexpr qint32 InvalidListIndex = 381;
 int comboBoxPx(int twips)
 {
     return fuvModControls::twipsToPixelsX(twips);
+}
+
+Qt::KeyboardModifiers modifiersOf(int shift)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (shift & 1)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & 2)
+        modifiers |= Qt::ControlModifier;
+    if (shift & 4)
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+// The key press of a key code as a US keyboard types it, with the shift
+// state given; null for a code no key of this list has.
+std::unique_ptr<QKeyEvent> keyEventOf(int code, int shift)
+{
+    const Qt::KeyboardModifiers modifiers = modifiersOf(shift);
+    const bool shifted = (shift & 1) != 0;
+    const bool typesText = (shift & (2 | 4)) == 0;
+    const auto press = [&](int qtKey, const QString& text) {
+        return std::make_unique<QKeyEvent>(QEvent::KeyPress, qtKey, modifiers,
+                                           typesText ? text : QString());
+    };
+    if (code >= 65 && code <= 90) {
+        const QChar letter(u'a' + (code - 65));
+        return press(Qt::Key_A + (code - 65), shifted ? QString(letter.toUpper()) : QString(letter));
+    }
+    if (code >= 48 && code <= 57) {
+        static const QString shiftedDigits = u")!@#$%^&*("_s;
+        const int digit = code - 48;
+        return press(Qt::Key_0 + digit, shifted ? QString(shiftedDigits.at(digit))
+                                                : QString(QChar(u'0' + digit)));
+    }
+    static const struct {
+        int code;
+        int qtKey;
+        const char16_t* text;
+    } named[] = {
+        {8, Qt::Key_Backspace, u"\b"}, {9, Qt::Key_Tab, u"\t"},  {13, Qt::Key_Return, u"\r"},
+        {27, Qt::Key_Escape, u"\x1b"}, {32, Qt::Key_Space, u" "}, {33, Qt::Key_PageUp, u""},
+        {34, Qt::Key_PageDown, u""},    {35, Qt::Key_End, u""},    {36, Qt::Key_Home, u""},
+        {37, Qt::Key_Left, u""},        {38, Qt::Key_Up, u""},     {39, Qt::Key_Right, u""},
+        {40, Qt::Key_Down, u""},        {45, Qt::Key_Insert, u""}, {46, Qt::Key_Delete, u""},
+    };
+    for (const auto& key : named) {
+        if (key.code == code)
+            return press(key.qtKey, QString::fromUtf16(key.text));
+    }
+    return nullptr;
 }
 
 // The greyed drop-down arrow shown over the inner box's button while disabled.
@@ -61,6 +115,14 @@ fuvCtlComboBox::fuvCtlComboBox(QWidget* parent)
     m_picButton->hide();
 
     connect(m_cboCombo, &QComboBox::currentIndexChanged, this, &fuvCtlComboBox::selectionHandling);
+    // The inner box would choose the item a typed text equals when it is
+    // left or Enter is pressed; only the list, ListIndex, Reset and the
+    // completion choose here, so a typed text stays a text.
+    disconnect(m_cboCombo->lineEdit(), &QLineEdit::editingFinished, m_cboCombo, nullptr);
+    disconnect(m_cboCombo->lineEdit(), &QLineEdit::returnPressed, m_cboCombo, nullptr);
+    // The list opened as the control is entered passes the typing on to the
+    // text without choosing what it names.
+    OpenListTyping::installKeepingTheText(m_cboCombo);
     connect(m_cboCombo->lineEdit(), &QLineEdit::textEdited, this,
             &fuvCtlComboBox::innerTextChanged);
     m_cboCombo->lineEdit()->installEventFilter(this);
@@ -80,8 +142,26 @@ fuvCtlComboBox::fuvCtlComboBox(QWidget* parent)
     setFocusProxy(m_cboCombo);
     m_cboCombo->setCurrentIndex(-1);
     m_cboCombo->lineEdit()->clear();
-    applyColors();
     resize(comboBoxPx(2400), m_cboCombo->sizeHint().height());
+    initProperties();
+}
+
+void fuvCtlComboBox::initProperties()
+{
+    // A new control takes the defaults through the lets, in their saved
+    // order, the font excepted (it is the container's).
+    setAutoComplete(false);
+    setAutoOpen(false);
+    setAppearance(1);
+    setBackColor(fuvModControls::SystemWindowBackground);
+    setBorderStyle(1);
+    setCapitalize(false);
+    setDefaultText(QString());
+    setEnabledProperty(true);
+    setForeColor(fuvModControls::SystemWindowText);
+    setShowText(true);
+    setSlim(false);
+    setToolTipText(QString());
 }
 
 fuvCtlComboBox::~fuvCtlComboBox()
@@ -124,22 +204,28 @@ void fuvCtlComboBox::setShowText(bool on)
 void fuvCtlComboBox::setAppearance(int appearance)
 {
     m_appearance = appearance;
-    setBorderStyle(m_borderStyle);
+    applyBorder();
     applyColors();
+    layoutParts();
     emit PropertyChanged(u"Appearance"_s);
 }
 
 void fuvCtlComboBox::setBorderStyle(int style)
 {
     m_borderStyle = style;
-    if (style == 0)
+    applyBorder();
+    layoutParts();
+    emit PropertyChanged(u"BorderStyle"_s);
+}
+
+void fuvCtlComboBox::applyBorder()
+{
+    if (m_borderStyle == 0)
         m_picBorder->setFrameStyle(QFrame::NoFrame);
     else if (m_appearance == 0)
         m_picBorder->setFrameStyle(QFrame::Box | QFrame::Plain);
     else
         m_picBorder->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    layoutParts();
-    emit PropertyChanged(u"BorderStyle"_s);
 }
 
 void fuvCtlComboBox::setBackColor(quint32 color)
@@ -256,14 +342,14 @@ void fuvCtlComboBox::ReadProperties(const PropertyBag& bag)
     setBorderStyle(bag.ReadProperty(u"BorderStyle"_s, 1).toInt());
     setCapitalize(bag.ReadProperty(u"Capitalize"_s, false).toBool());
     setDefaultText(bag.ReadProperty(u"DefaultText"_s, QString()).toString());
-    setEnabled(bag.ReadProperty(u"Enabled"_s, true).toBool());
+    setEnabledProperty(bag.ReadProperty(u"Enabled"_s, true).toBool());
     const QString savedFont = bag.ReadProperty(u"Font"_s, QString()).toString();
     if (savedFont.isEmpty()) {
-        setFont(QFont()); // back to the container's font
+        setFontProperty(QFont()); // back to the container's font
     } else {
         QFont font;
         font.fromString(savedFont);
-        setFont(font);
+        setFontProperty(font);
     }
     setForeColor(bag.ReadProperty(u"ForeColor"_s, fuvModControls::SystemWindowText).toUInt());
     setShowText(bag.ReadProperty(u"ShowText"_s, true).toBool());
@@ -525,10 +611,14 @@ bool fuvCtlComboBox::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     int code = fuvModControls::vbKeyCode(key->key());
     int shift = fuvModControls::vbShift(key->modifiers());
-    if (code != 0) {
+    if (code != 0 && !m_passingChangedKey) {
+        const int typedCode = code;
+        const int typedShift = shift;
         emit KeyDown(code, shift);
         if (code == 0)
             return true;
+        if (code != typedCode || shift != typedShift)
+            return passChangedKey(watched, code, shift);
     }
     const int typed = fuvModControls::vbKeyAscii(key);
     if (typed == 0)
@@ -548,6 +638,20 @@ bool fuvCtlComboBox::eventFilter(QObject* watched, QEvent* event)
         edit->backspace();
     else if (keyAscii >= 32)
         edit->insert(QString(QChar(keyAscii)));
+    return true;
+}
+
+bool fuvCtlComboBox::passChangedKey(QObject* receiver, int code, int shift)
+{
+    // The key the owner made of the one pressed goes to the inner box in its
+    // place, through the rest of the typing (KeyPress, completion) but
+    // without a second KeyDown.
+    const std::unique_ptr<QKeyEvent> changed = keyEventOf(code, shift);
+    if (!changed)
+        return true; // a key the box cannot be given: the pressed one is dropped
+    m_passingChangedKey = true;
+    QCoreApplication::sendEvent(receiver, changed.get());
+    m_passingChangedKey = false;
     return true;
 }
 
@@ -577,6 +681,27 @@ void fuvCtlComboBox::resizeEvent(QResizeEvent* event)
     layoutParts();
 }
 
+void fuvCtlComboBox::setEnabledProperty(bool on)
+{
+    m_inLet = true;
+    setEnabled(on);
+    m_inLet = false;
+    m_enabledProperty = on;
+    m_picButton->setVisible(!isEnabled());
+    m_picButton->raise();
+    applyColors();
+    emit PropertyChanged(u"Enabled"_s);
+}
+
+void fuvCtlComboBox::setFontProperty(const QFont& font)
+{
+    m_inLet = true;
+    setFont(font);
+    m_inLet = false;
+    layoutParts();
+    emit PropertyChanged(u"Font"_s);
+}
+
 void fuvCtlComboBox::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -587,13 +712,13 @@ void fuvCtlComboBox::changeEvent(QEvent* event)
         // Only an assignment to the control itself is a property change, not
         // its container being disabled.
         const bool own = !testAttribute(Qt::WA_ForceDisabled);
-        if (own != m_enabledProperty) {
+        if (own != m_enabledProperty && !m_inLet) {
             m_enabledProperty = own;
             emit PropertyChanged(u"Enabled"_s);
         }
     } else if (event->type() == QEvent::FontChange) {
         layoutParts();
-        if (testAttribute(Qt::WA_SetFont))
+        if (testAttribute(Qt::WA_SetFont) && !m_inLet)
             emit PropertyChanged(u"Font"_s);
     }
 }

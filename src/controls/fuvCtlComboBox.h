@@ -50,6 +50,11 @@ public:
     QString ToolTipText() const;
     void setToolTipText(const QString& text);
 
+    // The Enabled and Font lets: every assignment applies the state and tells
+    // the container, the value the control already has too.
+    void setEnabledProperty(bool on);
+    void setFontProperty(const QFont& font);
+
     // The design-time properties the hosting window keeps with its layout, in
     // their saved order; a value equal to its default is not written. Enabled
     // and Font are the widget's own (setEnabled, setFont).
@@ -90,6 +95,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void initProperties();
+    // Gives the receiver the key (code and shift) the owner's KeyDown made
+    // of the pressed one; true: the pressed key is handled.
+    bool passChangedKey(QObject* receiver, int code, int shift);
     void checkListIndex(int index) const;
     void selectionHandling();
     void pushSelection();
@@ -99,6 +108,8 @@ private:
     void setInnerText(const QString& text);
     void autoCompleteKey(int& keyAscii);
     void layoutParts();
+    // The frame of picBorder for the border style and appearance.
+    void applyBorder();
     void applyColors();
     bool focusInside() const;
     QFont ambientFont() const;
@@ -125,4 +136,8 @@ private:
     QMetaObject::Connection m_pairConnection;
     // The control's own Enabled, apart from a disabled container.
     bool m_enabledProperty = true;
+    // A key the owner changed is on its way to the inner box.
+    bool m_passingChangedKey = false;
+    // An Enabled or Font let is running: it tells the container itself.
+    bool m_inLet = false;
 };

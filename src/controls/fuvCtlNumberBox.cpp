@@ -191,13 +191,20 @@ void fuvCtlNumberBox::setMin(double min)
 
 void fuvCtlNumberBox::setEnabledProperty(bool on)
 {
-    setEnabled(on); // the surface and the spinner follow through changeEvent
+    // Every assignment re-applies the state, the one the box already has
+    // too (Qt tells changeEvent only of a real change).
+    setEnabled(on);
+    m_spnSpin->setEnabled(isEnabled());
+    applyColors();
+    redisplay();
     emit PropertyChanged(u"Enabled"_s);
 }
 
 void fuvCtlNumberBox::setFontProperty(const QFont& font)
 {
-    setFont(font); // the text box takes it too; changeEvent re-lays out
+    setFont(font); // the text box takes it too
+    layoutParts();
+    redisplay();
     emit PropertyChanged(u"Font"_s);
 }
 

@@ -113,6 +113,9 @@ QList<TableDefinition> vehicleTables()
          {integer(u"ID"_s), text(u"Feature"_s, 50), lockedBy()},
          {u"ID"_s},
          {uniqueNameIndex(u"ux_tblCarFeatures_name"_s, u"Feature"_s)}},
+        // Every writer stores the VIN in upper case (the car's save does), so
+        // the features of a VIN given in any case are found through its
+        // upper-case form on this index.
         {u"tblCarFeature"_s,
          {integer(u"ID"_s), text(u"Vin"_s, 17), integer(u"Feature_ID"_s)},
          {u"ID"_s},

@@ -9,6 +9,7 @@
 #include "deal/QXVclsFigureMonthPayments.h"
 #include "deal/QXVclsFigureNoteRows.h"
 #include "deal/QXVclsFigurePayoff.h"
+#include "deal/qevClsAccountTable.h"
 #include "deal/qevClsMiscTable.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -46,15 +47,6 @@ double noteBalance(qint64 stockNumber, const Connection& connection, const QDate
     return (QXVclsFigureMonthBalances(note, noMisc, itemized, reportDate).*figure)();
 }
 
-// One of the misc-ledger or late-fee figures of the month.
-double ledgerBalance(qint64 stockNumber, const Connection& connection, const QDate& reportDate,
-                     double (QXVclsFigureMonthBalances::*figure)() const)
-{
-    const QXVclsFigureNoteRows noNote;
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    return (QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).*figure)();
-}
-
 // Whether the account has a misc ledger at all, as the ledger itself answers
 // it (on a connection of its own).
 bool hasMiscLedger(qint64 stockNumber)
@@ -62,6 +54,26 @@ bool hasMiscLedger(qint64 stockNumber)
     qevClsMiscTable ledger;
     ledger.setStocknum(qint32(stockNumber));
     return ledger.DoesTableExist();
+}
+
+// Whether the account has note rows, as the note's own table answers it.
+bool hasNoteTable(qint64 stockNumber)
+{
+    qevClsAccountTable note;
+    note.setStocknum(qint32(stockNumber));
+    return note.DoesTableExist();
+}
+
+// One of the misc-ledger or late-fee figures of the month: 0 for an account
+// the ledger says has none.
+double ledgerBalance(qint64 stockNumber, const Connection& connection, const QDate& reportDate,
+                     double (QXVclsFigureMonthBalances::*figure)() const)
+{
+    if (!hasMiscLedger(stockNumber))
+        return 0.0;
+    const QXVclsFigureNoteRows noNote;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    return (QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).*figure)();
 }
 
 // One of the payment, real-time versus ideal or note-balance figures.
@@ -347,6 +359,8 @@ double getCarPrincBalS(qint64 stockNumber, const Connection& connection, const Q
 
 double getCarPrincBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
+    if (!hasNoteTable(stockNumber))
+        return 0.0;
     return noteBalance(stockNumber, connection, reportDate,
                        &QXVclsFigureMonthBalances::CarPrincBalZ, Start::Needed);
 }

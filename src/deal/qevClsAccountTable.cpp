@@ -242,17 +242,25 @@ void qevClsAccountTable::FromString(const QString& tStr)
 bool qevClsAccountTable::addToDB(double down, double totalDeferred, double totalItemized,
                                  double salesTax, qevClsErrorMsgs& errors, bool editOnly)
 {
+    if (editOnly) {
+        // An edit's database errors reach the caller, whose own handling
+        // reports them.
+        TransactionScope tx;
+        if (!saveEdit(errors))
+            return false;
+        tx.commit();
+        return true;
+    }
     try {
         TransactionScope tx;
-        if (!editOnly && !saveNewNote(down, totalDeferred, totalItemized, salesTax, errors))
+        if (!saveNewNote(down, totalDeferred, totalItemized, salesTax, errors))
             return false;
         if (!saveEdit(errors))
             return false;
         tx.commit();
         return true;
-    } catch (const DbException& e) {
+    } catch (const DbException&) {
         errors.Add(u"Error updating Note information, please check the values and try again."_s);
-        errors.Add(e.message());
         return false;
     }
 }
@@ -260,8 +268,6 @@ bool qevClsAccountTable::addToDB(double down, double totalDeferred, double total
 bool qevClsAccountTable::saveNewNote(double down, double totalDeferred, double totalItemized,
                                      double salesTax, qevClsErrorMsgs& errors)
 {
-    // Installments a year that no frequency row carries are stored as -1.
-    const qint32 frequencyId = lookupFrequencyID(m_paymentsPerYear);
     if (!addAccountTable(down, totalDeferred, totalItemized, salesTax, errors))
         return false;
     const auto db = Module1::getDatabase();
@@ -275,6 +281,8 @@ bool qevClsAccountTable::saveNewNote(double down, double totalDeferred, double t
                 return false;
             old.deleteCurrent();
         }
+        // Installments a year that no frequency row carries are stored as -1.
+        const qint32 frequencyId = lookupFrequencyID(m_paymentsPerYear);
         db->execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID) VALUES (?, ?)"_s,
                     {m_stocknum, frequencyId});
         row = std::make_unique<Recordset>(
@@ -287,9 +295,8 @@ bool qevClsAccountTable::saveNewNote(double down, double totalDeferred, double t
             QVariantList{m_stocknum});
         if (!locker.lockCurrentRecord(*row, errors))
             return false;
-    } catch (const DbException& e) {
+    } catch (const DbException&) {
         errors.Add(u"Table tblNote is Open in design mode.  Please close it."_s);
-        errors.Add(e.message());
         return false;
     }
     const auto dateOrNull = [](const QDate& date) {

@@ -269,6 +269,10 @@ bool qevClsDeal::addOpeningAccountingInfo(qevClsErrorMsgs& errmsgs)
     const bool note = isNoteDeal();
     if (!note && !(calcActualBOSTotal() > 0))
         return true;
+    // Only the roles this step finds unbound refuse it: the list may already
+    // hold what an earlier step of the sale told (a payoff check of a
+    // trade-in that could not be queued).
+    const qint32 toldBefore = errmsgs.Count();
     if (note && !DealPostingRoles::accountOf(roles::interest))
         errmsgs.Add(QStringLiteral("Interest account has not been setup."));
     const roles::SaleRoles accounts;
@@ -279,7 +283,7 @@ bool qevClsDeal::addOpeningAccountingInfo(qevClsErrorMsgs& errmsgs)
     // no account to debit.
     if (credit > blueBook && !accounts.of(roles::badDebtTradeIn))
         errmsgs.Add(QStringLiteral("Bad Debt Trade In account has not been setup."));
-    if (errmsgs.Count() > 0)
+    if (errmsgs.Count() > toldBefore)
         return false;
 
     // The sale is booked afresh: after a save that was rolled back the deal

@@ -377,6 +377,7 @@ void qevClsDealList::addToGrid(GridSink& grid, ProgressSink* progress, bool flag
     grid.setColumnCount(0);
     grid.setRowCount(rows);
     grid.setColumnCount(int(shown.size()));
+    grid.setFixedRows(1); // the heading row
     for (int j = 0; j < shown.size(); ++j) {
         grid.setColumnAlignment(j, GridSink::Alignment::Left);
         int width = 0;

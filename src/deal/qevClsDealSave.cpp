@@ -1,6 +1,5 @@
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsJournalEntry.h"
-#include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
@@ -87,11 +86,11 @@ qint16 qevClsDeal::addToDB(qevClsDealList& retTrades, qevClsErrorMsgs& errmsgs,
     try {
         result = editOnly ? (saveEdit(errmsgs, oldvin, SalesPerson) ? 1 : 0)
                           : saveNewSale(retTrades, errmsgs, closedPaymentList);
-    } catch (const DbException& error) {
-        errmsgs.Add(error.message());
+    } catch (const DbException&) {
+        // An unexpected error of the save itself adds no message of its own:
+        // the unit of work is rolled back and the result says it failed.
         result = 0;
-    } catch (const RaisedError& error) {
-        errmsgs.Add(error.description());
+    } catch (const RaisedError&) {
         result = 0;
     }
     return result;
@@ -199,10 +198,6 @@ qint16 qevClsDeal::saveNewSale(qevClsDealList& retTrades, qevClsErrorMsgs& errms
                 std::shared_ptr<qevClsPerson>(&buyer().Buyer1(), [](qevClsPerson*) {}));
             // The payment is posted on this sale, not on an empty deal.
             payment.deal.set(std::shared_ptr<qevClsDeal>(this, [](qevClsDeal*) {}));
-            if (payment.paymentDate == EmptyDates::noDate() || !payment.paymentDate.isValid())
-                payment.paymentDate = m_sellDate;
-            if (payment.placePaid.isEmpty())
-                payment.placePaid = m_location;
             if (!payment.addToDB(errmsgs))
                 return 0;
         }

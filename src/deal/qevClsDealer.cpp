@@ -208,9 +208,9 @@ QDomElement qevClsDealer::ExportElement(const QString& elementName) const
     element.appendChild(newTextElement(QStringLiteral("fax"), Fax().Number()));
     element.appendChild(newTextElement(QStringLiteral("id"), m_id));
     element.appendChild(newTextElement(QStringLiteral("locationName"), m_locationName));
-    // The password, typed or hashed, never goes into a form that can be
-    // saved or sent: the element stays empty.
-    element.appendChild(newTextElement(QStringLiteral("password"), QString()));
+    // The password travels in its stored form only: a password just typed
+    // goes out as its salted hash, never as the text itself.
+    element.appendChild(newTextElement(QStringLiteral("password"), storedPassword()));
     element.appendChild(newTextElement(QStringLiteral("phone1"), Phone1().Number()));
     element.appendChild(newTextElement(QStringLiteral("phone2"), Phone2().Number()));
     element.appendChild(newTextElement(QStringLiteral("port"), ValueText::fromLong(m_port)));
@@ -237,9 +237,9 @@ void qevClsDealer::ImportElement(const QDomElement& element)
     Fax().setNumber(nodeText(element, QStringLiteral("fax")));
     m_id = nodeText(element, QStringLiteral("id"));
     m_locationName = nodeText(element, QStringLiteral("locationName"));
-    // Forms carry no password; a form from an older version that still holds
-    // one is taken as typed. A missing or empty one must not become the
-    // password "0" nor clear the one the object holds.
+    // A form carries the stored form of the password (the server sends
+    // none). A missing or empty one must not become the password "0" nor
+    // clear the one the object holds.
     const QString password = element.firstChildElement(QStringLiteral("password")).text();
     if (!password.isEmpty())
         m_password = password;

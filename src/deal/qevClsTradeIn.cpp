@@ -17,6 +17,7 @@
 #include "inventory/qevClsCar.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/DbSavepoint.h"
 #include "platform/DbValue.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
@@ -235,10 +236,26 @@ bool qevClsTradeIn::queuePayoffCheck(qevClsErrorMsgs& errmsgs) const
     check.toPrint = true;
     check.transactiondate = car.buyDate().startOfDay();
     check.memo = QStringLiteral("Payoff for tradein:") + car.carInfo();
-    auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
-    check.list().Add(m_tradeInPayoff, car.carInfo(),
+    // The line is on the vehicle's in-stock deal, described as that deal's
+    // car is.
+    qevClsDeal inStock;
+    qevClsErrorMsgs loadErrors;
+    inStock.fromStock(qint32(car.stocknum()), loadErrors, false);
+    auto vehicle =
+        std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(inStock.car()));
+    vehicle->stocknum = qint32(car.stocknum());
+    vehicle->plate = inStock.car().LicensePlateNumber();
+    vehicle->dealType = inStock.DealType();
+    check.list().Add(m_tradeInPayoff, inStock.car().carInfo(),
                      DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
-    return pending.addToDB(errmsgs);
+    // The check is stored inside the sale's unit of work; a check that
+    // cannot be stored is taken back alone, so the sale and its trade-in go
+    // on (a server would otherwise give the whole sale up).
+    DbSavepoint mark(Module1::getDatabase());
+    if (!pending.addToDB(errmsgs))
+        return false; // the mark takes the failed insert back
+    mark.keep();
+    return true;
 }
 
 bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, qevClsDealList& deallist,
@@ -283,10 +300,12 @@ bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, qevClsDea
             payoffDue = openStock == -1 && m_tradeInPayoff > 0;
         }
         tx.commit();
-    } catch (const DbException& error) {
-        errmsgs.Add(error.message());
+    } catch (const DbException&) {
+        // The trade-in adds no message of its own: the error reaches the
+        // sale's own handling, the vehicle without the stock number the
+        // rolled-back save gave it.
         car.setStocknum(stockBefore);
-        return false;
+        throw;
     }
     // The trade stands whatever becomes of its check, so the check is queued
     // once the trade is written; a check that could not be stored is told.

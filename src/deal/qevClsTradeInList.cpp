@@ -242,9 +242,11 @@ bool qevClsTradeInList::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, qevCl
         }
         tx.commit();
         return true;
-    } catch (const DbException& error) {
-        errmsgs.Add(error.message());
-        return refused();
+    } catch (const DbException&) {
+        // The trade-ins add no message of their own: the error reaches the
+        // sale's own handling.
+        refused();
+        throw;
     }
 }
 

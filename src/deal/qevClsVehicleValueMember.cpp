@@ -19,12 +19,12 @@ const std::shared_ptr<qevClsDetailedDealList>& qevClsVehicleValueMember::sharedD
     return m_deals;
 }
 
-QDate qevClsVehicleValueMember::firstDetailDate()
+QDateTime qevClsVehicleValueMember::firstDetailDate()
 {
-    QDate date(2075, 1, 1);
+    QDateTime date(QDate(2075, 1, 1), QTime(0, 0));
     for (const auto& stay : detailedDeals().NewEnum()) {
         for (const auto& line : stay->details().NewEnum())
-            date = line->tDate().date();
+            date = line->tDate();
     }
     return date;
 }
@@ -39,8 +39,8 @@ qint32 qevClsVehicleValueMember::firststock()
 
 qint32 qevClsVehicleValueMember::compare(qevClsVehicleValueMember& other)
 {
-    const QDate mine = firstDetailDate();
-    const QDate theirs = other.firstDetailDate();
+    const QDateTime mine = firstDetailDate();
+    const QDateTime theirs = other.firstDetailDate();
     if (mine != theirs)
         return mine < theirs ? -1 : 1;
     const qint32 myStock = firststock();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -18,9 +18,9 @@ public:
         m_deals = std::move(deals);
     }
 
-    // The date of the last line of the last stay that has lines; 1/1/2075
-    // without lines.
-    QDate firstDetailDate();
+    // The date and time of the last line of the last stay that has lines;
+    // 1/1/2075 without lines.
+    QDateTime firstDetailDate();
     // The stock number of the last stay; 99999 without stays.
     qint32 firststock();
     // By firstDetailDate, then firststock.

@@ -146,7 +146,9 @@ void qevClsVehicleValueMemberList::fill(const QString& vin, bool detailed, bool 
     if (inInventoryOnly)
         statement += QStringLiteral(" AND Dealid = 0");
     statement += QStringLiteral(" ORDER BY Vehicle_Identification_Number, Stock_Number");
-    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
+    // One connection for the report: the stays' figure queries run on it.
+    const std::shared_ptr<DbConnection> db = Module1::getDatabase();
+    Recordset rows(db, statement, values, Recordset::Access::ReadOnly);
     if (rows.eof())
         return;
     auto stays = std::make_shared<qevClsDetailedDealList>();
@@ -159,7 +161,7 @@ void qevClsVehicleValueMemberList::fill(const QString& vin, bool detailed, bool 
         car.setYear(qint16(rows.toInt(QStringLiteral("year_of_vehicle"))));
         deal->setStocknum(rows.toInt(QStringLiteral("stock_number")));
         auto lines = std::make_shared<qevClsDealDetailList>();
-        addStayLines(rows, *lines, detailed, types);
+        addStayLines(rows, *lines, detailed, types, db);
         lines->Sort();
         stays->Add(lines, deal);
 
@@ -199,7 +201,8 @@ double qevClsVehicleValueMemberList::getPrincTTLPaidOn(const QDate& date, qint32
 
 void qevClsVehicleValueMemberList::addStayLines(
     const Recordset& row, qevClsDealDetailList& lines, bool detailed,
-    const QList<std::shared_ptr<qevClsDealDetailType>>& types) const
+    const QList<std::shared_ptr<qevClsDealDetailType>>& types,
+    const std::shared_ptr<DbConnection>& db) const
 {
     using qevClsVehicleValueMemberListParts::dayOf;
     using qevClsVehicleValueMemberListParts::round2;
@@ -249,7 +252,6 @@ void qevClsVehicleValueMemberList::addStayLines(
     }
     addChecksAndLedger(stock, lines, types);
     if (detailed && deal.DealTypeID() == 3) {
-        const auto db = Module1::getDatabase();
         Recordset paid(db,
                        QStringLiteral("SELECT DISTINCT ") +
                            qevClsVehicleValueMemberListParts::miscColumn("Actual Pmt Date") +
@@ -274,7 +276,7 @@ void qevClsVehicleValueMemberList::addStayLines(
         !row.isNull(QStringLiteral("restocked")) && row.toBool(QStringLiteral("restocked"));
     if (restocked && !detailed) {
         const double owed = QXVmodReports::getCarPrincOwed(stock) -
-                            QXVmodReports::getItemizedPrincUnpaid(stock, Module1::getDatabase());
+                            QXVmodReports::getItemizedPrincUnpaid(stock, db);
         if (owed > 0)
             lines.Add(dayOf(deal.closedDate()), round2(-owed), QStringLiteral("Closed Bal"),
                       types.at(0));
@@ -294,7 +296,7 @@ void qevClsVehicleValueMemberList::addChecksAndLedger(
     checks.stocknum = stock;
     checks.fillList();
     for (const auto& check : checks)
-        lines.Add(dayOf(check->transactiondate.date()), -check->total(), check->memo, types.at(4));
+        lines.Add(check->transactiondate, -check->total(), check->memo, types.at(4));
 
     // A repair bill counts its labour and tax: its parts, outside repair and
     // towing are paid through checks of their own.

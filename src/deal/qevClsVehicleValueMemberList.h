@@ -58,8 +58,10 @@ private:
     static double getPrincTTLDown(qint32 stock, const std::shared_ptr<DbConnection>& db);
     static double getPrincTTLPaidOn(const QDate& date, qint32 stock,
                                     const std::shared_ptr<DbConnection>& db);
+    // The stay's figure queries run on the report's connection.
     void addStayLines(const Recordset& row, qevClsDealDetailList& lines, bool detailed,
-                      const QList<std::shared_ptr<qevClsDealDetailType>>& types) const;
+                      const QList<std::shared_ptr<qevClsDealDetailType>>& types,
+                      const std::shared_ptr<DbConnection>& db) const;
     void addChecksAndLedger(qint32 stock, qevClsDealDetailList& lines,
                             const QList<std::shared_ptr<qevClsDealDetailType>>& types) const;
 

@@ -1,5 +1,6 @@
 #include "deal/qevModDealList.h"
 
+#include "common/fuvModConstructors.h"
 #include "db/fuvModVersion.h"
 
 namespace qevModDealList {
@@ -38,14 +39,9 @@ QList<fuvClsColumn> qevModDealListMakeHeadings()
                                           "Precio De la Venta"};
     const bool inSpanish = fuvModVersion::isSpanish();
     QList<fuvClsColumn> columns;
-    for (qint16 index = 0; index < 14; ++index) {
-        fuvClsColumn column;
-        column.Index = index;
-        column.Text = QString::fromUtf8(inSpanish ? spanish[index] : english[index]);
-        column.Width = 1720;
-        column.Align = 0;
-        columns.append(column);
-    }
+    for (qint16 index = 0; index < 14; ++index)
+        columns.append(fuvModConstructors::newColumn(
+            index, QString::fromUtf8(inSpanish ? spanish[index] : english[index]), 1720, 0));
     return columns;
 }
 

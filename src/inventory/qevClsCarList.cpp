@@ -142,11 +142,16 @@ void qevClsCarList::fillList()
     }
 }
 
-void qevClsCarList::addToGrid(GridSink& grid, int gridWidth) const
+void qevClsCarList::addToGrid(GridSink& grid) const
 {
+    const int gridWidth = grid.widthTwips();
     grid.setRowCount(0);
     grid.setRowCount(Count() + 1);
     grid.setColumnCount(6);
+    // The heading row stays in view; with no cars the grid keeps the
+    // setting it had.
+    if (Count() > 0)
+        grid.setFixedRows(1);
     const bool spanish = LanguageSwitch::isSpanish();
     const QStringList headings =
         spanish

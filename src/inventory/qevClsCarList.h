@@ -46,8 +46,9 @@ public:
 
     // Runs the search and replaces the items.
     void fillList();
-    // Shows the list in a six-column grid whose width is given in twips.
-    void addToGrid(GridSink& grid, int gridWidth) const;
+    // Shows the list in a six-column grid, the columns shares of the
+    // grid's own width.
+    void addToGrid(GridSink& grid) const;
 
     void ImportElements(const QDomElement& element);
     QDomElement ExportElements(const QString& elementName, const QString& childName) const;

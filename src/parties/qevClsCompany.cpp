@@ -346,18 +346,15 @@ bool qevClsCompany::store(qevClsErrorMsgs& errmsgs)
 
 bool qevClsCompany::removeFromDB(qevClsErrorMsgs& errmsgs)
 {
-    try {
-        TransactionScope tx;
-        if (!PartyReferences::checkUnused(*tx.connection(), PartyReferences::Kind::Company,
-                                          companyid, errmsgs))
-            return false;
-        tx.connection()->execute(u"DELETE FROM tblCompanies WHERE ID = ?"_s, {companyid});
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+    // Only the refusal of a company still in use is a message; a database
+    // error reaches the caller.
+    TransactionScope tx;
+    if (!PartyReferences::checkUnused(*tx.connection(), PartyReferences::Kind::Company, companyid,
+                                      errmsgs))
         return false;
-    }
+    tx.connection()->execute(u"DELETE FROM tblCompanies WHERE ID = ?"_s, {companyid});
+    tx.commit();
+    return true;
 }
 
 void qevClsCompany::fillCombo(ComboSink& combo) const

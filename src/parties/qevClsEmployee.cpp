@@ -180,9 +180,9 @@ QDomElement qevClsEmployee::ExportElement(const QString& elementName) const
     for (const Privilege& privilege : privileges())
         element.appendChild(
             newTextElement(privilege.flag, ValueText::fromBool(this->*privilege.member)));
-    // A record that never learnt its stored password (the server withholds
-    // the hashes it sends) carries none: a save of it keeps the stored one.
-    // A new record has nothing stored to keep, so it carries its own.
+    // A record whose stored password was withheld (the server withholds the
+    // hashes it sends) carries none: a save of it keeps the stored one. A
+    // new record has nothing stored to keep, so it carries its own.
     if (m_passwordKnown || m_id == -1)
         element.appendChild(newTextElement(u"Password"_s, m_password));
     return element;
@@ -348,8 +348,11 @@ void qevClsEmployee::loadFromJoinedRow(const Recordset& row, bool listFill)
     for (const Privilege& privilege : privileges())
         if (has(privilege.flag))
             this->*privilege.member = row.toBool(privilege.flag);
+    // A Null column is the empty password the record already holds.
     if (has(u"Password"_s))
         setStoredPassword(row.text(u"Password"_s));
+    else
+        m_passwordKnown = true;
 }
 
 void qevClsEmployee::fromID(qint32 tid)
@@ -374,7 +377,9 @@ bool qevClsEmployee::addToDB(qevClsErrorMsgs& errmsgs)
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
-        // Display ids are login names: unique whatever the letter case.
+        // Display ids are login names and the keys of the employee list,
+        // which refuses to load two under one key in any letter case: a
+        // second one would leave every employee chooser unable to load.
         if (!m_displayId.isEmpty() &&
             db.scalar(u"SELECT COUNT(*) FROM tblEmployee WHERE lower(Display_ID) = lower(?) "
                       u"AND ID <> ?"_s,
@@ -383,10 +388,20 @@ bool qevClsEmployee::addToDB(qevClsErrorMsgs& errmsgs)
             errmsgs.Add(u"An employee with display id "_s + m_displayId + u" already exists."_s);
             return false;
         }
+        // An update onto the person row of another employee is refused
+        // before anything is written.
+        if (m_id != -1 && db.scalar(u"SELECT COUNT(*) FROM tblEmployee WHERE personid = ? AND "
+                                    u"ID <> ?"_s,
+                                    {p.id(), m_id})
+                                  .toLongLong() > 0) {
+            errmsgs.Add(u"An employee with SSN "_s + p.SSN() + u" already exists."_s);
+            return false;
+        }
         if (!p.addToDB(errmsgs, false, true))
             return false;
-        // One employee per person row, for new employees too (the save of
-        // the person may have taken over the row of a person with that SSN).
+        // The person save may have taken over the row of a person with the
+        // same SSN: that row may not be another employee's either, new
+        // employees included, as the table keeps one employee per person.
         if (p.id() != -1 && db.scalar(u"SELECT COUNT(*) FROM tblEmployee WHERE personid = ? AND "
                                       u"ID <> ?"_s,
                                       {p.id(), m_id})
@@ -416,19 +431,23 @@ bool qevClsEmployee::addToDB(qevClsErrorMsgs& errmsgs)
             row.setValue(u"Release_Date"_s, QDateTime(m_dateReleased, QTime(0, 0)));
             for (const Privilege& privilege : privileges())
                 row.setValue(privilege.flag, this->*privilege.member);
-            // A record that never learnt the password (read from a form)
-            // leaves the stored one alone.
-            if (m_passwordKnown)
+            // A stored record whose password was withheld leaves the stored
+            // one alone; a new one writes its own, the empty text included.
+            if (m_passwordKnown || m_id == -1)
                 row.setValue(u"Password"_s, m_password);
         }
         row.update();
         locker.unLockCurrentRecord(row, errmsgs, true);
         tx.commit();
+        // A new record's column holds what it had (a Null one is the empty
+        // password): the saved record knows its password from now on.
+        if (m_id == -1)
+            m_passwordKnown = true;
         m_id = key;
         forgetPerson.dismiss();
         return true;
     } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+        errmsgs.Add(e.description());
         return false;
     }
 }

@@ -76,8 +76,10 @@ public:
     const QString& Password() const { return m_password; }
     // Takes a stored value read from the database as it is.
     void setStoredPassword(const QString& stored);
-    // False for a record that never learnt its stored password: its save
-    // leaves the stored one, and its forms carry none.
+    // False for a record that never learnt its stored password (its hash
+    // withheld, or a record filled by a window that shows no stored value):
+    // its save leaves the stored one, and its forms carry none. A record
+    // loaded or saved knows it, a Null column being the empty password.
     bool passwordKnown() const { return m_passwordKnown; }
     // Forgets the stored password, for a record sent where the hash must
     // not go.
@@ -141,7 +143,7 @@ private:
     void replaceStoredPassword(const QString& typed);
 
     QString m_password;
-    bool m_passwordKnown = false; // set, loaded or imported: a save writes it
+    bool m_passwordKnown = false; // set, loaded or saved: a save writes it
     bool m_clientInfoOnly = false;
     QDate m_dateReleased;
     QDate m_hireDate;

@@ -245,16 +245,13 @@ bool qevClsOtherName::addToDB(qevClsErrorMsgs& errmsgs)
 
 bool qevClsOtherName::removeFromDB(qevClsErrorMsgs& errmsgs)
 {
-    try {
-        TransactionScope tx;
-        if (!PartyReferences::checkUnused(*tx.connection(), PartyReferences::Kind::OtherName, m_id,
-                                          errmsgs))
-            return false;
-        tx.connection()->execute(u"DELETE FROM tblOtherName WHERE ID = ?"_s, {m_id});
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+    // Only the refusal of a name still in use is a message; a database error
+    // reaches the caller.
+    TransactionScope tx;
+    if (!PartyReferences::checkUnused(*tx.connection(), PartyReferences::Kind::OtherName, m_id,
+                                      errmsgs))
         return false;
-    }
+    tx.connection()->execute(u"DELETE FROM tblOtherName WHERE ID = ?"_s, {m_id});
+    tx.commit();
+    return true;
 }

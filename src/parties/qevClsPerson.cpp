@@ -373,9 +373,19 @@ void qevClsPerson::fromSSN(const QString& tSSN)
     loadWhere(u"Social_Security_Number = ?"_s, tSSN);
 }
 
+qint32 qevClsPerson::buyer1IdOfStock(qint32 stocknum)
+{
+    return buyerIdOfStock(stocknum, u"Buyer_1"_s);
+}
+
+qint32 qevClsPerson::buyer2IdOfStock(qint32 stocknum)
+{
+    return buyerIdOfStock(stocknum, u"Buyer_2"_s);
+}
+
 qint32 qevClsPerson::buyerIdOfStock(qint32 stocknum, const QString& column)
 {
-    // The column is one of two fixed names chosen by the caller below.
+    // The column is one of the two fixed names above.
     Recordset deal(Module1::getDatabase(),
                    u"SELECT "_s + column + u" FROM tblDeal WHERE Stock_Number = ?"_s, {stocknum});
     if (deal.eof() || deal.isNull(column))
@@ -385,7 +395,7 @@ qint32 qevClsPerson::buyerIdOfStock(qint32 stocknum, const QString& column)
 
 void qevClsPerson::fromStock(qint32 stocknum, qint16 buyerNumber)
 {
-    m_id = buyerIdOfStock(stocknum, buyerNumber == 1 ? u"Buyer_1"_s : u"Buyer_2"_s);
+    m_id = buyerNumber == 1 ? buyer1IdOfStock(stocknum) : buyer2IdOfStock(stocknum);
     fromID(m_id);
 }
 
@@ -526,17 +536,23 @@ bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
 
         if (stored) {
             // A stored customer is never merged into another one: changing
-            // it to another customer's SSN or company name is refused.
+            // it to another customer's SSN or company name is refused. A
+            // name two or more others share is checked on every save, as a
+            // new customer's is; without an SSN also when it did not change.
             const QString ssn = sameText(storedSsn, m_ssn) ? QString() : m_ssn;
+            const bool companyChanged = !sameText(storedCompany, m_companyName);
             const QString company =
-                sameText(storedCompany, m_companyName) ? QString() : m_companyName;
+                companyChanged || m_ssn.isEmpty() ? m_companyName : QString();
             const QList<StoredMatch> others = otherRowsWith(tx.connection(), target, ssn, company);
             const bool bySsn = std::any_of(others.begin(), others.end(),
                                            [](const StoredMatch& m) { return m.sameSsn; });
-            if (others.size() > 1 && !bySsn && m_ssn.isEmpty()) {
+            if (others.size() > 1 && m_ssn.isEmpty()) {
                 // A name several others share merges with none of them.
                 renameForNameConflict();
-            } else if (!others.isEmpty()) {
+            } else if (others.size() > 1) {
+                errmsgs.Add(u"Customer with SSN = "_s + m_ssn + u" already exists."_s);
+                return false;
+            } else if (others.size() == 1 && (bySsn || companyChanged)) {
                 errmsgs.Add(bySsn ? u"Customer with SSN = "_s + m_ssn + u" already exists."_s
                                   : u"Customer with company name "_s + m_companyName +
                                         u" already exists."_s);

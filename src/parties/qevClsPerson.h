@@ -108,6 +108,9 @@ private:
     void makeCompanyNameUnique();
     // Numbers the company name and prints the "Error Report" page telling so.
     void renameForNameConflict();
+    // The id of the deal's first or second buyer; -1 without one.
+    static qint32 buyer1IdOfStock(qint32 stocknum);
+    static qint32 buyer2IdOfStock(qint32 stocknum);
     static qint32 buyerIdOfStock(qint32 stocknum, const QString& column);
 
     std::shared_ptr<qevClsAddress> m_address;

@@ -473,6 +473,23 @@ void DbConnection::rollback()
     query.exec(QStringLiteral("ROLLBACK"));
 }
 
+void DbConnection::setSavepoint(const QString& name)
+{
+    execute(QStringLiteral("SAVEPOINT ") + name);
+}
+
+void DbConnection::rollbackToSavepoint(const QString& name)
+{
+    OperationReads::forgetAll();
+    execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+    m_transactionAbandoned = false;
+}
+
+void DbConnection::releaseSavepoint(const QString& name)
+{
+    execute(QStringLiteral("RELEASE SAVEPOINT ") + name);
+}
+
 bool DbConnection::idleAndAlive() const
 {
     if (m_inTransaction || !m_streamingReaders.isEmpty())

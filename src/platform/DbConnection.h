@@ -82,6 +82,12 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
+    // A named mark inside the running transaction. Taking the work back to
+    // it undoes what ran since and lets the transaction go on, also on a
+    // server that had given it up at a statement that failed after the mark.
+    void setSavepoint(const QString& name);
+    void rollbackToSavepoint(const QString& name);
+    void releaseSavepoint(const QString& name);
     // Whether the unit of work running holds the database's writer lock.
     bool holdsWriteLock() const { return m_inTransaction && m_writeLocked; }
 

@@ -74,6 +74,10 @@ public:
     }
     // The grid's own width, in the twips of setColumnWidth; 0 when unknown.
     virtual int widthTwips() const { return 0; }
+    // The number of rows at the top that stay in view and are never picked
+    // (the heading row). A sink whose first row is always fixed, or that
+    // has no fixed rows, ignores it.
+    virtual void setFixedRows(int rows) { Q_UNUSED(rows); }
 
     // Appends a row holding the given cells and returns its index.
     int appendRow(const QStringList& cells, const QVariant& data = {})

@@ -16,9 +16,11 @@ fuvClsCanvas::~fuvClsCanvas() = default;
 
 std::unique_ptr<fuvClsRectangle> fuvClsCanvas::Interior() const
 {
+    // Placed by its corners: paper that has no extents gives an interior of
+    // negative width and height, as the painter's rectangle has.
     auto interior = std::make_unique<fuvClsRectangle>();
-    interior->Move(0, 0, PaperWidth() - m_margins->Left() - m_margins->Right() - 2,
-                   PaperHeight() - m_margins->Top() - m_margins->Bottom());
+    const QRectF rect = interiorRect();
+    interior->Adjust(0, 0, rect.width(), rect.height());
     return interior;
 }
 

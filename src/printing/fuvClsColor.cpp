@@ -71,37 +71,37 @@ QColor fuvClsColor::toQColor(quint32 oleColor)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-void fuvClsColor::splitColor(int* red, int* green, int* blue)
+void fuvClsColor::splitColor(quint32& color, int* red, int* green, int* blue)
 {
     // A colour object has always kept the scroll-bar colour as its bare value.
-    if (m_color != systemColorFlag)
-        m_color = translateColor(m_color);
+    if (color != systemColorFlag)
+        color = translateColor(color);
     if (red)
-        *red = int(m_color & 0xFF);
+        *red = int(color & 0xFF);
     if (green)
-        *green = int((m_color >> 8) & 0xFF);
+        *green = int((color >> 8) & 0xFF);
     if (blue)
-        *blue = int((m_color >> 16) & 0xFF);
+        *blue = int((color >> 16) & 0xFF);
 }
 
 int fuvClsColor::Red()
 {
     int value = 0;
-    splitColor(&value, nullptr, nullptr);
+    splitColor(m_color, &value);
     return value;
 }
 
 int fuvClsColor::Green()
 {
     int value = 0;
-    splitColor(nullptr, &value, nullptr);
+    splitColor(m_color, nullptr, &value);
     return value;
 }
 
 int fuvClsColor::Blue()
 {
     int value = 0;
-    splitColor(nullptr, nullptr, &value);
+    splitColor(m_color, nullptr, nullptr, &value);
     return value;
 }
 

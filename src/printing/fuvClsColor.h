@@ -35,7 +35,10 @@ signals:
     void Change();
 
 private:
-    void splitColor(int* red, int* green, int* blue);
+    // Translates a system colour into its current RGB value (kept in the
+    // colour given) and fills whichever of the three parts are asked for.
+    static void splitColor(quint32& color, int* red = nullptr, int* green = nullptr,
+                           int* blue = nullptr);
 
     quint32 m_color = 0;
     double m_brightness = 1;

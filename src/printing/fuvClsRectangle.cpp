@@ -108,7 +108,7 @@ void fuvClsRectangle::setSuspendEvents(bool suspend)
 
 void fuvClsRectangle::raisePresize()
 {
-    if (!m_batch)
+    if (!suspendEvents())
         emit Presize();
 }
 
@@ -116,7 +116,7 @@ void fuvClsRectangle::raiseResize()
 {
     if (m_inResize)
         return;
-    if (m_batch) {
+    if (suspendEvents()) {
         m_pending = true;
         return;
     }

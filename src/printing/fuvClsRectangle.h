@@ -50,6 +50,7 @@ signals:
 private:
     void setEdge(double& edge, double value);
     void setSuspendEvents(bool suspend);
+    bool suspendEvents() const { return m_batch; }
     void raisePresize();
     void raiseResize();
 

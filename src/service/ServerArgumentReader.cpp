@@ -7,6 +7,7 @@
 #include "accounting/qevClsTransactionList.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
+#include "deal/qevClsDealer.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
 #include "service/qevClsRequestTable.h"
@@ -179,8 +180,19 @@ void ServerArgumentReader::checkRecord(const qevClsInternetMsg& request, qint32 
 {
     // A plain value would be stored as it came and let anyone who knows it
     // log on once; a desk that sets a password sends the hash it made.
-    const QString& stored = employee.Password();
-    if (!stored.isEmpty() && !PasswordHash::isHashed(stored))
+    requireStoredForm(request, position, employee.Password());
+}
+
+void ServerArgumentReader::checkRecord(const qevClsInternetMsg& request, qint32 position,
+                                       const qevClsDealer& location)
+{
+    requireStoredForm(request, position, location.Password());
+}
+
+void ServerArgumentReader::requireStoredForm(const qevClsInternetMsg& request, qint32 position,
+                                             const QString& password)
+{
+    if (!password.isEmpty() && !PasswordHash::isHashed(password))
         throw refusal(request, position,
                       QStringLiteral("its password is neither empty nor a salted hash"));
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <concepts>
 
+class qevClsDealer;
 class qevClsEmployee;
 class qevClsTransaction;
 class qevClsTransactionList;
@@ -89,6 +90,11 @@ private:
     // salted hash, never a password in plain text.
     static void checkRecord(const qevClsInternetMsg& request, qint32 position,
                             const qevClsEmployee& employee);
+    // A location's password likewise.
+    static void checkRecord(const qevClsInternetMsg& request, qint32 position,
+                            const qevClsDealer& location);
+    static void requireStoredForm(const qevClsInternetMsg& request, qint32 position,
+                                  const QString& password);
     template <typename Record>
     static void checkRecord(const qevClsInternetMsg&, qint32, const Record&)
     {}

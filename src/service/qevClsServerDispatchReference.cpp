@@ -156,8 +156,9 @@ void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
     addStore(answers, "addTaxJurisdiction", &F::addTaxJurisdiction, Checks::Stored);
     addStore(answers, "addaccount", &F::addaccount, Checks::Stored);
     addStore(answers, "addPendingCheck", &F::addPendingCheck, Checks::Stored);
-    // A location's form carries no password: a saved location keeps the
-    // hash it has, and only a new one, which has none yet, is refused.
+    // A location's form carries the hash of a password typed at the desk,
+    // or none: a saved location then keeps the hash it has, and only a new
+    // one, which has none yet, is refused.
     answers[QStringLiteral("addLocation")] = [this](auto& q, auto&, auto& e) {
         qevClsDealer location;
         recordArg(q, 1, location);

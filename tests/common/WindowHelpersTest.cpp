@@ -100,6 +100,24 @@ TEST(modMainForm, TableSelectionGoesToTheClipboard)
               QStringLiteral("Stock\tAmount\r\n00\t01\r\n10\t11\r\n"));
 }
 
+// After a stretched selection the current cell is its far corner: the
+// selection of all cells still starts where the stretch began.
+TEST(modMainForm, SelectingAllStartsWhereTheSelectionBegan)
+{
+    QTableWidget table(4, 4);
+    table.show();
+    table.setCurrentCell(1, 1);
+    table.setCurrentCell(2, 2, QItemSelectionModel::ClearAndSelect);
+    table.setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
+    modMainForm::selectAllGridCells(&table);
+    const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
+    ASSERT_EQ(ranges.size(), 1);
+    EXPECT_EQ(ranges.first().topRow(), 1);
+    EXPECT_EQ(ranges.first().leftColumn(), 1);
+    EXPECT_EQ(ranges.first().bottomRow(), 3);
+    EXPECT_EQ(ranges.first().rightColumn(), 3);
+}
+
 TEST(modMainForm, BusyWindowRefusesToClose)
 {
     QWidget window;

@@ -54,6 +54,81 @@ TEST_F(ComboBox, NewControlHasNoSelection)
     EXPECT_EQ(combo->ListCount(), 3);
 }
 
+TEST_F(ComboBox, ANewControlShowsItsThreeDimensionalBorder)
+{
+    auto* fresh = new fuvCtlComboBox(win.window.get());
+    const auto* border = fresh->findChild<QFrame*>(u"picBorder"_s);
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(fresh->Appearance(), 1);
+    EXPECT_EQ(fresh->BorderStyle(), 1);
+    EXPECT_EQ(border->frameStyle(), QFrame::Panel | QFrame::Sunken);
+}
+
+TEST_F(ComboBox, EveryLetTellsItsOwnPropertyOnly)
+{
+    QSignalSpy notices(combo, &fuvCtlComboBox::PropertyChanged);
+    combo->setEnabledProperty(true); // the state it has
+    combo->setFontProperty(combo->font());
+    combo->setAppearance(1);
+    QStringList noticed;
+    for (const QList<QVariant>& notice : std::as_const(notices))
+        noticed.append(notice.at(0).toString());
+    EXPECT_EQ(noticed, (QStringList{u"Enabled"_s, u"Font"_s, u"Appearance"_s}));
+}
+
+TEST_F(ComboBox, AKeyTheOwnerChangesInKeyDownIsTheOneTheBoxGets)
+{
+    combo->setAutoComplete(false);
+    const struct {
+        const char* what;
+        int code, shift;
+        QString shown;
+    } cases[] = {
+        {"another key", 66, 0, u"b"_s},
+        {"shifted", 65, 1, u"A"_s},
+        {"unchanged", 65, 0, u"a"_s},
+    };
+    for (const auto& c : cases) {
+        edit()->clear();
+        const auto changing = QObject::connect(combo, &fuvCtlComboBox::KeyDown, combo,
+                                               [&c](int& code, int& shift) {
+                                                   if (code == 65) {
+                                                       code = c.code;
+                                                       shift = c.shift;
+                                                   }
+                                               });
+        QTest::keyClick(edit(), Qt::Key_A);
+        QObject::disconnect(changing);
+        EXPECT_EQ(edit()->text(), c.shown) << c.what;
+    }
+}
+
+TEST_F(ComboBox, ATypedTextIsNoSelection)
+{
+    // Only the list, ListIndex, Reset or the completion select: a text typed
+    // with the completion off stays a text, whether the list was open or not.
+    combo->setAutoComplete(false);
+    for (const bool autoOpen : {false, true}) {
+        SCOPED_TRACE(autoOpen ? "list open" : "list closed");
+        win.other->setFocus();
+        combo->setAutoOpen(autoOpen);
+        edit()->clear();
+        edit()->setFocus();
+        QWidget* typedInto = autoOpen ? static_cast<QWidget*>(combo->innerBox()->view()) : edit();
+        ASSERT_EQ(combo->innerBox()->view()->isVisible(), autoOpen);
+        clicks->clear();
+        QTest::keyClicks(typedInto, u"Honda"_s);
+        EXPECT_EQ(edit()->text(), u"Honda"_s);
+        QTest::keyClick(typedInto, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(combo->ListIndex(), -1);
+        EXPECT_EQ(combo->Text(), QString());
+        EXPECT_EQ(clicks->count(), 0);
+        combo->innerBox()->hidePopup();
+    }
+}
+
 TEST_F(ComboBox, CompletionAcceptsOnlyWhatContinuesAnItem)
 {
     QTest::keyClicks(edit(), u"f"_s);

@@ -560,6 +560,24 @@ TEST_F(NumberBox, DecimalLimitAppliesToAssignedValues)
     }
 }
 
+TEST_F(NumberBox, AssigningEnabledOrFontRedisplaysAlsoWhenNothingChanges)
+{
+    const struct {
+        const char* what;
+        void (*assign)(fuvCtlNumberBox&);
+    } cases[] = {
+        {"Enabled", [](fuvCtlNumberBox& b) { b.setEnabledProperty(true); }},
+        {"Font", [](fuvCtlNumberBox& b) { b.setFontProperty(b.font()); }},
+    };
+    for (const auto& c : cases) {
+        make({u"\"$\"#,##0.00"_s, 0, 99999, 0, false, false, 1234.5});
+        ASSERT_EQ(box->Text(), u"1234.5"_s) << c.what;
+        c.assign(*box);
+        EXPECT_EQ(box->Text(), u"$1,234.50"_s) << c.what;
+        delete box;
+    }
+}
+
 TEST_F(NumberBox, HostAssignedTextIsProcessed)
 {
     make({money, 0, 1000, 0, false, false, 0});

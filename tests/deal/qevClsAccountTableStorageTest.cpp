@@ -3,6 +3,8 @@
 #include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
 
 #include <QDomElement>
 
@@ -185,6 +187,77 @@ TEST_F(NoteTest, SaveOverANoteRowHeldByAnotherWorkstationChangesNothing)
     EXPECT_FALSE(note->addToDB(0, 0, 0, 327.10, errors, false));
     EXPECT_EQ(errors.Count(), 1);
     EXPECT_EQ(count(u"tblcustaccts"_s), 25) << "the old table stays";
+}
+
+namespace {
+
+// A trigger, named after the test's case, that refuses every write of the
+// kind ("INSERT", "UPDATE OF column") to the table.
+void refuseWrites(TestDatabase& db, const QString& name, const QString& kind,
+                  const QString& table)
+{
+    const auto connection = db.connect();
+    if (db.engine() == SqlEngine::Sqlite) {
+        connection->execute(u"CREATE TRIGGER "_s + name + u" BEFORE "_s + kind + u" ON "_s +
+                            table + u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+        return;
+    }
+    connection->execute(u"CREATE FUNCTION "_s + name +
+                        u"() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused by the test'; "
+                        u"END $$ LANGUAGE plpgsql"_s);
+    connection->execute(u"CREATE TRIGGER "_s + name + u" BEFORE "_s + kind + u" ON "_s + table +
+                        u" FOR EACH ROW EXECUTE FUNCTION "_s + name + u"()"_s);
+}
+
+} // namespace
+
+TEST_F(NoteTest, ADatabaseErrorOfANewSaveGivesTheMessageOfItsStep)
+{
+    struct Case {
+        const char* what;
+        QString trigger, kind, table;
+        QString message;
+    };
+    const QString designMode = u"Table tblNote is Open in design mode.  Please close it."_s;
+    const QString updating =
+        u"Error updating Note information, please check the values and try again."_s;
+    // The refusals add up: the row that cannot be added fails before any
+    // write of its terms.
+    const Case cases[] = {
+        {"writing the terms", u"test_refuse_terms"_s, u"UPDATE OF Initial_Principal"_s,
+         u"tblNote"_s, updating},
+        {"adding the row", u"test_refuse_row"_s, u"INSERT"_s, u"tblNote"_s, designMode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        refuseWrites(*db, c.trigger, c.kind, c.table);
+        auto note = noteOf({});
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(note->addToDB(0, 0, 0, 327.10, errors, false));
+        EXPECT_EQ(messages(errors), QStringList{c.message});
+    }
+}
+
+TEST_F(NoteTest, TheFrequencyLookUpIsAStepOfTheNewRow)
+{
+    // The installment table is built first; the look-up that fails then
+    // gives the message of the steps that add the row.
+    execute(u"ALTER TABLE tblPaymentFrequency RENAME TO tblPaymentFrequencyAside"_s);
+    auto note = noteOf({});
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(note->addToDB(0, 0, 0, 327.10, errors, false));
+    EXPECT_EQ(messages(errors),
+              QStringList{u"Table tblNote is Open in design mode.  Please close it."_s});
+}
+
+TEST_F(NoteTest, ADatabaseErrorOfAnEditOnlySaveReachesTheCaller)
+{
+    auto note = addNote();
+    refuseWrites(*db, u"test_refuse_late"_s, u"UPDATE OF Late_rate"_s, u"tblNote"_s);
+    note->setLateRate(0.04);
+    qevClsErrorMsgs errors;
+    EXPECT_THROW(note->addToDB(0, 0, 0, 0, errors, true), DbException);
+    EXPECT_TRUE(errors.isEmpty()) << errors.Display().toStdString();
 }
 
 TEST_F(NoteTest, EditSaveWritesLateSettingsAndInsuranceOnly)

@@ -474,6 +474,7 @@ TEST(qevClsDealListCollectionTest, TheGridShowsTheSwitchedOnColumns)
     list.addToGrid(grid);
     ASSERT_EQ(grid.columnCount(), 2);
     ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.fixedRows(), 1);
     EXPECT_EQ(grid.text(0, 0), QStringLiteral("Stock ID"));
     EXPECT_EQ(grid.text(0, 1), QStringLiteral("Deal Status"));
     EXPECT_EQ(grid.text(1, 0), list.item(1).Column(0));
@@ -486,6 +487,7 @@ TEST(qevClsDealListCollectionTest, TheGridShowsTheSwitchedOnColumns)
     EXPECT_TRUE(unused.steps.isEmpty());
     EXPECT_EQ(headingOnly.rowCount(), 1);
     EXPECT_EQ(headingOnly.columnCount(), 4);
+    EXPECT_EQ(headingOnly.fixedRows(), 1);
 }
 
 TEST_F(qevClsDealListTest, ACommentGoesOnEveryListedDealOrNone)

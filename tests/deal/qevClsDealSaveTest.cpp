@@ -21,6 +21,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "support/CapturedNotices.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <limits>
 
@@ -164,7 +165,8 @@ TEST_F(qevClsDealSaveTest, AFailureAtAnyWriteStepLeavesTheDatabaseUnchanged)
         const QStringList before = snapshot();
         qevClsErrorMsgs errors;
         EXPECT_EQ(sell(*deal, errors), 0);
-        EXPECT_TRUE(errors.Display().contains(QStringLiteral("disk full")));
+        // The failure adds no message of its own.
+        EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
         EXPECT_EQ(snapshot(), before);
     }
     // Without a failure the same sale goes through.
@@ -334,6 +336,36 @@ TEST_F(qevClsDealSaveTest, MiscChargesFallDueWithinTheRulesOfTheDealType)
     qevClsErrorMsgs both;
     EXPECT_FALSE(note->scheduleMiscCharge(1, 1, amounts, noteDates, both));
     EXPECT_EQ(messagesOf(both).size(), 2);
+}
+
+TEST_F(qevClsDealSaveTest, ASaleWhosePayoffCheckCannotBeStoredStandsWithItsTradeIn)
+{
+    ScriptedMessageBox boxes;
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004392"));
+    auto deal = saleOf(stock, 1);
+    deal->TradeIn().Add(900, false, true, newCar(QStringLiteral("1FTRX18W1XKA00097")), 250, 0, 0,
+                        0, -1, -1, -1);
+    // The lien's payoff check cannot be stored.
+    if (db->engine() == SqlEngine::Sqlite) {
+        execute(QStringLiteral("CREATE TRIGGER test_refuse_check BEFORE INSERT ON tblPendingchecks "
+                               "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    } else {
+        execute(QStringLiteral("CREATE FUNCTION test_refuse_check() RETURNS trigger AS $$ BEGIN "
+                               "RAISE EXCEPTION 'refused by the test'; END $$ LANGUAGE plpgsql"));
+        execute(QStringLiteral("CREATE TRIGGER test_refuse_check BEFORE INSERT ON "
+                               "tblPendingchecks FOR EACH ROW EXECUTE FUNCTION "
+                               "test_refuse_check()"));
+    }
+    qevClsErrorMsgs errors;
+    EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("refused by the test")));
+    EXPECT_EQ(count(QStringLiteral("tblPendingchecks")), 0);
+    EXPECT_EQ(count(QStringLiteral("tblTradeIns"), QStringLiteral("Stock_Number = ?"), {stock}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ? AND Sale_Type = 1"),
+                    {stock}),
+              1);
 }
 
 TEST_F(qevClsDealSaveTest, ASaleWithATradeInWithoutAVinIsStoredWithoutTheTradedCar)

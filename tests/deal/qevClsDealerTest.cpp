@@ -9,6 +9,8 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "support/FakeComboSink.h"
 
+#include <QDomDocument>
+
 namespace qevClsDealerTestSupport {
 
 // A location that passes validation.
@@ -293,7 +295,7 @@ TEST_F(qevClsDealerTest, FillLocationComboListsTheActiveLocations)
     EXPECT_EQ(combo.count(), 0);
 }
 
-TEST(qevClsDealer, XmlRoundTripKeepsEverythingButThePassword)
+TEST(qevClsDealer, XmlRoundTripKeepsEverythingAndThePasswordOnlyAsItsHash)
 {
     qevClsDealer location;
     fillValid(location);
@@ -305,13 +307,25 @@ TEST(qevClsDealer, XmlRoundTripKeepsEverythingButThePassword)
     location.taxJurisdiction().setJurisdictionName(QStringLiteral("Harbor"));
     const QString text = location.ToString();
     EXPECT_FALSE(text.contains(QStringLiteral("lot-secret")));
-    EXPECT_TRUE(text.contains(QStringLiteral("<password/>")));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(text));
+    const QString sent =
+        document.documentElement().firstChildElement(QStringLiteral("password")).text();
+    EXPECT_TRUE(PasswordHash::verify(QStringLiteral("lot-secret"), sent)) << sent.toStdString();
 
     qevClsDealer back;
     back.setPassword(QStringLiteral("kept"));
     back.FromString(text);
     EXPECT_EQ(back.ToString(), text);
-    EXPECT_EQ(back.Password(), QStringLiteral("kept"));
+    EXPECT_EQ(back.Password(), sent);
+    // A form without a password leaves the one the object holds.
+    qevClsDealer unset;
+    fillValid(unset);
+    unset.setPassword(QString());
+    qevClsDealer keeps;
+    keeps.setPassword(QStringLiteral("kept"));
+    keeps.FromString(unset.ToString());
+    EXPECT_EQ(keeps.Password(), QStringLiteral("kept"));
     EXPECT_EQ(back.CurrentSalesTax().TaxID(), 4);
     EXPECT_EQ(back.CurrentSalesTax().TypeOfTax(), 2);
     EXPECT_EQ(back.currentCarSalesTax().TaxID(), 2);

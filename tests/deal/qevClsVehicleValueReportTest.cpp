@@ -42,8 +42,8 @@ TEST(qevClsVehicleValueReportTest, MembersOrderByTheirLastLineDateAndTheBalanceR
         {{QDate(2004, 2, 1), QDate(2005, 3, 5)}, {QDate(2005, 1, 10), QDate(2005, 1, 20)}}, 1));
     members.Add(valueReportStays({{QDate(2004, 6, 1)}}, 7));
     members.Add(valueReportStays({{}}, 9));
-    EXPECT_EQ(members.item(1).firstDetailDate(), QDate(2005, 1, 20));
-    EXPECT_EQ(members.item(3).firstDetailDate(), QDate(2075, 1, 1));
+    EXPECT_EQ(members.item(1).firstDetailDate(), QDateTime(QDate(2005, 1, 20), QTime(0, 0)));
+    EXPECT_EQ(members.item(3).firstDetailDate(), QDateTime(QDate(2075, 1, 1), QTime(0, 0)));
     EXPECT_EQ(members.item(1).firststock(), 2);
     members.Sort();
     EXPECT_EQ(members.item(1).firststock(), 7);
@@ -254,6 +254,37 @@ TEST_F(qevClsVehicleValueReportDbTest, ARepairBillCountsItsLabourAndTaxOnly)
     EXPECT_EQ(lines.item(1).description(), QStringLiteral("Brakes"));
     EXPECT_EQ(lines.item(1).tDate().date(), QDate(2025, 8, 4));
     EXPECT_NEAR(lines.item(1).amount(), -136.50, 0.005);
+}
+
+TEST_F(qevClsVehicleValueReportDbTest, ACheckKeepsItsTimeOfDayAndFollowsThatDaysRepair)
+{
+    const QString vin = QStringLiteral("1FTEX6767AAA67676");
+    const qint32 stock = stockCar(vin);
+    const QDateTime afternoon(QDate(2025, 8, 4), QTime(14, 30));
+    execute(QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, transaction_Date, "
+                           "memo) VALUES (72, 1, ?, 'Afternoon check')"),
+            {afternoon});
+    execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, stockNum, amount) "
+                           "VALUES (72, ?, 80)"),
+            {stock});
+    execute(QStringLiteral("INSERT INTO tblRepairs (Transaction_Number, Stock_Number, Date, "
+                           "Repair_Made, Labor_Amount, Outside_Repair_Amount, towing, "
+                           "Charged) VALUES (6, ?, ?, 'Brakes', 120, 0, 0, ?)"),
+            {stock, QDate(2025, 8, 4), true});
+    qevClsVehicleValueReport report;
+    report.Vin = vin;
+    report.fill();
+    ASSERT_EQ(report.list().Count(), 1);
+    const qevClsDealDetailList& lines = report.list().item(1).detailedDeals().item(1).details();
+    ASSERT_EQ(lines.Count(), 2);
+    EXPECT_EQ(lines.item(1).description(), QStringLiteral("Brakes"));
+    EXPECT_EQ(lines.item(2).description(), QStringLiteral("Afternoon check"));
+    EXPECT_EQ(lines.item(2).tDate(), afternoon);
+    EXPECT_NEAR(report.list().Balance(1, 1, 1), -120, 0.005);
+    EXPECT_NEAR(report.list().Balance(1, 1, 2), -200, 0.005);
+    EXPECT_EQ(report.list().item(1).firstDetailDate(), afternoon);
+    EXPECT_TRUE(report.ToString().contains(QStringLiteral("8/4/2025 2:30:00 PM")))
+        << report.ToString().toStdString();
 }
 
 // The fees of a note stay (title, license and inventory tax) are paid first

@@ -134,8 +134,10 @@ TEST_F(CarListTest, GridAndXml)
     list.setMake(u"Beta"_s);
     list.fillList();
     FakeGridSink grid;
-    list.addToGrid(grid, 12000);
+    grid.setWidthTwips(12000);
+    list.addToGrid(grid);
     EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.fixedRows(), 1);
     EXPECT_EQ(grid.row(0),
               (QStringList{u"VIN"_s, u"Year"_s, u"Make"_s, u"Model"_s, u"Body"_s, u"Color"_s}));
     EXPECT_EQ(grid.row(1), (QStringList{u"BBBBBBBBBBBB21234"_s, u"1999"_s, u"Beta"_s, u"Cruiser"_s,
@@ -145,9 +147,12 @@ TEST_F(CarListTest, GridAndXml)
     EXPECT_EQ(grid.columnWidth(2), 2000);
 
     LanguageSwitch::setSpanish(true);
-    qevClsCarList().addToGrid(grid, 12);
+    grid.setWidthTwips(12);
+    grid.setFixedRows(0);
+    qevClsCarList().addToGrid(grid);
     LanguageSwitch::setSpanish(false);
     EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.fixedRows(), 0); // no cars: left as it was
     EXPECT_EQ(grid.text(0, 4), u"Carroceria"_s);
     EXPECT_EQ(grid.columnWidth(1), 1);
 

@@ -9,6 +9,7 @@
 #include "support/WindowTesting.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,18 +57,22 @@ TEST_F(FindCarWindowTest, AMakeTypedInLowerCaseFindsItsCarsAndOneIsPicked)
     EXPECT_EQ(box<QComboBox>("cboModel")->count(), 2);
     clickSearch();
     auto* grid = box<QTableWidget>("grdCars");
-    ASSERT_EQ(grid->rowCount(), 3);
+    // The heading row is the grid's fixed row, above the two cars.
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_TRUE(grid->horizontalHeader()->isVisible());
+    ASSERT_NE(grid->horizontalHeaderItem(0), nullptr);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("VIN"));
     EXPECT_TRUE(window->isVisible());
     WindowTesting::saveScreenshot(*window, QStringLiteral("find-car.png"));
 
-    // The heading row picks nothing.
-    grid->setCurrentCell(0, 0);
+    // No car chosen picks nothing.
+    grid->setCurrentCell(-1, -1);
     QTest::mouseClick(box<QPushButton>("cmdGoTo"), Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(received.isNull());
 
-    grid->setCurrentCell(2, 0);
-    const QString vin = grid->item(2, 0)->text();
+    grid->setCurrentCell(1, 0);
+    const QString vin = grid->item(1, 0)->text();
     QTest::mouseClick(box<QPushButton>("cmdGoTo"), Qt::LeftButton);
     ASSERT_FALSE(received.isNull());
     EXPECT_EQ(received->Vin(), vin);
@@ -95,7 +100,10 @@ TEST_F(FindCarWindowTest, NoHitLeavesTheHeadingsAndAYearNarrows)
 {
     box<fuvCtlNumberBox>("numYear")->setValue(1990);
     clickSearch();
-    EXPECT_EQ(box<QTableWidget>("grdCars")->rowCount(), 1);
+    EXPECT_EQ(box<QTableWidget>("grdCars")->rowCount(), 0);
+    ASSERT_NE(box<QTableWidget>("grdCars")->horizontalHeaderItem(5), nullptr);
+    EXPECT_EQ(box<QTableWidget>("grdCars")->horizontalHeaderItem(5)->text(),
+              QStringLiteral("Color"));
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_TRUE(window->isVisible());
 
@@ -145,6 +153,20 @@ TEST_F(FindCarWindowTest, LeavingAPickListCompletesItsStart)
         EXPECT_EQ(make->currentIndex(), completed.isEmpty() ? -1 : make->findText(completed))
             << c.typed;
     }
+}
+
+// A pick list with nothing in it keeps what was typed into it when it is
+// left: a make that names no make leaves the model list empty.
+TEST_F(FindCarWindowTest, AnEmptyPickListKeepsItsTypedText)
+{
+    auto* make = box<QComboBox>("cboMake");
+    auto* model = box<QComboBox>("cboModel");
+    make->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(make, QStringLiteral("zz"));
+    ASSERT_EQ(model->count(), 0);
+    typeAndLeave(model, QStringLiteral("Road Star"));
+    EXPECT_EQ(model->currentText(), QStringLiteral("Road Star"));
+    EXPECT_EQ(model->currentIndex(), -1);
 }
 
 // The pick lists complete only when they are left: typing keeps the typed
@@ -199,9 +221,33 @@ TEST_F(FindCarWindowTest, TheGridKeepsTheListsColumnShares)
     grid->setFont(large);
     typeAndLeave(box<QComboBox>("cboMake"), QStringLiteral("alpha"));
     clickSearch();
-    ASSERT_EQ(grid->rowCount(), 3);
+    ASSERT_EQ(grid->rowCount(), 2);
     // VIN a quarter, make a sixth of the width.
     EXPECT_NEAR(grid->columnWidth(0) * 4.0, grid->columnWidth(2) * 6.0, 8.0);
+}
+
+// A result longer than the grid scrolls under its headings, which stay in
+// view, and the car picked at the bottom is the one shown there.
+TEST_F(FindCarWindowTest, ALongResultScrollsUnderItsHeadings)
+{
+    for (int n = 0; n < 30; ++n)
+        addCar(QStringLiteral("2HGCM826%1A0043%2").arg(n % 10).arg(10 + n));
+    clickSearch();
+    auto* grid = box<QTableWidget>("grdCars");
+    ASSERT_EQ(grid->rowCount(), 33);
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid->currentRow(), 32);
+    EXPECT_GT(grid->rowAt(0), 0); // scrolled
+    EXPECT_TRUE(grid->horizontalHeader()->isVisible());
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("VIN"));
+    for (int row = 0; row < grid->rowCount(); ++row)
+        EXPECT_NE(grid->item(row, 0)->text(), QStringLiteral("VIN"));
+    const QString vin = grid->item(32, 0)->text();
+    QTest::mouseClick(box<QPushButton>("cmdGoTo"), Qt::LeftButton);
+    ASSERT_FALSE(received.isNull());
+    EXPECT_EQ(received->Vin(), vin);
 }
 
 // A server search that reports messages shows them under the program's title.

@@ -4,6 +4,7 @@
 #include "common/LanguageSwitch.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsAddress.h"
+#include "parties/qevClsEmployeeList.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbConnection.h"
@@ -292,6 +293,34 @@ TEST_F(EmployeeStorageTest, SaveLoadAndTheLegacyPlainPassword)
     EXPECT_EQ(missing.findEmployeeID(QString(), 500), -1);
 }
 
+TEST_F(EmployeeStorageTest, AnEmployeeWithoutAPasswordStoresAndCarriesTheEmptyOne)
+{
+    // Saved without a password typed: the column holds the empty text, and
+    // the record, right after its save, carries it in its forms.
+    auto employee = newEmployee(u"jdoe"_s, u"123-45-6789"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(employee->addToDB(errors)) << messagesOf(errors).join(u'|').toStdString();
+    EXPECT_FALSE(column(employee->id(), u"Password"_s).isNull());
+    EXPECT_EQ(column(employee->id(), u"Password"_s).toString(), QString());
+    EXPECT_TRUE(employee->ToString().contains(u"</PrivWindowSticker><Password/>"_s));
+
+    // A Null column is the empty password as well.
+    db.connect()->execute(u"UPDATE tblEmployee SET Password = NULL WHERE ID = ?"_s,
+                          {employee->id()});
+    qevClsEmployee loaded;
+    loaded.fromID(employee->id());
+    EXPECT_TRUE(loaded.ToString().contains(u"</PrivWindowSticker><Password/>"_s));
+    qevClsEmployeeList list;
+    list.fillEmployeeList();
+    ASSERT_NE(list.item(u"jdoe"_s), nullptr);
+    EXPECT_TRUE(list.item(u"jdoe"_s)->ToString().contains(u"<Password/>"_s));
+    EXPECT_TRUE(list.ToString().contains(u"<Password/>"_s));
+
+    // Only a record whose hash was withheld leaves it out.
+    loaded.withholdPassword();
+    EXPECT_FALSE(loaded.ToString().contains(u"Password"_s));
+}
+
 TEST_F(EmployeeStorageTest, SaveFromAFormKeepsTheStoredPassword)
 {
     auto employee = newEmployee(u"jdoe"_s, u"123-45-6789"_s);
@@ -342,11 +371,15 @@ TEST_F(EmployeeStorageTest, OnePersonAndOneDisplayIdPerEmployee)
     EXPECT_EQ(messagesOf(errors),
               QStringList{u"An employee with display id JDoe already exists."_s});
 
+    // An update onto another employee's person row is refused before
+    // anything is written.
     errors.Clear();
     second->personalInfo->fromID(first->personalInfo->id());
+    second->PrivReports = true;
     EXPECT_FALSE(second->addToDB(errors));
     EXPECT_EQ(messagesOf(errors),
               QStringList{u"An employee with SSN 123-45-6789 already exists."_s});
+    EXPECT_FALSE(column(second->id(), u"PrivReports"_s).toBool());
 
     errors.Clear();
     auto samePerson = newEmployee(u"other"_s, u"123-45-6789"_s);
@@ -426,6 +459,27 @@ TEST_F(EmployeeStorageTest, ARefusedNewEmployeeKeepsItsPersonUnstored)
                   ->scalar(u"SELECT Last_Name FROM tblPerson WHERE ID = ?"_s, {firstPerson})
                   .toString(),
               u"Doe"_s);
+}
+
+TEST_F(EmployeeStorageTest, ADatabaseErrorOfTheSaveGivesItsDescriptionAlone)
+{
+    const auto connection = db.connect();
+    if (db.engine() == SqlEngine::Sqlite) {
+        connection->execute(u"CREATE TRIGGER test_refuse BEFORE INSERT ON tblEmployee "
+                            u"BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+    } else {
+        connection->execute(u"CREATE FUNCTION test_refuse() RETURNS trigger AS $$ BEGIN "
+                            u"RAISE EXCEPTION 'refused by the test'; END $$ LANGUAGE plpgsql"_s);
+        connection->execute(u"CREATE TRIGGER test_refuse BEFORE INSERT ON tblEmployee "
+                            u"FOR EACH ROW EXECUTE FUNCTION test_refuse()"_s);
+    }
+    auto employee = newEmployee(u"jdoe"_s, u"123-45-6789"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(employee->addToDB(errors));
+    ASSERT_EQ(errors.Count(), 1);
+    const QString message = messagesOf(errors).value(0);
+    EXPECT_TRUE(message.contains(u"refused by the test"_s)) << message.toStdString();
+    EXPECT_FALSE(message.contains(u"tblEmployee"_s, Qt::CaseInsensitive)) << message.toStdString();
 }
 
 TEST_F(EmployeeStorageTest, AValueTheServerRefusesLeavesNoPersonBehind)

@@ -314,3 +314,38 @@ TEST_F(PersonStorageTest, StoredPersonWithoutSsnTakingANameOthersShareIsNumbered
     EXPECT_EQ(notices.printed.first().value(1),
               u"Customer with company name Acme has been changed to Acme 2"_s);
 }
+
+TEST_F(PersonStorageTest, AStoredPersonsSaveChecksANameTwoOthersShareEveryTime)
+{
+    insert(13, QString(), u"Acme"_s, u"C"_s, u"Three"_s);
+    insert(14, QString(), u"acme"_s, u"D"_s, u"Four"_s);
+    // Without an SSN, an unchanged name two others hold is numbered and
+    // reported as well.
+    insert(15, QString(), u"ACME"_s, u"E"_s, u"Five"_s);
+    {
+        CapturedNotices notices;
+        qevClsPerson stored;
+        stored.fromID(15);
+        stored.setFirstName(u"Eve"_s);
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(stored.addToDB(errors, false, true))
+            << messagesOf(errors).join(u'|').toStdString();
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_EQ(stored.id(), 15);
+        EXPECT_EQ(column(15, u"CompanyName"_s).toString(), u"ACME 2"_s);
+        EXPECT_EQ(column(15, u"First_Name"_s).toString(), u"Eve"_s);
+        ASSERT_EQ(notices.printed.size(), 1);
+        EXPECT_EQ(notices.printed.first().value(1),
+                  u"Customer with company name ACME has been changed to ACME 2"_s);
+    }
+    // With an SSN, a changed name two others hold is the SSN's refusal.
+    insert(16, u"333-33-3333"_s, QString(), u"F"_s, u"Six"_s);
+    qevClsPerson withSsn;
+    withSsn.fromID(16);
+    withSsn.setCompanyName(u"Acme"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(withSsn.addToDB(errors, false, true));
+    EXPECT_EQ(messagesOf(errors),
+              QStringList{u"Customer with SSN = 333-33-3333 already exists."_s});
+    EXPECT_TRUE(column(16, u"CompanyName"_s).isNull());
+}

@@ -159,8 +159,11 @@ TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)
     EXPECT_FALSE(child<QWidget>(window, "fmeNoCar")->isVisible());
     // The car is shown as a deal list row.
     auto* cars = child<QTableWidget>(window, "grdCar");
-    ASSERT_EQ(cars->rowCount(), 2);
-    EXPECT_EQ(cars->item(0, 0)->text(), QStringLiteral("Stock ID"));
+    // Under its heading row, the grid's fixed row.
+    ASSERT_EQ(cars->rowCount(), 1);
+    ASSERT_NE(cars->horizontalHeaderItem(0), nullptr);
+    EXPECT_EQ(cars->horizontalHeaderItem(0)->text(), QStringLiteral("Stock ID"));
+    EXPECT_TRUE(cars->horizontalHeader()->isVisible());
     EXPECT_EQ(window.targetStock(), 21);
     boxes.clear();
     QTest::mouseClick(child<QPushButton>(window, "cmdTransferDeposit"), Qt::LeftButton);

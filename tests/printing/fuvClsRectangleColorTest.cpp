@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,10 +132,20 @@ TEST(fuvClsColor, RoundsHalvesToEvenAndTranslatesSystemColours)
     color.setBrightness(0.5); // 127.5 and 126.5
     EXPECT_EQ(color.color(), fuvClsColor::rgb(128, 126, 0));
 
+    // Reading a part of a system colour gives the part of its current RGB
+    // value, which the object keeps from then on: setting that value again
+    // changes nothing.
+    const QColor workspace = QGuiApplication::palette().color(QPalette::Dark);
     fuvClsColor system;
     system.setColor(0x8000000Cu); // application workspace
-    system.Red();
-    EXPECT_EQ(system.color() & 0x80000000u, 0u);
+    EXPECT_EQ(system.Red(), workspace.red());
+    EXPECT_EQ(system.Green(), workspace.green());
+    EXPECT_EQ(system.Blue(), workspace.blue());
+    QSignalSpy changes(&system, &fuvClsColor::Change);
+    system.setColor(fuvClsColor::rgb(workspace.red(), workspace.green(), workspace.blue()));
+    EXPECT_EQ(changes.count(), 0);
+    system.setColor(0x8000000Cu);
+    EXPECT_EQ(changes.count(), 1);
 }
 
 TEST(fuvClsColor, ScrollBarColourIsAColourOfItsOwnWhenDrawn)

@@ -144,10 +144,9 @@ TEST_F(PrintPreviewTest, MousePointerCodesShowTheirPointers)
     }
 }
 
-// A click on the printable area is the left button going down and up over
-// it; a double click is one Click and then DblClick, and the right button
-// clicks nothing.
-TEST_F(PrintPreviewTest, ClickIsRaisedOncePerLeftClickAndNotForTheRightButton)
+// A click on the printable area is a button, the left or the right one,
+// going down and up over it; a double click is one Click and then DblClick.
+TEST_F(PrintPreviewTest, ClickIsRaisedOncePerClickOfEitherButton)
 {
     QStringList raised;
     QObject::connect(control.get(), &fuvCtlPrintPreview::Click,
@@ -167,5 +166,10 @@ TEST_F(PrintPreviewTest, ClickIsRaisedOncePerLeftClickAndNotForTheRightButton)
     EXPECT_EQ(raised, (QStringList{QStringLiteral("Click"), QStringLiteral("DblClick")}));
     raised.clear();
     QTest::mouseClick(area, Qt::RightButton, {}, at);
+    EXPECT_EQ(raised, QStringList{QStringLiteral("Click")});
+    raised.clear();
+    // A press that comes up outside the area clicks nothing.
+    QTest::mousePress(area, Qt::RightButton, {}, at);
+    QTest::mouseRelease(area, Qt::RightButton, {}, QPoint(-5, -5));
     EXPECT_EQ(raised, QStringList{});
 }

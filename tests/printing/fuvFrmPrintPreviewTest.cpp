@@ -303,18 +303,27 @@ TEST(fuvFrmPrintPreview, WithoutPrinterOrFileTheUserIsToldOnce)
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString()); // neither a printer nor a file
+    fuvFrmPrintPreview window;
     int dialogs = 0;
-    fuvModPrinting::setPrintDialogHook([&dialogs](QPrintDialog&) {
+    // The hourglass is the preview's own: the print dialog, a window of its
+    // own, opens under the ordinary pointer.
+    bool overriddenAtTheDialog = true;
+    Qt::CursorShape previewAtTheDialog = Qt::ArrowCursor;
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog&) {
         ++dialogs;
+        overriddenAtTheDialog = QApplication::overrideCursor() != nullptr;
+        previewAtTheDialog = window.cursor().shape();
         return false;
     });
-    fuvFrmPrintPreview window;
     RecordingOwner owner(window);
     window.Painter();
     qint16 last = 0;
     window.PrintDocument(1, last);
     fuvModPrinting::setPrintDialogHook({});
     EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(overriddenAtTheDialog);
+    EXPECT_EQ(previewAtTheDialog, Qt::WaitCursor);
+    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Unable to print, no printer installed."));
     EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("No Printer"));
@@ -347,6 +356,7 @@ TEST(fuvFrmPrintPreview, AFailingPrintRequestOfTheOwnerIsAPrintingFailure)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Unable to print, no printer installed."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
 }
 
 TEST(fuvFrmPrintPreview, ChoosingAFileInTheDialogPrintsThere)

@@ -6,6 +6,7 @@
 #include "printing/ui/fuvModPrintingUi.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -94,11 +96,18 @@ TEST(fuvModPrintGrid, PrintsTitlesPageNumbersAndRepeatedHeadings)
     EXPECT_TRUE(all.contains(QStringLiteral("Buyer 100")));
 }
 
-// The heading row prints in the shade the grid's header shows on screen.
-TEST(fuvModPrintGrid, TheHeadingRowPrintsInTheColourTheGridShowsIt)
+// The heading row of a report grid prints light, in the colour for
+// three-dimensional highlights; a printout of the grid as it draws itself
+// keeps the shade its header shows on screen.
+TEST(fuvModPrintGrid, TheHeadingRowPrintsLightOrInTheShadeTheGridShows)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "poppler-utils not installed";
+    const QPalette programPalette = QApplication::palette();
+    QPalette highlights = programPalette;
+    highlights.setColor(QPalette::Light, QColor(0, 0, 255));
+    QApplication::setPalette(highlights);
+    const auto paletteBack = qScopeGuard([&] { QApplication::setPalette(programPalette); });
     QTableWidget grid(3, 2);
     grid.setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount")});
     for (int r = 0; r < 3; ++r)
@@ -106,36 +115,54 @@ TEST(fuvModPrintGrid, TheHeadingRowPrintsInTheColourTheGridShowsIt)
             grid.setItem(r, c, new QTableWidgetItem(QStringLiteral("x")));
     QPalette shade = grid.horizontalHeader()->palette();
     shade.setColor(QPalette::Button, QColor(255, 0, 0));
-    shade.setColor(QPalette::Light, QColor(0, 0, 255));
+    shade.setColor(QPalette::Light, QColor(0, 255, 0));
     grid.horizontalHeader()->setPalette(shade);
     grid.resize(400, 200);
     grid.show();
-    const QString path = PdfText::outputFolder() + QStringLiteral("/grid-heading.pdf");
-    QFile::remove(path);
-    {
-        QPdfWriter writer(path);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        fuvModPrintGrid::printGrid(&grid, QStringLiteral("Shades"), writer);
-    }
-    QTemporaryDir pictures;
-    const QString stem = pictures.filePath(QStringLiteral("page"));
-    PdfText::run(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                  QStringLiteral("-singlefile"), path, stem});
-    const QImage page(stem + QStringLiteral(".png"));
-    ASSERT_FALSE(page.isNull());
-    int red = 0;
-    int blue = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor pixel = page.pixelColor(x, y);
-            if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
-                ++red;
-            if (pixel.blue() > 200 && pixel.red() < 80 && pixel.green() < 80)
-                ++blue;
+    const struct {
+        const char* what;
+        fuvModPrintGrid::FixedCells fixedCells;
+        bool blue, red;
+    } cases[] = {
+        {"light", fuvModPrintGrid::FixedCells::Highlighted, true, false},
+        {"as shown", fuvModPrintGrid::FixedCells::AsShown, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = PdfText::outputFolder() + QStringLiteral("/grid-heading.pdf");
+        QFile::remove(path);
+        {
+            QPdfWriter writer(path);
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            fuvModPrintGrid::printGrid(&grid, QStringLiteral("Shades"), writer,
+                                       fuvModPrintGrid::FirstPage(), {}, c.fixedCells);
         }
-    EXPECT_GT(red, 20);
-    EXPECT_EQ(blue, 0);
+        QTemporaryDir pictures;
+        const QString stem = pictures.filePath(QStringLiteral("page"));
+        PdfText::run(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), path, stem});
+        const QImage page(stem + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        int red = 0;
+        int blue = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+                    ++red;
+                if (pixel.blue() > 200 && pixel.red() < 80 && pixel.green() < 80)
+                    ++blue;
+            }
+        EXPECT_EQ(blue > 20, c.blue) << blue;
+        EXPECT_EQ(red > 20, c.red) << red;
+        if (!c.blue) {
+            EXPECT_EQ(blue, 0);
+        }
+        if (!c.red) {
+            EXPECT_EQ(red, 0);
+        }
+    }
 }
 
 // A grid that cannot be printed stops the printout with the failure told

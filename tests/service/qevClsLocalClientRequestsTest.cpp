@@ -7,6 +7,7 @@
 #include "deal/qevClsDealer.h"
 #include "deal/qevClsMiscRecords.h"
 #include "inventory/qevClsColor.h"
+#include "parties/PasswordHash.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
@@ -543,6 +544,48 @@ TEST_F(LocalClientRequests, ALocationSavedWithoutItsPasswordKeepsTheStoredHash)
         errorsHold(errors, qevModMessages::missingMessage(QStringLiteral("Location password"), {})))
         << shownErrors();
     EXPECT_EQ(count(QStringLiteral("tblLocation"), QStringLiteral("Location_ID = '09'")), 0);
+}
+
+TEST_F(LocalClientRequests, ALocationPasswordTypedAtTheDeskReachesTheServerAsItsHash)
+{
+    const auto stored = [&] {
+        return value(QStringLiteral("SELECT LocationPassword FROM tblLocation WHERE "
+                                    "Location_ID = '09'"))
+            .toString();
+    };
+    qevClsDealer location;
+    location.setId(QStringLiteral("09"));
+    location.setLocationName(QStringLiteral("South Lot"));
+    location.setPassword(QStringLiteral("south first"));
+    ASSERT_TRUE(networked->addLocation(admin, location, errors)) << shownErrors();
+    EXPECT_TRUE(PasswordHash::verify(QStringLiteral("south first"), stored())) << stored().toStdString();
+
+    // Edited with a new password typed: the new one is stored, the old one
+    // no longer opens the location.
+    qevClsDealer edited;
+    edited.setId(QStringLiteral("09"));
+    edited.setLocationName(QStringLiteral("South Lot"));
+    edited.setPassword(QStringLiteral("south second"));
+    ASSERT_TRUE(networked->addLocation(admin, edited, errors)) << shownErrors();
+    EXPECT_TRUE(PasswordHash::verify(QStringLiteral("south second"), stored())) << stored().toStdString();
+    EXPECT_FALSE(PasswordHash::verify(QStringLiteral("south first"), stored()));
+    const QString hash = stored();
+
+    // A form that carries a password in plain text is refused and changes
+    // nothing.
+    QString plain = edited.ToString();
+    const qsizetype start = plain.indexOf(QStringLiteral("<password>"));
+    const qsizetype end = plain.indexOf(QStringLiteral("</password>"));
+    ASSERT_GT(start, 0);
+    ASSERT_GT(end, start);
+    plain.replace(start, end - start, QStringLiteral("<password>south plain"));
+    errors.Clear();
+    EXPECT_FALSE(networked->call(QStringLiteral("addLocation"), {plain}, admin, errors, nullptr));
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("The server cannot take argument 1 (location) "
+                                                  "of addLocation: its password is neither "
+                                                  "empty nor a salted hash.")))
+        << shownErrors();
+    EXPECT_EQ(stored(), hash);
 }
 
 TEST_F(LocalClientRequests, AnAcceptedHolidayLeavesTheCallersMessages)

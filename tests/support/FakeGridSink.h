@@ -46,6 +46,9 @@ public:
         m_currentColumn = column;
     }
     int widthTwips() const override { return m_widthTwips; }
+    void setFixedRows(int rows) override { m_fixedRows = rows; }
+    // -1 while nothing set the fixed rows.
+    int fixedRows() const { return m_fixedRows; }
     void setWidthTwips(int twips) { m_widthTwips = twips; }
     // The alignment a cell was given, empty when none.
     std::optional<Alignment> cellAlignment(int row, int column) const
@@ -78,6 +81,7 @@ private:
     int m_currentRow = 0;
     int m_currentColumn = 0;
     int m_widthTwips = 0;
+    int m_fixedRows = -1;
     QHash<QPair<int, int>, QString> m_cells;
     QHash<QPair<int, int>, bool> m_bold;
     QHash<int, int> m_widths;

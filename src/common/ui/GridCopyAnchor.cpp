@@ -60,28 +60,15 @@ void GridCopyAnchor::copy()
 
 void GridCopyAnchor::selectAll()
 {
-    // The selection runs from the grid's current cell, the one a click, the
-    // arrow keys or the window last put it on. Qt moves its current cell to
-    // the far corner when a selection is stretched (Shift, or an earlier
-    // Ctrl+A), so the cell the stretch started from is the corner opposite.
-    int row = m_grid->currentRow();
-    int column = m_grid->currentColumn();
-    const QList<QTableWidgetSelectionRange> ranges = m_grid->selectedRanges();
-    if (ranges.size() == 1) {
-        const QTableWidgetSelectionRange& range = ranges.first();
-        const bool onRowEdge = row == range.topRow() || row == range.bottomRow();
-        const bool onColumnEdge = column == range.leftColumn() || column == range.rightColumn();
-        if (onRowEdge && onColumnEdge) {
-            row = row == range.topRow() ? range.bottomRow() : range.topRow();
-            column = column == range.leftColumn() ? range.rightColumn() : range.leftColumn();
-        }
-    }
+    modMainForm::selectAllGridCells(m_grid);
     // A fixed row or column is never the start of a selection.
-    if (!m_headers) {
-        row = qMax(row, m_fixedRows);
-        column = qMax(column, m_fixedCols);
-    }
-    modMainForm::selectAllGridCells(m_grid, qMax(row, 0), qMax(column, 0));
+    const QList<QTableWidgetSelectionRange> ranges = m_grid->selectedRanges();
+    if (m_headers || ranges.isEmpty())
+        return;
+    const int row = ranges.first().topRow();
+    const int column = ranges.first().leftColumn();
+    if (row < m_fixedRows || column < m_fixedCols)
+        modMainForm::selectAllGridCells(m_grid, qMax(row, m_fixedRows), qMax(column, m_fixedCols));
 }
 
 bool GridCopyAnchor::handleKey(const QKeyEvent& key)

@@ -277,7 +277,23 @@ void installBusyCloseGuard(QWidget* window)
 
 void selectAllGridCells(QTableWidget* grid)
 {
-    selectAllGridCells(grid, qMax(grid->currentRow(), 0), qMax(grid->currentColumn(), 0));
+    // The selection runs from the grid's current cell, the one a click, the
+    // arrow keys or the window last put it on. Qt moves its current cell to
+    // the far corner when a selection is stretched (Shift, or an earlier
+    // Ctrl+A), so the cell the stretch started from is the corner opposite.
+    int row = grid->currentRow();
+    int column = grid->currentColumn();
+    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    if (ranges.size() == 1) {
+        const QTableWidgetSelectionRange& range = ranges.first();
+        const bool onRowEdge = row == range.topRow() || row == range.bottomRow();
+        const bool onColumnEdge = column == range.leftColumn() || column == range.rightColumn();
+        if (onRowEdge && onColumnEdge) {
+            row = row == range.topRow() ? range.bottomRow() : range.topRow();
+            column = column == range.leftColumn() ? range.rightColumn() : range.leftColumn();
+        }
+    }
+    selectAllGridCells(grid, qMax(row, 0), qMax(column, 0));
 }
 
 void selectAllGridCells(QTableWidget* grid, int row, int col)

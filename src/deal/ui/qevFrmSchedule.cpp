@@ -4,6 +4,7 @@
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "common/ui/qevModScrollBars.h"
 #include "controls/EditablePickList.h"
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -100,7 +101,7 @@ void qevFrmSchedule::build()
     m_lstScheduleDate = named(new QListWidget(this), "lstScheduleDate");
     m_lstScheduleAmt = named(new QListWidget(this), "lstScheduleAmt");
     for (QListWidget* list : {m_lstScheduleDate, m_lstScheduleAmt})
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        qevModScrollBars::setWindowStyleBit(list, false, qevModScrollBars::WS_VSCROLL);
     m_cmdUp = named(new QPushButton(QStringLiteral("up"), this), "cmdUp");
     m_cmdDown = named(new QPushButton(QStringLiteral("down"), this), "cmdDown");
     m_lblTotal = named(new QLabel(QStringLiteral("Total:"), this), "lblTotal");

@@ -12,6 +12,9 @@ namespace PickListCompletion {
 
 int complete(QComboBox* combo, bool exactOnly, Start start, Blanks blanks)
 {
+    // An empty list has nothing to complete to: the box keeps what it shows.
+    if (combo->count() == 0)
+        return -1;
     const QString text =
         blanks == Blanks::Trimmed ? combo->currentText().trimmed() : combo->currentText();
     int found = -1;

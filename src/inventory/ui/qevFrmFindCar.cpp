@@ -13,7 +13,7 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
-#include "platform/ui/TableWidgetGridSink.h"
+#include "platform/ui/HeadingRowGridSink.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QAbstractItemView>
@@ -32,13 +32,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace qevFrmFindCarParts {
-
-// The grid's width in twips at the screen's usual 15 twips a pixel.
-constexpr int twipsPerPixel = 15;
-
-} // namespace qevFrmFindCarParts
 
 qevFrmFindCar::qevFrmFindCar(qevClsVoreClient& client, QWidget* parent)
     : QDialog(parent), m_client(client)
@@ -113,7 +106,6 @@ qevFrmFindCar::qevFrmFindCar(qevClsVoreClient& client, QWidget* parent)
     buttons->addStretch();
 
     m_grdCars = named(new QTableWidget(this), "grdCars");
-    m_grdCars->horizontalHeader()->hide();
     m_grdCars->verticalHeader()->hide();
     m_grdCars->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdCars->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -196,8 +188,10 @@ void qevFrmFindCar::makeTyped()
 
 void qevFrmFindCar::showList()
 {
-    TableWidgetGridSink grid(m_grdCars);
-    m_carList->addToGrid(grid, m_grdCars->width() * qevFrmFindCarParts::twipsPerPixel);
+    // The heading row is the grid's fixed row: it stays in view and is
+    // never picked.
+    HeadingRowGridSink grid(m_grdCars);
+    m_carList->addToGrid(grid);
 }
 
 void qevFrmFindCar::search()
@@ -258,7 +252,7 @@ void qevFrmFindCar::search()
 
 void qevFrmFindCar::choose()
 {
-    const int row = m_grdCars->currentRow();
+    const int row = HeadingRowGridSink(m_grdCars).currentRow();
     if (row < 1 || row > m_carList->Count())
         return;
     m_car = m_carList->item(row);

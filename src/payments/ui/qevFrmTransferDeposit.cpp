@@ -12,6 +12,7 @@
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/HeadingRowGridSink.h"
 #include "platform/ui/TableWidgetGridSink.h"
 #include "service/qevClsVoreClient.h"
 
@@ -238,7 +239,7 @@ void qevFrmTransferDeposit::chooseCar()
         return;
     }
     m_deallist->addDeal(*deal, QString::number(deal->stocknum()));
-    TableWidgetGridSink grid(m_grdCar);
+    HeadingRowGridSink grid(m_grdCar);
     m_deallist->addToGrid(grid);
     m_fmeNoCar->hide();
 }

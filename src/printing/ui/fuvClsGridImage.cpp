@@ -32,7 +32,8 @@ void drawCell(QPainter& painter, const QRectF& box, const QString& text, int ali
 
 } // namespace
 
-fuvClsGridImage::fuvClsGridImage(const QTableWidget& grid) : m_grid(grid)
+fuvClsGridImage::fuvClsGridImage(const QTableWidget& grid, const QColor& fixedFill)
+    : m_grid(grid), m_fixedFill(fixedFill)
 {
     const double tx = fuvModControls::twipsPerPixelX();
     const double ty = fuvModControls::twipsPerPixelY();
@@ -69,8 +70,7 @@ void fuvClsGridImage::paint(QPainter& painter, const QRectF& part) const
         if (box.intersects(area))
             drawCell(target, box, text, alignment, cellFont, fill);
     };
-    // The fixed cells print in the shade the grid's header shows them in.
-    const QColor fixedFill = m_grid.horizontalHeader()->palette().color(QPalette::Button);
+    const QColor& fixedFill = m_fixedFill;
     const QFont font = m_grid.font();
     double x = m_fixedWidth;
     for (int i = 0; i < m_cols.size(); ++i) {

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 
 class QPainter;
 class QRectF;
 class QTableWidget;
 
-// A report grid as a picture in twips, as the grid draws itself: the
-// headings as fixed row and column in the shade the grid's header shows
-// them in, every cell framed like the grid's lines. Coordinates run from
-// the grid's top-left cell; the fixed row and column come first.
+// A report grid as a picture in twips: the headings as fixed row and column
+// in the fill given, every cell framed like the grid's lines. Coordinates
+// run from the grid's top-left cell; the fixed row and column come first.
 class fuvClsGridImage {
 public:
-    explicit fuvClsGridImage(const QTableWidget& grid);
+    fuvClsGridImage(const QTableWidget& grid, const QColor& fixedFill);
 
     double fixedWidth() const { return m_fixedWidth; }
     double fixedHeight() const { return m_fixedHeight; }
@@ -23,6 +23,7 @@ public:
 
 private:
     const QTableWidget& m_grid;
+    QColor m_fixedFill;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     double m_fixedWidth = 0;

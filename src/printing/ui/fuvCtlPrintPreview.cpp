@@ -88,6 +88,13 @@ fuvCtlPrintPreview::fuvCtlPrintPreview(QWidget* parent)
     m_picPreviewArea->installEventFilter(this);
     m_picPreviewArea->setMouseTracking(true);
 
+    createScrollBars();
+    resetScrollArea();
+    initPage();
+}
+
+void fuvCtlPrintPreview::createScrollBars()
+{
     m_scrollBars->Create(this);
     m_scrollBars->setVisible(1, true);
     m_scrollBars->setVisible(0, true);
@@ -95,7 +102,15 @@ fuvCtlPrintPreview::fuvCtlPrintPreview(QWidget* parent)
     m_scrollBars->setMin(1, 0);
     connect(m_scrollBars.get(), &fuvClsScrollBars::Change, this,
             &fuvCtlPrintPreview::placeScrollArea);
+}
+
+void fuvCtlPrintPreview::resetScrollArea()
+{
     m_picScrollArea->move(0, 0);
+}
+
+void fuvCtlPrintPreview::initPage()
+{
     readPrinterMetrics();
     setShadowColor();
     sizePage();

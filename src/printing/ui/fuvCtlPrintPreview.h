@@ -77,6 +77,10 @@ protected:
 private:
     class AreaWidget;
 
+    // The steps of creation, in their order.
+    void createScrollBars();
+    void resetScrollArea();
+    void initPage();
     void readPrinterMetrics();
     void sizePage();
     void pageResized();
@@ -101,7 +105,8 @@ private:
 
     QWidget* m_picScrollArea = nullptr;
     QWidget* m_picPreviewPage = nullptr;
-    MouseClick m_areaClick;
+    // The printable area is clicked with either button.
+    MouseClick m_areaClick{Qt::LeftButton | Qt::RightButton};
     AreaWidget* m_picPreviewArea = nullptr;
     QWidget* m_picPreviewShadow = nullptr;
     std::unique_ptr<fuvClsScrollBars> m_scrollBars;

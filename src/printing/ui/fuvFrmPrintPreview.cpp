@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -534,7 +535,10 @@ void fuvFrmPrintPreview::PrintDocument(qint16 first, qint16& last)
     ensureLoaded();
     if (last == 0)
         last = PageCount();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The hourglass over this window only: the owner's window and the print
+    // dialog keep their pointers.
+    setCursor(Qt::WaitCursor);
+    const auto pointerBack = qScopeGuard([this] { unsetCursor(); });
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool cancel = false;
         bool printed = false;
@@ -553,12 +557,11 @@ void fuvFrmPrintPreview::PrintDocument(qint16 first, qint16& last)
                                                                  fuvModPrinting::pdNoPageNums |
                                                                  fuvModPrinting::pdHidePrintToFile,
                                                              from, to, documentName())) {
-            QApplication::restoreOverrideCursor();
+            unsetCursor();
             showNoPrinter();
             return;
         }
     }
-    QApplication::restoreOverrideCursor();
 }
 
 bool fuvFrmPrintPreview::printRange(qint16 first, qint16 last)

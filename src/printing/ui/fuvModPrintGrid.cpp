@@ -7,6 +7,7 @@
 #include "printing/ui/fuvClsGridImage.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 
+#include <QHeaderView>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -65,9 +66,9 @@ void printCentred(fuvClsPrintSurface& printer, const QString& text, double y)
 
 } // namespace
 
-void paintGridTiles(fuvClsPrintSurface& printer, const fuvClsGridImage& image, double left,
-                    double top, double fW, double fH, double srcX, double srcY, double endX,
-                    double endY)
+void paintGridPage(fuvClsPrintSurface& printer, const fuvClsGridImage& image, double left,
+                   double top, double fW, double fH, double srcX, double srcY, double endX,
+                   double endY)
 {
     QPainter* painter = printer.painter();
     if (!painter)
@@ -133,7 +134,7 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
 }
 
 void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevice& device,
-               const FirstPage& firstPage, const TilePainter& paintTiles)
+               const FirstPage& firstPage, const TilePainter& paintTiles, FixedCells fixedCells)
 {
     if (!theGrid)
         return;
@@ -149,7 +150,13 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
     font.setFamily(theGrid->font().family());
     printer.setFont(font);
 
-    const fuvClsGridImage grid(*theGrid);
+    // The fixed cells print light, in the colour for three-dimensional
+    // highlights, unless the printout is the grid as it draws itself.
+    const QColor fixedFill =
+        fixedCells == FixedCells::Highlighted
+            ? fuvModControls::colorOf(0x80000014u)
+            : theGrid->horizontalHeader()->palette().color(QPalette::Button);
+    const fuvClsGridImage grid(*theGrid, fixedFill);
     const QList<GridPage> pages =
         layoutPages(grid.fixedWidth(), grid.fixedHeight(), grid.colWidths(), grid.rowHeights(),
                     printer.ScaleWidth(), printer.ScaleHeight(), titleHeight, firstPage.reserve);
@@ -159,7 +166,7 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
             total += sizes.at(i);
         return total;
     };
-    const TilePainter paint = paintTiles ? paintTiles : TilePainter(&paintGridTiles);
+    const TilePainter paint = paintTiles ? paintTiles : TilePainter(&paintGridPage);
     for (qsizetype p = 0; p < pages.size(); ++p) {
         const GridPage& page = pages.at(p);
         const double reserve = p == 0 ? firstPage.reserve : 0;
@@ -183,7 +190,7 @@ void printGrid(QTableWidget* theGrid, const QString& theString)
 }
 
 bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage,
-               const TilePainter& paintTiles)
+               const TilePainter& paintTiles, FixedCells fixedCells)
 {
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     if (!program.isUsable() && !program.chooseFor(theString)) {
@@ -195,7 +202,7 @@ bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage&
     // keeps clear of the printer's minimum margins).
     QPrinter& device = program.printer();
     program.beginJob(theString);
-    printGrid(theGrid, theString, device, firstPage, paintTiles);
+    printGrid(theGrid, theString, device, firstPage, paintTiles, fixedCells);
     const bool failed = device.printerState() == QPrinter::Error;
     program.endJob();
     if (failed)

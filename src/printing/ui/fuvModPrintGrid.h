@@ -49,20 +49,26 @@ struct FirstPage {
 // with black bars 12 twips thick: the fixed corner, the fixed columns from
 // srcY, the fixed rows from srcX and the body from (srcX, srcY); endX and
 // endY are the fixed width and height plus the page's columns and rows.
-void paintGridTiles(fuvClsPrintSurface& printer, const fuvClsGridImage& image, double left,
-                    double top, double fW, double fH, double srcX, double srcY, double endX,
-                    double endY);
-// What paints each page's share of the grid; paintGridTiles when empty.
+void paintGridPage(fuvClsPrintSurface& printer, const fuvClsGridImage& image, double left,
+                   double top, double fW, double fH, double srcX, double srcY, double endX,
+                   double endY);
+// What paints each page's share of the grid; paintGridPage when empty.
 using TilePainter = std::function<void(fuvClsPrintSurface& printer, const fuvClsGridImage& image,
                                        double left, double top, double fW, double fH, double srcX,
                                        double srcY, double endX, double endY)>;
 
+// The colour the fixed cells print in: the system's three-dimensional
+// highlight, so that they print light, or the shade the grid's header shows
+// on screen (a printout of the grid as it draws itself).
+enum class FixedCells { Highlighted, AsShown };
+
 // Prints with a block of the caller's on the first page; true when the
 // printer took the job. A failure is told to the user.
 bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage,
-               const TilePainter& paintTiles = {});
+               const TilePainter& paintTiles = {}, FixedCells fixedCells = FixedCells::Highlighted);
 void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevice& device,
-               const FirstPage& firstPage, const TilePainter& paintTiles = {});
+               const FirstPage& firstPage, const TilePainter& paintTiles = {},
+               FixedCells fixedCells = FixedCells::Highlighted);
 
 // One printed page: body columns and rows, both inclusive, by grid index.
 struct GridPage {

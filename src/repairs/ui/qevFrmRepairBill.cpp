@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
 #include "common/ui/modMainForm.h"
+#include "common/ui/qevModScrollBars.h"
 #include "controls/EditablePickList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
@@ -64,7 +65,7 @@ fuvCtlNumberBox* moneyBox(QWidget* parent, double max, bool enabled = true)
 QListWidget* partColumn(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    qevModScrollBars::setWindowStyleBit(list, false, qevModScrollBars::WS_VSCROLL);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // Three lines show at a time; Up and Down move through the rest.

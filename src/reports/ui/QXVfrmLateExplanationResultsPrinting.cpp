@@ -85,7 +85,8 @@ bool QXVfrmLateExplanationResults::printStatementGrid(QTableWidget* grid, const 
         [this](fuvClsPrintSurface& printer, const fuvClsGridImage& image, double left, double top,
                double fW, double fH, double srcX, double srcY, double endX, double endY) {
             paintGridTiles(printer, image, left, top, fW, fH, srcX, srcY, endX, endY);
-        });
+        },
+        fuvModPrintGrid::FixedCells::AsShown);
 }
 
 void QXVfrmLateExplanationResults::paintGridTiles(fuvClsPrintSurface& printer,
@@ -93,5 +94,5 @@ void QXVfrmLateExplanationResults::paintGridTiles(fuvClsPrintSurface& printer,
                                                   double top, double fW, double fH, double srcX,
                                                   double srcY, double endX, double endY) const
 {
-    fuvModPrintGrid::paintGridTiles(printer, image, left, top, fW, fH, srcX, srcY, endX, endY);
+    fuvModPrintGrid::paintGridPage(printer, image, left, top, fW, fH, srcX, srcY, endX, endY);
 }
