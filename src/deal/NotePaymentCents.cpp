@@ -2,7 +2,6 @@
 
 #include "common/fuvModMath.h"
 
-#include <cmath>
 
 namespace {
 
@@ -15,21 +14,21 @@ double r(double value)
 
 NotePaymentCents::Left NotePaymentCents::left(double principal, double totalTax)
 {
-    constexpr double cent = 0.01;
-    if (std::fabs(principal) < cent && std::fabs(totalTax) < cent)
-        return {};
-    return {r(principal), r(totalTax)};
+    return {r(principal), r(totalTax), totalTax, principal == 0 && totalTax == 0};
 }
 
 NotePaymentCents::Parts NotePaymentCents::between(const Left& before, const Left& after,
-                                                  double amount)
+                                                  double amount, double taxPaid)
 {
     Parts parts;
+    // The tax column's cents telescope over the payments, so the books bill
+    // the note's tax in cents however it was split.
     parts.tax = r(before.tax - after.tax);
+    if (after.paidOff)
+        parts.tax = r(parts.tax - r(before.exactTax - taxPaid));
     parts.interest = r(amount - (before.principal - after.principal) - parts.tax);
-    // A payoff a cent short of the rows' parts in cents (its tax is the
-    // opening tax less the rate on the principal paid, not the rows' column)
-    // is short of tax, never of principal.
+    // A payoff part of a cent short of the rows' parts in cents is short of
+    // tax, never of principal.
     if (parts.interest < 0) {
         parts.tax = fuvModMath::maxOf(r(parts.tax + parts.interest), 0.0);
         parts.interest = 0;

@@ -9,11 +9,14 @@
 // the account owing that cent.
 class NotePaymentCents {
 public:
-    // The principal and tax a paid row's running columns leave, in cents;
-    // under a cent of both is the payoff's rounding and counts as nothing.
+    // The principal and tax a paid row's running columns leave, in cents.
     struct Left {
         double principal = 0;
         double tax = 0;
+        // The tax column itself, unrounded.
+        double exactTax = 0;
+        // Nothing at all is left: the payment paid the note off.
+        bool paidOff = false;
     };
     static Left left(double principal, double totalTax);
 
@@ -23,6 +26,8 @@ public:
         double interest = 0;
     };
     // The parts of a payment of the amount that left the rows at after,
-    // when they stood at before.
-    static Parts between(const Left& before, const Left& after, double amount);
+    // when they stood at before. A payment that paid the note off paid the
+    // tax column less what it did not take of it (the tax on principal a
+    // special credit paid is not owed): taxPaid is the rows' own figure.
+    static Parts between(const Left& before, const Left& after, double amount, double taxPaid);
 };

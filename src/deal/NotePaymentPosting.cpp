@@ -103,6 +103,9 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
         NotePayoff::payoff(m_note, notes, payoffDate, false, m_specialCredit), 2);
     if (noteAmount > 0 && refused(noteAmount, date, notes, payoff, errors))
         return false;
+    m_closes = noteAmount > 0 && payoff > 0 && !(fuvModMath::roundTo(noteAmount, 2) < payoff);
+    if (m_closes)
+        startClosing(notes);
 
     const NoteDealFigures& deal = m_note.dealFigures();
     m_itemizedStart = deal.itemizedPrincStart(stock);
@@ -142,7 +145,7 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
 }
 
 double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate& paymentDate,
-                                     NotePaymentFigures& figures) const
+                                     NotePaymentFigures& figures)
 {
     QList<NoteRow>& rows = notes.rows();
     const double itemizedLeft = fuvModMath::maxOf(m_itemizedStart - notes.paidOnNote(), 0.0);
@@ -150,7 +153,7 @@ double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate
     if (current < 1)
         return -1;
     const NoteRow last = rows[current - 1];
-    const double r = m_taxRate;
+    double r = m_taxRate;
 
     const double roomLeft = room(notes, current);
     const double applied = fuvModMath::minOf(amount, roomLeft);
@@ -158,6 +161,9 @@ double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate
     if (!(applied > 0))
         return -1;
 
+    const bool closing = m_closes && fuvModMath::roundTo(excess, 2) == 0;
+    if (m_closes)
+        r = m_closingRatio;
     NoteRow& row = rows[current];
     row.actualPmtDate = paymentDate;
     row.pmtAmt = applied;
@@ -168,7 +174,9 @@ double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate
 
     double itemizedPart = 0;
     const double rest = applied - itemizedLeft - due;
-    if (itemizedLeft > applied) {
+    if (closing) {
+        itemizedPart = close(row, last, applied, itemizedLeft, m_closingTaxLeft);
+    } else if (itemizedLeft > applied) {
         row.princPmt = applied;
         row.taxPmt = 0;
         row.intPmt = 0;
@@ -188,13 +196,15 @@ double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate
         row.shortInt = due - (applied - itemizedLeft);
         itemizedPart = itemizedLeft;
     }
-    row.principal = last.principal - row.princPmt;
-    row.totalTax = last.totalTax - row.taxPmt;
-    row.intTaxCar = last.intTaxCar - applied;
-    row.realCumlativeInterest = last.realCumlativeInterest + row.intPmt;
-    row.financeChargeRemaining = last.financeChargeRemaining - row.intPmt;
-    if (row.shortInt > row.financeChargeRemaining)
-        row.shortInt = row.financeChargeRemaining;
+    if (!closing) {
+        row.principal = last.principal - row.princPmt;
+        row.totalTax = last.totalTax - row.taxPmt;
+        row.intTaxCar = last.intTaxCar - applied;
+        row.realCumlativeInterest = last.realCumlativeInterest + row.intPmt;
+        row.financeChargeRemaining = last.financeChargeRemaining - row.intPmt;
+        if (row.shortInt > row.financeChargeRemaining)
+            row.shortInt = row.financeChargeRemaining;
+    }
     notes.saveRow(current);
 
     if (fuvModMath::roundTo(roomLeft - applied, 8) > 0 && fuvModMath::roundTo(row.principal, 8) > 0)
@@ -204,7 +214,43 @@ double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate
     figures.itemizedPrincipalPaid += itemizedPart;
     figures.interestPaid += row.intPmt;
     figures.taxPaid += row.taxPmt;
+    m_closingTaxLeft -= row.taxPmt;
     return excess;
+}
+
+void NotePaymentPosting::startClosing(const NoteRows& notes)
+{
+    // The installments a payoff fills on its way split car principal and
+    // tax in the ratio the note owes them (the tax rate, on a note whose tax
+    // is the rate on its car principal), so that neither runs out before the
+    // row that closes the note.
+    m_closingTaxLeft = m_specialCredit ? 0.0 : NotePayoff::taxOwed(m_note, notes);
+    const double itemizedLeft =
+        fuvModMath::maxOf(m_note.dealFigures().itemizedPrincStart(m_note.stocknum()) -
+                              notes.paidOnNote(),
+                          0.0);
+    const double carLeft = notes.rows()[notes.lastPaid()].principal - itemizedLeft;
+    m_closingRatio = fuvModMath::roundTo(carLeft, 8) > 0 ? m_closingTaxLeft / carLeft : 0.0;
+}
+
+double NotePaymentPosting::close(NoteRow& row, const NoteRow& last, double applied,
+                                 double itemizedLeft, double taxOwed) const
+{
+    // The payoff is the exact sum taken to the cent, so the interest takes
+    // the part of a cent it differs by; a payoff that fell short of the
+    // principal and tax by that part of a cent is short of tax first.
+    const double interest = fuvModMath::maxOf(applied - last.principal - taxOwed, 0.0);
+    row.taxPmt = fuvModMath::maxOf(fuvModMath::minOf(taxOwed, applied - last.principal), 0.0);
+    row.intPmt = interest;
+    row.princPmt = applied - row.taxPmt - interest;
+    row.shortInt = 0;
+    row.principal = 0;
+    row.totalTax = 0;
+    // Nothing of the schedule is left to pay.
+    row.intTaxCar = 0;
+    row.realCumlativeInterest = last.realCumlativeInterest + interest;
+    row.financeChargeRemaining = fuvModMath::maxOf(last.financeChargeRemaining - interest, 0.0);
+    return fuvModMath::minOf(itemizedLeft, row.princPmt);
 }
 
 void NotePaymentPosting::splitDeferred(double deferredPaid, NotePaymentFigures& figures) const

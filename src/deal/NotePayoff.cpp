@@ -25,10 +25,31 @@ double NotePayoff::accruedInterest(const NoteRow& reference, double aprPT, const
 
 bool NotePayoff::leavesNothing(double principal, double totalTax)
 {
-    const auto upToACent = [](double amount) {
-        return fuvModMath::roundTo(std::fabs(amount), 2) <= 0.01;
+    const auto underHalfACent = [](double amount) {
+        return fuvModMath::roundTo(std::fabs(amount), 2) == 0;
     };
-    return upToACent(principal) && upToACent(totalTax);
+    return underHalfACent(principal) && underHalfACent(totalTax);
+}
+
+double NotePayoff::taxOwed(const qevClsAccountTable& note, const NoteRows& notes)
+{
+    const NoteRow& reference = notes.rows()[notes.lastPaid()];
+    if (!(fuvModMath::roundTo(reference.principal, 8) > 0) || !note.chargesTaxOnPayments())
+        return fuvModMath::maxOf(reference.totalTax, 0.0);
+    double principalPaid = 0;
+    double taxPaid = 0;
+    for (const NoteRow& row : notes.rows()) {
+        principalPaid += row.princPmt;
+        taxPaid += row.taxPmt;
+    }
+    // The tax owed is the opening tax less the car sales tax on the car
+    // principal already paid, whatever the tax column shows after payments
+    // that paid principal without tax.
+    const NoteDealFigures& figures = note.dealFigures();
+    const double carPrincipalPaid =
+        fuvModMath::maxOf(principalPaid - figures.itemizedPrincStart(note.stocknum()), 0.0);
+    const double adjustment = figures.carSalesTaxRate(note.stocknum()) * carPrincipalPaid - taxPaid;
+    return fuvModMath::maxOf(reference.totalTax - adjustment, 0.0);
 }
 
 double NotePayoff::payoff(const qevClsAccountTable& note, QDate& payoffDate, bool fullAmount,
@@ -45,12 +66,6 @@ double NotePayoff::payoff(const qevClsAccountTable& note, const NoteRows& notes,
 {
     if (notes.isEmpty())
         return 0;
-    double principalPaid = 0;
-    double taxPaid = 0;
-    for (const NoteRow& row : notes.rows()) {
-        principalPaid += row.princPmt;
-        taxPaid += row.taxPmt;
-    }
     if (payoffDate == EmptyDates::noDate())
         payoffDate = QDate::currentDate();
     const NoteRow& reference = notes.rows()[notes.lastPaid()];
@@ -58,51 +73,15 @@ double NotePayoff::payoff(const qevClsAccountTable& note, const NoteRows& notes,
         return reference.intTaxCar;
 
     const double interest = accruedInterest(reference, note.AprPT(), payoffDate);
-    double result = fuvModMath::roundTo(interest, 2) + fuvModMath::roundTo(reference.principal, 2) +
-                    fuvModMath::roundTo(reference.shortInt, 2);
-    if (specialCredit)
-        return result;
-    result += fuvModMath::roundTo(reference.totalTax, 2);
-    if (note.chargesTaxOnPayments()) {
-        // The tax owed is the opening tax less the car sales tax on the car
-        // principal already paid, whatever the tax column shows after
-        // payments that paid principal without tax, even once the rows show
-        // none left.
-        auto& figures = note.dealFigures();
-        const double carPrincipalPaid =
-            fuvModMath::maxOf(principalPaid - figures.itemizedPrincStart(note.stocknum()), 0.0);
-        const double adjustment =
-            figures.carSalesTaxRate(note.stocknum()) * carPrincipalPaid - taxPaid;
-        result -= adjustment;
-    }
-    // Each part in cents can come to a cent or two more than what is left
-    // of the installments, which is all the rows can take: a payoff above
-    // it could never be paid.
+    double owed = interest + reference.principal + reference.shortInt;
+    if (!specialCredit)
+        owed += taxOwed(note, notes);
+    double result = fuvModMath::roundTo(owed, 2);
+    // What is left of the installments is all the rows can take: the sum
+    // in cents may pass it by the dust of its parts.
     if (notes.firstUnpaid() > 0)
         result = fuvModMath::minOf(result, fuvModMath::roundTo(notes.capacity(), 2));
     return result;
-}
-
-void NotePayoff::clearRemainder(const qevClsAccountTable& note)
-{
-    if (!note.DoesTableExist())
-        return;
-    // A note with nothing to clear is no failure: the scope is committed
-    // either way, or the posting around it would be refused whole. What
-    // is left is at most the cent a payoff capped at the installments left
-    // could not take.
-    const TransactionScope::Step step(
-        QStringLiteral("clearing the last cent of the paid-off note"));
-    TransactionScope tx;
-    NoteRows notes(tx.connection(), note.stocknum());
-    const int last = notes.lastPaid();
-    if (last >= 1 && leavesNothing(notes.rows()[last].principal, notes.rows()[last].totalTax)) {
-        NoteRow& row = notes.rows()[last];
-        row.principal = 0;
-        row.totalTax = 0;
-        notes.saveRow(last);
-    }
-    tx.commit();
 }
 
 bool NotePayoff::undo(qevClsAccountTable& note, double amount, qevClsErrorMsgs& errors)

@@ -17,23 +17,28 @@ public:
     // finance charge still unpaid less the interest already carried.
     static double accruedInterest(const NoteRow& reference, double aprPT, const QDate& date);
 
+    // What closes the note at the date: the principal, the financed tax still
+    // owed (none by special credit), the interest carried and the interest
+    // accrued, added up exactly and the sum taken to the cent. A part on its
+    // own in cents would let the sum fall a cent off what the rows hold, and
+    // the quote paid would leave the note open or paid past its end.
     static double payoff(const qevClsAccountTable& note, QDate& payoffDate, bool fullAmount,
                          bool specialCredit);
     // The same from rows already read.
     static double payoff(const qevClsAccountTable& note, const NoteRows& notes, QDate& payoffDate,
                          bool fullAmount, bool specialCredit);
 
-    // True when a paid row's balances leave the note nothing to collect: no
-    // more than a cent of principal and a cent of tax. A payoff adds its
-    // parts each in cents while the rows split the money unrounded, so the
-    // payment that closes a note can leave up to a cent or so on either
-    // column, and principal and tax need not reach it on the same row.
-    static bool leavesNothing(double principal, double totalTax);
+    // The financed tax the note still owes after the last paid row: its
+    // Total Tax less the tax on the car principal already paid beyond the
+    // tax those payments paid (a special credit pays principal without tax,
+    // and the tax on it is not owed), never below 0. The payment that paid
+    // the note off took the tax with the principal: a row with no principal
+    // left owes only what its tax column still shows.
+    static double taxOwed(const qevClsAccountTable& note, const NoteRows& notes);
 
-    // On a note the books show paid off, the last row paid keeps no
-    // remainder below a cent of principal or tax: the rounding of the
-    // payments' splits is all that can be left there.
-    static void clearRemainder(const qevClsAccountTable& note);
+    // True when a paid row's balances leave the note nothing to collect:
+    // under half a cent of principal and of tax.
+    static bool leavesNothing(double principal, double totalTax);
 
     // Clears the rows of the last payment when the amount matches them and
     // takes the late counter back with them, in one unit of work.

@@ -136,6 +136,15 @@ int NoteRows::lastPaid() const
     return std::max(unpaid - 1, 0);
 }
 
+bool NoteRows::paidOff() const
+{
+    const int last = lastPaid();
+    if (last < 1)
+        return false;
+    const NoteRow& row = m_rows[last];
+    return row.paid() && row.principal == 0 && row.totalTax == 0 && row.shortInt == 0;
+}
+
 double NoteRows::paidOnNote() const
 {
     double sum = 0;

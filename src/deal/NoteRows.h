@@ -67,6 +67,9 @@ public:
     // The row before the first unpaid row, the opening row at least; the
     // last row when none is unpaid.
     int lastPaid() const;
+    // Whether a payment paid the note off: its last paid row leaves no
+    // principal, no tax and no interest carried.
+    bool paidOff() const;
     // Sum of Pmt Amt over the rows numbered above 0.
     double paidOnNote() const;
     // What the unpaid installments can still take: the rest of the current

@@ -436,6 +436,9 @@ QDate qevClsAccountTable::getNextPaymentDateAfterToday(QDate& date) const
     if (!DoesTableExist())
         return EmptyDates::noDate();
     const NoteRows notes(Module1::getDatabase(), m_stocknum);
+    // A note paid off has nothing more to fall due.
+    if (notes.paidOff())
+        return EmptyDates::noDate();
     for (const NoteRow& row : notes.rows())
         if (row.pmtDate > date && row.unpaid())
             return row.pmtDate;
@@ -458,6 +461,10 @@ double qevClsAccountTable::getAmountBehindAhead(QDate& date, bool lastPayment) c
     if (!DoesTableExist())
         return 0;
     const NoteRows notes(Module1::getDatabase(), m_stocknum);
+    // A note paid off is neither behind nor ahead of a schedule it no
+    // longer has.
+    if (notes.paidOff())
+        return 0;
     const QList<NoteRow>& rows = notes.rows();
     int reference = int(rows.size()) - 1;
     bool lastInstallmentPaid = false;

@@ -41,7 +41,14 @@ bool qevClsDeal::AccountPaidOff(QDate& refDate) const
     const double owed = invoiceBal(false, true) + QXVmodReports::getTaxOwed(m_stocknum) +
                         QXVmodReports::getTaxDDPOwed(m_stocknum) +
                         QXVmodReports::getInterestOwed(m_stocknum, refDate);
-    return !(qevClsDealAccountingDue::cents(owed) > 0);
+    if (qevClsDealAccountingDue::cents(owed) > 0)
+        return false;
+    // The books count each part in cents; the note is paid off only when
+    // what its rows still hold, added up, is nothing in cents too: its
+    // payoff is then 0.00.
+    QDate day = refDate;
+    return !isNoteDeal() || !(qevClsDealAccountingDue::cents(
+                                  acctTable().calculatePayoff(day, false, false)) > 0);
 }
 
 double qevClsDeal::calculatePayoff(QDate& thisDate, bool fullamt, bool specialCredit) const

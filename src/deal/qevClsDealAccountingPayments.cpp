@@ -84,6 +84,24 @@ NotePaymentCents::Left rowsLeft(qint32 stockNumber)
     return NotePaymentCents::left(last.principal, last.totalTax);
 }
 
+// The payment that paid the note off pays the principal the sale invoice
+// still shows: the rows' principal in cents can be a cent short of it (the
+// invoice holds the financed amount less the tax in cents, the rows their
+// exact parts), and that cent would be owed on a note with nothing left.
+// It comes out of the interest, then the tax, of the same payment.
+void payOpenPrincipal(double openPrincipal, double& principal, double& interest, double& tax)
+{
+    double shortBy = r(openPrincipal - principal);
+    if (!(shortBy > 0))
+        return;
+    const double fromInterest = fuvModMath::minOf(shortBy, r(interest));
+    interest = r(interest - fromInterest);
+    shortBy = r(shortBy - fromInterest);
+    const double fromTax = fuvModMath::minOf(shortBy, r(tax));
+    tax = r(tax - fromTax);
+    principal = r(principal + fromInterest + fromTax);
+}
+
 } // namespace qevClsDealAccountingPayments
 
 void qevClsDeal::splitNotePart(double notePart, double openPrincipal, double openTax,
@@ -178,9 +196,12 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     }
     double interest = figures.interestPaid;
     double tax = figures.taxPaid;
+    bool paidOff = false;
     if (onRows) {
-        const NotePaymentCents::Parts parts = NotePaymentCents::between(
-            before, qevClsDealAccountingPayments::rowsLeft(m_stocknum), noteAmount);
+        const NotePaymentCents::Left after = qevClsDealAccountingPayments::rowsLeft(m_stocknum);
+        paidOff = after.paidOff;
+        const NotePaymentCents::Parts parts =
+            NotePaymentCents::between(before, after, noteAmount, figures.taxPaid);
         tax = parts.tax;
         interest = parts.interest;
     }
@@ -189,6 +210,8 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
         r(invoiceBal(true, false) - (paymentList.totalPrincipal() - miscTax));
     double principal = 0;
     splitNotePart(noteAmount, openPrincipal, taxBal(), intBal(), principal, interest, tax);
+    if (paidOff)
+        qevClsDealAccountingPayments::payOpenPrincipal(openPrincipal, principal, interest, tax);
     acctAmount = principal;
 
     const TransactionScope::Step step(QStringLiteral("billing the note's interest and tax"));

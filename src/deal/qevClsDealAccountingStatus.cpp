@@ -438,10 +438,18 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
     const double onReceivables = m_closedAmts->totalAR(*receivables);
     double open = m_closedAmts->total();
     // A trade-in pays off the tax and the interest owed as well, the tax
-    // still to come in a deferred down payment included.
-    if (isTrade)
+    // still to come in a deferred down payment included. On a note deal it
+    // pays no less than the deal's payoff at the date, what closes the note
+    // (the deferred payment is in its misc balance with its tax): the books'
+    // parts each in cents can fall a cent short of it.
+    if (isTrade) {
         open += QXVmodReports::getTaxOwed(m_stocknum) + QXVmodReports::getTaxDDPOwed(m_stocknum) +
                 QXVmodReports::getInterestOwed(m_stocknum, refDate);
+        if (isNoteDeal()) {
+            QDate day = refDate;
+            open = fuvModMath::maxOf(st::cents(open), st::cents(calculatePayoff(day, false, false)));
+        }
+    }
     open = st::cents(open);
     if (open == 0)
         return true;

@@ -14,7 +14,6 @@
 #include "db/SchemaOperationReads.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/DealPostingRoles.h"
-#include "deal/NotePayoff.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -380,8 +379,8 @@ bool qevClsPaymentGroup::addOverPaymentAdjustment(const qevClsPayment& from, dou
         return false;
     qevClsPayment adjustment;
     adjustment.wayPaid.set(from.wayPaid.ptr());
-    adjustment.paymentDate = paymentDate;
-    adjustment.casher.set(casher.ptr());
+    adjustment.paymentDate = from.paymentDate;
+    adjustment.casher.set(from.casher.ptr());
     adjustment.paymentType->setId(qevClsPaymentType::noteSale);
     adjustment.fromAccount.set(invoice->accountTo());
     adjustment.list->Add(-1, overCharge, invoice, false);
@@ -447,8 +446,6 @@ bool qevClsPaymentGroup::changeToPaidOff(qevClsErrorMsgs& errmsgs)
     if (!deal->AccountPaidOff(date))
         return true;
     const TransactionScope::Step step(QStringLiteral("closing the paid-off account"));
-    if (deal->isNoteDeal())
-        NotePayoff::clearRemainder(deal->acctTable());
     probe(Step::StatusChange);
     const qevClsDeal::StatusChange change = PaymentAccounting::statusChange(
         qevClsPaymentGroupPosting::kPaidOffStatus, paymentDate, casher->id(), 999999, false);

@@ -30,6 +30,8 @@ struct Entry {
     double interest = 0;
     double principal = 0;
     double salesTax = 0;
+    // The payment that paid the note off: nothing of the schedule is left.
+    bool paysOff = false;
 };
 
 using Connection = std::shared_ptr<DbConnection>;
@@ -141,18 +143,21 @@ NotePart readNote(const Connection& connection, qint64 stock)
     // rest as interest (the payments of one day together).
     Recordset paid(connection,
                    QStringLiteral("SELECT Number, \"actual pmt date\" AS paid, \"pmt amt\" AS "
-                                  "amount, Principal, \"total tax\" AS tax FROM tblcustaccts "
+                                  "amount, Principal, \"total tax\" AS tax, \"tax pmt\" AS "
+                                  "taxpaid FROM tblcustaccts "
                                   "WHERE stocknum = ? AND \"actual pmt date\" IS NOT NULL ORDER "
                                   "BY Number"),
                    {stock}, Recordset::Access::ReadOnly);
     NotePaymentCents::Left left;
     NotePaymentCents::Left dayBefore;
-    const auto settle = [&note, &dayBefore, &left] {
+    double taxPaid = 0;
+    bool principalStored = false;
+    const auto settle = [&note, &dayBefore, &left, &taxPaid] {
         if (note.payments.isEmpty())
             return;
         Entry& payment = note.payments.last();
         const NotePaymentCents::Parts parts =
-            NotePaymentCents::between(dayBefore, left, payment.amount);
+            NotePaymentCents::between(dayBefore, left, payment.amount, taxPaid);
         payment.principal = parts.principal;
         payment.salesTax = parts.tax;
         payment.interest = parts.interest;
@@ -171,11 +176,21 @@ NotePart readNote(const Connection& connection, qint64 stock)
             payment.date = day;
             note.payments.append(payment);
             dayBefore = left;
+            taxPaid = 0;
         }
         note.payments.last().amount += number(paid, QStringLiteral("amount"));
+        taxPaid += number(paid, QStringLiteral("taxpaid"));
         left = after;
+        principalStored = !paid.isNull(QStringLiteral("Principal"));
     }
     settle();
+    // Paid off, the note has nothing more to fall due after the payoff.
+    if (left.paidOff && principalStored && !note.payments.isEmpty()) {
+        Entry& payoff = note.payments.last();
+        payoff.paysOff = true;
+        note.installments.removeIf(
+            [&payoff](const Entry& due) { return due.date > payoff.date; });
+    }
     std::stable_sort(note.payments.begin(), note.payments.end(),
                      [](const Entry& a, const Entry& b) { return a.date < b.date; });
     // One entry per payment day, also when rows paid on other days sit
@@ -191,6 +206,7 @@ NotePart readNote(const Connection& connection, qint64 stock)
         day.principal += payment.principal;
         day.salesTax += payment.salesTax;
         day.interest += payment.interest;
+        day.paysOff = day.paysOff || payment.paysOff;
     }
     note.payments = days;
     return note;
@@ -253,6 +269,9 @@ struct Running {
 QStringList paymentRow(const Entry& payment, Running& running)
 {
     running.balance -= payment.amount;
+    // The schedule's finance charge not yet earned is not owed once paid off.
+    if (payment.paysOff)
+        running.balance = 0;
     running.totalPaid += payment.amount;
     const auto [behind, ahead] = running.behindAhead();
     return {dateCell(payment.date),

@@ -93,11 +93,17 @@ double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffD
         qevClsDeal deal;
         deal.fromStock(stockNumber, errmsgs, true);
         // The sales tax still to come in a deferred down payment is owed on
-        // the traded car as much as the tax left on its note.
-        return fuvModMath::roundTo(
+        // the traded car as much as the tax left on its note; a note deal
+        // owes no less than its payoff, what the trade pays to close it.
+        const double owed = fuvModMath::roundTo(
             QXVmodReports::getInterestOwed(stockNumber, payoffDate) + deal.invoiceBal(false, true) +
                 QXVmodReports::getTaxOwed(stockNumber) + QXVmodReports::getTaxDDPOwed(stockNumber),
             2);
+        if (!deal.isNoteDeal())
+            return owed;
+        QDate day = payoffDate;
+        return fuvModMath::maxOf(owed,
+                                 fuvModMath::roundTo(deal.calculatePayoff(day, false, false), 2));
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
         return -1;
@@ -163,8 +169,10 @@ bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, do
             // A payment posted at that date books the late fee still owed
             // (when the note charges late fees) before anything else; a quote
             // that leaves it out would leave the note open by it.
-            if (!chargeLateFees)
+            if (!chargeLateFees) {
                 Payoff += lateFee;
+                payoffWSC += lateFee;
+            }
             ServerTime = QDateTime::currentDateTime();
             paySched = deal.acctTable().PaymentsPerYear();
             notePayment = deal.acctTable().paymentPT();

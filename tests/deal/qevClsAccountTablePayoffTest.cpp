@@ -104,18 +104,19 @@ TEST_F(NoteTest, PayoffTakesOffTheTaxOnCarPrincipalPaidWithoutTax)
     const double expected = 0 + first.principal + 0 + (327.10 - 0.07 * 217.81);
     EXPECT_CENTS(note->calculatePayoff(date, false, false), expected);
 
-    // The correction holds whatever the rows still show: with no principal
-    // or tax left on the last row paid, the payoff is the correction alone.
+    // A last row paid with no principal and no tax left owes nothing: the
+    // payment that paid the note off took the tax with the principal, and
+    // the correction alone (-15.25) would quote money back on a closed note.
     execute(u"UPDATE tblcustaccts SET Principal = 0, \"total tax\" = 0 WHERE stocknum = 101 "
             u"AND Number = 1"_s);
-    EXPECT_CENTS(note->calculatePayoff(date, false, false), -(0.07 * 217.81));
+    EXPECT_CENTS(note->calculatePayoff(date, false, false), 0);
 }
 
-// Paying the payoff splits every installment it fills like any other
-// payment: interest due, then car principal and its tax in the ratio 1 : r.
-// What the payoff's cents and its tax correction do not match stays on the
-// rows, with an extra row waiting behind the last one paid.
-TEST_F(NoteTest, PayingThePayoffSplitsEachInstallmentAndLeavesWhatTheSplitDoesNotTake)
+// The payoff paid on its date closes the note whatever the tax its rows
+// hold: the installments it fills split car principal and tax in the ratio
+// the note still owes them, and the row that closes it leaves no principal,
+// no tax and no extra row.
+TEST_F(NoteTest, PayingThePayoffClosesTheNote)
 {
     struct Case {
         const char* name;
@@ -123,20 +124,18 @@ TEST_F(NoteTest, PayingThePayoffSplitsEachInstallmentAndLeavesWhatTheSplitDoesNo
         double openingTax;
         bool firstIsSpecialCredit;
         int payoffDay;
-        double principalLeft;
-        double taxLeft;
-        bool extraRow;
+        double taxPaid; // by the payoff
     };
     const Case cases[] = {
         // 4,860.80 = 4,469.34 + 312.85 + 78.61 of interest over 30 days.
-        {"after an installment", 101, 327.10, false, 60, 0.01, 0.00, true},
-        // 4,766.94: the tax correction takes 7 % of the 217.81 paid
-        // without tax off the payoff, and the split leaves it on the rows.
-        {"after a special credit", 102, 327.10, true, 30, 0.01, 15.24, true},
+        {"after an installment", 101, 327.10, false, 60, 312.85},
+        // 4,766.94: the tax correction takes 7 % of the 217.81 paid without
+        // tax off the tax owed: 327.10 - 15.25 = 311.85.
+        {"after a special credit", 102, 327.10, true, 30, 311.85},
         // A note whose opening tax (625.00) is more than 7 % of its
-        // principal (4,375.00): the split takes the principal below zero by
-        // what it leaves of the tax.
-        {"opening tax above the rate", 103, 625.00, false, 60, -297.89, 297.90, false},
+        // principal (4,375.00): the tax owed after an installment is what
+        // its rows hold less the rate's share of what it paid.
+        {"opening tax above the rate", 103, 625.00, false, 60, 610.75},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +146,7 @@ TEST_F(NoteTest, PayingThePayoffSplitsEachInstallmentAndLeavesWhatTheSplitDoesNo
         const double payoff = fuvModMath::roundTo(note->calculatePayoff(date, false, false), 2);
         const NotePaymentFigures paid = pay(*note, payoff, date);
         EXPECT_CENTS(paid.carPrincipalPaid + paid.interestPaid + paid.taxPaid, payoff);
+        EXPECT_CENTS(paid.taxPaid, c.taxPaid);
 
         const QList<NoteRow> all = rows(c.stock);
         const NoteRow* lastPaid = nullptr;
@@ -154,21 +154,17 @@ TEST_F(NoteTest, PayingThePayoffSplitsEachInstallmentAndLeavesWhatTheSplitDoesNo
             if (!r.paid() || r.number < 2)
                 continue;
             lastPaid = &r;
-            EXPECT_NEAR(r.taxPmt, (r.pmtAmt - r.intPmt) / 1.07 * 0.07, 1e-9) << r.number;
-            EXPECT_NEAR(r.princPmt, (r.pmtAmt - r.intPmt) / 1.07, 1e-9) << r.number;
             EXPECT_EQ(r.shortInt, 0.0) << r.number;
+            EXPECT_GE(r.principal, 0.0) << r.number;
+            EXPECT_GE(r.totalTax, 0.0) << r.number;
         }
         ASSERT_TRUE(lastPaid);
-        EXPECT_EQ(fuvModMath::roundTo(lastPaid->principal, 2), c.principalLeft);
-        EXPECT_EQ(fuvModMath::roundTo(lastPaid->totalTax, 2), c.taxLeft);
-        // Principal left keeps an extra row open behind the last row paid.
-        EXPECT_EQ(all.size(), paidBefore + (c.extraRow ? 1 : 0));
-        const auto extra = std::find_if(all.cbegin(), all.cend(),
-                                        [](const NoteRow& r) { return r.isExtraRow(); });
-        EXPECT_EQ(extra != all.cend(), c.extraRow);
-        if (extra != all.cend()) {
-            EXPECT_FALSE(extra->paid());
-        }
+        EXPECT_EQ(lastPaid->principal, 0.0);
+        EXPECT_EQ(lastPaid->totalTax, 0.0);
+        EXPECT_EQ(all.size(), paidBefore);
+        EXPECT_TRUE(std::none_of(all.cbegin(), all.cend(),
+                                 [](const NoteRow& r) { return r.isExtraRow(); }));
+        EXPECT_CENTS(note->calculatePayoff(date, false, false), 0);
     }
 }
 
@@ -258,4 +254,54 @@ TEST_F(NoteTest, ANoteWhoseOpeningRowHoldsNoInstallmentIsPaidOffFromThatRow)
     EXPECT_EQ(rows.lastPaid(), 0);
     QDate date = payoffContract;
     EXPECT_CENTS(note->calculatePayoff(date, false, false), 5000.00);
+}
+
+// The payoff is what closes the note: its parts added up exactly and the sum
+// taken to the cent. Each part in cents first (1,970.65 + 137.94 + 94.48)
+// quoted 2,203.07 against the 2,203.08 the rows hold, and paid, the quote
+// left the note open.
+TEST_F(NoteTest, PayoffIsTheSumOfItsPartsTakenToTheCentAndPaidItClosesTheNote)
+{
+    NoteTerms terms;
+    terms.aprPT = 0.0448071;
+    figures->taxRate = 0.07;
+    auto note = addNote(terms);
+    execute(u"UPDATE tblcustaccts SET Principal = ?, \"total tax\" = ? WHERE stocknum = ? AND "
+            u"Number = 0"_s,
+            {1970.6538, 137.944999, terms.stock});
+    // A year on 2,108.598799 at 0.0448071: 94.48 of interest.
+    QDate day = payoffContract.addDays(365);
+    const double quoted = note->calculatePayoff(day, false, false);
+    EXPECT_CENTS(quoted, 2203.08);
+    const NotePaymentFigures paid = pay(*note, fuvModMath::roundTo(quoted, 2), day);
+    EXPECT_CENTS(paid.carPrincipalPaid, 1970.6538);
+    EXPECT_CENTS(paid.taxPaid, 137.944999);
+    EXPECT_CENTS(paid.interestPaid, 94.48);
+    const QList<NoteRow> all = rows(terms.stock);
+    const auto last =
+        std::find_if(all.crbegin(), all.crend(), [](const NoteRow& r) { return r.paid(); });
+    ASSERT_NE(last, all.crend());
+    EXPECT_EQ(last->principal, 0);
+    EXPECT_EQ(last->totalTax, 0);
+    EXPECT_EQ(last->shortInt, 0);
+    EXPECT_CENTS(note->calculatePayoff(day, false, false), 0);
+}
+
+// A cent short of the payoff pays like any other payment and closes nothing;
+// the cent it leaves is the next quote, and that closes the note.
+TEST_F(NoteTest, ACentShortOfThePayoffLeavesTheCentToPay)
+{
+    auto note = addNote();
+    QDate day = payoffContract.addDays(45);
+    const double quoted = fuvModMath::roundTo(note->calculatePayoff(day, false, false), 2);
+    pay(*note, fuvModMath::roundTo(quoted - 0.01, 2), day);
+    EXPECT_CENTS(note->calculatePayoff(day, false, false), 0.01);
+    pay(*note, 0.01, day);
+    EXPECT_CENTS(note->calculatePayoff(day, false, false), 0);
+    const QList<NoteRow> paid = rows(101);
+    const auto last = std::find_if(paid.crbegin(), paid.crend(),
+                                   [](const NoteRow& r) { return r.paid(); });
+    ASSERT_NE(last, paid.crend());
+    EXPECT_EQ(last->principal, 0);
+    EXPECT_EQ(last->totalTax, 0);
 }

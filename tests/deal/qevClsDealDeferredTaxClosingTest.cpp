@@ -53,6 +53,12 @@ TEST_F(qevClsDealDeferredTaxClosingTest, TheDeferredTaxStillToComeKeepsTheAccoun
     const auto deal = stored(stock);
     const double billed = deal->invoiceBal(false, true);
     const QDate today = QDate::currentDate();
+    // The note's rows paid off as a payoff leaves them: nothing on the last
+    // row paid (an account is paid off only when its note quotes 0.00).
+    execute(QStringLiteral("UPDATE tblcustaccts SET \"actual pmt date\" = ?, \"pmt amt\" = ?, "
+                           "Principal = 0, \"total tax\" = 0, \"short int\" = 0 WHERE "
+                           "stocknum = ? AND Number = 1"),
+            QVariantList{today, 1.0, stock});
     const double noteTaxAndInterest =
         QXVmodReports::getTaxOwed(stock) + QXVmodReports::getInterestOwed(stock, today);
     execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, payType, "

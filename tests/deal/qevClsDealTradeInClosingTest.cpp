@@ -362,12 +362,10 @@ TEST_F(qevClsDealTradeInClosingTest, RandomNotesArePaidOffByTheTradeToTheCent)
         SCOPED_TRACE(story.join(QStringLiteral(", ")).toStdString());
         tradeIn(vin, earlier);
         EXPECT_LE(taxBilled(earlier), (withTradeIn ? 568.75 : 625.00) + 0.005);
-        // The payoff's parts are rounded to the cent and the trade's payment
-        // is split like any other (car principal and its tax at the sales
-        // tax rate), so what the rounding lacks, up to two cents, stays on
-        // the rows and on the account.
-        expectNoteClosed(earlier, 0.02);
-        EXPECT_LE(owedAfterClosing(earlier), 0.02);
+        // The trade pays the note's payoff, what closes it: nothing stays
+        // on the rows or on the account.
+        expectNoteClosed(earlier, 0);
+        EXPECT_LE(owedAfterClosing(earlier), 0.0049);
         if (HasFailure())
             break;
     }

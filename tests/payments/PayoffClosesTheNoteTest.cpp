@@ -294,13 +294,11 @@ TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
 }
 
 // A note whose opening tax is not the car sales tax on its principal (the
-// down payment was not itemized). Every dollar of car principal is paid with
-// the rate's share of tax, a payoff's too, so its quote pays the principal
-// and tax it holds in that ratio and leaves on the rows what the ratio does
-// not take: the note is not closed, in either direction of the difference.
-TEST_F(PayoffClosesTheNoteTest, ANoteWhoseOpeningTaxIsNotTheRateOnItsPrincipalKeepsWhatTheSplitLeaves)
+// down payment was not itemized), the note carrying no tax on its payments:
+// its quote is the interest, the principal and the tax its last paid row
+// holds, and paid, it closes the note in either direction of the difference.
+TEST_F(PayoffClosesTheNoteTest, ANoteWhoseOpeningTaxIsNotTheRateOnItsPrincipalIsClosedByItsQuote)
 {
-    constexpr double rate = 0.0625;
     execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (7, 0.0625)"));
     struct Case {
         const char* name;
@@ -323,33 +321,28 @@ TEST_F(PayoffClosesTheNoteTest, ANoteWhoseOpeningTaxIsNotTheRateOnItsPrincipalKe
         before->paymentDate = QDate::currentDate().addMonths(-1);
         ASSERT_TRUE(post(*before, stock, errors)) << errors.Display().toStdString();
         const auto last = [&](const QString& column) {
-            return fuvModMath::roundTo(
-                value(QStringLiteral("SELECT \"") + column +
-                          QStringLiteral("\" FROM tblcustaccts WHERE stocknum = ? AND "
-                                         "\"actual pmt date\" IS NOT NULL ORDER BY Number DESC"),
-                      {stock})
-                    .toDouble(),
-                2);
+            return value(QStringLiteral("SELECT \"") + column +
+                             QStringLiteral("\" FROM tblcustaccts WHERE stocknum = ? AND "
+                                            "\"actual pmt date\" IS NOT NULL ORDER BY Number DESC"),
+                         {stock})
+                .toDouble();
         };
-        // The quote is the interest, the principal and the tax the last row
-        // paid holds (the note carries no tax on its payments, so nothing
-        // corrects it): what the ratio takes of principal and tax together
-        // is (P + T) / (1 + rate) of principal, the rest of it tax.
-        const double principal = last(QStringLiteral("principal"));
-        const double tax = last(QStringLiteral("total tax"));
-        const double principalLeft = fuvModMath::roundTo((rate * principal - tax) / (1 + rate), 2);
-        ASSERT_GT(std::fabs(principalLeft), 1.0);
+        const double taxHeld = last(QStringLiteral("total tax"));
         const double payoff = quote(stock, QDate::currentDate());
         ASSERT_GT(payoff, 0);
         ASSERT_TRUE(pay(stock, fuvModMath::roundTo(payoff, 2), errors))
             << errors.Display().toStdString();
-        // The payoff's own row splits in the ratio 1 : rate.
-        EXPECT_NEAR(last(QStringLiteral("tax pmt")),
-                    fuvModMath::roundTo(last(QStringLiteral("princ pmt")) * rate, 2), 0.011);
-        // Each part of the quote is rounded to the cent before they are added.
-        EXPECT_NEAR(last(QStringLiteral("principal")), principalLeft, 0.011);
-        EXPECT_NEAR(last(QStringLiteral("total tax")), -principalLeft, 0.011);
-        EXPECT_EQ(statusOf(stock), 1);
+        // The payoff took all the principal and all the tax the rows held.
+        EXPECT_EQ(last(QStringLiteral("principal")), 0.0);
+        EXPECT_EQ(last(QStringLiteral("total tax")), 0.0);
+        EXPECT_NEAR(value(QStringLiteral("SELECT SUM(\"tax pmt\") FROM tblcustaccts WHERE "
+                                         "stocknum = ?"),
+                          {stock})
+                        .toDouble(),
+                    c.openingTax, 0.005);
+        EXPECT_GT(taxHeld, 0);
+        EXPECT_EQ(statusOf(stock), 5);
+        EXPECT_NEAR(quoteAfterClosing(stock), 0, 0.005);
         EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(u'\n').toStdString();
     }
 }

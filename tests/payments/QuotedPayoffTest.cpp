@@ -5,6 +5,15 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscTable.h"
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "deal/qevClsMiscRecords.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
+#include "reports/QXVclsAccountExplanation.h"
+#include "service/qevClsVoreClient.h"
 #include "support/TestDatabase.h"
 
 #include <cmath>
@@ -376,4 +385,69 @@ TEST_F(QuotedPayoffTest, EveryQuoteIsWhatClosesItsNote)
     }
     if (centLeft > 0)
         std::cout << centLeft << " of " << cases << " quotes left a cent" << std::endl;
+}
+
+// A 24-month note, one installment paid, a special credit of 100.00, and
+// then the quote paid at the desk: every view of the note paid off owes
+// nothing. The receipt once printed the schedule still to come as its
+// balance, an amount due and past due and a next due date, and the account
+// summary kept the schedule's finance charge as its total balance and the
+// next installment as due.
+TEST_F(QuotedPayoffTest, EveryViewOfANotePaidOffAfterASpecialCreditOwesNothing)
+{
+    const QDate today = QDate::currentDate();
+    Terms terms;
+    terms.sold = today.addMonths(-2);
+    terms.price = 6800;
+    terms.taxRate = 0.07;
+    terms.financed = 7000;
+    terms.count = 24;
+    terms.perYear = 12;
+    terms.apr = 0.18;
+    terms.paymentPT = 349.46;
+    terms.payment = 326.60;
+    terms.firstDue = terms.sold.addMonths(1);
+    const qint32 stock = sellNote(u"1FTFW1ET5DFD00118"_s, terms);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(payOn(stock, terms.firstDue, terms.paymentPT, errors))
+        << errors.Display().toStdString();
+    ASSERT_TRUE(specialCreditOn(stock, today.addDays(-10), 100, errors))
+        << errors.Display().toStdString();
+    const double quoted = fuvModMath::roundTo(quote(stock, today), 2);
+
+    qevClsVoreClient client;
+    auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, quoted}});
+    group->deal->setStocknum(stock);
+    group->casher->setId(1);
+    qevClsVoreClient::DeskPosition receipt;
+    qevClsMiscRecords after;
+    ASSERT_TRUE(client.makePayment(1, *group, receipt, after, qevClsMiscRecords(), quoted, errors))
+        << errors.Display().toStdString();
+    EXPECT_TRUE(receipt.paidOff);
+    EXPECT_NEAR(receipt.balance, 0, 0.005);
+    EXPECT_NEAR(receipt.nextPayment, 0, 0.005);
+    EXPECT_NEAR(receipt.behindAhead, 0, 0.005);
+    EXPECT_EQ(receipt.nextDueDate, EmptyDates::noDate());
+    const QStringList open = openAfterPayoff(stock, today);
+    EXPECT_TRUE(open.isEmpty()) << open.join(u"; "_s).toStdString();
+
+    QXVclsAccountExplanation summary;
+    summary.StockNumber = stock;
+    summary.ViewDate = today;
+    summary.CalculateAll();
+    EXPECT_NEAR(summary.PayoffToday, 0, 0.005);
+    ASSERT_FALSE(summary.rows().isEmpty());
+    // The payoff's row leaves a total balance of nothing, and nothing falls
+    // due after it.
+    qsizetype payoffRow = -1;
+    for (qsizetype i = 0; i < summary.rows().size(); ++i)
+        if (summary.rows()[i].value(0) == ValueText::fromDate(today) &&
+            summary.rows()[i].value(3) == u" Payment"_s)
+            payoffRow = i;
+    ASSERT_NE(payoffRow, -1);
+    EXPECT_EQ(summary.rows()[payoffRow].value(6), QString());
+    for (qsizetype i = payoffRow + 1; i < summary.rows().size(); ++i) {
+        EXPECT_EQ(summary.rows()[i].value(2), QString()) << summary.rows()[i].join(u" | "_s).toStdString();
+        EXPECT_EQ(summary.rows()[i].value(6), QString()) << summary.rows()[i].join(u" | "_s).toStdString();
+    }
 }

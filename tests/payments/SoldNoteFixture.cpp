@@ -6,6 +6,8 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
+#include "deal/qevClsTradeInList.h"
+#include "inventory/qevClsCar.h"
 #include "deal/qevClsMiscRecords.h"
 #include "payments/PaymentAccounting.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -49,9 +51,16 @@ qint32 SoldNoteTest::sellNote(const QString& vin, const Terms& terms)
     note.setNumberOfPayments(qint16(terms.count));
     note.setPaymentsPerYear(qint16(terms.perYear));
     note.setFirstPaymentDate(terms.firstDue);
+    double total = fuvModMath::roundTo(terms.price * (1 + terms.taxRate), 2);
+    if (terms.tradeCredit > 0) {
+        auto traded = newCar(QStringLiteral("T") + vin.mid(1));
+        traded->setBuyDate(terms.sold);
+        deal->TradeIn().Add(terms.tradeCredit, false, true, traded, terms.tradePayoff, 0, 0, 0, -1,
+                            -1, -1);
+        total = fuvModMath::roundTo(deal->calcBOSTotal(), 2);
+    }
     // The down payment, itemized on the contract as the contract window
     // writes it, pays the sale down to what is financed.
-    const double total = fuvModMath::roundTo(terms.price * (1 + terms.taxRate), 2);
     const double down = fuvModMath::roundTo(total - terms.financed, 2);
     deal->itemized().setAmount(qevClsItemizedCharges::DownPaymentCode, down);
     deal->dealPayment().paymentType->setId(qevClsPaymentType::down);
@@ -77,6 +86,25 @@ bool SoldNoteTest::payOn(qint32 stock, const QDate& date, double amount, qevClsE
     auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, amount}});
     group->paymentDate = date;
     return post(*group, stock, errors);
+}
+
+bool SoldNoteTest::specialCreditOn(qint32 stock, const QDate& date, double amount,
+                                   qevClsErrorMsgs& errors)
+{
+    auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::specialCredit, amount}});
+    group->paymentDate = date;
+    return post(*group, stock, errors);
+}
+
+double SoldNoteTest::quoteWithSpecialCredit(qint32 stock, const QDate& date)
+{
+    qevClsVoreClient client;
+    FacadePayoffSource source(client);
+    PayoffSource::Owed owed;
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(source.owed(stock, date, 1, owed, errors)) << errors.Display().toStdString();
+    EXPECT_TRUE(source.unlock(stock, errors));
+    return owed.payoffWSC;
 }
 
 bool SoldNoteTest::chargeOn(qint32 stock, const QDate& due, double amount, qevClsErrorMsgs& errors)

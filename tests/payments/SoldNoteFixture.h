@@ -21,6 +21,10 @@ protected:
         int perYear = 12;
         double apr = 0; // a fraction
         QDate firstDue;
+        // A car taken in trade on the sale (none at a credit of 0): its
+        // credit lowers the taxed price, its payoff is financed.
+        double tradeCredit = 0;
+        double tradePayoff = 0;
     };
 
     void SetUp() override;
@@ -31,6 +35,12 @@ protected:
     double quote(qint32 stock, const QDate& date);
     // An account payment in cash posted at the desk on the date.
     bool payOn(qint32 stock, const QDate& date, double amount, qevClsErrorMsgs& errors);
+    // An account payment by special credit (way paid 6) on the date.
+    bool specialCreditOn(qint32 stock, const QDate& date, double amount,
+                         qevClsErrorMsgs& errors);
+    // The payoff the payoff window quotes for the date with its special-credit
+    // box ticked.
+    double quoteWithSpecialCredit(qint32 stock, const QDate& date);
     // A misc charge due on the date.
     bool chargeOn(qint32 stock, const QDate& due, double amount, qevClsErrorMsgs& errors);
     bool changeStatus(qint32 stock, qint32 status, const QDate& date, qevClsErrorMsgs& errors);
