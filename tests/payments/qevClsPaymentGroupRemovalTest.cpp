@@ -419,9 +419,9 @@ TEST_F(qevClsPaymentGroupRemovalTest, TakingThePaymentBackTellsWhatFallsDueNext)
     EXPECT_NEAR(position.contractPayment, 300, 0.005);
 }
 
-// A reversal the note refuses stops the removal with no message of its own:
-// what the note said stays with it, and nothing is taken back.
-TEST_F(qevClsPaymentGroupRemovalTest, AReversalTheNoteRefusesStopsTheRemovalWithoutAMessage)
+// A reversal the note refuses stops the removal, nothing is taken back, and
+// the cashier is told what the note said.
+TEST_F(qevClsPaymentGroupRemovalTest, AReversalTheNoteRefusesStopsTheRemovalAndSaysWhy)
 {
     const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10021"));
     const qint32 group = paid(stock, qevClsPaymentType::account, {{1, 300}});
@@ -433,6 +433,6 @@ TEST_F(qevClsPaymentGroupRemovalTest, AReversalTheNoteRefusesStopsTheRemovalWith
     qevClsErrorMsgs errors;
     ASSERT_TRUE(last.loadLastPayment(stock, errors));
     EXPECT_FALSE(last.removeFromDB(errors));
-    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(errors.Display(), QStringLiteral("Acct Payment not found."));
     EXPECT_EQ(snapshot(), before);
 }

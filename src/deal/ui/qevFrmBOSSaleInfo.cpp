@@ -17,7 +17,6 @@
 #include "deal/qevClsTradeInList.h"
 #include "deal/ui/qevFrmBOSSaleInfoCustomerTab.h"
 #include "inventory/RecordPickerTargets.h"
-#include "inventory/VehicleDeposits.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsColorList.h"
@@ -26,6 +25,7 @@
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -231,7 +231,7 @@ void qevFrmBOSSaleInfo::setDeal(std::shared_ptr<qevClsDeal> deal)
     connect(m_deal.get(), &qevClsDeal::NumberChange, this, &qevFrmBOSSaleInfo::deal_NumberChange);
 }
 
-void qevFrmBOSSaleInfo::setDeposits(const VehicleDeposits& deposits)
+void qevFrmBOSSaleInfo::setDeposits(const qevClsPaymentGroupList& deposits)
 {
     m_grdDepositHistory->setColumnCount(0);
     TableWidgetGridSink grid(m_grdDepositHistory);
@@ -412,8 +412,8 @@ void qevFrmBOSSaleInfo::lockFields(bool locked)
         widget->setEnabled(!locked);
     // The pick lists are locked rather than disabled: they still show their
     // choice in plain colours and take the focus.
-    for (QComboBox* list : {m_cboSalesperson, m_cboTradeInBody, m_cboTradeInMake,
-                            m_cboTradeInModel, m_cboTradeInTitle})
+    for (QComboBox* list : {m_cboSalesperson, m_cboTradeInBody, m_cboTradeInMake, m_cboTradeInModel,
+                            m_cboTradeInTitle})
         lockCombo(list, locked);
     if (m_auction->companyid == -1)
         for (QPushButton* button :

@@ -24,8 +24,8 @@ class QTabWidget;
 class QTableWidget;
 class CashSalePrintouts;
 class SalePaymentTaker;
-class VehicleDeposits;
 class fuvCtlCheckList;
+class qevClsPaymentGroupList;
 class fuvCtlNumberBox;
 class qevClsCar;
 class qevClsCompany;
@@ -81,7 +81,7 @@ public:
     void setDeal(std::shared_ptr<qevClsDeal> deal);
     void setRates(const CashSaleRates& rates) { m_rates = rates; }
     // The deposits held on the car, listed on the "Deposit History" tab.
-    void setDeposits(const VehicleDeposits& deposits);
+    void setDeposits(const qevClsPaymentGroupList& deposits);
     // A stored sale: read-only, removable.
     void showStored();
     // Whether the car itself carries inventory tax; the box is never shown.

@@ -118,6 +118,7 @@ void qevFormEdit::applyFields(const EditWindowFields& f)
     select(m_ui.cboTitleTransaction, f.cboTitleTransaction);
     set(m_ui.txtRemarks, f.txtRemarks);
     set(m_ui.dtpTitleDate, f.dtpTitleDate);
+    // Locked, not disabled: the box shows its choice and takes the focus.
     LockedPickList::setLocked(m_ui.cboSalesPerson, f.salesPersonLocked);
     m_ui.fmeNoBuyer->setVisible(f.noBuyerVisible);
     applyCustomerFields(f);
