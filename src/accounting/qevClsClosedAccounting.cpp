@@ -32,6 +32,18 @@ const std::shared_ptr<qevClsAccount>& qevClsClosedAccounting::fromAccount() cons
     return m_from;
 }
 
+void qevClsClosedAccounting::setToAccount(std::shared_ptr<qevClsAccount> account)
+{
+    if (account)
+        m_to = std::move(account);
+}
+
+void qevClsClosedAccounting::setFromAccount(std::shared_ptr<qevClsAccount> account)
+{
+    if (account)
+        m_from = std::move(account);
+}
+
 const std::shared_ptr<qevClsDeal>& qevClsClosedAccounting::deal() const
 {
     if (!m_deal)

@@ -18,8 +18,12 @@ public:
     qevClsClosedAccounting(const qevClsClosedAccounting&) = delete;
     qevClsClosedAccounting& operator=(const qevClsClosedAccounting&) = delete;
 
+    // The two accounts, each made on first use; a setter puts another in
+    // place (an empty pointer is ignored).
     const std::shared_ptr<qevClsAccount>& toAccount() const;
+    void setToAccount(std::shared_ptr<qevClsAccount> account);
     const std::shared_ptr<qevClsAccount>& fromAccount() const;
+    void setFromAccount(std::shared_ptr<qevClsAccount> account);
     // The deal the amount was moved for, made on first use; a setter puts
     // another in place (an empty pointer is ignored).
     const std::shared_ptr<qevClsDeal>& deal() const;

@@ -120,5 +120,8 @@ bool ContractChargeRows::storeRow(Kind kind, qint32 stockNumber, qint32 code, do
     rs.edit();
     rs.setValue(table.amountColumn, amount);
     rs.update();
-    return locker.unLockCurrentRecord(rs, errors, true);
+    // The release of this owner's own lock is asked to tell a failure; the
+    // row is stored either way.
+    locker.unLockCurrentRecord(rs, errors, true);
+    return true;
 }

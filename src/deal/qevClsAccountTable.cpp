@@ -633,8 +633,10 @@ double qevClsAccountTable::getBallance() const
         return 0;
     double balance = 0;
     double intTaxCar = 0;
+    // A row stops the walk only when its Payments holds a stored 0: an
+    // empty one (every row not paid yet) does not.
     for (; !rows.eof(); rows.moveNext()) {
-        if (rows.toDouble(u"Payments"_s) == 0)
+        if (!rows.isNull(u"Payments"_s) && rows.toDouble(u"Payments"_s) == 0)
             break;
         balance = rows.toDouble(u"Loan Ballance Plus Tax"_s);
         intTaxCar = rows.toDouble(u"IntTaxCar"_s);

@@ -70,7 +70,7 @@ bool qevClsDeal::payOffTradeIn(double amount, const QDate& refDate,
     Module1::getDatabase()->execute(
         QStringLiteral("UPDATE tblDeal SET closedPaymentID = ? WHERE Stock_Number = ?"),
         {group.id, m_stocknum});
-    m_closedPaymentId = group.id;
+    // The closing writes the column; the deal's own property stays as it is.
     closedJEnote().toClose = true;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransaction.h"
 #include "common/EmptyDates.h"
 #include "common/RaisedError.h"
@@ -164,10 +165,6 @@ bool qevClsVoreClient::deletePendingCheck(qint32 user, qint32 pendingCheckId,
 {
     return write(
         user, Access{}, errmsgs, Change::Account,
-        [&] {
-            Module1::getDatabase()->execute(
-                QStringLiteral("DELETE FROM tblPendingchecks WHERE id = ?"), {pendingCheckId});
-            return true;
-        },
+        [&] { return qevClsPendingCheck().removeFromDB(errmsgs, pendingCheckId); },
         [&] { return qint64(pendingCheckId); });
 }

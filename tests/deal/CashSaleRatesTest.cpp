@@ -18,5 +18,6 @@ TEST_F(CashSaleWindowsTest, SettingsThatStopPartWayKeepTheFeesReadBeforeTheStop)
     EXPECT_NEAR(rates.licenseFee, 65.00, 0.005);
     const QStringList shown = takeBoxes();
     ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
-    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Data Access Error"))) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Data Access Error")))
+        << shown.first().toStdString();
 }

@@ -337,9 +337,10 @@ TEST_F(BillOfSalePartsTest, AChosenCustomerWithoutAStateShowsNoneInsteadOfTheOne
 
 TEST_F(BillOfSalePartsTest, GetAuctionListsEveryAuctionCompanyWithAnEmptyNameFilter)
 {
-    execute(QStringLiteral("INSERT INTO tblCompanies (ID, Company_Name, City, isCurrent, isAuction) "
-                           "VALUES (?, ?, ?, ?, ?)"),
-            {41, QStringLiteral("Lone Star Auto Auction"), QStringLiteral("Austin"), true, true});
+    execute(
+        QStringLiteral("INSERT INTO tblCompanies (ID, Company_Name, City, isCurrent, isAuction) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {41, QStringLiteral("Lone Star Auto Auction"), QStringLiteral("Austin"), true, true});
     auto window = billOfSale(sale());
     activate(*window);
     child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(1);
@@ -360,7 +361,8 @@ TEST_F(BillOfSalePartsTest, GetAuctionListsEveryAuctionCompanyWithAnEmptyNameFil
     watch.start(0);
     QTest::mouseClick(child<QPushButton>(*window, "cmdChooseAuction"), Qt::LeftButton);
     EXPECT_EQ(filter, QString());
-    EXPECT_TRUE(listed.contains(QStringLiteral("Lone Star Auto Auction"))) << listed.join(u',').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Lone Star Auto Auction")))
+        << listed.join(u',').toStdString();
 }
 
 TEST_F(BillOfSalePartsTest, ACommitAsksWhetherAStoredCustomersNewSsnReplacesTheOld)

@@ -664,7 +664,8 @@ TEST_F(BillOfSaleWindowTest, ASecondBuyerShownLeavesSecondBuyerPresentAlone)
 TEST_F(BillOfSaleWindowTest, ABirthDateNotKnownShowsAs1900)
 {
     auto window = billOfSale(saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1));
-    const QList<QDateEdit*> births = window->findChildren<QDateEdit*>(QStringLiteral("calDateOfBirth"));
+    const QList<QDateEdit*> births =
+        window->findChildren<QDateEdit*>(QStringLiteral("calDateOfBirth"));
     ASSERT_EQ(births.size(), 2);
     QStringList shown;
     for (QDateEdit* birth : births)

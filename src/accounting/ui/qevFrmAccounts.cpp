@@ -69,12 +69,20 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     return b;
 }
 
+QLabel* label(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* shown = new QLabel(caption, parent);
+    shown->setObjectName(name);
+    return shown;
+}
+
 // A labelled text box on a row of the account page.
-QLineEdit* textRow(QFormLayout* page, const QString& name, const QString& caption)
+QLineEdit* textRow(QFormLayout* page, const QString& name, const QString& labelName,
+                   const QString& caption)
 {
     auto* box = new QLineEdit(page->parentWidget());
     box->setObjectName(name);
-    page->addRow(caption, box);
+    page->addRow(label(labelName, caption, page->parentWidget()), box);
     return box;
 }
 
@@ -163,7 +171,8 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_fmeAccountList = new QGroupBox(u"Account List"_s, tab);
     m_fmeAccountList->setObjectName(u"fmeAccountList"_s);
     auto* list = new QVBoxLayout(m_fmeAccountList);
-    list->addWidget(new QLabel(u"  Chart of Accounts"_s, m_fmeAccountList));
+    list->addWidget(
+        qevFrmAccountsParts::label(u"lblAccount(1)"_s, u"  Chart of Accounts"_s, m_fmeAccountList));
     m_grdAccountList = qevFrmAccountsParts::grid(u"grdAccountList"_s, m_fmeAccountList);
     m_grdAccountList->setContextMenuPolicy(Qt::CustomContextMenu);
     list->addWidget(m_grdAccountList, 1);
@@ -193,15 +202,19 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_fmeAddAccount = new QGroupBox(u"Account"_s, tab);
     m_fmeAddAccount->setObjectName(u"fmeAddAccount"_s);
     auto* page = new QFormLayout(m_fmeAddAccount);
-    m_lblPageTitle = new QLabel(u"  Account"_s, m_fmeAddAccount);
+    m_lblPageTitle = qevFrmAccountsParts::label(u"lblAccount(0)"_s, u"  Account"_s, m_fmeAddAccount);
     page->addRow(m_lblPageTitle);
     m_cboAccountType = new QComboBox(m_fmeAddAccount);
     m_cboAccountType->setObjectName(u"cboAccountType"_s);
-    page->addRow(u"Account Type"_s, m_cboAccountType);
-    m_txtAcctName = qevFrmAccountsParts::textRow(page, u"txtAcctName"_s, u"Account Name"_s);
-    m_txtAcctDescription =
-        qevFrmAccountsParts::textRow(page, u"txtAcctDescription"_s, u"Description"_s);
-    m_txtNumber = qevFrmAccountsParts::textRow(page, u"txtNumber"_s, u"Number"_s);
+    page->addRow(
+        qevFrmAccountsParts::label(u"lblAccountType"_s, u"Account Type"_s, m_fmeAddAccount),
+        m_cboAccountType);
+    m_txtAcctName = qevFrmAccountsParts::textRow(page, u"txtAcctName"_s, u"lblAccountName"_s,
+                                                 u"Account Name"_s);
+    m_txtAcctDescription = qevFrmAccountsParts::textRow(page, u"txtAcctDescription"_s,
+                                                        u"lblDescription"_s, u"Description"_s);
+    m_txtNumber =
+        qevFrmAccountsParts::textRow(page, u"txtNumber"_s, u"lblNumber"_s, u"Number"_s);
     m_chkHasParent = new QCheckBox(u"Parent Account"_s, m_fmeAddAccount);
     m_chkHasParent->setObjectName(u"chkHasParent"_s);
     m_cboParentAccount = new QComboBox(m_fmeAddAccount);
@@ -217,12 +230,13 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_fmeOpeningBallance = new QGroupBox(m_fmeAddAccount);
     m_fmeOpeningBallance->setObjectName(u"fmeOpeningBallance"_s);
     auto* opening = new QHBoxLayout(m_fmeOpeningBallance);
-    opening->addWidget(new QLabel(u"Opening Ballance"_s, m_fmeOpeningBallance));
+    opening->addWidget(qevFrmAccountsParts::label(u"lblOpeningBallance"_s, u"Opening Ballance"_s,
+                                                  m_fmeOpeningBallance));
     m_numOpenBallance = new fuvCtlNumberBox(m_fmeOpeningBallance);
     m_numOpenBallance->setObjectName(u"numOpenBallance"_s);
     m_numOpenBallance->setDataFormat(u"0.00"_s);
     opening->addWidget(m_numOpenBallance);
-    opening->addWidget(new QLabel(u"as of"_s, m_fmeOpeningBallance));
+    opening->addWidget(qevFrmAccountsParts::label(u"lblOn"_s, u"as of"_s, m_fmeOpeningBallance));
     m_dtpOpenDate = new QDateEdit(m_fmeOpeningBallance);
     m_dtpOpenDate->setObjectName(u"dtpOpenDate"_s);
     m_dtpOpenDate->setDisplayFormat(u"M/d/yyyy"_s);
@@ -242,7 +256,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_fmeNote = new QGroupBox(u"Note"_s, m_fmeAddAccount);
     m_fmeNote->setObjectName(u"fmeNote"_s);
     auto* note = new QHBoxLayout(m_fmeNote);
-    note->addWidget(new QLabel(u"Note"_s, m_fmeNote));
+    note->addWidget(qevFrmAccountsParts::label(u"lblNote"_s, u"Note"_s, m_fmeNote));
     m_txtNote = new QLineEdit(m_fmeNote);
     m_txtNote->setObjectName(u"txtNote"_s);
     note->addWidget(m_txtNote);
@@ -302,10 +316,10 @@ void qevFrmAccounts::buildBucketsTab(QWidget* tab)
     auto* form = new QFormLayout(frame);
     m_cboBucket = new QComboBox(frame);
     m_cboBucket->setObjectName(u"cboBucket"_s);
-    form->addRow(u"Bucket"_s, m_cboBucket);
+    form->addRow(qevFrmAccountsParts::label(u"lblBucket"_s, u"Bucket"_s, frame), m_cboBucket);
     // Filled with the accounts of a role's type once a role is chosen.
     m_cboAccount = new qevCtrlAcctListCombo(frame);
-    form->addRow(u"Account"_s, m_cboAccount);
+    form->addRow(qevFrmAccountsParts::label(u"lblAccount(5)"_s, u"Account"_s, frame), m_cboAccount);
     auto* cmdAssociate = qevFrmAccountsParts::button(u"cmdAssociate"_s, u"Associate"_s, frame);
     form->addRow(QString(), cmdAssociate);
     layout->addWidget(frame);
@@ -323,10 +337,12 @@ void qevFrmAccounts::buildItemsTab(QWidget* tab)
     auto* form = new QFormLayout(frame);
     m_cboDXMItem = new QComboBox(frame);
     m_cboDXMItem->setObjectName(u"cboDXMItem"_s);
-    form->addRow(u"Trevalin DXM Item"_s, m_cboDXMItem);
+    form->addRow(qevFrmAccountsParts::label(u"lblDXMItem"_s, u"Trevalin DXM Item"_s, frame),
+                 m_cboDXMItem);
     m_txtQbItem = new QLineEdit(frame);
     m_txtQbItem->setObjectName(u"txtQbItem"_s);
-    form->addRow(u"Quickbooks  Item"_s, m_txtQbItem);
+    form->addRow(qevFrmAccountsParts::label(u"lblQuickBooksItem"_s, u"Quickbooks  Item"_s, frame),
+                 m_txtQbItem);
     auto* cmdAssociateItems =
         qevFrmAccountsParts::button(u"cmdAssociateItems"_s, u"Associate"_s, frame);
     form->addRow(QString(), cmdAssociateItems);

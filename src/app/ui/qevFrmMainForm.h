@@ -78,6 +78,8 @@ public:
     // purchase prices would show, unless the settings allow prices.
     bool hidePrices() const { return m_hidePrices; }
     QString currentLocation() const;
+    // The box that shows the current location's id, read by most windows.
+    QLineEdit* txtCurrentLocation() const { return m_txtCurrentLocation; }
     qevClsPreferences& prefs() { return m_prefs; }
     QProgressBar* prgProgress() const { return m_progress; }
     // Set when the contract just written needs no buyers guide from the

@@ -137,6 +137,8 @@ void StateFormPrintouts::printTitleApp(std::shared_ptr<const qevClsDeal> deal,
     info.setDeal(deal);
     if (deal->stocknum() == -1) {
         info.okToQuit = true;
+        if (qevFrmMainForm* form = m_mainForm ? m_mainForm() : nullptr)
+            form->endBusy();
         return;
     }
     info.setVehicle(deal->car().carInfo());

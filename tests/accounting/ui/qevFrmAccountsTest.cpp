@@ -324,7 +324,8 @@ TEST_F(AccountsWindowTest, EditOnANonPostingAccountAfterAnotherPassesThroughTheF
     reference->newAccount();
     reference->cboAccountType()->setCurrentIndex(0);
     ASSERT_EQ(reference->cboAccountType()->currentText(), first);
-    EXPECT_EQ(window->fmeOpeningBallance()->isHidden(), reference->fmeOpeningBallance()->isHidden());
+    EXPECT_EQ(window->fmeOpeningBallance()->isHidden(),
+              reference->fmeOpeningBallance()->isHidden());
     EXPECT_EQ(window->fmeAccountNumber()->isHidden(), reference->fmeAccountNumber()->isHidden());
     EXPECT_EQ(window->fmeNote()->isHidden(), reference->fmeNote()->isHidden());
     EXPECT_EQ(window->lblAccountNumber()->text(), reference->lblAccountNumber()->text());
