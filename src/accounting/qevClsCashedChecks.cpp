@@ -189,10 +189,11 @@ void qevClsCashedChecks::fillList()
         transaction.account().id = rows.toInt(QStringLiteral("fromid"));
         transaction.account().acctName = rows.text(QStringLiteral("fromname"));
         transaction.account().qbid = rows.text(QStringLiteral("fromqbid"));
-        // The stored payout replaces date, lines and account, which the save
-        // wrote equal.
-        transaction.fromID(rows.toInt(QStringLiteral("transactionid")));
         check.setCashedCheckDate(rows.toDateTime(QStringLiteral("cashed")));
+        // The stored payout replaces date, lines and account: a payout
+        // re-dated in the register dates the cashed check.
+        transaction.fromID(rows.toInt(QStringLiteral("transactionid")));
+        check.setCashedCheckDate(transaction.transactiondate);
         check.journalQBID = rows.text(QStringLiteral("journalqbid"));
         check.journalCredit = rows.text(QStringLiteral("journalcredit"));
         check.salesQBID = rows.text(QStringLiteral("salesqbid"));

@@ -129,6 +129,9 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
                                 qint32 groupId)
 {
     const qint32 firstId = id;
+    // Once the row is being written a database failure ends the save with
+    // the messages gathered so far; one before that is the caller's to see.
+    bool writing = false;
     const auto write = [&] {
         TransactionScope tx;
         const auto db = tx.connection();
@@ -174,6 +177,7 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
             !(type.isValid() && !type.isNull() && type.toInt() == bankAccountType))
             transactionCleardate = transactiondate;
         const QDateTime clearDate = Void ? QDate::currentDate().startOfDay() : transactionCleardate;
+        writing = true;
         db->execute(
             QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, Check_Number, "
                            "Payment_To, payment_to_person, payment_to_other, transaction_Date, "
@@ -199,10 +203,13 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
     bool saved = false;
     try {
         saved = write();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
+    } catch (const DbException&) {
+        // Nothing of a failed save stays: a new transaction is new again.
+        id = firstId;
+        if (!writing)
+            throw;
+        return false;
     }
-    // Nothing of a failed save stays: a new transaction is new again.
     if (!saved)
         id = firstId;
     return saved;

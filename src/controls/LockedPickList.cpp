@@ -3,18 +3,21 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 
 namespace LockedPickListParts {
 
-// What would choose another entry, open the list or change its text.
-bool changesChoice(const QComboBox* list, const QObject* watched, const QEvent* event)
+const char* const lockedProperty = "lockedList";
+const char* const guardName = "lockedListGuard";
+
+// What would choose another entry or open the list: a click on the list,
+// the wheel, and every key but moving on, leaving and copying.
+bool changesChoice(const QObject* watched, const QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return watched == list;
+        return qobject_cast<const QComboBox*>(watched) != nullptr;
     case QEvent::Wheel:
         return true;
     case QEvent::KeyPress: {
@@ -39,39 +42,49 @@ bool changesChoice(const QComboBox* list, const QObject* watched, const QEvent* 
     }
 }
 
+// Sees the list's keys and clicks before the list's own type-ahead does.
+class Guard final : public QObject {
+public:
+    explicit Guard(QComboBox* combo) : QObject(combo) { setObjectName(QLatin1String(guardName)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (LockedPickList::isLocked(watched) && changesChoice(watched, event))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace LockedPickListParts
 
-LockedPickList::LockedPickList(QComboBox* list) : QObject(list), m_list(list)
-{
-    list->installEventFilter(this);
-    if (QLineEdit* text = list->lineEdit())
-        text->installEventFilter(this);
-}
+namespace LockedPickList {
 
-void LockedPickList::setLocked(QComboBox* list, bool locked)
+void setLocked(QComboBox* combo, bool locked)
 {
-    auto* lock = list->findChild<LockedPickList*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!lock) {
-        if (!locked)
-            return;
-        lock = new LockedPickList(list);
-    }
-    lock->m_locked = locked;
-    if (QLineEdit* text = list->lineEdit())
+    using namespace LockedPickListParts;
+    combo->setProperty(lockedProperty, locked);
+    if (QLineEdit* text = combo->lineEdit())
         text->setReadOnly(locked);
-    if (locked)
-        list->hidePopup();
+    if (!locked)
+        return;
+    combo->hidePopup();
+    auto* guard = combo->findChild<Guard*>(QLatin1String(guardName), Qt::FindDirectChildrenOnly);
+    if (!guard)
+        guard = new Guard(combo);
+    // Installed again, the guard acts as the last one installed: it sees the
+    // events before any other filter of the list.
+    combo->installEventFilter(guard);
+    if (QLineEdit* text = combo->lineEdit())
+        text->installEventFilter(guard);
 }
 
-bool LockedPickList::isLocked(const QComboBox* list)
+bool isLocked(const QObject* object)
 {
-    const auto* lock = list->findChild<LockedPickList*>(QString(), Qt::FindDirectChildrenOnly);
-    return lock && lock->m_locked;
+    auto* list = qobject_cast<const QComboBox*>(object);
+    if (!list && qobject_cast<const QLineEdit*>(object))
+        list = qobject_cast<const QComboBox*>(object->parent());
+    return list && list->property(LockedPickListParts::lockedProperty).toBool();
 }
 
-bool LockedPickList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_locked && LockedPickListParts::changesChoice(m_list, watched, event))
-        return true;
-    return QObject::eventFilter(watched, event);
-}
+} // namespace LockedPickList

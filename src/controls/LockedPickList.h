@@ -1,26 +1,16 @@
 #pragma once
 
-#include <QObject>
-
 class QComboBox;
-class QEvent;
+class QObject;
 
-// A locked pick list: it stays enabled and takes the focus, but clicks, the
-// wheel and typing cannot change its choice or its text. Moving on, leaving
-// and copying still work.
-class LockedPickList final : public QObject {
-    Q_OBJECT
+// A locked pick list keeps its choice and its text but stays enabled: it
+// shows the choice in plain colours, takes the focus and lets its text be
+// selected and copied, while the keys, clicks and wheel turns that would
+// choose another entry, open the list or change the text are ignored.
+namespace LockedPickList {
 
-public:
-    static void setLocked(QComboBox* list, bool locked);
-    static bool isLocked(const QComboBox* list);
+void setLocked(QComboBox* combo, bool locked);
+// Whether the object is a locked pick list or the text box of one.
+bool isLocked(const QObject* object);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    explicit LockedPickList(QComboBox* list);
-
-    QComboBox* m_list;
-    bool m_locked = false;
-};
+} // namespace LockedPickList

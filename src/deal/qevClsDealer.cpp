@@ -147,7 +147,7 @@ bool qevClsDealer::verifyClass(qevClsErrorMsgs& errmsgs) const
     return errmsgs.Count() == 0;
 }
 
-void qevClsDealer::fromID(const QString& locationId)
+bool qevClsDealer::fromID(const QString& locationId)
 {
     m_id = locationId;
     Recordset row(Module1::getDatabase(),
@@ -155,7 +155,7 @@ void qevClsDealer::fromID(const QString& locationId)
                   Recordset::Access::ReadOnly);
     m_id = QStringLiteral("0");
     if (row.eof())
-        return;
+        return false;
     m_id = locationId;
     // Each column on its own: a Null one keeps its field, the rest still load.
     // A printout wants whatever the row still holds, so a column that cannot
@@ -192,6 +192,7 @@ void qevClsDealer::fromID(const QString& locationId)
     } catch (const DbException&) {
         // The owner is one line of the printout: it keeps what it held.
     }
+    return true;
 }
 
 QDomElement qevClsDealer::ExportElement(const QString& elementName) const

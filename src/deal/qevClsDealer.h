@@ -75,8 +75,9 @@ public:
 
     // One message per problem; true when the list holds none afterwards.
     bool verifyClass(qevClsErrorMsgs& errmsgs) const;
-    // The printing data of a location; an id without a row leaves id "0".
-    void fromID(const QString& locationId);
+    // The printing data of a location; an id without a row leaves id "0"
+    // and gives false.
+    bool fromID(const QString& locationId);
 
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);

@@ -55,13 +55,12 @@ void jzpClsPrintPrivacy::paint(fuvCtlPainter& painter) const
         return;
     qevClsDealer seller;
     try {
-        seller.fromID(location);
+        if (!seller.fromID(location))
+            return;
     } catch (const DbException&) {
         // A location that cannot be read prints as one that is not there.
         return;
     }
-    if (seller.id() != location)
-        return;
     PreviewPrintout::setPageMargins(painter);
     const qevClsAddress& place = seller.address();
     put(painter, QStringLiteral("Tahoma"), 24, false, 2, 2032, 10, 7440, seller.companyName());

@@ -30,13 +30,14 @@ QString generic(int number, const QString& description, const QString& path)
     return QString::number(number) + QLatin1Char(' ') + description + QStringLiteral(" : ") + path;
 }
 
-// The leading decimal number of a line, as the numeric-value function reads
-// it: blanks ignored, 0 when the line does not begin with a number.
+// The decimal number at the start of a line: blanks around it ignored, 0
+// when the line does not begin with a number.
 double leadingNumber(const QString& line)
 {
-    QString text = line;
-    text.remove(QLatin1Char(' '));
-    text.remove(QLatin1Char('\t'));
+    qsizetype start = 0;
+    while (start < line.size() && line.at(start) == QLatin1Char(' '))
+        ++start;
+    const QString text = line.mid(start);
     qsizetype end = 0;
     const auto isDigitAt = [&text](qsizetype i) {
         return i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
@@ -75,7 +76,6 @@ public:
     LineReader(QStringList lines, QString path) : m_lines(std::move(lines)), m_path(std::move(path))
     {}
 
-    qsizetype remaining() const { return m_lines.size() - m_next; }
     std::optional<QString> text()
     {
         if (m_next >= m_lines.size())
@@ -89,10 +89,10 @@ public:
             return std::nullopt;
         return leadingNumber(*line);
     }
-    // A count that must fit its field and that the lines left can hold at
-    // linesEach lines an element (0: the elements' own reads find the end).
-    // A negative count reads no element and the reading goes on.
-    std::optional<qint64> count(qint64 largest, qint64 linesEach)
+    // A count that must fit its field; the elements' own reads find the
+    // end of a file that holds fewer. A negative count reads no element and
+    // the reading goes on.
+    std::optional<qint64> count(qint64 largest)
     {
         const std::optional<double> value = number();
         if (!value)
@@ -100,10 +100,7 @@ public:
         const double whole = fuvModMath::roundTo(*value, 0);
         if (whole > double(largest) || whole < -double(largest) - 1)
             throw Failure{generic(6, QStringLiteral("Overflow"), m_path)};
-        const auto n = qint64(whole);
-        if (linesEach > 0 && n > remaining() / linesEach)
-            return std::nullopt;
-        return n;
+        return qint64(whole);
     }
 
 private:
@@ -140,7 +137,7 @@ float placedY(double fileY)
 // Each part returns false when the file ends too soon.
 bool readTexts(LineReader& in, LetterLayout& layout)
 {
-    const std::optional<qint64> n = in.count(largest32, 3);
+    const std::optional<qint64> n = in.count(largest32);
     if (!n)
         return false;
     // A negative number of texts marks the template as not there, as a
@@ -148,10 +145,15 @@ bool readTexts(LineReader& in, LetterLayout& layout)
     if (*n < 0)
         layout.valid = false;
     for (qint64 i = 0; i < *n; ++i) {
+        const std::optional<QString> text = in.text();
+        const std::optional<double> x = in.number();
+        const std::optional<double> y = in.number();
+        if (!y)
+            return false;
         LetterText item;
-        item.text = fuvModString::trimBlanks(LetterFile::expandTabs(*in.text(), 9));
-        item.x = placedX(*in.number());
-        item.y = placedY(*in.number());
+        item.text = fuvModString::trimBlanks(LetterFile::expandTabs(*text, 9));
+        item.x = placedX(*x);
+        item.y = placedY(*y);
         layout.staticTexts.append(item);
     }
     return true;
@@ -159,19 +161,28 @@ bool readTexts(LineReader& in, LetterLayout& layout)
 
 bool readLines(LineReader& in, LetterLayout& layout)
 {
-    const std::optional<qint64> n = in.count(largest32, 5);
+    const std::optional<qint64> n = in.count(largest32);
     if (!n)
         return false;
     for (qint64 i = 0; i < *n; ++i) {
+        const std::optional<double> kind = in.number();
+        if (!kind)
+            return false;
         LetterLine line;
-        const double isBox = fuvModMath::roundTo(*in.number(), 0);
+        const double isBox = fuvModMath::roundTo(*kind, 0);
         line.isBox = qint16(qBound(-double(largest16) - 1, isBox, double(largest16)));
         if (line.isBox != isBox)
             throw Failure{};
-        line.x1 = float(*in.number());
-        line.y1 = float(*in.number());
-        line.x2 = float(*in.number());
-        line.y2 = float(*in.number());
+        const std::optional<double> x1 = in.number();
+        const std::optional<double> y1 = in.number();
+        const std::optional<double> x2 = in.number();
+        const std::optional<double> y2 = in.number();
+        if (!y2)
+            return false;
+        line.x1 = float(*x1);
+        line.y1 = float(*y1);
+        line.x2 = float(*x2);
+        line.y2 = float(*y2);
         layout.lines.append(line);
     }
     return true;
@@ -179,14 +190,19 @@ bool readLines(LineReader& in, LetterLayout& layout)
 
 bool readFields(LineReader& in, LetterLayout& layout)
 {
-    const std::optional<qint64> n = in.count(largest16, 3);
+    const std::optional<qint64> n = in.count(largest16);
     if (!n)
         return false;
     for (qint64 i = 0; i < *n; ++i) {
+        const std::optional<QString> code = in.text();
+        const std::optional<double> x = in.number();
+        const std::optional<double> y = in.number();
+        if (!y)
+            return false;
         LetterField field;
-        field.code = *in.text();
-        field.x = placedX(*in.number());
-        field.y = placedY(*in.number());
+        field.code = *code;
+        field.x = placedX(*x);
+        field.y = placedY(*y);
         layout.fields.append(field);
     }
     return true;
@@ -195,7 +211,7 @@ bool readFields(LineReader& in, LetterLayout& layout)
 bool readOptionLists(LineReader& in, LetterLayout& layout, const QString& path)
 {
     // A third list fails as a third list even where the file ends before it.
-    const std::optional<qint64> lists = in.count(largest16, 0);
+    const std::optional<qint64> lists = in.count(largest16);
     if (!lists)
         return false;
     layout.optionListCount = qint32(*lists);
@@ -207,11 +223,15 @@ bool readOptionLists(LineReader& in, LetterLayout& layout, const QString& path)
         if (!title)
             return false;
         list.title = *title;
-        const std::optional<qint64> choices = in.count(largest16, 1);
+        const std::optional<qint64> choices = in.count(largest16);
         if (!choices)
             return false;
-        for (qint64 c = 0; c < *choices; ++c)
-            list.choices.append(*in.text());
+        for (qint64 c = 0; c < *choices; ++c) {
+            const std::optional<QString> choice = in.text();
+            if (!choice)
+                return false;
+            list.choices.append(*choice);
+        }
     }
     return true;
 }

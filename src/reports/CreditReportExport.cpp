@@ -400,7 +400,7 @@ bool CreditReportExport::write(const QList<QStringList>& rows, const QString& fo
             bool known = true;
             records.append(record(row, today, &known));
             if (!known)
-                MessageBox::inform(QStringLiteral("Error"));
+                MessageBox::show(QStringLiteral("Error"), MessageBox::programTitle());
         }
     } catch (const RaisedError& failure) {
         *error = failure.description();

@@ -220,8 +220,7 @@ QList<Entry> readMiscPayments(const Connection& connection, qint64 stock)
         connection,
         QStringLiteral("SELECT \"payment date\" AS paid, SUM(\"amount paid or charged\") "
                        "AS amount FROM tblcustacctsmisc WHERE stocknum = ? AND "
-                       "\"amount paid or charged\" > ? AND \"payment date\" IS NOT NULL "
-                       "GROUP BY \"payment date\" ORDER BY \"payment date\""),
+                       "\"amount paid or charged\" > ? GROUP BY \"payment date\""),
         {stock, 0}, Recordset::Access::ReadOnly);
     QList<Entry> payments;
     for (; !rows.eof(); rows.moveNext()) {
@@ -230,6 +229,9 @@ QList<Entry> readMiscPayments(const Connection& connection, qint64 stock)
         payment.amount = number(rows, QStringLiteral("amount"));
         payments.append(payment);
     }
+    // Ascending, the payments without a date first, whichever engine.
+    std::stable_sort(payments.begin(), payments.end(),
+                     [](const Entry& a, const Entry& b) { return a.date < b.date; });
     return payments;
 }
 

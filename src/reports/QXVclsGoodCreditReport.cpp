@@ -1,6 +1,7 @@
 #include "reports/QXVclsGoodCreditReport.h"
 
 #include "db/Module1.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
@@ -17,6 +18,9 @@ void QXVclsGoodCreditReport::CalculateAll()
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT Location_ID FROM tblLocation ORDER BY Location_ID"),
                         {}, Recordset::Access::ReadOnly);
+    // Without a location there is no row to report from.
+    if (locations.eof())
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
     for (; !locations.eof(); locations.moveNext()) {
         const QList<qint64> chosen = chosenAccounts(locations);
         const Accounts accounts = loadAccounts(chosen);

@@ -52,22 +52,20 @@ QString VehiclesSold::ToString() const
 void VehiclesSold::FromString(const QString& theString)
 {
     using namespace VehiclesSoldForm;
+    m_items.clear();
     const QStringList parts = TextForm::split(theString, separator());
     const qint32 count = ValueText::toLong(TextForm::field(parts, 0));
     if (count < 0)
         throw RaisedError(RaisedError::InvalidArgument, QStringLiteral("Invalid list count"));
-    VehiclesSold read;
     for (int i = 0; i < count; ++i) {
         const int at = kItemFields * i + 1;
         TextForm::field(parts, at + kItemFields - 1);
         const QString key = TextForm::unescape(parts.at(at + 1));
-        read.Add(ValueText::toDate(parts.at(at)), ValueText::toInteger(parts.at(at + 8)),
-                 TextForm::unescape(parts.at(at + 2)), TextForm::unescape(parts.at(at + 7)),
-                 TextForm::unescape(parts.at(at + 3)), TextForm::unescape(parts.at(at + 5)),
-                 ValueText::toDouble(parts.at(at + 4)), ValueText::toDouble(parts.at(at + 6)), key,
-                 key);
+        Add(ValueText::toDate(parts.at(at)), ValueText::toInteger(parts.at(at + 8)),
+            TextForm::unescape(parts.at(at + 2)), TextForm::unescape(parts.at(at + 7)),
+            TextForm::unescape(parts.at(at + 3)), TextForm::unescape(parts.at(at + 5)),
+            ValueText::toDouble(parts.at(at + 4)), ValueText::toDouble(parts.at(at + 6)), key, key);
     }
-    m_items = read.m_items;
 }
 
 VehicleSold& VehiclesSold::Add(const QDate& DateOfSale, qint16 Year, const QString& Make,

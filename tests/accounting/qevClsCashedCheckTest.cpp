@@ -80,6 +80,25 @@ TEST_F(DepositTest, CashedCheckStoresPayoutAndRowTogether)
     EXPECT_EQ(count(u"tblCashedChecks"_s), 1);
 }
 
+// A payout re-dated in the check register gives the cashed check its date;
+// the amount and the paying account follow the payout as well.
+TEST_F(DepositTest, ACashedCheckTakesTheDateOfItsStoredPayout)
+{
+    cashedCheck(250, bank, u"01"_s, QDateTime(QDate(2024, 3, 1), QTime(15, 30)));
+    db->connect()->execute(u"UPDATE tblTransactionRegister SET transaction_Date = ? WHERE ID = "
+                           u"(SELECT transactionID FROM tblCashedChecks WHERE id = 1)"_s,
+                           {QDateTime(QDate(2024, 3, 4), QTime(10, 0))});
+    qevClsCashedChecks list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.item(1)->CashedCheckDate(), QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
+    EXPECT_EQ(list.item(1)->Transaction().transactiondate,
+              QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
+    qevClsCashedCheck found;
+    found.fromID(1);
+    EXPECT_EQ(found.CashedCheckDate(), QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
+}
+
 TEST_F(DepositTest, CashedCheckWithoutUndepositedFundsWritesNothing)
 {
     setColumn(undepositedFunds, u"bucketid"_s, QVariant());

@@ -381,6 +381,29 @@ TEST_F(TransactionStorageTest, AFailedRemovalAddsNoMessageAndAFailedVoidTellsWhy
     EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ? AND void = ?"_s, {id, false}), 1);
 }
 
+// A database failure once the row is being written ends the save with the
+// messages gathered so far: the database's own words are not added.
+TEST_F(TransactionStorageTest, AFailureWhileTheLinesAreWrittenAddsNoMessage)
+{
+    const auto connection = db->connect();
+    if (db->engine() == SqlEngine::Sqlite) {
+        connection->execute(u"CREATE TRIGGER test_refuse_lines BEFORE INSERT ON "
+                            u"tblTransactionLines BEGIN SELECT RAISE(ABORT, "
+                            u"'refused by the test'); END"_s);
+    } else {
+        connection->execute(u"CREATE FUNCTION test_refuse() RETURNS trigger AS $$ BEGIN "
+                            u"RAISE EXCEPTION 'refused by the test'; END $$ LANGUAGE plpgsql"_s);
+        connection->execute(u"CREATE TRIGGER test_refuse BEFORE INSERT ON "
+                            u"tblTransactionLines FOR EACH ROW EXECUTE FUNCTION test_refuse()"_s);
+    }
+    auto made = check(bank, {{100, expense}}, u"1001"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(made->addToDB(errors));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(made->id, -1);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
 TEST_F(TransactionStorageTest, AFailureMidSaveChangesNothingAndTheEditedCheckStays)
 {
     vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);

@@ -181,6 +181,9 @@ TEST_F(MainWindowButtonsTest, TheStickerPicksItsCarEvenWhileTheWindowIsBusy)
     form->endBusy();
     EXPECT_EQ(search->findAction, 38);
     EXPECT_EQ(search->resultsAction, 63);
+    // The finder keeps its own caption; the choice is the main window's deal.
+    EXPECT_EQ(search->caption, QStringLiteral("Find Using Vehicle Description"));
+    EXPECT_EQ(form->deal().car().Vin(), kVin);
     EXPECT_EQ(*vin, kVin);
     ASSERT_EQ(port.windows().size(), 1);
     EXPECT_EQ(port.windows().first()->document.caption,
@@ -199,13 +202,19 @@ TEST_F(MainWindowButtonsTest, ACancelledStickerSearchKeepsTheMainWindowsDeal)
         });
     };
     // The first search chooses the car; the second is closed without a
-    // choice, and the sticker is for the deal the main window then holds.
+    // choice, and the sticker is for the deal the main window then holds,
+    // whatever put it there meanwhile.
     pickFirst();
     printSticker();
     click(QStringLiteral("jzp_projectearnings"));
     pickFirst(false);
     printSticker();
     click(QStringLiteral("jzp_projectearnings"));
-    EXPECT_EQ(*vins, (QStringList{kVin, kVin}));
-    EXPECT_EQ(port.windows().size(), 2);
+    form->receiveDeal(std::make_shared<qevClsDeal>());
+    pickFirst(false);
+    printSticker();
+    click(QStringLiteral("jzp_projectearnings"));
+    EXPECT_EQ(*vins, (QStringList{kVin, kVin, form->deal().car().Vin()}));
+    EXPECT_NE(form->deal().car().Vin(), kVin);
+    EXPECT_EQ(port.windows().size(), 3);
 }

@@ -8,6 +8,7 @@
 #include "inventory/qevClsCar.h"
 #include "support/FakePreviewPort.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -38,6 +39,15 @@ TEST_F(FormWindowsTest, TheAffidavitRedrawsOnceElevenTicksAfterTheLastEdit)
     showActive(window);
     // Shown at 1.2, then one step out at once.
     ASSERT_GE(drawn.count(), 2);
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.1);
+    // Coming back from its own print dialog or boxes, or from another
+    // program, zooms out no further.
+    for (int i = 0; i < 2; ++i) {
+        QEvent away(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&window, &away);
+        QEvent back(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &back);
+    }
     EXPECT_DOUBLE_EQ(window.zoom(), 1.1);
     drawn.clear();
 

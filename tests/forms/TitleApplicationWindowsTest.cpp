@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +67,12 @@ TEST_F(FormWindowsTest, TheTitleApplicationSettlesAtZoomOneHalfASecondAfterShowi
     EXPECT_EQ(window.picture()->size(),
               ScannedFormFrame::pageSize(ScannedFormWindow::screenHeight(), 1.0));
     screenshot(window, QStringLiteral("forms-title-application.png"));
+    // Coming back from its own print dialog or boxes, or from another
+    // program, starts no further zoom-out.
+    QEvent back(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &back);
+    EXPECT_FALSE(window.timer()->isActive());
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.0);
     // The zoom keeps to its bounds however often it is pressed.
     for (int i = 0; i < 20; ++i)
         QTest::mouseClick(window.zoomOutButton(), Qt::LeftButton);

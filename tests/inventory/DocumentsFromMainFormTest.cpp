@@ -145,12 +145,17 @@ TEST_F(DocumentsFromMainFormTest, AddedScanIsFoundAndShown)
 
     // View Document: a search by the VIN's end finds the one document.
     bool shown = false;
+    bool busyUnderCriteria = false;
     const QString pdf = QDir(PdfText::outputFolder()).filePath(QStringLiteral("document.pdf"));
     WindowTesting::whenModal("qevFrmShowDoc", [&](QWidget* window) {
         QPointer<qevFrmShowDoc> viewer(static_cast<qevFrmShowDoc*>(window));
         EXPECT_FALSE(viewer->cmdPrint()->isEnabled());
         WindowTesting::whenModal("qevfrmDocCriteria", [&](QWidget* criteriaWindow) {
             auto* criteria = static_cast<qevfrmDocCriteria*>(criteriaWindow);
+            // The viewer is busy under its criteria window.
+            busyUnderCriteria = viewer->cursor().shape() == Qt::WaitCursor;
+            viewer->reject();
+            busyUnderCriteria = busyUnderCriteria && viewer->isVisible();
             QTest::keyClicks(criteria->txtVin(), QStringLiteral("a004352"));
             EXPECT_EQ(criteria->txtVin()->text(), QStringLiteral("A004352"));
             WindowTesting::saveScreenshot(*criteria, QStringLiteral("qevfrmDocCriteria.png"));
@@ -176,6 +181,7 @@ TEST_F(DocumentsFromMainFormTest, AddedScanIsFoundAndShown)
     });
     QTest::mouseClick(form->button(QStringLiteral("cmdViewDoc")), Qt::LeftButton);
     EXPECT_TRUE(shown) << shownBoxes().join(u", ").toStdString();
+    EXPECT_TRUE(busyUnderCriteria);
     EXPECT_TRUE(QFile::exists(pdf));
     QFile::remove(expected.filePath());
 }
@@ -322,7 +328,16 @@ TEST_F(DocumentsFromMainFormTest, PlatesAndVinTakeCapitalsAndDigitsUpToTheirLeng
         EXPECT_EQ(entry.box->text(), QString::fromLatin1(entry.kept));
         QTest::keyClick(entry.box, Qt::Key_Backspace);
         EXPECT_EQ(entry.box->text(), QString::fromLatin1(entry.kept).chopped(1));
+        // Tab leaves the box as in any other box.
+        const QString before = entry.box->text();
+        QTest::keyClick(entry.box, Qt::Key_Tab);
+        EXPECT_NE(criteria.focusWidget(), entry.box);
+        EXPECT_EQ(entry.box->text(), before);
     }
+    // Escape in either box closes the window.
+    criteria.txtVin()->setFocus();
+    QTest::keyClick(criteria.txtVin(), Qt::Key_Escape);
+    EXPECT_FALSE(criteria.isVisible());
     criteria.close();
 }
 

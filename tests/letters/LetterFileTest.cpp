@@ -183,6 +183,36 @@ TEST_F(LetterFileTest, EachFailureHasItsMessage)
     EXPECT_EQ(readFailure("0\r\n0\r\n0\r\n0\r\n"), QString());
 }
 
+// A file that ends inside a section keeps the entries read before the end.
+TEST_F(LetterFileTest, AShortFileKeepsTheEntriesReadBeforeItsEnd)
+{
+    const QString notValid = QStringLiteral("Not a valid letter file!");
+    LetterLayout layout;
+    EXPECT_EQ(LetterFile::read(write("3\r\nHello\r\n1\r\n2\r\nBye\r\n"), layout), notValid);
+    ASSERT_EQ(layout.staticTexts.size(), 1);
+    EXPECT_EQ(layout.staticTexts[0].text, QStringLiteral("Hello"));
+    EXPECT_EQ(LetterFile::read(write("0\r\n0\r\n5\r\n<VIN>\r\n1\r\n2\r\n<Make>\r\n"), layout),
+              notValid);
+    ASSERT_EQ(layout.fields.size(), 1);
+    EXPECT_EQ(layout.fields[0].code, QStringLiteral("<VIN>"));
+    EXPECT_EQ(LetterFile::read(write("0\r\n0\r\n0\r\n1\r\nT\r\n4\r\na\r\nb\r\n"), layout),
+              notValid);
+    EXPECT_EQ(layout.optionLists[0].title, QStringLiteral("T"));
+    EXPECT_EQ(layout.optionLists[0].choices,
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+// A number is the one at the start of its line, blanks around it ignored.
+TEST_F(LetterFileTest, OnlyTheNumberAtTheStartOfALineIsRead)
+{
+    LetterLayout layout;
+    ASSERT_EQ(LetterFile::read(write("0\r\n0\r\n1\r\n<VIN>\r\n 1 2\r\n\t5\r\n0\r\n"), layout),
+              QString());
+    ASSERT_EQ(layout.fields.size(), 1);
+    EXPECT_EQ(layout.fields[0].x, 0.75f);
+    EXPECT_EQ(layout.fields[0].y, -1.5f);
+}
+
 TEST_F(LetterFileTest, LoadTellsTheFailureInABoxTitledError)
 {
     ScriptedMessageBox boxes;

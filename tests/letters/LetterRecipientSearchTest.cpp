@@ -2,11 +2,13 @@
 
 #include "LetterWindowsFixture.h"
 #include "common/ValueText.h"
+#include "letters/ui/LetterRecipientChain.h"
 #include "letters/ui/QXVfrmAccountQuery.h"
 #include "letters/ui/QXVfrmLetter.h"
 #include "letters/ui/QXVfrmLetterPrint.h"
 #include "letters/ui/QXVfrmLetterQueriesFindUsingVehicle.h"
 #include "letters/ui/QXVfrmLetterSQL.h"
+#include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 #include "support/StoredSale.h"
 #include "support/WindowScreenshot.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -109,6 +112,22 @@ TEST_F(RecipientSearchTest, AStockNumberFoundOnceIsConfirmedAndOpensThePrintWind
     EXPECT_EQ(print->StockNumber, stockNumber);
     EXPECT_FALSE(letterWindow.isVisible());
     print->close();
+}
+
+// A stock number without an account is told in a box titled "Error.", with
+// an OK button and no icon.
+TEST_F(RecipientSearchTest, NoMatchingAccountIsToldWithoutAnIcon)
+{
+    auto chain = std::make_shared<LetterRecipientChain>(
+        LetterRecipientChain{*client, user, stockNumber + 100, nullptr, nullptr, nullptr, nullptr});
+    QPointer<QXVfrmAccountQuery> window = QXVfrmAccountQuery::of(chain);
+    EXPECT_FALSE(window->showAccount());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, u"Error."_s);
+    EXPECT_TRUE(boxes.shown().at(0).text.endsWith(u"Error: less than one match!"_s));
+    EXPECT_EQ(boxes.shown().at(0).buttons, MessageBox::Buttons::Ok);
+    EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::None);
+    delete window.data();
 }
 
 TEST_F(RecipientSearchTest, ASearchListsTheMatchesAndARowIsConfirmed)

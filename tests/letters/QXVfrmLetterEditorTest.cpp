@@ -68,6 +68,21 @@ TEST_F(LetterEditorTest, FieldsPlacedByTheMouseSnapToLinesAndShowTheirCodes)
     saveWindowScreenshot(editor, u"QXVfrmLetterEditor.png"_s);
 }
 
+// The list's current entry alone (tabbed into, nothing chosen) places no
+// field: only a selected entry does.
+TEST_F(LetterEditorTest, OnlyASelectedFieldTypeIsPlaced)
+{
+    press(u"cmdAddFields"_s);
+    editor.lstFieldTypes()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(editor.lstFieldTypes()->selectedItems().isEmpty());
+    clickAt(1.5, 1.5);
+    EXPECT_TRUE(editor.page().layout.fields.isEmpty());
+    editor.lstFieldTypes()->setCurrentRow(8);
+    clickAt(1.5, 1.5);
+    ASSERT_EQ(editor.page().layout.fields.size(), 1);
+    EXPECT_EQ(editor.page().layout.fields[0].code, u"<First Name>"_s);
+}
+
 TEST_F(LetterEditorTest, ABoxIsDrawnMovedWithinTheMarginsAndDeleted)
 {
     press(u"cmdLines"_s);

@@ -45,14 +45,15 @@ struct SeenLetter {
     qint32 stock = 0;
     double dueAmount = -1;
     QString checkNo = u"unset"_s;
+    bool merged = false;
 };
 
 void whenLetterShows(SeenLetter& seen)
 {
     WindowTesting::whenModal("QXVfrmLetterPrint", [&seen](QWidget* modal) {
         auto* window = static_cast<QXVfrmLetterPrint*>(modal);
-        seen = {window->letterFile, window->Ydisplacement, window->StockNumber, window->DueAmount,
-                window->CheckNo};
+        seen = {window->letterFile, window->Ydisplacement, window->StockNumber,
+                window->DueAmount,  window->CheckNo,       !window->values().isEmpty()};
         window->reject();
     });
 }
@@ -90,18 +91,21 @@ TEST_F(LettersMenuTest, EachLetterGetsItsShiftAndTheBlankFormWarning)
         QString file;
         float shift;
     } cases[] = {
-        {"cmdLateLetter", u"/lateletter.ltr"_s, 1008},
+        {"cmdLateLetter", u"/LateLetter.ltr"_s, 1008},
         {"cmdBlank", u"/blank.ltr"_s, 0},
         {"cmdFullCoverage", u"/fullcoverageInsurance.ltr"_s, -400},
         {"cmdTerminatedInsurance", u"/terminatedInsurance.ltr"_s, -400},
-        {"cmdHLateness", u"/latepayment.ltr"_s, 0},
+        {"cmdHLateness", u"/Latepayment.ltr"_s, 0},
     };
     for (const auto& c : cases) {
         boxes.clear();
         SeenLetter seen;
         whenLetterShows(seen);
         click(menu.get(), c.button);
-        EXPECT_TRUE(seen.file.endsWith(c.file)) << seen.file.toStdString();
+        // The template's own name, whatever the case of the file on disk,
+        // which is read all the same.
+        EXPECT_TRUE(seen.file.endsWith(c.file, Qt::CaseSensitive)) << seen.file.toStdString();
+        EXPECT_TRUE(seen.merged) << c.button;
         EXPECT_EQ(seen.shift, c.shift) << c.button;
         EXPECT_EQ(seen.stock, -1);
         const bool late = QString::fromLatin1(c.button).contains(u"Late"_s);

@@ -14,6 +14,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
@@ -135,6 +136,37 @@ TEST_F(AccountSummaryWindow, ShowingItLoadsTheAccount)
     EXPECT_EQ(boxes.take().size(), 1);
     EXPECT_EQ(column(grid, 3), (QStringList{u"For"_s, QString(), QString(), QString()}));
     EXPECT_EQ(cell(grid, 0, 0), u"Date"_s);
+}
+
+// The statement, its boxes and its column widths are written while the
+// window is busy; coming back to the window from another program loads
+// nothing again, so the grid stays where the dealer left it.
+TEST_F(AccountSummaryWindow, TheStatementIsWrittenBusyAndKeptOnReturn)
+{
+    addAccountWithPayment();
+    const auto shown = window();
+    QList<bool> busyWhileWritten;
+    QObject::connect(shown->MSFlexGrid1()->model(), &QAbstractItemModel::rowsInserted, shown.get(),
+                     [&] { busyWhileWritten.append(modMainForm::isBusy(shown.get())); });
+    QString nameWhileBusy;
+    QObject::connect(shown->box(u"txtName"_s), &QLineEdit::textChanged, shown.get(),
+                     [&](const QString& text) {
+                         if (modMainForm::isBusy(shown.get()))
+                             nameWhileBusy = text;
+                     });
+    shown->show();
+    EXPECT_FALSE(busyWhileWritten.isEmpty());
+    EXPECT_FALSE(busyWhileWritten.contains(false));
+    EXPECT_EQ(nameWhileBusy, u"Adams, Ann"_s);
+    EXPECT_FALSE(modMainForm::isBusy(shown.get()));
+    QTableWidget* grid = shown->MSFlexGrid1();
+    grid->setCurrentCell(3, 2);
+    busyWhileWritten.clear();
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(shown.get(), &activation);
+    EXPECT_TRUE(busyWhileWritten.isEmpty());
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(grid->currentColumn(), 2);
 }
 
 TEST_F(AccountSummaryWindow, AnAccountThatCannotBeReadIsTold)

@@ -1,6 +1,7 @@
 #include "reports/CreditReportExport.h"
 
 #include "CreditBook.h"
+#include "platform/MessageBox.h"
 #include "reports/QXVclsBadCreditReport.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -304,5 +305,8 @@ TEST_F(CreditReportExportTest, AnUnknownFrequencyShowsErrorAndExportsTheRest)
     ASSERT_TRUE(CreditReportExport::write(report, folder.path(), kExportDay, &error));
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).text, u"Error"_s);
+    EXPECT_EQ(boxes.shown().at(0).title, MessageBox::programTitle());
+    EXPECT_EQ(boxes.shown().at(0).buttons, MessageBox::Buttons::Ok);
+    EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::None);
     EXPECT_EQ(exportReadBack(QDir(folder.path()).filePath(u"CredRep"_s)).size(), 1);
 }

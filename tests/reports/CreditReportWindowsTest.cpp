@@ -7,6 +7,7 @@
 #include "controls/fuvModControls.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 #include "reports/CreditReport.h"
@@ -27,6 +28,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
@@ -35,7 +37,6 @@
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <QUuid>
@@ -325,6 +326,7 @@ TEST_F(CreditReportWindows, CriteriaDialogProposalsAndOk)
     CreditReportWindow::setToday(QDate(2005, 1, 10));
     QXVfrmGoodCreditReport good(client, 1);
     QXVfrmCreditFilter dialog(good);
+    dialog.setCallingForm(u"Good"_s);
     EXPECT_EQ(dialog.windowTitle(), u"Credit Report Criteria"_s);
     EXPECT_EQ(dialog.dtpStarting()->date(), QDate(2004, 12, 1));
     EXPECT_EQ(dialog.dtpEnding()->date(), QDate(2004, 12, 31));
@@ -347,6 +349,22 @@ TEST_F(CreditReportWindows, CriteriaDialogProposalsAndOk)
     EXPECT_EQ(good.EndDate, QDate(2004, 12, 31));
     EXPECT_EQ(good.MaxDaysLAte, 2);
     EXPECT_EQ(good.MaxPmtsLAte, 4);
+}
+
+// Neither report window nor the criteria dialog has a cancel button: a
+// plain Escape closes none of them.
+TEST_F(CreditReportWindows, AStrayEscapeClosesNeitherTheReportsNorTheirCriteria)
+{
+    QXVfrmGoodCreditReport good(client, 1);
+    QXVfrmBadCreditReport bad(client, 1);
+    QXVfrmCreditFilter dialog(good);
+    for (QDialog* window : std::initializer_list<QDialog*>{&good, &bad, &dialog}) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
+        window->close();
+    }
 }
 
 TEST_F(CreditReportWindows, GoodReportWindowListsTheCleanAccount)
@@ -585,6 +603,8 @@ TEST_F(CreditReportWindows, AFailedCalculationIsShownAndKeepsRowsAndExport)
     EXPECT_TRUE(boxes.shown().at(0).text.startsWith(u"An Error Has Occured: \r\n"_s))
         << boxes.shown().at(0).text.toStdString();
     EXPECT_FALSE(boxes.shown().at(0).text.startsWith(u"An Error Has Occured: \r\n\r\n"_s));
+    EXPECT_EQ(boxes.shown().at(0).buttons, MessageBox::Buttons::Ok);
+    EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::None);
     EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
     EXPECT_EQ(exportedRows(), 1);
     EXPECT_FALSE(window.disabled());
@@ -595,6 +615,8 @@ TEST_F(CreditReportWindows, AFailedCalculationIsShownAndKeepsRowsAndExport)
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_TRUE(boxes.shown().at(1).text.startsWith(u"An Error Has Occured: "_s));
     EXPECT_FALSE(boxes.shown().at(1).text.startsWith(u"An Error Has Occured: \r\n"_s));
+    EXPECT_EQ(boxes.shown().at(1).title, u"Error."_s);
+    EXPECT_EQ(boxes.shown().at(1).icon, MessageBox::Icon::None);
 }
 
 // The window opens at the grid's first column, headings in view, as it

@@ -1,10 +1,10 @@
 #include "../printing/PdfText.h"
 #include "FiguresFixture.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "forms/ui/ScannedFormWindow.h"
-#include "common/RaisedError.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
@@ -29,6 +29,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -244,9 +245,12 @@ TEST_F(InventoryTaxWindows, PagesStepAndTheirButtonsFollow)
     EXPECT_EQ(seen, (QStringList{u"2PN"_s, u"3PN"_s, u"4P-"_s, u"4P-"_s}));
     window.previousPage();
     EXPECT_EQ(buttons(), u"3PN"_s);
-    // A name typed and entered shows at once.
+    // A name typed and entered shows at once: the page is drawn again.
     window.Text1()->setText(u"Pat"_s);
+    QSignalSpy drawn(&window, &QXVfrmVehicleInventoryTax::previewDrawn);
     QTest::keyClick(window.Text1(), Qt::Key_Return);
+    ASSERT_EQ(drawn.count(), 1);
+    EXPECT_EQ(drawn.first().first().toInt(), 3);
 }
 
 // A calculation the facade refuses is told while the window is still busy;

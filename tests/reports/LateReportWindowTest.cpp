@@ -175,9 +175,17 @@ TEST_F(LateReportWindow, NoControlShowsOverTheGrid)
     QXVfrmLateReport window(client, 1);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The letters' page-preview control stands on the window, 375 by 255
+    // twips, among the other controls.
+    const QWidget* preview = window.findChild<QWidget*>(u"fuvCtlPrintPreview1"_s);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->size(),
+              QSize(fuvModControls::twipsToPixelsX(375), fuvModControls::twipsToPixelsY(255)));
     for (const QSize& size : {window.size(), window.size() + QSize(300, 200)}) {
         window.resize(size);
         QApplication::processEvents();
+        EXPECT_TRUE(window.rect().contains(preview->geometry()));
         const QRect grid = window.MSFlexGrid1()->geometry();
         for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child == window.MSFlexGrid1() || !child->isVisible())

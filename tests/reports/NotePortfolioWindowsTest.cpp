@@ -6,6 +6,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
 #include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 #include "reports/ui/QXVfrmBigReportSN.h"
@@ -198,23 +199,47 @@ TEST_F(NotePortfolioWindows, EmptyListAndDatabaseFailureKeepTheGrid)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).title, u"Error."_s);
     EXPECT_EQ(boxes.shown().at(0).text, u"Report generation failed!\r\n"_s);
+    EXPECT_EQ(boxes.shown().at(0).buttons, MessageBox::Buttons::Ok);
+    EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::None);
     EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 12);
     EXPECT_TRUE(window.cmbCalculate()->isEnabled());
+    boxes.clear();
 
     addLocation(u"01"_s);
     connection()->execute(TestDatabase::engineUnderTest() == SqlEngine::Sqlite
                               ? u"DROP TABLE tblcustacctsmisc"_s
                               : u"DROP TABLE tblcustacctsmisc CASCADE"_s);
     window.Calculate();
-    ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_TRUE(boxes.shown().at(1).text.startsWith(u"An Error Has Occured: "_s));
-    EXPECT_GT(boxes.shown().at(1).text.size(), 22);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(u"Report generation failed!\r\n"_s))
+        << boxes.shown().at(0).text.toStdString();
+    EXPECT_GT(boxes.shown().at(0).text.size(), 27);
     EXPECT_EQ(cell(window.MSFlexGrid1(), 5, 7), u"$300.00"_s);
+    boxes.clear();
 
     QXVfrmBigReportSN summary(client, 1);
     summary.Calculate();
-    ASSERT_EQ(boxes.shown().size(), 3);
-    EXPECT_TRUE(boxes.shown().at(2).text.startsWith(u"An Error Has Occured: "_s));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(u"An Error Has Occured: "_s));
+    EXPECT_EQ(boxes.shown().at(0).title, u"Error."_s);
+    EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::None);
+}
+
+// The monthly report goes by the list it got back: an employee the facade
+// refuses gets an empty list and the report's own failure message.
+TEST_F(NotePortfolioWindows, ARefusedEmployeeGetsTheReportsFailureMessage)
+{
+    addNoteSaleWithPayment();
+    frmMonthlyReport window(client, 999);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Calculate();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, u"Error."_s);
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(u"Report generation failed!\r\n"_s))
+        << boxes.shown().at(0).text.toStdString();
+    EXPECT_TRUE(boxes.shown().at(0).text.contains(u"999"_s));
+    EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::None);
 }
 
 TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesThePickersMonthAndNumbersPages)

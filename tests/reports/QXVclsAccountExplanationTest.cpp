@@ -218,6 +218,22 @@ TEST_F(AccountExplanationTest, NoteAndMiscPaymentsOnOneDayAreTwoRowsMiscFirst)
     EXPECT_EQ(note.at(6), u"150.00"_s);
 }
 
+// A misc payment without a payment date is a payment all the same: its own
+// entry, ahead of the dated ones, counted in what was paid.
+TEST_F(AccountExplanationTest, AMiscPaymentWithoutADateIsItsOwnPaymentRow)
+{
+    addNote();
+    addMisc(u"Late Fee"_s, -15, QDate(2005, 2, 15));
+    addMisc(u"Late Fee"_s, 15, QDate(2005, 2, 15));
+    const QXVclsAccountExplanation explanation = calculate(QDate(2005, 3, 1));
+    const QStringList kinds = forColumn(explanation);
+    ASSERT_EQ(kinds.count(u" Payment"_s), 1) << kinds.join(u'|').toStdString();
+    const QStringList payment = explanation.rows().at(kinds.indexOf(u" Payment"_s));
+    EXPECT_EQ(payment.at(0), u""_s);
+    EXPECT_EQ(payment.at(1), u"15.00"_s);
+    EXPECT_EQ(kinds.indexOf(u" Payment"_s), 1);
+}
+
 TEST_F(AccountExplanationTest, AViewDateBeforeEveryDueShowsTheFirstDueAndEveryPayment)
 {
     addNote();

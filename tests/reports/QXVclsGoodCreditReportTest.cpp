@@ -3,6 +3,7 @@
 #include "CreditBook.h"
 #include "common/RaisedError.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/ScriptedMessageBox.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -162,6 +163,24 @@ TEST_F(GoodCreditReportTest, ANullWhereAFigureIsNeededEndsTheReportWithTheRowsSo
                                   u" = ? WHERE stocknum = 2 AND Number = ?"_s,
                               {kept, c.number});
     }
+}
+
+// A dealership without a location row has nothing to report from: the
+// report ends with the database's no-current-record error.
+TEST_F(GoodCreditReportTest, NoLocationRowEndsTheReportWithTheDatabasesError)
+{
+    connection()->execute(u"DELETE FROM tblLocation"_s);
+    QXVclsGoodCreditReport report;
+    report.ActiveAccounts = true;
+    report.StartDate = QDate(2004, 1, 1);
+    report.EndDate = QDate(2005, 1, 15);
+    try {
+        report.CalculateAll();
+        ADD_FAILURE() << "no error";
+    } catch (const DbException& failure) {
+        EXPECT_EQ(failure.number(), DbException::NoCurrentRecord);
+    }
+    EXPECT_EQ(report.rows(), 0);
 }
 
 TEST_F(GoodCreditReportTest, NoRowDueYetGetsDefinedFigures)

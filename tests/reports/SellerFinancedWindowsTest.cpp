@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -142,7 +143,9 @@ TEST_F(SellerFinancedWindows, EveryActivationOfTheMonthDialogProposesLastMonthAg
     QXVfrmSFTRDialog dialog(client, 1);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const QDate proposed = MonthReportWindow::previousMonth(QDate::currentDate());
+    // Today less one month, the day kept (the month's last day when it has
+    // fewer days).
+    const QDate proposed = QDate::currentDate().addMonths(-1);
     QEvent activated(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&dialog, &activated);
     EXPECT_EQ(dialog.dtpSFTR()->date(), proposed);
@@ -184,6 +187,7 @@ TEST_F(SellerFinancedWindows, FromTheMenuTheCountyRowAndTheReturnLines)
     const auto form = mainForm();
     QStringList headings, county, total, values;
     QString proposedTitle;
+    bool progressShown = false;
     WindowTesting::whenModal("qevFrmReports", [&](QWidget* widget) {
         auto* menu = static_cast<qevFrmReports*>(widget);
         WindowTesting::whenModal("QXVfrmSFTRDialog", [&](QWidget* shown) {
@@ -199,6 +203,7 @@ TEST_F(SellerFinancedWindows, FromTheMenuTheCountyRowAndTheReturnLines)
                     county = row(window->flxSFTR(), 1);
                     total = row(window->flxSFTR(), 2);
                     values = lines(*window);
+                    progressShown = window->prgProgress()->isVisible();
                     saveWindowScreenshot(*window, u"QXVfrmSFTR.png"_s);
                     window->close();
                 });
@@ -214,6 +219,7 @@ TEST_F(SellerFinancedWindows, FromTheMenuTheCountyRowAndTheReturnLines)
     qevClsErrorMsgs errors;
     qevFrmReports::opener()(*form, errors);
     EXPECT_EQ(proposedTitle, u"Seller Finance Tax Report for :"_s);
+    EXPECT_TRUE(progressShown);
     ASSERT_EQ(headings.size(), 13);
     EXPECT_EQ(headings.at(4), u"Taxable Total"_s);
     EXPECT_EQ(headings.at(12), u"Gross Payment"_s);

@@ -120,13 +120,21 @@ TEST(VehiclesSold, TextFormRoundTripsWithAnyText)
     EXPECT_EQ(copy.ToString(), text);
 }
 
-TEST(VehiclesSold, ABadTextIsRefusedAndLeavesTheList)
+// A text is read into a new, empty list: a bad one raises and leaves the
+// items read before the bad field, the earlier items gone.
+TEST(VehiclesSold, ABadTextIsRefusedWithTheItemsReadBeforeIt)
 {
-    VehiclesSold list = listOf({{u"MV"_s, 1}});
-    for (const QString& bad :
-         {u"2%1/1/2024%0%a%b%5%MV%0%v%2020%"_s, u"x%"_s, QString(),
-          u"1%someday%0%a%b%5%MV%0%v%2020%"_s, u"1%1/1/2024%0%a%b%five%MV%0%v%2020%"_s}) {
-        EXPECT_THROW(list.FromString(bad), RaisedError) << bad.toStdString();
-        EXPECT_EQ(list.Count(), 1);
+    const struct {
+        QString text;
+        qint32 left;
+    } cases[] = {{u"2%1/1/2024%0%a%b%5%MV%0%v%2020%"_s, 1},
+                 {u"x%"_s, 0},
+                 {QString(), 0},
+                 {u"1%someday%0%a%b%5%MV%0%v%2020%"_s, 0},
+                 {u"1%1/1/2024%0%a%b%five%MV%0%v%2020%"_s, 0}};
+    for (const auto& c : cases) {
+        VehiclesSold list = listOf({{u"MV"_s, 1}});
+        EXPECT_THROW(list.FromString(c.text), RaisedError) << c.text.toStdString();
+        EXPECT_EQ(list.Count(), c.left) << c.text.toStdString();
     }
 }

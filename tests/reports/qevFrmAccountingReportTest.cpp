@@ -6,6 +6,7 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
 #include "platform/DbConnection.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
@@ -23,8 +24,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QFrame>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -136,7 +137,16 @@ TEST_F(AccountingReportWindowTest, TheAccountReportRemindsThenCalculatesAJournal
         QTest::keyClick(window.cmdPrint(), Qt::Key_Space);
         EXPECT_EQ(boxes.take(), QStringList{QStringLiteral("|Please click calculate to choose "
                                                            "a report")});
+        // The report is written into the grid while the window is busy.
+        QList<bool> busyWhileWritten;
+        const auto watch = QObject::connect(
+            window.MSFlexGrid1()->model(), &QAbstractItemModel::rowsInserted, &window,
+            [&] { busyWhileWritten.append(modMainForm::isBusy(&window)); });
         QTest::mouseClick(window.cmdCalculate(), Qt::LeftButton);
+        QObject::disconnect(watch);
+        EXPECT_FALSE(busyWhileWritten.isEmpty());
+        EXPECT_FALSE(busyWhileWritten.contains(false));
+        EXPECT_FALSE(modMainForm::isBusy(&window));
         EXPECT_FALSE(window.fmeNoReport()->isVisibleTo(&window));
         const QTableWidget& grid = *window.MSFlexGrid1();
         const QStringList types = column(grid, 0);
@@ -168,7 +178,14 @@ TEST_F(AccountingReportWindowTest, TheVehicleValueReportListsACar)
             EXPECT_TRUE(shown->isVisibleTo(&window)) << shown->objectName().toStdString();
         const QTableWidget& grid = *window.MSFlexGrid1();
         EXPECT_NE(grid.property("GridLines").toInt(), 2);
+        QList<bool> busyWhileWritten;
+        const auto watch = QObject::connect(
+            window.MSFlexGrid1()->model(), &QAbstractItemModel::rowsInserted, &window,
+            [&] { busyWhileWritten.append(modMainForm::isBusy(&window)); });
         QTest::mouseClick(window.cmdCalculate(), Qt::LeftButton);
+        QObject::disconnect(watch);
+        EXPECT_FALSE(busyWhileWritten.isEmpty());
+        EXPECT_FALSE(busyWhileWritten.contains(false));
         EXPECT_FALSE(window.fmeNoReport()->isVisibleTo(&window));
         EXPECT_EQ(grid.property("GridLines").toInt(), 2);
         EXPECT_GT(grid.rowCount(), 1);

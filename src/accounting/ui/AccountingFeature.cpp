@@ -25,8 +25,6 @@
 #include "accounting/ui/qevFrmTransaction.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/qevClsErrorMsgs.h"
-#include "parties/OtherNameReceiver.h"
-#include "parties/ui/qevFrmEnterOtherName.h"
 #include "platform/MessageBox.h"
 #include "quickbooks/ui/QuickBooksSyncOpeners.h"
 #include "quickbooks/ui/VoreQuickBooksSyncServices.h"
@@ -37,38 +35,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace AccountingFeatureParts {
 
-// Takes the other name the chooser hands to the check writer.
-class OtherNameTaken final : public OtherNameReceiver {
-public:
-    void receiveOtherName(qint32, std::shared_ptr<qevClsOtherName> other) override
-    {
-        chosen = std::move(other);
-    }
-    std::shared_ptr<qevClsOtherName> chosen;
-};
-
-bool chooseOtherName(qevClsVoreClient& client, qint32 user, QWidget* parent,
-                     std::shared_ptr<qevClsOtherName>& other)
-{
-    OtherNameTaken taken;
-    qevFrmEnterOtherName chooser(client, user, parent);
-    chooser.setAction(1);
-    chooser.setAllowNew(true);
-    chooser.setOther(other);
-    chooser.fromOther();
-    chooser.setPassTo(1);
-    chooser.setReceiver(&taken);
-    chooser.exec();
-    if (!taken.chosen)
-        return false;
-    other = taken.chosen;
-    return true;
-}
-
 // A check of an account's register opened alone in the check writer; the
 // line follows what became of it.
 qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices& services,
                                       JournalPartyChooser* chooser, qevClsPreferences* prefs,
+                                      const AccountingFeature::OtherNameChooser& otherNames,
                                       const AccountingFeature::Finding* finding,
                                       qevClsAccountDetail& line, qint32 shownAccountId,
                                       QWidget* parent)
@@ -83,6 +54,7 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
     }
     {
         qevFrmTransaction window(checks, &services, chooser, prefs, parent);
+        window.otherNameChooser = otherNames;
         window.Transaction = std::move(loaded);
         window.fromTransaction();
         if (finding)
@@ -236,7 +208,7 @@ AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* ch
     DepositChoosers* depositChoosers = windows.depositChoosers;
     FundsFeature::addOpeners(openers, funds);
     openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, finding, funds, deposits,
-                                          depositChoosers, prefs](QWidget* hub) {
+                                          depositChoosers, prefs, otherNames](QWidget* hub) {
         qevFrmAccounts window(services, chooser, hub);
         if (funds)
             window.setDrillDown(
@@ -263,10 +235,11 @@ AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* ch
         if (checks)
             window.setDrillDown(
                 qevClsAccountDetail::Transaction,
-                [&services, chooser, checks, prefs,
+                [&services, chooser, checks, prefs, otherNames,
                  finding](qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
                     return AccountingFeatureParts::openCheck(*checks, services, chooser, prefs,
-                                                             finding, line, shownAccountId, parent);
+                                                             otherNames, finding, line,
+                                                             shownAccountId, parent);
                 });
         window.exec();
     });
@@ -283,10 +256,7 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
         VoreQuickBooksSyncServices sync(form.client(), form.numUserID());
         qevClsVoreClient& client = form.client();
         const qint32 user = form.numUserID();
-        const OtherNameChooser otherNames =
-            [&client, user](QWidget* parent, std::shared_ptr<qevClsOtherName>& other) {
-                return AccountingFeatureParts::chooseOtherName(client, user, parent, other);
-            };
+        const OtherNameChooser otherNames = RegisterPickers::checkOtherName(client, user);
         VoreFindChecksServices search(client);
         AccountingFeature::Finding finding;
         finding.services = &search;

@@ -190,3 +190,23 @@ RegisterPickers::splitLineVehicle(qevClsVoreClient& client, qint32 user, QWidget
         return std::make_shared<TransactionLineVehicle>(lineVehicle(*chosen));
     };
 }
+
+std::function<bool(QWidget*, std::shared_ptr<qevClsOtherName>&)>
+RegisterPickers::checkOtherName(qevClsVoreClient& client, qint32 user)
+{
+    return [&client, user](QWidget* parent, std::shared_ptr<qevClsOtherName>& other) {
+        RegisterPickersParts::TakenOther taken;
+        qevFrmEnterOtherName chooser(client, user, parent);
+        chooser.setAction(1);
+        chooser.setAllowNew(true);
+        chooser.setOther(other);
+        chooser.fromOther();
+        chooser.setPassTo(1);
+        chooser.setReceiver(&taken);
+        chooser.exec();
+        if (!taken.taken)
+            return false;
+        other = taken.taken;
+        return true;
+    };
+}

@@ -7,6 +7,7 @@
 
 class QWidget;
 class TransactionLineVehicle;
+class qevClsOtherName;
 class qevClsVoreClient;
 
 // The program's choosers behind the check register's windows: the payee and
@@ -20,4 +21,8 @@ public:
     // parent the search opens over the active window.
     static std::function<std::shared_ptr<TransactionLineVehicle>()>
     splitLineVehicle(qevClsVoreClient& client, qint32 user, QWidget* parent = nullptr);
+    // The other name a check is paid to, chosen or entered in the other-name
+    // window; false when the window closed without one.
+    static std::function<bool(QWidget*, std::shared_ptr<qevClsOtherName>&)>
+    checkOtherName(qevClsVoreClient& client, qint32 user);
 };

@@ -50,6 +50,7 @@ void RegisterRemovalChecks::editCheck(const std::shared_ptr<qevClsTransaction>& 
     window.Transaction = check;
     window.fromTransaction();
     window.grid()->pickVehicle = RegisterPickers::splitLineVehicle(m_client, m_currentUser());
+    window.otherNameChooser = RegisterPickers::checkOtherName(m_client, m_currentUser());
     // Locked to this one check.
     for (const QString& name :
          {u"cmdPrevious"_s, u"cmdPending"_s, u"cmdNext"_s, u"cmdSaveNew"_s, u"cmdFind"_s})

@@ -73,7 +73,6 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
     m_deal->installEventFilter(this);
     m_memo = new QLineEdit(this);
     m_memo->setObjectName(u"txtMemo"_s);
-    m_memo->setMaxLength(100);
     // The editors float over the cells of the row being edited.
     for (QWidget* editor : std::initializer_list<QWidget*>{m_account, m_amount, m_deal, m_memo})
         editor->raise();
@@ -182,9 +181,12 @@ void qevCtrlCheckGrid::cellClicked(int row)
         // The row left is committed with the account its Account cell names.
         takeAccountNamed(cellTexts(before).value(0));
     const int selected = m_rows.select(row);
+    // A click below the lines lands on the first empty row; when that row
+    // is not the one edited, the edited one is committed all the same.
+    const bool committed = selected != before;
     refreshCells(true);
     // A row left shows its amount with two decimals.
-    if (row == selected && selected != before && before <= m_rows.lineCount()) {
+    if (committed && before <= m_rows.lineCount()) {
         const double left = m_rows.check().list().item(before)->amount;
         if (left != 0)
             m_grid->setItem(before - 1, 1, new QTableWidgetItem(checkGridAmountText(left)));
@@ -198,9 +200,9 @@ void qevCtrlCheckGrid::cellClicked(int row)
     placeEditors();
     // A row left writes the check total from the lines, whether or not it
     // came out as it was, and the host hears of it.
-    if (row == selected && selected != before)
+    if (committed)
         emit TotalChanged();
-    if (row == selected) {
+    if (row == selected || committed) {
         focusColumn(m_column);
         emit RowSelected();
     }

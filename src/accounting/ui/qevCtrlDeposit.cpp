@@ -292,7 +292,7 @@ void qevCtrlDeposit::place(int row)
     const QString name = cell(row, accountColumn);
     const auto account = name.isEmpty() ? nullptr : m_account->acct(name);
     if (account)
-        m_account->selectItem(account->id, true, false);
+        m_account->setListIndex(account->ListPosition);
     else if (name.isEmpty())
         m_account->setListIndex(-1);
     const QString amount = cell(row, amountColumn);

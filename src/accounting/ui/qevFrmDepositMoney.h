@@ -118,6 +118,10 @@ private:
     void applyCardSurplusRule();
     void checkCardAmount();
     void showRemoveFrame(bool shown);
+    // The entry in the grid's current row becomes the selection.
+    void takeSelection();
+    // The notice covers the grid while nothing is loaded or a removal works.
+    void showNotice(bool shown);
     // The selected entry's position is still one of the deposit's entries.
     bool selectionListed() const;
     bool cards() const;

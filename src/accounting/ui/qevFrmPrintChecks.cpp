@@ -125,7 +125,7 @@ void qevFrmPrintChecks::loadChecks()
     int row = 0;
     for (const auto& check : *checks) {
         ++row;
-        m_grid->letTextMatrix(row, 1, ValueText::fromDate(check->transactiondate.date()));
+        m_grid->letTextMatrix(row, 1, ValueText::fromDateTime(check->transactiondate));
         m_grid->letTextMatrix(row, 2, check->Payee());
         m_grid->letTextMatrix(row, 3, ValueText::fromDouble(check->total()));
     }
@@ -172,53 +172,26 @@ void qevFrmPrintChecks::okClicked()
         return;
     modMainForm::beginBusy(this);
     const qint32 first = qint32(fuvModMath::roundTo(m_number->value(), 0));
-    std::vector<std::shared_ptr<qevClsTransaction>> ticked;
-    for (qint32 row = 1; row <= checks->Count(); ++row) {
-        if (m_grid->Checked(row))
-            ticked.push_back(checks->item(row));
+    for (qint32 row = checks->Count(); row >= 1; --row) {
+        if (!m_grid->Checked(row))
+            checks->Remove(row);
     }
-    // Printed checks are numbered in, and relisted from, the account they
-    // are drawn on; with none ticked the list turns to the account chosen.
-    const auto chosen = m_account->acct();
-    const qint32 accountId =
-        !ticked.empty() ? ticked.front()->account().id : (chosen ? chosen->id : -1);
-    QStringList numbers;
-    for (size_t index = 0; index < ticked.size(); ++index)
-        numbers.append(QString::number(first + qint32(index)));
+    for (qint32 position = 1; position <= checks->Count(); ++position) {
+        const auto& check = checks->item(position);
+        check->CheckNumber = QString::number(first + position - 1);
+        check->toPrint = false;
+    }
     qevClsErrorMsgs errmsgs;
-    const QStringList taken =
-        ticked.empty() ? QStringList() : m_services.checkNumbersInUse(accountId, numbers, errmsgs);
-    if (!taken.isEmpty() || errmsgs.Count() > 0) {
-        // A number on paper twice would make two checks of one number.
-        modMainForm::endBusy(this);
-        MessageBox::error(errmsgs.Count() > 0
-                              ? errmsgs.Display()
-                              : u"These check numbers are already used for this account: "_s +
-                                    taken.join(u", "_s));
-        return;
+    if (checks->Count() > 0) {
+        print(std::vector<std::shared_ptr<qevClsTransaction>>(checks->begin(), checks->end()));
+        // Closing the preview is taken as the checks having printed: they
+        // are saved with their numbers and the list turns to those still due.
+        if (!m_services.updateChecks(*checks, errmsgs))
+            MessageBox::error(errmsgs.Display());
+    } else {
+        const auto chosen = m_account->acct();
+        refetch(chosen ? chosen->id : -1);
     }
-    if (!ticked.empty()) {
-        std::vector<std::shared_ptr<qevClsTransaction>> numbered;
-        for (size_t index = 0; index < ticked.size(); ++index) {
-            auto copy = std::make_shared<qevClsTransaction>();
-            copy->copy(*ticked.at(index));
-            copy->CheckNumber = numbers.at(qsizetype(index));
-            numbered.push_back(copy);
-        }
-        print(numbered);
-        // Only checks that came out of the printer leave the list.
-        if (MessageBox::show(u"Did all checks print correctly?"_s, QString(),
-                             MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes) {
-            qevClsTransactionList printed;
-            for (const auto& check : numbered) {
-                check->toPrint = false;
-                printed.addTransaction(*check);
-            }
-            if (!m_services.updateChecks(printed, errmsgs))
-                MessageBox::error(errmsgs.Display());
-        }
-    }
-    refetch(accountId);
     loadChecks();
     modMainForm::endBusy(this);
 }

@@ -161,8 +161,8 @@ void qevFrmTransaction::findClicked()
     const auto chosen = m_account->ListIndex() == -1 ? nullptr : m_account->acct();
     if (!chosen)
         return;
-    // Both pickers list the same accounts; the account is the one to match.
-    bank.selectItem(chosen->id, true, false);
+    // Both pickers list the same accounts in the same order.
+    bank.setListIndex(m_account->ListIndex());
     if (foundChecks->Count() > 0 && chosen->id == acctid) {
         for (const auto& [date, box] :
              {std::pair{minDate, window.minDateBox()}, std::pair{maxDate, window.maxDateBox()}}) {

@@ -248,9 +248,9 @@ void fuvFrmPrintContract::selectPrinter()
 {
     const QStringList installed = m_printers.installed();
     if (installed.isEmpty()) {
-        MessageBox::show(QStringLiteral("Unable to locate any printers.  "),
-                         QStringLiteral("No Printer Available"));
-        // The contract can still be previewed and printed to a PDF file.
+        // Printing to a PDF file is always there, so a machine without a
+        // printer is nothing to tell: the contract is previewed and Print
+        // asks for the file.
         m_noPrinter = true;
         layoutPreview();
         return;

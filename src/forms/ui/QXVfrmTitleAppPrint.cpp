@@ -70,6 +70,7 @@ void QXVfrmTitleAppPrint::activated()
 void QXVfrmTitleAppPrint::edit()
 {
     m_info.fillLienHolder(m_form);
+    activateOnReturn();
     m_info.exec();
     drawPreview();
 }

@@ -11,13 +11,15 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class ScannedFormBlank;
+class ScannedFormScroller;
 
 // The window a scanned form is shown and printed from: the page (form image
 // and data) in a preview picture that zooms in steps of 0.1 and is dragged
-// with the mouse inside a frame that follows the window's size, and a Print
-// button that prints the same drawing through the print dialog, scaled to
-// the printer page. The forms differ in what they write and in their extra
-// controls.
+// with the mouse (or scrolled with the frame's bars and the mouse wheel when
+// it is larger than the frame) inside a frame that follows the window's
+// size, and a Print button that prints the same drawing through the print
+// dialog, scaled to the printer page. The forms differ in what they write
+// and in their extra controls.
 class ScannedFormWindow : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +46,7 @@ public:
 
     QLabel* picture() const { return m_picture; }
     QWidget* frame() const { return m_frame; }
+    ScannedFormScroller* scroller() const { return m_scroller; }
     QPushButton* zoomInButton() const { return m_cmbZoomin; }
     QPushButton* zoomOutButton() const { return m_cmbZoomout; }
     QPushButton* printButton() const { return m_cmbPrint; }
@@ -58,8 +61,14 @@ protected:
     // Writes the fields of the page side (0 front) in image pixels.
     virtual void drawFields(ScannedFormPainter& painter, int pageSide) = 0;
     virtual const QImage& formImage(int pageSide) const;
-    // Activation: draws; the forms add their own steps.
+    // Activation: draws; the forms add their own steps. It runs when the
+    // window is shown and when it comes back from one of the program's own
+    // forms it opened (announced by activateOnReturn), not when it comes
+    // back from its print dialog, its message boxes or another program.
     virtual void activated();
+    // The next activation runs the activation steps: the window is about to
+    // open one of the program's own forms.
+    void activateOnReturn() { m_activationDue = true; }
     // A print dialog the user cancelled: the preview is left as it was.
     virtual void printCancelled() {}
     // Places the controls for an outer size in pixels.
@@ -93,4 +102,6 @@ private:
     QPushButton* m_cmbPrint = nullptr;
     QProgressBar* m_progress = nullptr;
     QTimer* m_timer = nullptr;
+    bool m_activationDue = false;
+    ScannedFormScroller* m_scroller = nullptr;
 };

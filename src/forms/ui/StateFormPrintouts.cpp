@@ -21,28 +21,21 @@
 
 namespace StateFormPrintoutsParts {
 
-// The deal the results window hands on while a form's search runs, under
-// one results code or as the main window's deal; whatever was registered
-// before is put back when the search ends.
-class FormPick final : public DealReceiver, public MainDealReceiver {
+// The deal the results window hands on under one results code while a
+// form's search runs; whatever was registered before is put back when the
+// search ends.
+class FormPick final : public DealReceiver {
 public:
     explicit FormPick(qint32 resultsAction) : m_action(resultsAction)
     {
         RecordPickerTargets& targets = RecordPickerTargets::program();
-        if (m_action > 0) {
-            m_dealBefore = targets.deals.value(m_action);
-            targets.deals.insert(m_action, this);
-        } else {
-            m_mainBefore = targets.mainWindow;
-            targets.mainWindow = this;
-        }
+        m_dealBefore = targets.deals.value(m_action);
+        targets.deals.insert(m_action, this);
     }
     ~FormPick() override
     {
         RecordPickerTargets& targets = RecordPickerTargets::program();
-        if (m_action <= 0)
-            targets.mainWindow = m_mainBefore;
-        else if (m_dealBefore)
+        if (m_dealBefore)
             targets.deals.insert(m_action, m_dealBefore);
         else
             targets.deals.remove(m_action);
@@ -51,16 +44,12 @@ public:
     FormPick& operator=(const FormPick&) = delete;
 
     void receiveDeal(qint32, std::shared_ptr<qevClsDeal> chosen) override { deal = chosen; }
-    qevClsDeal& mainDeal() override { return m_scratch; }
-    void receiveDeal(std::shared_ptr<qevClsDeal> chosen) override { deal = chosen; }
 
     std::shared_ptr<qevClsDeal> deal;
 
 private:
     qint32 m_action;
     DealReceiver* m_dealBefore = nullptr;
-    MainDealReceiver* m_mainBefore = nullptr;
-    qevClsDeal m_scratch;
 };
 
 // A caller's deal for a window that keeps it only while it is open.
@@ -94,33 +83,34 @@ QString StateFormPrintouts::currentLocation() const
 }
 
 std::shared_ptr<const qevClsDeal> StateFormPrintouts::pick(qint32 findAction, qint32 resultsAction,
-                                                           const QString& purpose,
                                                            const Preset& preset)
 {
     qevFrmMainForm* form = m_mainForm ? m_mainForm() : nullptr;
     if (!form)
         return nullptr;
     StateFormPrintoutsParts::FormPick kept(resultsAction);
-    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form->client());
-    RecordPickerServices services(form->client());
-    qevFrmQueriesFindVehicle finder(*search, services, form);
-    finder.setAction(findAction);
-    finder.numUser = form->numUserID();
-    finder.hidePrices = form->hidePrices();
-    if (preset)
-        preset(finder);
-    // Without a purpose the finder keeps its own caption.
-    if (!purpose.isEmpty())
-        finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
-    finder.exec();
+    search(*form, findAction, preset);
     if (!kept.deal || kept.deal->stocknum() == -1)
         return nullptr;
     return kept.deal;
 }
 
+void StateFormPrintouts::search(qevFrmMainForm& form, qint32 findAction, const Preset& preset)
+{
+    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
+    RecordPickerServices services(form.client());
+    qevFrmQueriesFindVehicle finder(*search, services, &form);
+    finder.setAction(findAction);
+    finder.numUser = form.numUserID();
+    finder.hidePrices = form.hidePrices();
+    if (preset)
+        preset(finder);
+    finder.exec();
+}
+
 std::shared_ptr<const qevClsDeal> StateFormPrintouts::pickSoldDeal()
 {
-    return pick(titleAppFind, titleAppResults, QString(), [](qevFrmQueriesFindVehicle& finder) {
+    return pick(titleAppFind, titleAppResults, [](qevFrmQueriesFindVehicle& finder) {
         finder.allowSoldVehiclesOnly();
         StateFormPrintoutsParts::presetServerSearch(finder);
     });
@@ -130,9 +120,13 @@ std::shared_ptr<const qevClsDeal> StateFormPrintouts::pickStickerDeal()
 {
     // The results window hands the choice to the main window's deal, and the
     // sticker takes whatever that deal is once the search has closed.
-    if (auto chosen = pick(stickerFind, 0, QStringLiteral("Window Sticker"), {}))
-        m_mainDeal = std::move(chosen);
-    return m_mainDeal;
+    qevFrmMainForm* form = m_mainForm ? m_mainForm() : nullptr;
+    if (!form)
+        return nullptr;
+    search(*form, stickerFind, {});
+    auto shown = std::make_shared<qevClsDeal>();
+    shown->copy(form->deal());
+    return shown;
 }
 
 void StateFormPrintouts::printTitleApp(std::shared_ptr<const qevClsDeal> deal,
@@ -216,7 +210,7 @@ MainFormFeatures::Opener StateFormPrintouts::titleAppButton()
 MainFormFeatures::Opener StateFormPrintouts::buyersGuideButton()
 {
     return [this](qevFrmMainForm&, qevClsErrorMsgs&) {
-        const auto deal = pick(buyersGuideFind, buyersGuideResults, QString(),
+        const auto deal = pick(buyersGuideFind, buyersGuideResults,
                                [](qevFrmQueriesFindVehicle& finder) {
                                    StateFormPrintoutsParts::presetServerSearch(finder);
                                    finder.options.optIngnore0 = true;
@@ -230,7 +224,7 @@ MainFormFeatures::Opener StateFormPrintouts::buyersGuideButton()
 MainFormFeatures::Opener StateFormPrintouts::repoAffidavitButton()
 {
     return [this](qevFrmMainForm&, qevClsErrorMsgs&) {
-        const auto deal = pick(repoAffidavitFind, repoAffidavitResults, QString(),
+        const auto deal = pick(repoAffidavitFind, repoAffidavitResults,
                                [](qevFrmQueriesFindVehicle& finder) {
                                    StateFormPrintoutsParts::presetServerSearch(finder);
                                    finder.options.optIngnore0 = true;

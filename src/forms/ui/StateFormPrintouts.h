@@ -61,7 +61,9 @@ private:
     // The deal the results window hands on under the results code; nullptr
     // when nothing was chosen.
     std::shared_ptr<const qevClsDeal> pick(qint32 findAction, qint32 resultsAction,
-                                           const QString& purpose, const Preset& preset);
+                                           const Preset& preset);
+    // The vehicle search of the action, over the main window.
+    static void search(qevFrmMainForm& form, qint32 findAction, const Preset& preset);
     std::shared_ptr<const qevClsDeal> pickSoldDeal();
     std::shared_ptr<const qevClsDeal> pickStickerDeal();
     QWidget* parentWindow() const;
@@ -70,6 +72,5 @@ private:
     MainForm m_mainForm;
     // The main window's deal as the window-sticker searches hand it on;
     // null until one is chosen.
-    std::shared_ptr<const qevClsDeal> m_mainDeal;
     BuyersGuideForm::Warranty m_warranty;
 };

@@ -156,7 +156,7 @@ void qevFrmTitleInfo::build()
                          QStringLiteral("1%  (Diesel Vehicles 1997 and Newer > 14000 lbs)"), 800);
     auto* located = new QGroupBox(QStringLiteral("Vehicle Physical Location"), this);
     located->setObjectName(QStringLiteral("fmePhysicalLoc"));
-    located->setGeometry(px(4560), px(2460), px(4400), px(780));
+    located->setGeometry(px(4560), px(2520), px(4400), px(780));
     label(located, QStringLiteral("City, State Zip"), 120, 330, 1400);
     m_txtPhysicalLocation = textBox(located, "txtPhysicalLocation", 1560, 330, 2700);
     label(this, QStringLiteral("Tax Paid To State"), 4560, 3360, 1800);

@@ -70,12 +70,14 @@ bool QXVfrmAccountQuery::showAccount()
         label->clear();
     if (rows > 1) {
         show();
-        MessageBox::error(LetterPrintRules::errorPrefix() + u"Error: more than one match!"_s);
+        MessageBox::show(LetterPrintRules::errorPrefix() + u"Error: more than one match!"_s,
+                         u"Error."_s);
         return true;
     }
     if (rows == 0) {
         close();
-        MessageBox::error(LetterPrintRules::errorPrefix() + u"Error: less than one match!"_s);
+        MessageBox::show(LetterPrintRules::errorPrefix() + u"Error: less than one match!"_s,
+                         u"Error."_s);
         return false;
     }
     const std::unique_ptr<Recordset> row = LetterAccount::search(m_chain->stockNumber);

@@ -123,8 +123,11 @@ void QXVfrmLetterEditor::build()
     m_fieldTypes->setGeometry(fuvModControls::twipsToPixelsX(1580), 0,
                               fuvModControls::twipsToPixelsX(1900),
                               fuvModControls::twipsToPixelsY(1400));
-    connect(m_fieldTypes, &QListWidget::currentTextChanged, this,
-            [this](const QString& code) { m_page.fieldType = code; });
+    // The entry chosen, not the one the focus merely stands on.
+    connect(m_fieldTypes, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = m_fieldTypes->selectedItems();
+        m_page.fieldType = chosen.isEmpty() ? QString() : chosen.first()->text();
+    });
     m_bottomDistances.append({m_fieldTypes, 1535});
 
     const auto check = [this](const QString& name, const QString& caption, double distance,

@@ -9,6 +9,7 @@
 #include "letters/LetterMerge.h"
 #include "letters/LetterMergeData.h"
 #include "letters/LetterPrintRules.h"
+#include "letters/LetterTemplates.h"
 #include "letters/ui/PreviewLetterSurface.h"
 #include "letters/ui/QXVfrmBodyText.h"
 #include "platform/MessageBox.h"
@@ -20,6 +21,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPrinter>
@@ -128,12 +130,18 @@ bool QXVfrmLetterPrint::showLetterModeless()
     return true;
 }
 
+QString QXVfrmLetterPrint::templatePath() const
+{
+    const QFileInfo named(letterFile);
+    return LetterTemplates::find(named.path(), named.fileName());
+}
+
 bool QXVfrmLetterPrint::activate(bool readTemplate)
 {
     const bool blank = LetterPrintRules::takesBodyText(letterFile);
     m_addBodyText->setVisible(blank);
     if (readTemplate && !(blank && !BodyText.isEmpty()))
-        fuvModControls::loadLetterFile(letterFile, m_layout);
+        fuvModControls::loadLetterFile(templatePath(), m_layout);
     if (!m_layout.valid) {
         if (isVisible())
             reject();
@@ -218,7 +226,7 @@ void QXVfrmLetterPrint::addBodyText()
 
 void QXVfrmLetterPrint::layoutBodyText()
 {
-    fuvModControls::loadLetterFile(letterFile, m_layout);
+    fuvModControls::loadLetterFile(templatePath(), m_layout);
     if (!activate(false))
         return;
     PreviewLetterSurface surface(*m_preview);

@@ -73,6 +73,9 @@ protected:
 
 private:
     void build();
+    // The template file of letterFile, its name matched without regard to
+    // case in its folder.
+    QString templatePath() const;
     // The window's activation: reads and merges the letter afresh; false
     // (after the reader's message) when the template cannot be read.
     bool activate(bool readTemplate = true);

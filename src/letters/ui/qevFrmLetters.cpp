@@ -11,7 +11,6 @@
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
-#include "letters/LetterTemplates.h"
 #include "letters/ui/BrokenCaptionButton.h"
 #include "letters/ui/QXVfrmBadCheckInfo.h"
 #include "letters/ui/QXVfrmLetterEditor.h"
@@ -21,6 +20,7 @@
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -264,8 +264,9 @@ void qevFrmLetters::run(const Action& action)
         return;
     }
     default:
-        printTemplate(action,
-                      LetterTemplates::find(DataFolder::current().lettersFolder(), action.letter));
+        // The letter keeps the template's own name; the file is matched
+        // without regard to case when it is opened.
+        printTemplate(action, QDir(DataFolder::current().lettersFolder()).filePath(action.letter));
     }
 }
 

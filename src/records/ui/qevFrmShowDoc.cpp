@@ -232,7 +232,9 @@ void qevFrmShowDoc::findDoc()
     criteria.soldAfter = EmptyDates::noDate();
     {
         qevfrmDocCriteria window(criteria, OKSearchDoc, this);
+        setBusy(true);
         window.exec();
+        setBusy(false);
     }
     if (!OKSearchDoc) {
         MessageBox::show(QStringLiteral("Search Canceled."), QStringLiteral("Canceled"));
@@ -255,7 +257,9 @@ void qevFrmShowDoc::findDoc()
         DocID = rows.first().docTypeId;
     } else {
         qevfrmChooseDocs chooser(rows, stocknum, DocID, OKSearchDoc, this);
+        setBusy(true);
         chooser.exec();
+        setBusy(false);
         if (!OKSearchDoc) {
             MessageBox::show(QStringLiteral("file download aborted."), QStringLiteral("Aborted."));
             return;
@@ -278,8 +282,7 @@ void qevFrmShowDoc::findDoc()
         return;
     }
     m_lblDownloading->show();
-    m_busy = true;
-    setCursor(Qt::WaitCursor);
+    setBusy(true);
     qevClsErrorMsgs errmsgs;
     if (!m_client.getDoc(document, errmsgs) || !document.addPictureToDirectory()) {
         MessageBox::show(QStringLiteral("Error occurred, document could not be loaded. ") +
@@ -288,9 +291,17 @@ void qevFrmShowDoc::findDoc()
     } else {
         showDocument(path);
     }
-    unsetCursor();
-    m_busy = false;
+    setBusy(false);
     m_lblDownloading->hide();
+}
+
+void qevFrmShowDoc::setBusy(bool busy)
+{
+    m_busy = busy;
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
 }
 
 void qevFrmShowDoc::ShowDoc(Target target)

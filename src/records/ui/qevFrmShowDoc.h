@@ -73,6 +73,9 @@ private:
     // printable part; without a printer the user may choose a PDF file.
     void printPicture(const QImage& picture);
     double pixelsPerTwip() const;
+    // While busy the buttons do nothing, the window does not close and the
+    // pointer is the hourglass.
+    void setBusy(bool busy);
 
     qevClsVoreClient& m_client;
     qint32 m_user;

@@ -160,7 +160,10 @@ bool qevfrmDocCriteria::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         auto* box = static_cast<QLineEdit*>(watched);
         const bool control = key->modifiers() & Qt::ControlModifier;
-        if (key->key() == Qt::Key_Backspace ||
+        // Tab, Backtab and Escape are no typed characters: they move the
+        // focus and close the window as everywhere.
+        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
+            key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape ||
             (control && (key->key() == Qt::Key_C || key->key() == Qt::Key_P)))
             return QDialog::eventFilter(watched, event);
         const QString text = key->text();

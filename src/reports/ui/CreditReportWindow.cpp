@@ -10,6 +10,7 @@
 #include "reports/ui/QXVfrmCreditFilter.h"
 
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -124,6 +125,15 @@ void CreditReportWindow::EditFilter()
     Calculate();
 }
 
+void CreditReportWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    ReportWindow::keyPressEvent(event);
+}
+
 bool CreditReportWindow::calculateBusy(const std::function<bool(qevClsErrorMsgs&)>& operation,
                                        const std::function<void()>& fill,
                                        bool messagesOnNextLine)
@@ -134,9 +144,10 @@ bool CreditReportWindow::calculateBusy(const std::function<bool(qevClsErrorMsgs&
     if (succeeded)
         fill();
     else
-        MessageBox::error(QStringLiteral("An Error Has Occured: ") +
-                          (messagesOnNextLine ? QStringLiteral("\r\n") : QString()) +
-                          errors.Display());
+        MessageBox::show(QStringLiteral("An Error Has Occured: ") +
+                             (messagesOnNextLine ? QStringLiteral("\r\n") : QString()) +
+                             errors.Display(),
+                         QStringLiteral("Error."));
     modMainForm::endBusy(this);
     return succeeded;
 }

@@ -65,6 +65,8 @@ protected:
     QString titleMonth() const;
 
     void placeControls(int width, int height) override;
+    // The window has no cancel button: a stray Escape closes nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QDateEdit* m_picker = nullptr;

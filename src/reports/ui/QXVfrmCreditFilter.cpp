@@ -8,6 +8,7 @@
 #include "reports/ui/CreditReportWindow.h"
 
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,6 +159,15 @@ void QXVfrmCreditFilter::loadBadDefaults()
     qevClsReportDefaults defaults;
     defaults.fromDB();
     setBoxes(defaults.BadMaxPayments(), defaults.BadMaxLateDays(), defaults.BadMaxMonths());
+}
+
+void QXVfrmCreditFilter::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void QXVfrmCreditFilter::OK()

@@ -37,6 +37,10 @@ public:
 
     void OK();
 
+protected:
+    // The dialog has no Cancel button: a stray Escape closes nothing.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void setBoxes(int payments, int days, int months);
 

@@ -390,7 +390,6 @@ qint32 QXVfrmLateExplanationResults::actingUser() const
 
 void QXVfrmLateExplanationResults::tell(const std::function<void()>& box)
 {
-    m_skipActivation = true;
     box();
 }
 
@@ -405,24 +404,22 @@ void QXVfrmLateExplanationResults::LoadAccount()
     explanation.ViewDate = m_date->date();
     explanation.setToday(m_today);
     qevClsErrorMsgs errors;
-    m_skipActivation = true;
-    const bool loaded = runReport(
+    runReport(
         [this, &explanation](qevClsErrorMsgs& list) {
             return client().viewAccountSheet(actingUser(), explanation, list);
         },
-        errors);
-    if (!loaded)
-        return;
-    m_skipActivation = false;
-    TableWidgetGridSink sink(MSFlexGrid1());
-    explanation.FillGrid(sink);
-    showHeader(explanation);
-    QXVmodReports::sizeGridColumns(sink, 0);
-    shadeFixedCells();
-    // The statement opens at its first row and column.
-    MSFlexGrid1()->setCurrentCell(0, 0);
-    MSFlexGrid1()->scrollToTop();
-    MSFlexGrid1()->horizontalScrollBar()->setValue(0);
+        errors, false,
+        [this, &explanation] {
+            TableWidgetGridSink sink(MSFlexGrid1());
+            explanation.FillGrid(sink);
+            showHeader(explanation);
+            QXVmodReports::sizeGridColumns(sink, 0);
+            shadeFixedCells();
+            // The statement opens at its first row and column.
+            MSFlexGrid1()->setCurrentCell(0, 0);
+            MSFlexGrid1()->scrollToTop();
+            MSFlexGrid1()->horizontalScrollBar()->setValue(0);
+        });
 }
 
 void QXVfrmLateExplanationResults::showHeader(const QXVclsAccountExplanation& explanation)
@@ -695,23 +692,13 @@ void QXVfrmLateExplanationResults::chooseNote(NotesPart& part, bool isComment)
     }
 }
 
-bool QXVfrmLateExplanationResults::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        if (m_skipActivation)
-            m_skipActivation = false;
-        else
-            LoadAccount();
-    }
-    return ReportWindow::event(event);
-}
-
+// The window opens none of the program's own windows, so the one
+// activation that loads the account is its showing; coming back from its
+// own boxes and dialogs or from another program loads nothing again.
 void QXVfrmLateExplanationResults::showEvent(QShowEvent* event)
 {
     ReportWindow::showEvent(event);
     LoadAccount();
-    // The activation that follows the showing finds the account loaded.
-    m_skipActivation = true;
 }
 
 bool QXVfrmLateExplanationResults::eventFilter(QObject* watched, QEvent* event)

@@ -82,7 +82,6 @@ public:
 
 protected:
     void placeControls(int width, int height) override;
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -132,7 +131,4 @@ private:
     std::unique_ptr<qevClsCommentList> m_commentList;
     std::unique_ptr<qevClsAlertList> m_alertList;
     QDate m_today = QDate::currentDate();
-    // A box of the window's own takes the activation away; its return is no
-    // reason to compute the account again.
-    bool m_skipActivation = false;
 };

@@ -210,11 +210,10 @@ void QXVfrmLateReport::build()
     m_printLetters->setEnabled(false);
     for (WrappedCaptionButton* button : {m_create, m_print, m_printLetters})
         button->setAutoDefault(false);
-    // Only the surface the letters are painted on; not a place to read them,
-    // so it stays out of sight instead of sitting over the grid's headings.
+    // The surface the letters are painted on, small among the lower
+    // controls; not a place to read them.
     m_preview = new fuvCtlPrintPreview(this);
     m_preview->setObjectName(QStringLiteral("fuvCtlPrintPreview1"));
-    m_preview->hide();
     for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
         label->setWordWrap(true);
     for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
@@ -299,16 +298,15 @@ void QXVfrmLateReport::CreateReport()
     report.MinDaysLate = wholeDays(m_minDaysLate->value());
     report.MinDaysSinceLastPmt = wholeDays(m_minSincePayment->value());
     qevClsErrorMsgs errors;
-    if (runReport(
-            [this, &report](qevClsErrorMsgs& list) {
-                return client().getLateREport(user(), report, list);
-            },
-            errors)) {
-        TableWidgetGridSink sink(grid);
-        report.FillGrid(sink);
-        sortByDaysBehind();
-        grid->setCurrentCell(0, 0);
-    }
+    runReport([this, &report](
+                  qevClsErrorMsgs& list) { return client().getLateREport(user(), report, list); },
+              errors, false,
+              [this, grid, &report] {
+                  TableWidgetGridSink sink(grid);
+                  report.FillGrid(sink);
+                  sortByDaysBehind();
+                  grid->setCurrentCell(0, 0);
+              });
     // The columns take the widths of the texts they now hold.
     placeAgain();
     if (grid->rowCount() >= 2) {
@@ -438,6 +436,8 @@ void QXVfrmLateReport::placeControls(int width, int height)
                                                             m_minAmount, m_minSincePayment})
         top(control, h - 1860);
     top(m_print, h - 1505);
+    // Below the amount box, above the days box, clear of the grid.
+    m_preview->move(twipsToPixelsX(1860), twipsToPixelsY(h - 1500));
     for (QWidget* control : std::initializer_list<QWidget*>{m_printLetters, m_daysLabel,
                                                             m_dateLabel, m_picker, m_minDaysLate})
         top(control, h - 1140);

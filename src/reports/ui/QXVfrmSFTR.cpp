@@ -119,7 +119,6 @@ QXVfrmSFTR::QXVfrmSFTR(qevClsVoreClient& client, qint32 user, QWidget* parent)
         m_values[i]->setObjectName(QString::fromLatin1(lines.at(i).value));
         m_values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    prgProgress()->hide();
     setTabOrder(flxSFTR(), m_print);
     connect(m_print, &QPushButton::clicked, this, [this] { Print(); });
     sizeInside(kInsideWidth, kInsideHeight);

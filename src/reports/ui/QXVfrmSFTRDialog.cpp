@@ -30,6 +30,11 @@ QXVfrmSFTRDialog::QXVfrmSFTRDialog(qevClsVoreClient& client, qint32 user, QWidge
 
 QXVfrmSFTRDialog::~QXVfrmSFTRDialog() = default;
 
+QDate QXVfrmSFTRDialog::proposedDate(const QDate& today) const
+{
+    return today.addMonths(-1);
+}
+
 void QXVfrmSFTRDialog::setSpanish()
 {
     setWindowTitle(QStringLiteral("Reporte de Impuesto por Financiamiento"));

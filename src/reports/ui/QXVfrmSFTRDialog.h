@@ -19,6 +19,8 @@ public:
 protected:
     void showReport(const QDate& picked) override;
     void setSpanish() override;
+    // Today less one month.
+    QDate proposedDate(const QDate& today) const override;
 
 private:
     QLabel* m_title = nullptr;

@@ -41,13 +41,18 @@ void ReportMonthDialog::placeAt(QWidget* control, int left, int top, int width, 
                          twipsToPixelsY(height));
 }
 
+QDate ReportMonthDialog::proposedDate(const QDate& today) const
+{
+    return MonthReportWindow::previousMonth(today);
+}
+
 bool ReportMonthDialog::event(QEvent* event)
 {
     // Proposed once unless the dialog asks for every activation: otherwise a
     // later activation (the report window closing) keeps the month picked.
     if (event->type() == QEvent::WindowActivate && (m_everyActivation || !m_proposed)) {
         m_proposed = true;
-        m_picker->setDate(MonthReportWindow::previousMonth(QDate::currentDate()));
+        m_picker->setDate(proposedDate(QDate::currentDate()));
         if (LanguageSwitch::isSpanish())
             setSpanish();
     }

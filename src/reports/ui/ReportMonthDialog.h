@@ -40,6 +40,8 @@ protected:
     // The month before today's is proposed again, with the user's language,
     // at every activation instead of the first only.
     void proposeOnEveryActivation() { m_everyActivation = true; }
+    // The date the picker proposes: the first of the month before today's.
+    virtual QDate proposedDate(const QDate& today) const;
 
     bool event(QEvent* event) override;
 

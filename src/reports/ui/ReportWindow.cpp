@@ -89,9 +89,10 @@ bool ReportWindow::runReport(const std::function<bool(qevClsErrorMsgs&)>& operat
     if (succeeded && fill)
         fill();
     if (!succeeded)
-        MessageBox::error(QStringLiteral("An Error Has Occured: ") +
-                          (messagesOnNextLine ? QStringLiteral("\r\n") : QString()) +
-                          errors.Display());
+        MessageBox::show(QStringLiteral("An Error Has Occured: ") +
+                             (messagesOnNextLine ? QStringLiteral("\r\n") : QString()) +
+                             errors.Display(),
+                         QStringLiteral("Error."));
     modMainForm::endBusy(this);
     return succeeded;
 }

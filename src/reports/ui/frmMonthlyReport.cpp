@@ -74,13 +74,18 @@ bool frmMonthlyReport::calculateReport(const QDate&, qevClsErrorMsgs& errors)
     // out its month from it.
     m_list = std::make_unique<QXVclsLocReportList>();
     m_list->setRDate(dtpReportStart()->date());
-    return client().getLocReport(user(), *m_list, errors);
+    // The report goes by the list it got back: an empty one, whatever the
+    // reason, is the report's own failure; a failure that left rows behind
+    // is told as the error it was.
+    const bool answered = client().getLocReport(user(), *m_list, errors);
+    return answered || m_list->Count() == 0;
 }
 
 bool frmMonthlyReport::fillGrid(GridSink& grid, const qevClsErrorMsgs& errors)
 {
     if (m_list->Count() == 0) {
-        MessageBox::error(QStringLiteral("Report generation failed!\r\n") + errors.Display());
+        MessageBox::show(QStringLiteral("Report generation failed!\r\n") + errors.Display(),
+                         QStringLiteral("Error."));
         return false;
     }
     m_list->addToGrid(grid);

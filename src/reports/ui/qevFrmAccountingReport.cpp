@@ -216,32 +216,36 @@ void qevFrmAccountingReport::Calculate()
     qevClsErrorMsgs errors;
     if (m_reportType == AccountReport) {
         std::unique_ptr<qevClsAccountReport> report;
-        const bool built = runReport(
+        runReport(
             [&](qevClsErrorMsgs& list) {
                 report = client().getAccountReport(from, to, accountId, list);
                 return list.isEmpty();
             },
-            errors);
-        if (built && report)
-            showReport([this, &report] {
-                TableWidgetGridSink grid(MSFlexGrid1());
-                report->addToGrid(grid);
+            errors, false,
+            [this, &report] {
+                if (report)
+                    showReport([this, &report] {
+                        TableWidgetGridSink grid(MSFlexGrid1());
+                        report->addToGrid(grid);
+                    });
             });
     } else if (m_reportType == VehicleValueReport) {
         TableWidgetGridSink(MSFlexGrid1()).setGridLines(GridSink::GridLines::Inset);
         std::unique_ptr<qevClsVehicleValueReport> report;
-        const bool built = runReport(
+        runReport(
             [&](qevClsErrorMsgs& list) {
                 report = client().getvehicleValueReport(m_vin->text(), m_details->isChecked(),
                                                         m_showInventory->isChecked(), list);
                 return list.isEmpty();
             },
-            errors);
-        if (built && report)
-            showReport([this, &report] {
-                TableWidgetGridSink grid(MSFlexGrid1());
-                report->list().addToGrid(
-                    grid, int(MSFlexGrid1()->width() * fuvModControls::twipsPerPixelX()));
+            errors, false,
+            [this, &report] {
+                if (report)
+                    showReport([this, &report] {
+                        TableWidgetGridSink grid(MSFlexGrid1());
+                        report->list().addToGrid(
+                            grid, int(MSFlexGrid1()->width() * fuvModControls::twipsPerPixelX()));
+                    });
             });
     }
 }

@@ -315,6 +315,36 @@ TEST_F(CheckGridTest, LeavingARowAlwaysTellsTheTotal)
     EXPECT_EQ(told.count(), before);
 }
 
+// A click below the lines while a stored line is edited takes the edited
+// line into the lines: the total the host hears of is theirs.
+TEST_F(CheckGridTest, ALineCommittedByAClickBelowTheLinesTellsTheTotal)
+{
+    fill(1, expense, 60, u"paper"_s);
+    fill(2, rent, 40, u"rent"_s);
+    clickCell(3, 0);
+    ASSERT_EQ(grid->check().list().Count(), 2);
+    clickCell(1, 1);
+    grid->amountEditor()->setValue(70);
+    QSignalSpy told(grid.get(), &qevCtrlCheckGrid::TotalChanged);
+    QSignalSpy selected(grid.get(), &qevCtrlCheckGrid::RowSelected);
+    clickCell(4, 0);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_NEAR(grid->check().list().item(1)->amount, 70, 0.001);
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_NEAR(grid->checkTotal(), 110, 0.001);
+}
+
+// The memo editor takes any length; the check's own check of a line's memo
+// tells the user when it is too long.
+TEST_F(CheckGridTest, TheMemoEditorTakesAMemoOfAnyLength)
+{
+    grid->setRow(1);
+    const QString memo(120, u'm');
+    QTest::keyClicks(grid->memoEditor(), memo);
+    EXPECT_EQ(grid->memoEditor()->text(), memo);
+}
+
 // A transaction without lines empties the grid and its editors, leaves the
 // editors where they stood and selects no row to the host.
 TEST_F(CheckGridTest, ATransactionWithoutLinesSelectsNoRow)

@@ -15,6 +15,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowTesting.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -152,6 +153,11 @@ TEST_F(DepositLinesTest, ShownDepositKeepsRowsAndLinesInStep)
     EXPECT_EQ(cell(lines, 1, 1), u"12.50"_s);
     EXPECT_EQ(cell(lines, 2, 1), u"30"_s);
     EXPECT_DOUBLE_EQ(lines.amountEditor()->value(), 12.5);
+    // The row's account is chosen at its place in the list, unmarked.
+    QComboBox& accounts = *lines.accountEditor()->combo();
+    ASSERT_EQ(lines.accountEditor()->acct()->id, cashSurplus);
+    EXPECT_FALSE(accounts.itemText(accounts.currentIndex()).trimmed().startsWith(u'*'))
+        << accounts.itemText(accounts.currentIndex()).toStdString();
 
     // Moving between rows keeps each row's cells with its own line.
     lines.setRow(3);

@@ -505,11 +505,27 @@ TEST_F(DepositMoneyWindowTest, CardFeeNeedsItsAccountAndStoresTheDifference)
     EXPECT_EQ(value(u"SELECT fromAccount FROM tblSurplusDeposit"_s).toInt(), cardFees);
 }
 
+namespace {
+
+// Counts the times a widget is shown.
+class DepositNoticeWatch final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+    int shown = 0;
+};
+
+} // namespace
+
 TEST_F(DepositMoneyWindowTest, RemovingEntriesTrimsTheDeposit)
 {
     payment(1, 100, u"01"_s, QDate(2024, 3, 1));
     payment(1, 50, u"01"_s, QDate(2024, 3, 2));
-    payment(1, 25, u"01"_s, QDate(2024, 3, 3));
+    const qint32 last = payment(1, 25, u"01"_s, QDate(2024, 3, 3));
     qevFrmDepositMoney window(*services);
     window.show();
     // Until an entry is chosen, a notice holds the Remove frame's place.
@@ -526,9 +542,19 @@ TEST_F(DepositMoneyWindowTest, RemovingEntriesTrimsTheDeposit)
     window.grid()->setCurrentCell(2, 0);
     EXPECT_FALSE(removeFrame->isHidden());
     EXPECT_TRUE(notAvailable->isHidden());
+    // The notice covers the grid while the entry is taken out.
+    auto* notice = window.findChild<QLabel*>(u"lblNoPaymentsChosen"_s);
+    DepositNoticeWatch watch;
+    notice->installEventFilter(&watch);
     click(window, u"cmdRemoveRecieptNumber"_s);
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(window.accountDeposit->reciepts().Count(), 2);
     EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCash"_s)->value(), 125);
+    // The entry now in the grid's current row is the one selected.
+    EXPECT_EQ(window.grid()->currentRow(), 2);
+    EXPECT_FALSE(removeFrame->isHidden());
+    EXPECT_EQ(qint32(window.numberBox(u"numRecieptNum"_s)->value()), last);
     window.grid()->setCurrentCell(1, 0);
     click(window, u"cmdRemove"_s);
     EXPECT_EQ(window.accountDeposit->reciepts().Count(), 1);

@@ -35,6 +35,7 @@
 #include "support/WindowTesting.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,7 @@ TEST_F(FindChecksWindowTest, TheCheckWriterFindsByAmountOpensTheChosenCheckAndKe
         double high = 0;
         QStringList found;
         qint32 bankChosen = -1;
+        QString bankLine;
         bool closedByChoice = false;
     } seen;
     whenModal([&seen, this](QWidget* modal) {
@@ -167,6 +169,8 @@ TEST_F(FindChecksWindowTest, TheCheckWriterFindsByAmountOpensTheChosenCheckAndKe
         seen.title = find->windowTitle();
         seen.amountsHidden = !find->amountBox()->ShowText() && !find->maxAmountBox()->ShowText();
         seen.bankChosen = find->bankAccountBox()->acct() ? find->bankAccountBox()->acct()->id : -1;
+        QComboBox& banks = *find->bankAccountBox()->combo();
+        seen.bankLine = banks.itemText(banks.currentIndex());
         // 500 then 100: leaving the second box puts them in order.
         typeAmount(find->amountBox(), u"500"_s);
         typeAmount(find->maxAmountBox(), u"100"_s);
@@ -184,6 +188,8 @@ TEST_F(FindChecksWindowTest, TheCheckWriterFindsByAmountOpensTheChosenCheckAndKe
     EXPECT_EQ(seen.title, u"Find Checks"_s);
     EXPECT_TRUE(seen.amountsHidden);
     EXPECT_EQ(seen.bankChosen, bank);
+    // The account is chosen in the list as filled: its line carries no mark.
+    EXPECT_FALSE(seen.bankLine.trimmed().startsWith(u'*')) << seen.bankLine.toStdString();
     EXPECT_DOUBLE_EQ(seen.low, 100);
     EXPECT_DOUBLE_EQ(seen.high, 500);
     EXPECT_EQ(seen.found, (QStringList{u"1001"_s, u"1002"_s, u"1003"_s}));

@@ -636,7 +636,6 @@ TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
         print->grid()->setChecked(2, false);
         print->firstNumber()->setValue(1001);
         saveWindowScreenshot(*print, u"qevFrmPrintChecks.png"_s);
-        boxes.answerNext(MessageBox::Answer::Yes);
         print->okClicked();
         summaries.append(print->summary()->text());
         print->close();
@@ -694,6 +693,35 @@ TEST_F(TransactionWindowTest, ThePrintSummaryCountsAndTotalsTheTickedChecks)
     }
 }
 
+// A check to print written with a time of day, as the change check of a
+// payment is, shows its date and its time.
+TEST_F(TransactionWindowTest, ThePrintGridShowsTheCheckDateWithItsTimeOfDay)
+{
+    const QList<QDateTime> dates{QDateTime(QDate(2026, 3, 2), QTime(14, 30)),
+                                 QDate(2026, 3, 3).startOfDay()};
+    for (const auto& date : dates) {
+        qevClsTransaction stored;
+        stored.account().id = bank;
+        stored.transactiondate = date;
+        stored.toPrint = true;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expense;
+        stored.list().Add(20, QString(), line, -1);
+        qevClsErrorMsgs errmsgs;
+        ASSERT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+    }
+    qevFrmPrintChecks window(*checks);
+    qevClsErrorMsgs errmsgs;
+    qint32 pending = 0;
+    ASSERT_TRUE(checks->getCheckInfo(*window.checks, pending, errmsgs, bank));
+    window.loadChecks();
+    QStringList shown;
+    for (qint32 row = 1; row <= window.checks->Count(); ++row)
+        shown.append(window.grid()->getTextMatrix(row, 1));
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{u"3/2/2026 2:30:00 PM"_s, u"3/3/2026"_s}));
+}
+
 TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccount)
 {
     const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
@@ -711,8 +739,10 @@ TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccou
     };
     queue(bank, QString(), expense);
     queue(savings, QString(), expense);
-    // Savings already holds number 500; the bank does not.
+    // Both accounts already hold number 500: the window numbers from the
+    // typed number without looking at the numbers already written.
     queue(savings, u"500"_s, expense);
+    queue(bank, u"500"_s, expense);
     qevFrmPrintChecks window(*checks);
     EXPECT_EQ(window.windowTitle(), u"Print Checks"_s);
     for (const auto& [name, text] :
@@ -738,11 +768,13 @@ TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccou
     // still the one numbered, checked against the bank's numbers.
     window.accountBox()->selectItem(savings, true, false);
     window.firstNumber()->setValue(500);
-    boxes.answerNext(MessageBox::Answer::Yes);
     window.okClicked();
-    EXPECT_TRUE(boxes.shown().size() == 1) << shownTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.shown().empty()) << shownTexts().join(u'\n').toStdString();
     EXPECT_EQ(printed, QStringList{u"500"_s});
     EXPECT_EQ(window.checks->Count(), 0) << "the bank has no check left to print";
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"Check_Number = ? AND toprint = ?"_s,
+                    {u"500"_s, false}),
+              3);
 }
 
 TEST_F(TransactionWindowTest, ThePrintAndPendingWindowsStayOpenWhileTheyAreBusy)
@@ -1024,6 +1056,55 @@ TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
     hub.open(u"cmdEditAccounts"_s);
     EXPECT_EQ(linesLeft, 0);
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+// The check opened from an account's register chooses an other name as
+// the check writer of the hub does.
+TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterChoosesAnOtherName)
+{
+    qevClsTransaction stored;
+    stored.account().id = bank;
+    stored.transactiondate = QDate(2026, 3, 1).startOfDay();
+    auto line = std::make_shared<qevClsAccount>();
+    line->id = expense;
+    stored.list().Add(75, QString(), line, -1);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(stored.addToDB(errmsgs));
+    services.lines.insert(bank, {{qevClsAccountDetail::Transaction, stored.id, 75, 0}});
+    const AccountingFeature::OtherNameChooser otherNames =
+        [](QWidget*, std::shared_ptr<qevClsOtherName>& other) {
+            other = std::make_shared<qevClsOtherName>();
+            other->setId(6);
+            other->setFirstName(u"Sam"_s);
+            other->setLastName(u"Ortiz"_s);
+            return true;
+        };
+    qevFrmAccounting hub(
+        AccountingFeature::openers(services, &chooser, checks.get(), &prefs, otherNames));
+    QString payee;
+    whenModal([this, &payee](QWidget* modal) {
+        auto* accounts = qobject_cast<qevFrmAccounts*>(modal);
+        ASSERT_NE(accounts, nullptr);
+        QTableWidget* list = accounts->grdAccountList();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->item(row, 0) && list->item(row, 0)->text() == QString::number(bank))
+                list->setCurrentCell(row, 1);
+        }
+        accounts->gridDoubleClicked();
+        accounts->grdAccountList()->setCurrentCell(1, 1);
+        whenModal([&payee](QWidget* checkModal) {
+            auto* window = qobject_cast<qevFrmTransaction*>(checkModal);
+            ASSERT_NE(window, nullptr);
+            window->findChild<QRadioButton*>(u"optOtherNAme"_s)->setChecked(true);
+            window->choosePayee();
+            payee = window->payeeBox()->text();
+            window->close();
+        });
+        accounts->gridDoubleClicked();
+        accounts->close();
+    });
+    hub.open(u"cmdEditAccounts"_s);
+    EXPECT_EQ(payee, u"Sam Ortiz"_s);
 }
 
 // A check deleted since the register was read still opens in the check
