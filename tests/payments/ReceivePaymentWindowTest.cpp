@@ -14,6 +14,8 @@
 #include "payments/PaymentAccounting.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/ui/PaymentDeskWindows.h"
 #include "payments/ui/PaymentStateFrames.h"
