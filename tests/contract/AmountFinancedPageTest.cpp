@@ -1,5 +1,6 @@
 #include "ContractFixture.h"
 #include "WizardPageShots.h"
+#include "common/LanguageSwitch.h"
 #include "common/fuvModMath.h"
 #include "contract/fuvClsDeferredDownpayment.h"
 #include "contract/fuvClsDeposit.h"
@@ -249,6 +250,20 @@ TEST_F(AmountFinancedPage, DefaultsAndTheLicenseFeeChoice)
     EXPECT_DOUBLE_EQ(page.DefaultSalesTaxRate(), 0.0);
 }
 
+// " Default" chosen again puts in the fee the contract already has: the
+// figured contract stays figured.
+TEST_F(AmountFinancedPage, DefaultChosenAgainLeavesAFiguredContractFigured)
+{
+    page.setDefaultLicenseFee(45);
+    chooseLicenseFee(1);
+    ASSERT_DOUBLE_EQ(contract->AmountFinanced()->LicenseFee(), 45.00);
+    ASSERT_TRUE(contract->Figure());
+    ASSERT_TRUE(contract->Figured());
+    chooseLicenseFee(1);
+    EXPECT_TRUE(contract->Figured());
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->LicenseFee(), 45.00);
+}
+
 // A loaded contract's licence fee labels the choice, and the chosen entry
 // locks or opens the fee box as choosing it would; the fee itself stays.
 TEST_F(AmountFinancedPage, ALoadedLicenseFeeLabelsTheChoiceAndOpensTheBoxForOther)
@@ -438,4 +453,28 @@ TEST_F(AmountFinancedPage, TheCashPriceAndItsCaptionExplainThemselves)
         QStringLiteral("These options will assist you in figuring the Deferred Downpayment.");
     EXPECT_EQ(child<QPushButton>(QStringLiteral("cmdDeferredOptions"))->toolTip(), options);
     EXPECT_EQ(child<QToolButton>(QStringLiteral("picDownArrow"))->toolTip(), options);
+}
+
+TEST(AmountFinancedSpanish, TheDeferredOptionsDialogKeepsItsEnglishCaptions)
+{
+    LanguageSwitch::setSpanish(true);
+    fuvFrmAmountFinanced page;
+    LanguageSwitch::setSpanish(false);
+    auto* dialog = page.findChild<fuvFrmDeferredOptions*>();
+    ASSERT_NE(dialog, nullptr);
+    const auto* dialogLabel = dialog->findChild<QLabel*>(QStringLiteral("lblDeferredDownpayment"));
+    const auto* dialogButton =
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdDeferredOptions"));
+    ASSERT_NE(dialogLabel, nullptr);
+    ASSERT_NE(dialogButton, nullptr);
+    EXPECT_EQ(dialogLabel->text(), QStringLiteral(" Deferred Downpayment"));
+    EXPECT_EQ(dialogButton->text(), QStringLiteral("&Options   "));
+    // The page's own label of that name is Spanish.
+    bool pageLabelSeen = false;
+    for (const QLabel* label : page.findChildren<QLabel*>(QStringLiteral("lblDeferredDownpayment")))
+        if (label->window() == &page) {
+            pageLabelSeen = true;
+            EXPECT_EQ(label->text(), QStringLiteral("Enganche Diferido"));
+        }
+    EXPECT_TRUE(pageLabelSeen);
 }

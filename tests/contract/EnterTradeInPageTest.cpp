@@ -240,6 +240,26 @@ TEST_F(EnterTradeInPage, PlatesWithIAndOAreWarnedAbout)
     EXPECT_EQ(boxes.shown().first().text,
               QStringLiteral("License plate contains a I\r\nLicense plate contains a O"));
     EXPECT_EQ(page.TradeIn()->vehicle()->Plates(), QStringLiteral("O1I"));
+    // Left again unchanged, the plates are warned about again.
+    boxes.clear();
+    auto* plates = child<QLineEdit>("mskTradeInPlates");
+    plates->setFocus();
+    QTest::keyClick(plates, Qt::Key_Tab);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Warning"));
+}
+
+TEST_F(EnterTradeInPage, AClickIntoTheVinOrPlatesSelectsTheirText)
+{
+    typeText("mskTradeInVin", QStringLiteral("2T1BR32E54C123456"));
+    typeText("mskTradeInPlates", QStringLiteral("ABC123"));
+    for (const char* name : {"mskTradeInVin", "mskTradeInPlates"}) {
+        SCOPED_TRACE(name);
+        child<QPushButton>("cmdAddTradeIn")->setFocus();
+        auto* box = child<QLineEdit>(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->selectedText() == box->text(); }));
+    }
 }
 
 TEST_F(EnterTradeInPage, AnOwedPayoffFillsAndLocksTheBox)

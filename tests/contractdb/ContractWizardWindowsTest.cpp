@@ -254,6 +254,19 @@ TEST_F(ContractWizardWindows, UnsubmittedContractsListsReopensAndDeletes)
     EXPECT_EQ(window->grid()->item(1, 1), nullptr);
     window->grid()->setCurrentCell(1, 0);
     EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isEnabled());
+    // The blank row is never highlighted, reached by the arrows or a click.
+    QTableWidget* grid = window->grid();
+    grid->setCurrentCell(0, 0);
+    EXPECT_TRUE(grid->selectionModel()->hasSelection());
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_FALSE(grid->selectionModel()->hasSelection());
+    grid->setCurrentCell(0, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(1, 2)).center());
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_FALSE(grid->selectionModel()->hasSelection());
 
     window->grid()->setCurrentCell(0, 0);
     click(window, "cmdNext");

@@ -205,10 +205,9 @@ TEST_F(WizardPagesOnScreen, TheSchedulesShowTheirDatesAndFiguresWhole)
     EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-loan-schedule.png")));
 }
 
-// The last page's instruction line sends the clerk to Finish, the button
-// that ends the wizard (captioned Close): Return there is that button, not
-// Back.
-TEST_F(WizardPagesOnScreen, ReturnOnTheLastPageIsItsFinishButtonNotBack)
+// The last page has no default button: Return presses nothing; the Finish
+// button (captioned Close), pressed from the keyboard, ends the wizard.
+TEST_F(WizardPagesOnScreen, ReturnOnTheLastPagePressesNoButtonAndCloseEndsTheWizard)
 {
     QWidget* page = pageAt(fuvClsContractWizDb::PrintContractPage);
     ASSERT_NE(page, nullptr);
@@ -222,26 +221,33 @@ TEST_F(WizardPagesOnScreen, ReturnOnTheLastPageIsItsFinishButtonNotBack)
     ASSERT_NE(finish, nullptr);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(finish->text(), QStringLiteral("&Close"));
-    EXPECT_TRUE(finish->isDefault());
+    EXPECT_FALSE(finish->isDefault());
     EXPECT_FALSE(back->isDefault());
 
-    // Return in an option: nothing printed yet, so Finish asks first; No
-    // keeps the wizard on its last page.
+    // Return in an option presses no button.
     auto* front = page->findChild<QRadioButton*>(QStringLiteral("optContractFront"));
     ASSERT_NE(front, nullptr);
     front->setFocus();
-    boxes.answerNext(Answer::No);
     QTest::keyClick(front, Qt::Key_Return);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(host->wizard()->pageShown(), fuvClsContractWizDb::PrintContractPage);
+    EXPECT_TRUE(page->isVisible());
+
+    // Close: nothing printed yet, so it asks first; No keeps the wizard on
+    // its last page.
+    finish->setFocus();
+    boxes.answerNext(Answer::No);
+    QTest::keyClick(finish, Qt::Key_Space);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Close Without Printing?"));
     EXPECT_EQ(host->wizard()->pageShown(), fuvClsContractWizDb::PrintContractPage);
     EXPECT_TRUE(page->isVisible());
-    EXPECT_TRUE(finish->isDefault());
     EXPECT_TRUE(WindowTesting::saveScreenshot(*page, QStringLiteral("wizard-last-page.png")));
 
     // Yes ends the wizard, back to the main window.
     boxes.answerNext(Answer::Yes);
-    QTest::keyClick(front, Qt::Key_Return);
+    finish->setFocus();
+    QTest::keyClick(finish, Qt::Key_Space);
     const QPointer<QWidget> closing(page);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 60000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return host.isNull(); }, 60000));

@@ -15,6 +15,7 @@
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/ui/PaymentDeskWindows.h"
 #include "payments/ui/PaymentStateFrames.h"

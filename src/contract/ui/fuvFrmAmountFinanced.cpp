@@ -558,8 +558,9 @@ void fuvFrmAmountFinanced::applyLicenseFeeChoice()
         box->setValue(0);
         af().setLicenseFee(0);
     } else if (choice == 1) {
+        // The box's change writes the fee, and only when it differs: the
+        // same fee chosen again leaves a figured contract as it is.
         box->setValue(m_defaultLicenseFee);
-        af().setLicenseFee(m_defaultLicenseFee);
     } else if (other && box->isVisible()) {
         box->setFocus();
     }

@@ -258,6 +258,25 @@ bool fuvFrmEnterTradeIn::eventFilter(QObject* watched, QEvent* event)
                 Qt::QueuedConnection);
         }
     }
+    if (event->type() == QEvent::FocusIn && (watched == mskTradeInPlates || watched == mskTradeInVin)) {
+        // Selected once the focus has settled: a click's own cursor placing
+        // comes first.
+        auto* box = static_cast<QLineEdit*>(watched);
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                if (box->hasFocus())
+                    box->selectAll();
+            },
+            Qt::QueuedConnection);
+    }
+    // Left for another control of the window, changed or not; the window
+    // itself losing the focus (a message box shown) is no leaving.
+    if (event->type() == QEvent::FocusOut && watched == mskTradeInPlates) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            platesLeft();
+    }
     if (event->type() == QEvent::FocusIn && watched == numTradeInYear->textBox()) {
         // Selected once the box has put its editing text in place.
         QMetaObject::invokeMethod(

@@ -318,7 +318,9 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
         fuvFrmEnterTradeIn::markField(lblTradeInVin, m_tradeIn->vehicle()->ValidVin(text));
     });
     connect(mskTradeInVin, &QLineEdit::editingFinished, this, [this] { vinLeft(); });
-    connect(mskTradeInPlates, &QLineEdit::editingFinished, this, [this] { platesLeft(); });
+    // The plates rule runs on every focus loss (the page's event filter).
+    mskTradeInPlates->installEventFilter(this);
+    mskTradeInVin->installEventFilter(this);
     connect(txtTradeInTitleRemarks, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_tradeIn->vehicle()->setTitleRemarks(text); });
     connect(txtTradeInStockId, &QLineEdit::textChanged, this,

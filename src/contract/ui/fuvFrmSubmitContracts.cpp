@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -75,6 +76,12 @@ fuvFrmSubmitContracts::fuvFrmSubmitContracts(qevFrmMainForm& form,
 
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             &fuvFrmSubmitContracts::currentRowChanged);
+    // A row that holds no file is never highlighted, however it became
+    // current.
+    connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (!m_loading && !currentRowHoldsFile() && m_grid->selectionModel()->hasSelection())
+            m_grid->clearSelection();
+    });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &fuvFrmSubmitContracts::openContract);
     connect(m_cmdRemoveContract, &QPushButton::clicked, this,
             &fuvFrmSubmitContracts::deleteContract);
@@ -160,6 +167,8 @@ void fuvFrmSubmitContracts::currentRowChanged()
     const bool holds = currentRowHoldsFile();
     m_cmdNext->setEnabled(holds);
     m_cmdRemoveContract->setEnabled(holds);
+    if (!holds)
+        m_grid->clearSelection();
 }
 
 void fuvFrmSubmitContracts::deleteContract()

@@ -171,18 +171,21 @@ void fuvModWizardPageLook::setSpanishCaptions(
         spanish.insert(english, translated);
     if (spanish.contains(page->windowTitle()))
         page->setWindowTitle(spanish.value(page->windowTitle()));
+    // Only the page's own controls: a dialog the page holds keeps its own
+    // captions.
+    const auto own = [page](const QWidget* control) { return control->window() == page->window(); };
     for (QLabel* label : page->findChildren<QLabel*>())
-        if (spanish.contains(label->text()))
+        if (own(label) && spanish.contains(label->text()))
             label->setText(spanish.value(label->text()));
     for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
-        if (spanish.contains(button->text()))
+        if (own(button) && spanish.contains(button->text()))
             button->setText(spanish.value(button->text()));
     for (QTabWidget* tabs : page->findChildren<QTabWidget*>())
-        for (int i = 0; i < tabs->count(); ++i)
+        for (int i = 0; own(tabs) && i < tabs->count(); ++i)
             if (spanish.contains(tabs->tabText(i)))
                 tabs->setTabText(i, spanish.value(tabs->tabText(i)));
     for (QTableWidget* grid : page->findChildren<QTableWidget*>())
-        for (int column = 0; column < grid->columnCount(); ++column)
+        for (int column = 0; own(grid) && column < grid->columnCount(); ++column)
             if (QTableWidgetItem* heading = grid->horizontalHeaderItem(column);
                 heading != nullptr && spanish.contains(heading->text()))
                 heading->setText(spanish.value(heading->text()));

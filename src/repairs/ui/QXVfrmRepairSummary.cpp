@@ -35,7 +35,9 @@ QXVfrmRepairSummary::QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* pare
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_label1 = new QLabel(this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
     m_label2 = new QLabel(this);
+    m_label2->setObjectName(QStringLiteral("Label2"));
     m_start = new QDateEdit(this);
     m_start->setObjectName(QStringLiteral("DTPicker1"));
     m_start->setCalendarPopup(true);
