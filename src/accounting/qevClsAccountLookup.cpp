@@ -40,7 +40,8 @@ QString qevClsAccountLookup::uniqueNumber(const qevClsAccountList& list, const Q
     if (list.mQuery.isEmpty())
         return {};
     QVariantList values = list.mQueryValues;
-    values.append(typed.trimmed());
+    // Bound as typed: blanks around the digits are part of what was typed.
+    values.append(typed);
     Recordset rows(m_connection, statement(list, u"Number = ?"_s), values,
                    Recordset::Access::ReadOnly);
     if (rows.eof())

@@ -154,7 +154,7 @@ bool qevClsBucket::addToDB(qevClsErrorMsgs& errmsgs)
         tx.commit();
         return true;
     } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+        errmsgs.Add(e.description());
         return false;
     }
 }

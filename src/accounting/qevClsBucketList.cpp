@@ -94,10 +94,12 @@ qevClsBucketList::Item qevClsBucketList::item(qint32 position) const
 
 qevClsBucketList::Item qevClsBucketList::item(const QString& key) const
 {
-    bool ok = false;
-    const qint32 role = key.trimmed().toInt(&ok);
-    const qsizetype index = ok ? indexOf(role) : -1;
-    return index < 0 ? Item() : m_items.at(index);
+    // Each is keyed by its role number written as decimal text: " 7" or
+    // "07" is no key.
+    for (const Item& bucket : m_items)
+        if (QString::number(bucket->bucket) == key)
+            return bucket;
+    return {};
 }
 
 void qevClsBucketList::Remove(qint32 position)

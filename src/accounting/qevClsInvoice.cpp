@@ -125,8 +125,9 @@ QDomElement qevClsInvoice::ExportElement(const QString& ElementName) const
 void qevClsInvoice::ImportElement(const QDomElement& element)
 {
     using fuvModXml::nodeText;
+    // A missing date reads as "0", day 0; an empty one is no date.
     auto date = [&element](const QString& name) {
-        const QString text = element.firstChildElement(name).text();
+        const QString text = nodeText(element, name);
         return text.isEmpty() ? EmptyDates::noDate() : ValueText::toDate(text);
     };
     invoiceLineList()->ImportElements(element.firstChildElement(u"qevClsInvoiceLineList"_s));

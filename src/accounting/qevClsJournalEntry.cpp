@@ -260,7 +260,8 @@ void qevClsJournalEntry::ImportElement(const QDomElement& element)
 {
     using fuvModXml::nodeText;
     list()->ImportElements(element.firstChildElement(u"qevClsJournalEntryLineList"_s));
-    const QString date = element.firstChildElement(u"date"_s).text();
+    // A missing date reads as "0", day 0; an empty one is no date.
+    const QString date = nodeText(element, u"date"_s);
     tDate = date.isEmpty() ? EmptyDates::noDate() : ValueText::toDate(date);
     id = ValueText::toLong(nodeText(element, u"ID"_s));
     qbid = nodeText(element, u"qbid"_s);

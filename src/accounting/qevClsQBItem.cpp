@@ -10,7 +10,6 @@
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 
 #include <QDomElement>
@@ -77,20 +76,16 @@ void qevClsQBItem::FromString(const QString& tStr)
     ImportElement(fuvModXml::requiredElementFromString(tStr));
 }
 
+// A database failure is not caught here: it reaches the caller.
 bool qevClsQBItem::addToDB(qevClsErrorMsgs& errmsgs)
 {
-    try {
-        TransactionScope tx;
-        const int written = tx.connection()->execute(
-            u"UPDATE tblQBItems SET qbname = ? WHERE id = ?"_s, {qbName, itemType});
-        if (written == 0) {
-            errmsgs.Add(u"Item not found"_s);
-            return false;
-        }
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+    TransactionScope tx;
+    const int written = tx.connection()->execute(u"UPDATE tblQBItems SET qbname = ? WHERE id = ?"_s,
+                                                 {qbName, itemType});
+    if (written == 0) {
+        errmsgs.Add(u"Item not found"_s);
         return false;
     }
+    tx.commit();
+    return true;
 }

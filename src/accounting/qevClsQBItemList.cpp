@@ -49,10 +49,18 @@ qevClsQBItemList::Item qevClsQBItemList::item(qint32 position) const
 
 qevClsQBItemList::Item qevClsQBItemList::item(const QString& key) const
 {
-    bool ok = false;
-    const qint32 type = key.trimmed().toInt(&ok);
-    const qsizetype index = ok ? indexOf(type) : -1;
+    const qsizetype index = indexOfKey(key);
     return index < 0 ? std::make_shared<qevClsQBItem>() : m_items.at(index);
+}
+
+qsizetype qevClsQBItemList::indexOfKey(const QString& key) const
+{
+    // Each is keyed by its item type written as decimal text: " 8" or "08"
+    // is no key.
+    for (qsizetype i = 0; i < m_items.size(); ++i)
+        if (QString::number(m_items.at(i)->itemType) == key)
+            return i;
+    return -1;
 }
 
 void qevClsQBItemList::Remove(qint32 position)
@@ -63,9 +71,7 @@ void qevClsQBItemList::Remove(qint32 position)
 
 void qevClsQBItemList::Remove(const QString& key)
 {
-    bool ok = false;
-    const qint32 type = key.trimmed().toInt(&ok);
-    const qsizetype index = ok ? indexOf(type) : -1;
+    const qsizetype index = indexOfKey(key);
     if (index >= 0)
         m_items.removeAt(index);
 }

@@ -39,6 +39,8 @@ public:
 
 private:
     qsizetype indexOf(qint32 type) const;
+    // The position of the item keyed by the text, -1 for none.
+    qsizetype indexOfKey(const QString& key) const;
 
     QList<Item> m_items;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ValueText.h"
+
 #include <QDate>
 #include <QString>
 
@@ -13,8 +15,9 @@ public:
 
     qint32 id = -1;
     QString description;
-    QDate StartDate;
-    QDate EndDate;
+    // A new holiday's days are the zero date.
+    QDate StartDate = ValueText::zeroDate();
+    QDate EndDate = ValueText::zeroDate();
     bool isAnnual = false;
 
     // Same days, description (exact) and annual flag; the id is not compared.

@@ -13,8 +13,8 @@ public:
     qint32 id = 0;
     QString description;
     bool doNotPrint = false;
-    QTime StartTime;
-    QTime EndTime;
+    QTime StartTime{0, 0};
+    QTime EndTime{0, 0};
 
     // The day name, do-not-print flag, end time, start time (blanks marked) and
     // id, joined by character 128.

@@ -66,10 +66,9 @@ bool qevClsPrintDays::okToPrint(const QDateTime& when) const
 bool qevClsPrintDays::okToPrint(const QDate& day, const QTime& now) const
 {
     const QDate d = !day.isValid() || day == EmptyDates::noDate() ? QDate::currentDate() : day;
-    const qsizetype index = d.dayOfWeek() % 7; // Sunday first
-    if (index >= days.size())
-        return false;
-    const PrintDay& row = days.at(index);
+    // The row of the weekday, Sunday first: a table without it is the
+    // caller's fault, as a missing position is for item.
+    const PrintDay& row = *item(d.dayOfWeek() % 7 + 1);
     return !row.doNotPrint && now >= row.StartTime && now <= row.EndTime;
 }
 

@@ -49,7 +49,12 @@ QStringList ReceiptSwitches::words(const QStringList& arguments)
                 ++i; // its value
             continue;
         }
-        found.append(argument.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        // The language and test switches are no receipt words: either alone
+        // keeps the receipts' defaults.
+        for (const QString& word : argument.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (!word.contains(QStringLiteral("/Spanish")) &&
+                !word.contains(QStringLiteral("/Debug")))
+                found.append(word);
     }
     return found;
 }

@@ -14,7 +14,8 @@ public:
     static qint16 receiptCopies();
     static bool printReceipts();
 
-    // The words of the command line the two values are read from.
+    // The words of the command line the two values are read from: every
+    // word but the "/Spanish" and "/Debug" switches.
     static QStringList words(const QStringList& arguments);
     // The first word read as a number (its leading digits; 0 without any).
     static qint16 copiesFrom(const QStringList& words);

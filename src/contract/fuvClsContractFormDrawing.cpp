@@ -30,8 +30,7 @@ void box(fuvClsPrintSurface& surface, double left, double top, double width, dou
 }
 
 // Paints the dealer's image of that name over the box; false when the
-// program folder has none, so the program draws its own form (and then
-// tells the image is missing).
+// data folder has none, so the program draws its own form in its place.
 bool paintDealerImage(fuvClsPrintSurface& surface, const QString& fileName, const QRectF& box)
 {
     const QString path = ScannedFormImage::find(DataFolder::current().path(), fileName);
@@ -43,13 +42,6 @@ bool paintDealerImage(fuvClsPrintSurface& surface, const QString& fileName, cons
         throw RaisedError(481, QStringLiteral("Invalid picture"));
     surface.PaintPicture(image, box);
     return true;
-}
-
-// The dealer's image was not found: the drawn form stands in for it, and
-// the page tells so as it tells any failing image.
-[[noreturn]] void imageMissing()
-{
-    throw RaisedError(53, QStringLiteral("File not found"));
 }
 
 } // namespace fuvClsContractFormDrawingParts
@@ -143,7 +135,6 @@ void fuvClsContractFormDrawing::paintFront(fuvClsPrintSurface& surface, int cont
     for (const double rule : {2400.0, 3350.0, 4900.0, 7250.0, 13700.0})
         surface.Line(left, top + rule, left + kWidth, top + rule);
     surface.setFont(data);
-    imageMissing();
 }
 
 void fuvClsContractFormDrawing::paintBack(fuvClsPrintSurface& surface)
@@ -158,5 +149,4 @@ void fuvClsContractFormDrawing::paintBack(fuvClsPrintSurface& surface)
     surface.setFont(small);
     caption(surface, QStringLiteral("Additional Terms of This Contract"), 300, 200);
     surface.setFont(before);
-    imageMissing();
 }

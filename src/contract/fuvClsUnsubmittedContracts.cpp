@@ -81,7 +81,8 @@ bool fuvClsUnsubmittedContracts::checkRoot(const QString& fileName, QString* rea
             *reason = QStringLiteral("The file '%1' cannot be read.").arg(fileName);
         return false;
     }
-    if (root.tagName() != wanted) {
+    // A cash sale is read whatever its root is called.
+    if (!isCashSaleFile(fileName) && root.tagName() != wanted) {
         if (reason)
             *reason = QStringLiteral("The file '%1' is not an unsubmitted %2.")
                           .arg(fileName, isCashSaleFile(fileName) ? QStringLiteral("cash sale")

@@ -38,8 +38,9 @@ public:
     const std::vector<Row>& rows() const { return m_rows; }
     const QStringList& problems() const { return m_problems; }
 
-    // The root element a file must have to be opened as its kind; false,
-    // with the reason, for a file that cannot be read or is not that kind.
+    // Whether the file can be opened as its kind: false, with the reason,
+    // for a file that cannot be read, or a contract whose root is not
+    // "Contract" (a cash sale is read whatever its root is called).
     bool checkRoot(const QString& fileName, QString* reason) const;
     // False, with the reason, when the file could not be deleted.
     bool remove(const QString& fileName, QString* reason);

@@ -125,12 +125,15 @@ void fuvCtlTable::buildMenus()
 {
     m_contextMenu = new QMenu(QStringLiteral("Context Menu"), this);
     m_contextMenu->setObjectName(QStringLiteral("mnuContextMenu"));
-    m_contextMenu->addAction(QStringLiteral("Context Item"));
+    m_contextMenu->addAction(QStringLiteral("Context Item"))
+        ->setObjectName(QStringLiteral("mnuContextItem(1)"));
     m_contextMenu->addSeparator();
     QAction* copy = m_contextMenu->addAction(QStringLiteral("Copy to Clipboard"));
+    copy->setObjectName(QStringLiteral("mnuContextCopyToClipboard"));
     connect(copy, &QAction::triggered, this, [this] { CopyToClipboard(true); });
     m_contextMenu->addSeparator();
-    m_contextMenu->addAction(QStringLiteral("Properties"));
+    m_contextMenu->addAction(QStringLiteral("Properties"))
+        ->setObjectName(QStringLiteral("mnuContextProperties"));
 
     m_columnMenu = new QMenu(QStringLiteral("Column Menu"), this);
     m_columnMenu->setObjectName(QStringLiteral("mnuColumnMenu"));
@@ -138,9 +141,12 @@ void fuvCtlTable::buildMenus()
     first->setCheckable(true);
     first->setData(0);
     m_columnEntries.append(first);
+    nameColumnEntries();
     m_moreSeparator = m_columnMenu->addSeparator();
+    m_moreSeparator->setObjectName(QStringLiteral("mnuMoreColumnHeadersSeparator"));
     m_moreSeparator->setVisible(false);
     m_more = m_columnMenu->addAction(QStringLiteral("More..."));
+    m_more->setObjectName(QStringLiteral("mnuMoreColumnHeaders"));
     m_more->setVisible(false);
     connect(m_more, &QAction::triggered, this, &fuvCtlTable::chooseColumns);
     connect(m_columnMenu, &QMenu::triggered, this, [this](QAction* action) {
@@ -157,10 +163,24 @@ void fuvCtlTable::buildMenus()
 void fuvCtlTable::setAppearance(int appearance)
 {
     m_appearance = appearance;
-    m_lvw->setFrameShape(appearance == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+    applyBorder();
     setBackColor(m_backColor);
     layoutList();
     emit PropertyChanged(QStringLiteral("Appearance"));
+}
+
+void fuvCtlTable::applyBorder()
+{
+    // No border at all without a border style; with one, a flat single
+    // line or the three-dimensional border as the appearance says.
+    if (m_borderStyle == 0) {
+        m_lvw->setFrameStyle(QFrame::NoFrame);
+    } else if (m_appearance == 0) {
+        m_lvw->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_lvw->setLineWidth(1);
+    } else {
+        m_lvw->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    }
 }
 
 void fuvCtlTable::setBackColor(quint32 colour)
@@ -180,7 +200,7 @@ void fuvCtlTable::setBackColorLedger(quint32 colour)
 void fuvCtlTable::setBorderStyle(int style)
 {
     m_borderStyle = style;
-    m_lvw->setLineWidth(style == 0 ? 0 : 1);
+    applyBorder();
     layoutList();
     emit PropertyChanged(QStringLiteral("BorderStyle"));
 }
@@ -245,7 +265,7 @@ void fuvCtlTable::applyColours()
     m_lvw->setPalette(palette);
 }
 
-void fuvCtlTable::buildLedger()
+void fuvCtlTable::SetLedgerBackground()
 {
     if (m_ledgerBuilt)
         return;
@@ -363,14 +383,34 @@ void fuvCtlTable::Clear()
     m_lvw->clear();
 }
 
+namespace {
+
+// A broadcast names a row the table does not show: the broadcaster's fault,
+// told to it as a missing list entry is.
+[[noreturn]] void noSuchRow()
+{
+    throw RaisedError(RaisedError::ElementNotFound, QStringLiteral("Element not found"));
+}
+
+// The list's own numbers for a key given twice and a column it does not have.
+constexpr qint32 kKeyNotUnique = 35602;
+constexpr qint32 kIndexOutOfBounds = 35600;
+
+} // namespace
+
 void fuvCtlTable::rekey(int from, int to)
 {
     QTreeWidgetItem* item = rowOf(from);
+    if (!item)
+        noSuchRow();
     item->setData(0, keyRole, to);
 }
 
 void fuvCtlTable::AppendItem(int index)
 {
+    // The row's key must be new to the list.
+    if (rowOf(index))
+        throw RaisedError(kKeyNotUnique, QStringLiteral("Key is not unique in collection"));
     AddRow(index, m_collection->item(index));
     setCurrentRow(rowOf(index));
 }
@@ -383,17 +423,6 @@ void fuvCtlTable::InsertItem(int index)
     AddRow(index, m_collection->item(index));
     setCurrentRow(rowOf(index));
 }
-
-namespace {
-
-// A broadcast names a row the table does not show: the broadcaster's fault,
-// told to it as a missing list entry is.
-[[noreturn]] void noSuchRow()
-{
-    throw RaisedError(RaisedError::ElementNotFound, QStringLiteral("Element not found"));
-}
-
-} // namespace
 
 void fuvCtlTable::RemoveItem(int index)
 {
@@ -454,7 +483,7 @@ void fuvCtlTable::SetRow(int index, const TableItem& item)
 {
     QTreeWidgetItem* row = rowOf(index);
     if (!row)
-        return;
+        noSuchRow();
     fillCells(*row, item, cellAlignments());
     if (m_redraw)
         m_lvw->viewport()->update();
@@ -485,6 +514,12 @@ void fuvCtlTable::AddRows(const TableSource& collection)
 
 // --- columns
 
+void fuvCtlTable::nameColumnEntries()
+{
+    for (int n = 1; n <= m_columnEntries.size(); ++n)
+        m_columnEntries.at(n - 1)->setObjectName(QStringLiteral("mnuColumnHeader(%1)").arg(n));
+}
+
 QAction* fuvCtlTable::columnEntry(int index) const
 {
     return index >= 1 && index <= m_columnEntries.size() ? m_columnEntries.at(index - 1) : nullptr;
@@ -498,6 +533,7 @@ void fuvCtlTable::AddColumns(const QList<fuvClsColumn>& columns)
     m_columnEntries.first()->setText(QStringLiteral("No Columns"));
     for (const fuvClsColumn& column : columns)
         AddColumn(column.Index, column.Text, column.Width, column.Align);
+    nameColumnEntries();
 }
 
 void fuvCtlTable::AddColumn(int index, const QString& text, int width, int align)
@@ -518,6 +554,7 @@ void fuvCtlTable::AddColumn(int index, const QString& text, int width, int align
         entry->setData(0);
         m_columnMenu->insertAction(m_moreSeparator, entry);
         m_columnEntries.insert(std::min(n - 1, int(m_columnEntries.size())), entry);
+        nameColumnEntries();
     }
     entry->setText(text);
     entry->setChecked(width > 0);
@@ -567,9 +604,12 @@ int fuvCtlTable::VisibleColumnCount() const
 
 void fuvCtlTable::ShowColumn(int index, bool show)
 {
-    QAction* entry = columnEntry(index);
-    if (m_lvw->columnCount() == 0 || !entry || index > m_lvw->columnCount())
+    if (m_lvw->columnCount() == 0)
         return;
+    // A column the list does not have is the caller's error, as the list's.
+    QAction* entry = columnEntry(index);
+    if (!entry || index < 1 || index > m_lvw->columnCount())
+        throw RaisedError(kIndexOutOfBounds, QStringLiteral("Index out of bounds"));
     if (show) {
         if (entry->data().toInt() == 0)
             entry->setData(AutoColumnWidth(index));
@@ -619,7 +659,11 @@ void fuvCtlTable::ShowColumnHeaderSortIcon(int column, int icon, bool show)
         return;
     }
     header->setSortIndicatorShown(true);
-    header->setSortIndicator(column - 1, icon == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // Icon 0 is the arrow pointing up, 1 the one pointing down. The header
+    // paints its ascending indicator as an arrow pointing down (and the
+    // descending one up), so the order handed to it is the other one; the
+    // header only paints it, the table sorts by its own order.
+    header->setSortIndicator(column - 1, icon == 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void fuvCtlTable::setSortedColumn(int column)
@@ -749,7 +793,7 @@ void fuvCtlTable::resizeEvent(QResizeEvent* event)
 void fuvCtlTable::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    buildLedger();
+    SetLedgerBackground();
 }
 
 void fuvCtlTable::layoutList()

@@ -149,6 +149,10 @@ private:
     // Each column's cell alignment, invalid for left (every cell's own).
     QList<QVariant> cellAlignments() const;
     void rekey(int from, int to);
+    // The column menu's entries named by their position, 1 first.
+    void nameColumnEntries();
+    // The list's frame from the border style and the appearance together.
+    void applyBorder();
     void raiseItemSelected();
     // A row made current by the user's keys selects its item as a click would.
     void currentRowMoved();
@@ -156,7 +160,7 @@ private:
     bool mousePress(QMouseEvent* event);
     void layoutList();
     void applyColours();
-    void buildLedger();
+    void SetLedgerBackground();
     void setColumnTwips(int index, int twips);
     // Rewrites the date cells of the column (from 1) in their sortable
     // form (yyyy/mm/dd), each row keyed by its cell for the sort, or in

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -85,7 +86,8 @@ fuvCtlTreeBrowser::fuvCtlTreeBrowser(QWidget* parent) : QWidget(parent)
     // at once, by a press of the mouse once the button is let go (a left
     // click raises it as a click, whether or not it moved the selection).
     connect(m_lvwList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-        if (!current || !m_lvwList->hasFocus())
+        // selectListItem raises ListSelect itself, once.
+        if (!current || !m_lvwList->hasFocus() || m_selectingListItem)
             return;
         if (m_listPressed) {
             m_movedByPress = true;
@@ -361,10 +363,10 @@ void fuvCtlTreeBrowser::addListItem(const fuvClsTree& node, const QString& key)
 void fuvCtlTreeBrowser::selectListItem(const QString& key)
 {
     QListWidgetItem* item = listItem(key);
-    if (item)
+    {
+        const QScopedValueRollback selecting(m_selectingListItem, true);
         m_lvwList->setCurrentItem(item);
-    else
-        m_lvwList->setCurrentItem(nullptr);
+    }
     emit ListSelect(ListSelection().get());
 }
 

@@ -139,6 +139,8 @@ private:
     // A mouse button is down on the list, and its press moved the selection.
     bool m_listPressed = false;
     bool m_movedByPress = false;
+    // While selectListItem sets the list's current item.
+    bool m_selectingListItem = false;
     bool m_fillingTree = false;
     fuvClsTree::Node m_root;
     // The tree entries by key (entries are only added between fills).

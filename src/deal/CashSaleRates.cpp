@@ -12,8 +12,10 @@ CashSaleRates CashSaleRates::load()
 {
     CashSaleRates rates;
     fuvClsContractWizCfg settings;
-    if (!settings.loadDB(false, true) || !settings.Contract() ||
-        !settings.Contract()->AmountFinanced())
+    // A load that stops part way has told its failure; the sale goes on
+    // with what it read before the stop.
+    settings.loadDB(false, true);
+    if (!settings.Contract() || !settings.Contract()->AmountFinanced())
         return rates;
     const fuvClsAmountFinanced& template_ = *settings.Contract()->AmountFinanced();
     if (const auto tax = template_.SalesTaxRate()) {

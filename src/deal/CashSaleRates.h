@@ -18,8 +18,8 @@ struct CashSaleRates {
     double documentaryFee = 0;
     double titleFee = 0;
 
-    // Read from the database; all 0 when the settings cannot be read, which
-    // is told in a "Data Access Error" box.
+    // Read from the database. Settings that cannot be read all are told in a
+    // "Data Access Error" box; what was read before the failure is kept.
     static CashSaleRates load();
     // Puts the fees, the charging flag and both taxes into a new sale; a car
     // that is not subject to inventory tax keeps an inventory tax of 0.

@@ -546,6 +546,10 @@ bool qevClsDeal::addANewStatusChange(const QDateTime& entryDate, const QDate& ch
         if (closed)
             m_closedDate = changeDate;
     } catch (const DbException&) {
+        // A deal loaded as client information only traps nothing: its
+        // caller reports the engine's error.
+        if (m_clientInfoOnly)
+            throw;
         // The dealer is told which stage failed, in one line; the engine's
         // own text is of no use at the error box.
         errmsgs.Add(writing ? qevClsDealRecord::badStatusValues()

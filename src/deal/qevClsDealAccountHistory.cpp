@@ -1,4 +1,5 @@
 #include "common/EmptyDates.h"
+#include "common/ValueText.h"
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -64,8 +65,10 @@ qevClsArray qevClsDeal::getWarnings() const
     if (!isNoteDeal())
         return warnings;
     const qevClsAccountTable& note = acctTable();
-    const QDate expires = note.insuranceInfo().ExpirationDate();
-    if (expires.isValid() && expires <= QDate::currentDate())
+    // An expiry never stored is the calendar's day 0, long past.
+    const QDate stored = note.insuranceInfo().ExpirationDate();
+    const QDate expires = stored.isValid() ? stored : ValueText::zeroDate();
+    if (expires <= QDate::currentDate())
         warnings.AddItem(QString(QStringLiteral("Insurance Expires ") +
                                  QLocale().toString(expires, QLocale::ShortFormat)));
     if (note.insuranceInfo().Coverage() != QStringLiteral("Full Coverage"))

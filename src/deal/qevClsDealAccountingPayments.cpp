@@ -160,9 +160,8 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     {
         const TransactionScope::Step step(
             QStringLiteral("applying the payment to the misc charges"));
-        if (!m_miscTable->makePayment(miscAmount, paymentDate, contractFeesPaid, otherDeferred,
-                                      paymentList, paidlist, sale, wayPaid->id(), errmsgs))
-            return false;
+        m_miscTable->makePayment(miscAmount, paymentDate, contractFeesPaid, otherDeferred,
+                                 paymentList, paidlist, sale, wayPaid);
     }
     const double noteAmount = acctAmount;
     const bool onRows = isNoteDeal() && noteAmount > 0 && acctTable().DoesTableExist();

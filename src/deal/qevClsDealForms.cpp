@@ -62,13 +62,10 @@ QString valueOf(const QDomElement& element, const QString& name)
     return fuvModXml::nodeText(element, name);
 }
 
+// A missing date reads as "0", as every missing value does: day 0.
 QDate dateOf(const QDomElement& element, const QString& name)
 {
-    const QDomElement child = element.firstChildElement(name);
-    if (child.isNull())
-        refuse(RaisedError::ObjectNotSet, QStringLiteral("The deal is cut off: it has no \"") +
-                                              name + QStringLiteral("\" element."));
-    return ValueText::toDate(child.text());
+    return ValueText::toDate(valueOf(element, name));
 }
 
 // The user's locale as the display texts use it, made again only when the

@@ -28,14 +28,32 @@ QChar separator()
     return Windows1252::toChar(128);
 }
 
+// A setting that holds no value cannot be read.
+void requireValue(const Recordset& row, const QString& column)
+{
+    if (row.isNull(column))
+        throw DbException(94, u"Invalid use of Null"_s, row.statement());
+}
+
 } // namespace qevClsLateHandlerFile
 
 double qevClsLateHandler::initialValue(const QString& column) const
 {
+    return DbValue::toDouble(storedSetting(column));
+}
+
+QVariant qevClsLateHandler::storedSetting(const QString& column)
+{
     // The column name comes from the fixed calls below, never from input.
-    const QVariant value = Module1::getDatabase()->scalar(u"SELECT "_s + column +
-                                                          u" FROM tblInitialValues ORDER BY ID"_s);
-    return DbValue::toDouble(value);
+    const Recordset row(Module1::getDatabase(),
+                        u"SELECT "_s + column + u" FROM tblInitialValues ORDER BY ID"_s, {},
+                        Recordset::Access::ReadOnly);
+    // Without settings the value reads as 0; a setting holding no value
+    // cannot be read.
+    if (row.eof())
+        return {};
+    qevClsLateHandlerFile::requireValue(row, column);
+    return row.value(column);
 }
 
 double qevClsLateHandler::getLateRate() const
@@ -57,9 +75,7 @@ double qevClsLateHandler::getLeagalLateDays() const
 
 double qevClsLateHandler::getChargeLateFees() const
 {
-    const QVariant value = Module1::getDatabase()->scalar(
-        u"SELECT ChargeLateFees FROM tblInitialValues ORDER BY ID"_s);
-    return DbValue::toBool(value) ? -1.0 : 0.0;
+    return DbValue::toBool(storedSetting(u"ChargeLateFees"_s)) ? -1.0 : 0.0;
 }
 
 qint32 qevClsLateHandler::getMinLateCount() const
@@ -211,6 +227,9 @@ void qevClsLateHandler::fromDB()
                         {}, Recordset::Access::ReadOnly);
     if (row.eof())
         throw DbException(DbException::NoCurrentRecord, u"No current record."_s);
+    for (const QString& column :
+         {u"Late_Rate"_s, u"Late_Limit"_s, u"ChargeLateFees"_s, u"Late_Day_Count_Min"_s})
+        qevClsLateHandlerFile::requireValue(row, column);
     lateRate = row.toDouble(u"Late_Rate"_s);
     minlateAmout = row.toDouble(u"Late_Limit"_s);
     chargeLateFees = row.toBool(u"ChargeLateFees"_s);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 class qevClsErrorMsgs;
 
@@ -58,6 +59,8 @@ public:
 
 private:
     double initialValue(const QString& column) const;
+    // One column of the settings row; empty without a row.
+    static QVariant storedSetting(const QString& column);
 
     qint32 m_stocknum = -1;
 };

@@ -18,6 +18,7 @@ class QDomElement;
 class qevClsArray;
 class qevClsErrorMsgs;
 class qevClsInvoice;
+class qevClsWayPaid;
 
 // A deal's handle on its misc-charge ledger (tblcustacctsmisc): the charges
 // outside the note (deferred contract charges, a cash deal's later-due
@@ -71,9 +72,10 @@ public:
     double getDDPTotal() const;
     QDate getDDPDueDate() const;
 
-    // --- row steps, each a change of its own
-    bool subtractPayment(double amount, qint32 number, qevClsErrorMsgs& errors);
-    bool AddNewPaymentToMisc(double remaining, qint32 number, qevClsErrorMsgs& errors);
+    // --- row steps, each a change of its own; a database failure raises
+    // DbException
+    void subtractPayment(double amount, qint32 number);
+    void AddNewPaymentToMisc(double remaining, qint32 number);
 
     // --- charges
     // Writes one charge row per invoice line (a repair invoice: one row for
@@ -109,12 +111,14 @@ public:
     // Applies the misc share of a payment: late fees first, then the open
     // rows in Number order. The sums grow by what was paid on the contract
     // charges (codes 1 to 13, 19) and on code 0. Rows without an invoice of
-    // their own are paid on dealInvoice (an empty invoice when null).
-    bool makePayment(double amount, const QDate& paymentDate, double& contractChargeSum,
+    // their own are paid on dealInvoice (an empty invoice when null); each
+    // payment is paid the way given. A database failure, or a stored value
+    // that cannot be read, raises DbException.
+    void makePayment(double amount, const QDate& paymentDate, double& contractChargeSum,
                      double& code0Sum, qevClsPaymentList& payments,
                      qevClsAccountPaymentList& paidItems,
-                     const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid,
-                     qevClsErrorMsgs& errors);
+                     const std::shared_ptr<qevClsInvoice>& dealInvoice,
+                     const std::shared_ptr<qevClsWayPaid>& wayPaid);
     // What one payment paid on each charge billed on an invoice of its own
     // (late, misc and repossession fees, repairs), by the charge's ID, as
     // its payment lines on those invoices show it.
@@ -149,7 +153,8 @@ private:
     bool applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
                       double& contractChargeSum, double& code0Sum, qevClsPaymentList& payments,
                       qevClsAccountPaymentList& paidItems,
-                      const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid) const;
+                      const std::shared_ptr<qevClsInvoice>& dealInvoice,
+                      const std::shared_ptr<qevClsWayPaid>& wayPaid) const;
     // The Numbers of the paid rows of the day that the removal of the
     // amount takes back; empty when none make it up.
     QList<qint32> paidRowsToTakeBack(const MiscLedger& ledger, double amt,

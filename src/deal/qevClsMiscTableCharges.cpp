@@ -20,6 +20,8 @@
 #include "platform/TransactionScope.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -69,20 +71,37 @@ bool removeInvoicesOfCharge(qint32 stockNumber, qint32 miscId, qevClsErrorMsgs& 
 
 } // namespace qevClsMiscTableCharges
 
-bool qevClsMiscTable::subtractPayment(double amount, qint32 number, qevClsErrorMsgs& errors)
+namespace qevClsMiscTableCharges {
+
+// One row step as a change of its own. Nothing is reported to a list: a
+// database failure, or a stored value the step cannot read, reaches the
+// caller as an error.
+void raisingStep(qint32 stocknum, const std::function<void(MiscLedger&)>& step)
 {
-    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        ledger.subtractPayment(amount, number);
-        return true;
-    });
+    qevClsErrorMsgs unread;
+    const bool done = MiscLedger::update(
+        stocknum, unread,
+        [&](MiscLedger& ledger) {
+            step(ledger);
+            return true;
+        },
+        MiscLedger::OnFailure::Raise);
+    if (!done)
+        throw DbException(0, unread.Display());
 }
 
-bool qevClsMiscTable::AddNewPaymentToMisc(double remaining, qint32 number, qevClsErrorMsgs& errors)
+} // namespace qevClsMiscTableCharges
+
+void qevClsMiscTable::subtractPayment(double amount, qint32 number)
 {
-    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        ledger.AddNewPaymentToMisc(remaining, number);
-        return true;
-    });
+    qevClsMiscTableCharges::raisingStep(
+        m_stocknum, [&](MiscLedger& ledger) { ledger.subtractPayment(amount, number); });
+}
+
+void qevClsMiscTable::AddNewPaymentToMisc(double remaining, qint32 number)
+{
+    qevClsMiscTableCharges::raisingStep(
+        m_stocknum, [&](MiscLedger& ledger) { ledger.AddNewPaymentToMisc(remaining, number); });
 }
 
 bool qevClsMiscTable::postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& errors)
@@ -230,8 +249,10 @@ bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsA
     for (int i = 0; i < count; ++i) {
         const double amount = amounts.getItemAtIndex(i).toDouble();
         const QDate due = DbValue::toDate(dates.getItemAtIndex(i));
-        if (qevClsMiscTableCharges::money(amount) <= 0) {
-            errors.Add(u"A misc charge must be more than 0.00."_s);
+        // An instalment of 0.00 is written like any other; only an amount
+        // that cannot be one is refused.
+        if (std::isnan(amount) || qevClsMiscTableCharges::money(amount) < 0) {
+            errors.Add(u"Payments must be zero or greater"_s);
             return false;
         }
         if (qevClsMiscTableCharges::isEmptyDate(due)) {

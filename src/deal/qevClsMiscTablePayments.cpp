@@ -13,6 +13,7 @@
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
+#include "platform/DbException.h"
 #include "printing/Module1Printing.h"
 #include "printing/fuvClsDirectPrintPort.h"
 #include "printing/fuvClsPrintSurface.h"
@@ -102,41 +103,46 @@ QDate qevClsMiscTable::getNextPaymentDateAfterToday(QDate& date) const
     return EmptyDates::noDate();
 }
 
-bool qevClsMiscTable::makePayment(double amount, const QDate& paymentDate,
+void qevClsMiscTable::makePayment(double amount, const QDate& paymentDate,
                                   double& contractChargeSum, double& code0Sum,
                                   qevClsPaymentList& payments, qevClsAccountPaymentList& paidItems,
-                                  const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid,
-                                  qevClsErrorMsgs& errors)
+                                  const std::shared_ptr<qevClsInvoice>& dealInvoice,
+                                  const std::shared_ptr<qevClsWayPaid>& wayPaid)
 {
     if (qevClsMiscTablePayments::money(amount) <= 0 || !DoesTableExist())
-        return true;
-    // The caller's lists and sums change only when the payment is stored.
+        return;
+    // The caller's lists and sums change only when the payment is stored; a
+    // failure of the database, or a stored value that cannot be read, is
+    // raised to the caller.
     double contract = contractChargeSum;
     double code0 = code0Sum;
     qevClsPaymentList newPayments;
     qevClsAccountPaymentList newItems;
-    const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        return applyPayment(ledger, amount, paymentDate, contract, code0, newPayments, newItems,
-                            dealInvoice, wayPaid);
-    });
-    if (done) {
-        contractChargeSum = contract;
-        code0Sum = code0;
-        // One payment per invoice share, merged by way paid and account.
-        for (const auto& payment : newPayments.NewEnum())
-            payments.addPayment(*payment, false);
-        for (const auto& item : newItems.NewEnum())
-            paidItems.Add(item->amount, item->DateDue, item->paymentType, item->miscID,
-                          item->invoiceID, item->description);
-    }
-    return done;
+    qevClsErrorMsgs unread;
+    const bool done = MiscLedger::update(
+        m_stocknum, unread,
+        [&](MiscLedger& ledger) {
+            return applyPayment(ledger, amount, paymentDate, contract, code0, newPayments,
+                                newItems, dealInvoice, wayPaid);
+        },
+        MiscLedger::OnFailure::Raise);
+    if (!done)
+        throw DbException(0, unread.Display());
+    contractChargeSum = contract;
+    code0Sum = code0;
+    // One payment per invoice share, merged by way paid and account.
+    for (const auto& payment : newPayments.NewEnum())
+        payments.addPayment(*payment, false);
+    for (const auto& item : newItems.NewEnum())
+        paidItems.Add(item->amount, item->DateDue, item->paymentType, item->miscID,
+                      item->invoiceID, item->description);
 }
 
 bool qevClsMiscTable::applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
                                    double& contractChargeSum, double& code0Sum,
                                    qevClsPaymentList& payments, qevClsAccountPaymentList& paidItems,
                                    const std::shared_ptr<qevClsInvoice>& dealInvoice,
-                                   qint32 wayPaid) const
+                                   const std::shared_ptr<qevClsWayPaid>& wayPaid) const
 {
     using qevClsMiscTablePayments::money;
     double remaining = amount;
@@ -188,7 +194,7 @@ bool qevClsMiscTable::applyPayment(MiscLedger& ledger, double amount, const QDat
             invoice = std::make_shared<qevClsInvoice>();
         }
         qevClsPayment share;
-        share.wayPaid->setId(wayPaid);
+        share.wayPaid.set(wayPaid);
         share.fromAccount.set(invoice->accountTo());
         share.list->Add(-1, money(paid), invoice, false);
         payments.addPayment(share, true);

@@ -1,6 +1,7 @@
 #include "forms/fuvClsCountyOfTitleIssuance.h"
 
 #include "forms/PreviewPrintout.h"
+#include "forms/ScannedFormBlank.h"
 #include "forms/ScannedFormImage.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
@@ -9,9 +10,6 @@
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvCtlPainter.h"
 
-#include <QDir>
-#include <QImageReader>
-
 fuvClsCountyOfTitleIssuance::fuvClsCountyOfTitleIssuance()
 {
     setPic();
@@ -19,26 +17,41 @@ fuvClsCountyOfTitleIssuance::fuvClsCountyOfTitleIssuance()
 
 fuvClsCountyOfTitleIssuance::~fuvClsCountyOfTitleIssuance() = default;
 
-QString fuvClsCountyOfTitleIssuance::missingMessage()
+namespace fuvClsCountyOfTitleIssuanceParts {
+
+// The form's blank: who bought the car, the car, the county the buyer lives
+// in and the county whose office issues the title, signed and dated.
+ScannedFormBlank makeBlank()
 {
-    // The dealer's form images all live in the data folder: name it, so the
-    // dealer knows where to put the file.
-    return QStringLiteral("The County of Title Issuance form cannot be printed: the file \"%1\" "
-                          "is not in the data folder %2.")
-        .arg(imageFile(),
-             QDir::toNativeSeparators(QDir(DataFolder::current().path()).absolutePath()));
+    using Field = ScannedFormBlank::Field;
+    const auto box = [](const char* caption, int x, int y, int width, int height = 90) {
+        return Field{QString::fromLatin1(caption), QRect(x, y, width, height)};
+    };
+    return ScannedFormBlank(
+        QStringLiteral("County of Title Issuance"), QSize(2550, 3300),
+        {box("Purchaser's name", 200, 500, 2150), box("Purchaser's address", 200, 700, 2150),
+         box("Year", 200, 950, 300), box("Make", 600, 950, 700), box("Model", 1400, 950, 950),
+         box("Vehicle identification number", 200, 1150, 2150),
+         box("County of the purchaser's residence", 200, 1450, 2150),
+         box("County in which the title is to be issued", 200, 1700, 2150),
+         box("Signature of purchaser", 200, 2300, 1400), box("Date", 1800, 2300, 550),
+         box("Signature of seller or agent", 200, 2600, 1400), box("Date", 1800, 2600, 550)});
+}
+
+} // namespace fuvClsCountyOfTitleIssuanceParts
+
+const ScannedFormBlank& fuvClsCountyOfTitleIssuance::blank()
+{
+    static const ScannedFormBlank form = fuvClsCountyOfTitleIssuanceParts::makeBlank();
+    return form;
 }
 
 void fuvClsCountyOfTitleIssuance::setPic()
 {
-    m_image = QImage();
-    const QString path = ScannedFormImage::find(DataFolder::current().path(), imageFile());
-    if (path.isEmpty()) {
-        m_error = missingMessage();
-        return;
-    }
-    m_image = QImageReader(path).read();
-    m_error = m_image.isNull() ? ScannedFormImage::unreadable(path) : QString();
+    ScannedFormImage::Loaded loaded =
+        ScannedFormImage::load(DataFolder::current().path(), imageFile(), blank());
+    m_image = std::move(loaded.image);
+    m_error = loaded.error;
 }
 
 void fuvClsCountyOfTitleIssuance::Setpic(const QString& Spanpath)

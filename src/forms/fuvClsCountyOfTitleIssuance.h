@@ -9,10 +9,12 @@ class QObject;
 class fuvClsPreviewWindow;
 class fuvCtlPainter;
 
+class ScannedFormBlank;
+
 // The County of Title Issuance form: the dealer's image of the form printed
 // whole on one Letter page through the print preview. The form carries no
-// data of the sale; without its image there is nothing to print, and the
-// user is told which file is missing.
+// data of the sale; without the dealer's image the program's own blank of
+// the form is printed, as for every other form.
 class fuvClsCountyOfTitleIssuance {
 public:
     fuvClsCountyOfTitleIssuance();
@@ -21,7 +23,7 @@ public:
     fuvClsCountyOfTitleIssuance& operator=(const fuvClsCountyOfTitleIssuance&) = delete;
 
     static QString imageFile() { return QStringLiteral("County of Title Issuance.jpg"); }
-    static QString missingMessage();
+    static const ScannedFormBlank& blank();
 
     // Reads the image again from the program folder.
     void setPic();
@@ -29,8 +31,9 @@ public:
     // under the one file name.
     void Setpic(const QString& Spanpath);
     bool hasImage() const { return !m_image.isNull(); }
-    // Opens the modal preview; with no readable image it tells why and
-    // opens none. A second call while it is open brings it forward.
+    // Opens the modal preview; with an image file that cannot be read it
+    // tells why and opens none. A second call while it is open brings it
+    // forward.
     void printPreview(std::optional<double> left = std::nullopt,
                       std::optional<double> top = std::nullopt, QObject* owner = nullptr);
     void paint(fuvCtlPainter& painter) const;

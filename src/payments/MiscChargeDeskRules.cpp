@@ -58,7 +58,7 @@ void MiscChargeDeskRules::checkRemoval(const qevClsMiscRecords& rows,
     using namespace MiscChargeDeskRulesParts;
     if (rows.Count() == 0)
         errmsgs.Add(QStringLiteral("This account has no misc charges to remove."));
-    else if (!selected)
+    if (!selected)
         errmsgs.Add(QStringLiteral("Please choose a misc charge."));
     else if (rows.isPaid(selected->id))
         errmsgs.Add(QStringLiteral("A payment has been applied to this misc charge."));
@@ -72,16 +72,15 @@ void MiscChargeDeskRules::checkRemoval(const qevClsMiscRecords& rows,
                     : QStringLiteral("This misc charge is associated with the contract."));
 }
 
-void MiscChargeDeskRules::checkSchedule(bool accountChosen, bool hasRows,
+void MiscChargeDeskRules::checkSchedule(bool accountChosen, bool noChargesShown,
                                         const qevClsMiscRecord* selected, qevClsErrorMsgs& errmsgs)
 {
     if (!accountChosen)
         errmsgs.Add(QStringLiteral("Please choose an account"));
-    if (accountChosen && !hasRows)
+    if (noChargesShown)
         errmsgs.Add(QStringLiteral("There are no misc charges on this account to schedule"));
     if (!selected) {
-        if (accountChosen && hasRows)
-            errmsgs.Add(QStringLiteral("Please choose a misc charge"));
+        errmsgs.Add(QStringLiteral("Please choose a misc charge"));
         return;
     }
     if (selected->amount == 0)

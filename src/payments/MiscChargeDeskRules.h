@@ -24,6 +24,7 @@ public:
     static void checkRemoval(const qevClsMiscRecords& rows, const qevClsMiscRecord* selected,
                              qevClsErrorMsgs& errmsgs);
     // Only a charge that is still owed whole can be split into instalments.
-    static void checkSchedule(bool accountChosen, bool hasRows, const qevClsMiscRecord* selected,
+    // noChargesShown: the window shows its no-charges notice.
+    static void checkSchedule(bool accountChosen, bool noChargesShown, const qevClsMiscRecord* selected,
                               qevClsErrorMsgs& errmsgs);
 };

@@ -82,9 +82,9 @@ bool qevClsPaymentGroup::getInitial(double& CashChange, double CheckChange,
     qevClsJournalEntry& entry = *payment->changeJE;
     entry.tDate = paymentDate;
     entry.list()->Clear();
-    entry.list()->Add(-1, change, true, clearing, nullptr, nullptr, QStringLiteral("Change"));
+    entry.list()->Add(-1, change, true, clearing, nullptr, nullptr, QString());
     entry.list()->Add(-1, change, false, std::make_shared<qevClsAccount>(), payment->cust.ptr(),
-                      nullptr, QStringLiteral("Change"));
+                      nullptr, QString());
     if (const auto line = payment->list->first())
         line->amount -= change;
     return true;

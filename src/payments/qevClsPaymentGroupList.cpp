@@ -184,10 +184,11 @@ void qevClsPaymentGroupList::fillList(bool ignoreInvoices)
         term(QStringLiteral("totalPayment <= ?"), maxAmount);
     if (minDate != EmptyDates::noDate())
         term(QStringLiteral("paymentDate >= ?"), minDate);
-    // A payment taken on the last day carries its time of day: the bound is
-    // the start of the day after.
+    // The bound is compared with the stored payment date as it is: a
+    // payment taken later on the last day carries its time of day and
+    // falls after it.
     if (maxDate != EmptyDates::noDate())
-        term(QStringLiteral("paymentDate < ?"), maxDate.addDays(1));
+        term(QStringLiteral("paymentDate <= ?"), maxDate);
     if (depositId != -1)
         term(QStringLiteral("depositid = ?"), depositId);
     if (checkCashMoneyOrderOnly)

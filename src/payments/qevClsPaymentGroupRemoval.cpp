@@ -1,5 +1,5 @@
-#include "accounting/qevClsBucket.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBucket.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLine.h"
 #include "accounting/qevClsInvoiceLineList.h"
@@ -47,9 +47,8 @@ bool isPaymentInvoice(const qevClsInvoice& invoice)
     return role == 11 || role == 2 || role == 26;
 }
 
-// The misc fee the posting charged for the money paid above the payoff
-// (and paid at once from that money): a charge of the ledger written on the
-// payment's day under the over-payment text.
+// A charge of the ledger written on the payment's day under the over-payment
+// text: the fee a posting charges for the money paid above the payoff.
 bool isOverPaymentCharge(const QList<MiscLedgerRow>& ledger, qint32 miscId,
                          const QDate& paymentDate)
 {
@@ -57,6 +56,21 @@ bool isOverPaymentCharge(const QList<MiscLedgerRow>& ledger, qint32 miscId,
         return row.id == miscId && row.isCharge() && row.datePosted == paymentDate &&
                row.forText == qevClsPaymentGroup::overPaymentDescription();
     });
+}
+
+// Whether a payment of another group still standing pays on the invoice.
+// Every over-payment fee of a day reads alike; the one this group charged
+// is paid by no other standing group: an earlier group could not pay a fee
+// written after it, and a later one is taken back first.
+bool paidByAnotherStandingGroup(qint32 invoiceId, qint32 groupId)
+{
+    return Module1::getDatabase()
+               ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPaymentLines l JOIN tblPayment p "
+                                       "ON p.id = l.paymentID JOIN tblPaymentGroup g ON g.id = "
+                                       "p.paymentGroupID WHERE l.invoiceID = ? AND g.id <> ? AND "
+                                       "(g.removed IS NULL OR g.removed = ?)"),
+                        {invoiceId, groupId, false})
+               .toInt() > 0;
 }
 
 // What the group's payment lines paid on each invoice of a misc charge of
@@ -73,6 +87,21 @@ qevClsMiscTable::OwnInvoiceShares miscChargeShares(qint32 groupId, qint32 stockn
     for (; !paid.eof(); paid.moveNext())
         shares.insert(paid.toInt(QStringLiteral("miscID")), paid.toDouble(QStringLiteral("paid")));
     return shares;
+}
+
+// Whether a payment line of the group names an invoice no longer stored:
+// the charge it paid has gone from the ledger with its rows, so the ledger
+// holds nothing of this payment to give back there, and the rows of the
+// day that would make up its amount are other payments'.
+bool paidOnAChargeNoLongerStored(qint32 groupId)
+{
+    return Module1::getDatabase()
+               ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPaymentLines l JOIN tblPayment p "
+                                       "ON p.id = l.paymentID WHERE p.paymentGroupID = ? AND "
+                                       "l.invoiceID > 0 AND NOT EXISTS (SELECT 1 FROM "
+                                       "tblMiscInvoices i WHERE i.id = l.invoiceID)"),
+                        {groupId})
+               .toInt() > 0;
 }
 
 // The pay types a customer pays at the desk; the desk takes them back one
@@ -125,7 +154,8 @@ bool qevClsPaymentGroup::loadLastPayment(qint32 stocknum, qevClsErrorMsgs& errms
 
 // The invoices the posting of an account payment wrote go with it: the
 // interest, tax and note-sale invoices of a note payment, and the
-// over-payment charge with its invoice (the reversal has opened it again).
+// over-payment charge it wrote with its invoice (the reversal has opened it
+// again). An over-payment fee of another payment it paid on stays.
 void qevClsPaymentGroup::removeWrittenInvoices(bool notePayment)
 {
     QSet<qint32> seen;
@@ -138,8 +168,10 @@ void qevClsPaymentGroup::removeWrittenInvoices(bool notePayment)
                 continue;
             seen.insert(written.id);
             written.fromID();
-            if (written.miscID != -1 && qevClsPaymentGroupRemoval::isOverPaymentCharge(
-                                            ledger, written.miscID, paymentDate)) {
+            if (written.miscID != -1 &&
+                qevClsPaymentGroupRemoval::isOverPaymentCharge(ledger, written.miscID,
+                                                               paymentDate) &&
+                !qevClsPaymentGroupRemoval::paidByAnotherStandingGroup(written.id, id)) {
                 qevClsErrorMsgs chargeErrors;
                 QString qbid;
                 if (!deal->miscTable().removePostedCharge(written.miscID, chargeErrors, qbid))
@@ -227,13 +259,22 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
                 const qevClsMiscTable::OwnInvoiceShares shares =
                     qevClsPaymentGroupRemoval::miscChargeShares(id, stored.toInt());
                 const bool miscTaken =
+                    !qevClsPaymentGroupRemoval::paidOnAChargeNoLongerStored(id) &&
                     deal->miscTable().removepayment(misc, paymentDate, reversalErrors, &shares);
                 const bool noteTaken = deal->acctTable().UndoPayment(note, reversalErrors);
-                // A refused reversal is the deal's own answer: the removal
-                // stops without a message of its own, and the unit of work
-                // takes back what the deal reversed before it refused.
-                if (!miscTaken || !noteTaken)
+                // A refused reversal stops the removal, and the unit of work
+                // takes back what the deal reversed before it refused. The
+                // cashier is told why: the deal's own words, or, where the
+                // ledger found no rows of this payment to give back, that.
+                if (!miscTaken || !noteTaken) {
+                    for (const auto& message : reversalErrors.NewEnum())
+                        errmsgs.Add(message->ErrorMsg());
+                    if (reversalErrors.isEmpty())
+                        errmsgs.Add(QStringLiteral("The payment cannot be taken back: the misc "
+                                                   "charges it paid are no longer on the "
+                                                   "account as it paid them."));
                     return false;
+                }
             }
             if (type == qevClsPaymentType::account || type == qevClsPaymentType::deferredCash) {
                 const TransactionScope::Step step(

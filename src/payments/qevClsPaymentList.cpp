@@ -116,13 +116,33 @@ qevClsPaymentList::Payment qevClsPaymentList::addPayment(const qevClsPayment& pa
     return added;
 }
 
-qevClsPaymentList::Payment qevClsPaymentList::addTendered(qint32 wayPaid, double amount)
+namespace qevClsPaymentListParts {
+
+qevClsPayment tendered(qint32 wayPaid, double amount)
 {
     qevClsPayment payment;
     payment.wayPaid->setId(wayPaid);
     payment.totalPayment = amount;
     payment.list->Add(-1, amount, nullptr, false);
-    return addPayment(payment, false);
+    return payment;
+}
+
+} // namespace qevClsPaymentListParts
+
+qevClsPaymentList::Payment qevClsPaymentList::addTendered(qint32 wayPaid, double amount)
+{
+    return addPayment(qevClsPaymentListParts::tendered(wayPaid, amount), false);
+}
+
+qevClsPaymentLineList::Line qevClsPaymentList::addTenderedLine(qint32 wayPaid, double amount)
+{
+    const qevClsPayment payment = qevClsPaymentListParts::tendered(wayPaid, amount);
+    if (const Payment added = addPayment(payment, false))
+        return added->list->first();
+    const Payment joined = itemByKey(keyOf(payment));
+    if (!joined || joined->list->Count() == 0)
+        return nullptr;
+    return joined->list->item(joined->list->Count());
 }
 
 qevClsPaymentList::Payment qevClsPaymentList::item(qint32 position) const

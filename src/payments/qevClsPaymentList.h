@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EmptyDates.h"
+#include "payments/qevClsPaymentLineList.h"
 
 #include <QDate>
 #include <QList>
@@ -73,6 +74,10 @@ public:
     // way paid with one line of the amount (its invoice not yet chosen) and
     // the amount as tendered, added keyed.
     Payment addTendered(qint32 wayPaid, double amount);
+    // The same; returns the line made for the amount: the new payment's
+    // line, or the line that joined the payment of that way paid already
+    // listed.
+    qevClsPaymentLineList::Line addTenderedLine(qint32 wayPaid, double amount);
     // 1-based, or the key of a keyed add. A position or key not in the list
     // raises RaisedError SubscriptOutOfRange.
     Payment item(qint32 position) const;

@@ -286,11 +286,11 @@ void qevClsRecieptList::fillList()
     const QString like = QStringLiteral(" ILIKE ?") + LikePattern::escapeClause();
     if (!companyName.isEmpty())
         where(QStringLiteral("per.CompanyName") + like,
-              LikePattern::literalStartsWith(companyName));
+              LikePattern::startsWith(companyName));
     if (!FirstName.isEmpty())
-        where(QStringLiteral("per.First_Name") + like, LikePattern::literalStartsWith(FirstName));
+        where(QStringLiteral("per.First_Name") + like, LikePattern::startsWith(FirstName));
     if (!LastName.isEmpty())
-        where(QStringLiteral("per.Last_Name") + like, LikePattern::literalStartsWith(LastName));
+        where(QStringLiteral("per.Last_Name") + like, LikePattern::startsWith(LastName));
     if (payID != -1)
         where(QStringLiteral("g.payType = ?"), payID);
     if (undeposited) {

@@ -105,7 +105,7 @@ bool qevClsRefund::removeFromDB(qevClsErrorMsgs& errmsgs)
         db.execute(QStringLiteral("DELETE FROM tblRefund WHERE id = ?"), {id});
         tx.commit();
     } catch (const DbException& error) {
-        errmsgs.Add(error.message());
+        errmsgs.Add(error.description());
         return false;
     }
     return true;

@@ -98,13 +98,13 @@ bool AccountAssociation::walk(qevClsAccountList& list, bool packageSide, qevClsE
     return true;
 }
 
-void AccountAssociation::associateAll(bool packageSide, qevClsErrorMsgs& errmsgs)
+void AccountAssociation::associateLevel(bool packageSide, qevClsErrorMsgs& errmsgs)
 {
     walk(packageSide ? qbAccountList : accountlist, packageSide, errmsgs);
 }
 
 AccountAssociation::AccountPtr
-AccountAssociation::moveToUpdateList(qint32 position, bool packageWins, AccountPtr& base)
+AccountAssociation::buildUpdateList(qint32 position, bool packageWins, AccountPtr& base)
 {
     const auto pair = compareList.item(position);
     const bool hasQb = pair->hasQbAccount();

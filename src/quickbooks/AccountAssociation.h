@@ -33,14 +33,14 @@ public:
     bool associatePair(const AccountPtr& qb, const AccountPtr& pa, qevClsErrorMsgs& errmsgs);
     // Associates every account of one side alone, sub-accounts first, until
     // the side is empty or an association is refused.
-    void associateAll(bool packageSide, qevClsErrorMsgs& errmsgs);
+    void associateLevel(bool packageSide, qevClsErrorMsgs& errmsgs);
 
     // Takes the pair at the position out of the pairs and makes the account
     // to send from it, the package's data winning or the program's. Answers
     // the entry of the update list with the same name when there is one (a
     // conflict for the user to settle); otherwise the account joined the
     // update list and the answer is null.
-    AccountPtr moveToUpdateList(qint32 position, bool packageWins, AccountPtr& base);
+    AccountPtr buildUpdateList(qint32 position, bool packageWins, AccountPtr& base);
     // After a conflict: the entry takes the new account's data when the
     // user's pick has the new account's type, number and name.
     static void settleConflict(qevClsAccount& entry, const AccountPtr& base,

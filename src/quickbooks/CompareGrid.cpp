@@ -33,15 +33,20 @@ void CompareGrid::preparePairs(GridSink& grid, const QStringList& headings, int 
     grid.setRowCount(3 * pairs + 1);
     grid.setColumnCount(columns);
     for (int row = 2; row < grid.rowCount(); row += 3)
-        for (int column = 0; column < columns; ++column) {
-            grid.setCurrentCell(row, column);
-            grid.setCellTextColour(row, column, packageRowColour);
-        }
+        formatGridColumns(row, grid);
     for (int column = 0; column < columns; ++column) {
         grid.setColumnWidth(column, width);
         grid.setColumnAlignment(column, GridSink::Alignment::Left);
     }
     writeRow(grid, 0, headings);
+}
+
+void CompareGrid::formatGridColumns(int row, GridSink& grid)
+{
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        grid.setCurrentCell(row, column);
+        grid.setCellTextColour(row, column, packageRowColour);
+    }
 }
 
 void CompareGrid::writeRow(GridSink& grid, int row, const QStringList& cells)

@@ -33,4 +33,8 @@ public:
     // The pair (from 1) a row of a list grid shows, 0 for the headings and
     // the empty rows between pairs.
     static int pairOfRow(int row);
+
+private:
+    // Colours one package row of a list grid, cell by cell.
+    static void formatGridColumns(int row, GridSink& grid);
 };

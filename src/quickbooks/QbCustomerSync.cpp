@@ -161,8 +161,10 @@ void QbCustomerSync::adoptByName(qint32 position, qevClsErrorMsgs& errmsgs)
         m_fetched = true;
     }
     qevClsPerson& person = *m_list.item(position);
-    // Found under the name the add was refused for.
-    const auto found = QbSyncSteps::byKey(m_packageCustomers.get(), nameOf(person, QbText::Kept::End));
+    // Looked up under the whole name: a long one, cut for the add, is not
+    // found and stops the run as an unexpected error.
+    const auto found =
+        QbSyncSteps::byKey(m_packageCustomers.get(), nameOf(person, QbText::Kept::Whole));
     person.setEditSequence(found->EditSequence());
     person.setQbid(found->qbid());
 }

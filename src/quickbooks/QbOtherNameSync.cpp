@@ -160,8 +160,9 @@ void QbOtherNameSync::adoptByName(qint32 position, qevClsErrorMsgs& errmsgs)
         m_fetched = true;
     }
     qevClsOtherName& other = *m_list.item(position);
-    // Found under the name the add was refused for.
-    const auto found = QbSyncSteps::byKey(m_packageNames.get(), nameOf(other, QbText::Kept::End));
+    // Looked up under the whole name: a long one, cut for the add, is not
+    // found and stops the run as an unexpected error.
+    const auto found = QbSyncSteps::byKey(m_packageNames.get(), nameOf(other, QbText::Kept::Whole));
     other.setEditSequence(found->EditSequence());
     other.setQbid(found->qbid());
 }

@@ -23,6 +23,8 @@ QString qbName(const QString& lastName, const QString& firstName, const QString&
     if (!companyName.isEmpty())
         base += u' ' + companyName;
     const QString number = QString::number(id);
+    if (kept == Kept::Whole)
+        return base + u' ' + number;
     const qsizetype room = 40 - number.size();
     return (kept == Kept::End ? base.right(room) : base.left(room)) + u' ' + number;
 }

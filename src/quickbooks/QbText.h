@@ -5,8 +5,9 @@
 // How the link writes the program's names and numbers for the package.
 namespace QbText {
 
-// Which end of a long name survives the cut.
-enum class Kept { Beginning, End };
+// Which end of a long name survives the cut; Whole applies no cut (the
+// name a name already in use is looked up by).
+enum class Kept { Beginning, End, Whole };
 
 // The package's unique name of a person or other name: the last name, a
 // blank and the first name (leading blanks dropped), a blank and the

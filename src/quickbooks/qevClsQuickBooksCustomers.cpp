@@ -1,5 +1,6 @@
 // Customers to the accounting package and the repair of their bill
 // addresses.
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "parties/qevClsPerson.h"
@@ -64,7 +65,14 @@ void qevClsQuickBooks::fixCusts()
             modify.fields.value(QbField::lastName).isEmpty() &&
             modify.fields.value(QbField::companyName).isEmpty())
             modify.set(QbField::companyName, customer.value(QbField::fullName));
-        const QbResponse response = sendRequests().value(0);
+        // A repair is made customer by customer: one that fails is passed
+        // over and the next one is sent.
+        QbResponse response;
+        try {
+            response = sendRequests().value(0);
+        } catch (const RaisedError&) {
+            continue;
+        }
         if (response.statusCode != 0)
             MessageBox::show(response.statusMessage, MessageBox::programTitle());
     }

@@ -184,7 +184,8 @@ bool qevClsQuickBooks::changeStatus(qevClsDeal& deal, qevClsClosedAmountList& cl
         }
         if (set.count() > 0) {
             set.setOnError(1);
-            refused = !allAccepted(sendRequests(), errmsgs) || refused;
+            // A refused credit is told but does not fail the status change.
+            allAccepted(sendRequests(), errmsgs);
         }
     }
     if (note.reOpen) {
@@ -240,7 +241,9 @@ bool qevClsQuickBooks::applyDepositsWith(qevClsDeal& deal,
     credit.set(QbField::customerListId, deal.buyer().Buyer1().qbid());
     credit.set(QbField::accountListId, notes->qbid);
     set.setOnError(1);
-    return allAccepted(sendRequests().mid(0, 1), errmsgs);
+    // The deposit entry is posted either way; a refused credit is only told.
+    allAccepted(sendRequests().mid(0, 1), errmsgs);
+    return true;
 }
 
 bool qevClsQuickBooks::removeDeal(qevClsDeal& deal, qevClsDealList& tradeDeals,
@@ -412,8 +415,8 @@ bool qevClsQuickBooks::postDeal(qevClsDeal& deal, qevClsDealList& dealList,
             credit.set(QbField::customerListId, first.qbid());
             credit.set(QbField::accountListId, notes->qbid);
             set.setOnError(1);
-            if (!allAccepted(sendRequests(), errmsgs))
-                result = false;
+            // A refused trade-in credit is told and leaves the result alone.
+            allAccepted(sendRequests(), errmsgs);
         }
     }
     qevClsPaymentGroup& down = deal.dealPayment();
@@ -427,7 +430,8 @@ bool qevClsQuickBooks::postDeal(qevClsDeal& deal, qevClsDealList& dealList,
         if (!addPayment(down, errmsgs))
             return false;
     }
-    if (deal.totalDeposits() > 0 && !applyDepositsWith(deal, notes, errmsgs))
-        result = false;
+    // The deposits' own outcome is in the error list; it leaves the sale's alone.
+    if (deal.totalDeposits() > 0)
+        applyDepositsWith(deal, notes, errmsgs);
     return result;
 }

@@ -163,11 +163,10 @@ bool qevClsQuickBooks::addCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs&
     expense.insert(QbField::accountListId, clearing.item(1)->qbid);
     expense.insert(QbField::amount, centsText(check.amount()));
     set.setOnError(1);
-    bool refused = false;
+    // A refused half is told; what was accepted is kept and the result stays true.
     for (const QbResponse& response : sendRequests()) {
         if (response.statusCode != 0) {
             errmsgs.Add(response.statusMessage);
-            refused = true;
             continue;
         }
         if (!response.hasRecord())
@@ -179,7 +178,7 @@ bool qevClsQuickBooks::addCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs&
             check.journalQBID = posted;
     }
     check.updateQBID();
-    return !refused;
+    return true;
 }
 
 bool qevClsQuickBooks::removeCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs& errmsgs)

@@ -1,6 +1,7 @@
 // Refunds to the accounting package, an account's balance there and the
 // list of its invoices.
 #include "accounting/qevClsAccount.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -83,8 +84,11 @@ bool qevClsQuickBooks::addRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
         return false;
     }
     // An earlier posting is the caller's to withdraw; the refund names the
-    // deposit just posted.
-    refund.qbid = response.hasRecord() ? response.record().value(QbField::txnId) : QString();
+    // deposit just posted. An accepted add without its record is the
+    // package's failure: the stored id is left as it was.
+    if (!response.hasRecord())
+        throw RaisedError(RaisedError::ObjectNotSet, u"Object variable not set"_s);
+    refund.qbid = response.record().value(QbField::txnId);
     refund.updateQBID();
     return true;
 }

@@ -210,6 +210,12 @@ bool qevClsQuickBooks::addTransactions(qevClsTransactionList& transactions,
                             u" is not synchronized with quickbooks"_s);
             if (errmsgs.Count() > 0)
                 return false;
+            // A posted transaction is taken out of the package before its
+            // new form goes in; a refusal stays in the error list.
+            if (!transaction.qbid.isEmpty()) {
+                qevClsJournalEntryList noEntries;
+                removeTransaction(transaction, noEntries, errmsgs);
+            }
             const bool bank = drawnOnBank(transaction);
             QbRequestSet& set = requestSet();
             set.clear();
@@ -231,20 +237,9 @@ bool qevClsQuickBooks::addTransactions(qevClsTransactionList& transactions,
             }
             if (!response.hasRecord())
                 continue;
-            // The new transaction is in before the one it replaces goes.
-            const QString earlier = transaction.qbid;
             transaction.qbid = response.record().value(QbField::txnId);
             transaction.EditSequence = QbSyncSteps::editSequenceOf(response.record());
             transaction.updateQBID();
-            if (!earlier.isEmpty()) {
-                qevClsTxnItemList replaced = postedOf(earlier, bank, transaction.changeJournalID);
-                if (!deleteConfirmed(replaced, errmsgs))
-                    return false;
-                if (!transaction.changeJournalID.isEmpty()) {
-                    transaction.changeJournalID.clear();
-                    transaction.updateChangeJournalId();
-                }
-            }
         }
         return true;
     } catch (const RaisedError& error) {
@@ -259,12 +254,10 @@ bool qevClsQuickBooks::addTransaction(qevClsTransaction& transaction,
                                       qevClsJournalEntryList& changedJEs, qevClsErrorMsgs& errmsgs)
 {
     qevClsTransactionList one;
-    const auto posted = one.addTransaction(transaction);
+    // The list posts a copy: the new ids reach the stored row, and the
+    // caller's object is left as it was.
+    one.addTransaction(transaction);
     const bool result = addTransactions(one, errmsgs);
-    // The caller's transaction names what the package now holds.
-    transaction.qbid = posted->qbid;
-    transaction.EditSequence = posted->EditSequence;
-    transaction.changeJournalID = posted->changeJournalID;
     for (const auto& entry : changedJEs.NewEnum())
         if (!repostJournalEntry(*entry, errmsgs))
             return false;

@@ -22,7 +22,8 @@ const QString kCustomerListType = u"4"_s;
 
 QString nameOf(const qevClsPerson& person)
 {
-    return QbText::qbName(person.LastName(), person.FirstName(), person.companyName(), person.id());
+    return QbText::qbName(person.LastName(), person.FirstName(), person.companyName(), person.id(),
+                          QbText::Kept::Whole);
 }
 
 void keepOnly(qevClsPersonList& list, const QList<qint32>& retry)

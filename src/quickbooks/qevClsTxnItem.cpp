@@ -33,5 +33,7 @@ QString qevClsTxnItem::ToString() const
 
 void qevClsTxnItem::FromString(const QString& tStr)
 {
-    ImportElement(fuvModXml::requiredElementFromString(tStr));
+    // No test for an empty or unreadable text: a missing element reads as
+    // missing fields, "0" each.
+    ImportElement(fuvModXml::elementFromString(tStr));
 }

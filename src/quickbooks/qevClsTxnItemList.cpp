@@ -16,6 +16,13 @@ namespace {
                       u"qevClsTxnItemList"_s);
 }
 
+// A position outside the list: the collection's error for a position.
+[[noreturn]] void raiseOutOfRange()
+{
+    throw RaisedError(RaisedError::SubscriptOutOfRange, u"Subscript out of range"_s,
+                      u"qevClsTxnItemList"_s);
+}
+
 } // namespace
 
 QString qevClsTxnItemList::keyOf(const QString& qbid, qint32 txnType)
@@ -51,7 +58,7 @@ qevClsTxnItemList::Item qevClsTxnItemList::Add(const QString& qbid, qint32 txnTy
 qevClsTxnItemList::Item qevClsTxnItemList::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        raiseAbsent();
+        raiseOutOfRange();
     return m_items.at(position - 1);
 }
 
@@ -66,7 +73,7 @@ qevClsTxnItemList::Item qevClsTxnItemList::item(const QString& key) const
 void qevClsTxnItemList::Remove(qint32 position)
 {
     if (position < 1 || position > Count())
-        raiseAbsent();
+        raiseOutOfRange();
     m_items.removeAt(position - 1);
 }
 

@@ -8,6 +8,7 @@
 
 class QDomElement;
 class qevClsCompany;
+class qevClsDeal;
 class qevClsDealer;
 class qevClsEmployee;
 class qevClsErrorMsgs;
@@ -100,6 +101,12 @@ public:
     void PrintRepairOrder(fuvClsPrintSurface& printer) const;
 
 private:
+    // The location reloaded and the deal of the bill's car loaded as the
+    // order prints them; what the database cannot give (a row without a
+    // title type, a location gone) leaves the defaults, unreported, so the
+    // page is still drawn.
+    void loadForOrder(qevClsDeal& deal) const;
+
     std::shared_ptr<qevClsStringList> m_services;
     std::shared_ptr<qevClsRepairParts> m_parts;
     std::shared_ptr<qevClsEmployee> m_ourRepairMan;

@@ -23,13 +23,10 @@
 void qevClsRepair::PrintRepairOrder(fuvClsPrintSurface& printer) const
 {
     DirectFormPrinter p(printer);
-    m_repairLocation->fromID(m_repairLocation->id());
-    // The load's messages are not shown. The colours are the text stored
-    // with the car, as the deal's load brings it.
+    // The colours are the text stored with the car, as the deal's load
+    // brings it.
     qevClsDeal deal;
-    deal.setClientInfoOnly(true);
-    qevClsErrorMsgs loadMessages;
-    deal.fromStock(stocknum, loadMessages, false);
+    loadForOrder(deal);
     const qevClsPerson& buyer = deal.buyer().Buyer1();
     const qevClsCar& car = deal.car();
     try {

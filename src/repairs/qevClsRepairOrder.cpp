@@ -11,6 +11,7 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbException.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvCtlPainter.h"
 #include "repairs/RepairOrderForm.h"
@@ -51,6 +52,26 @@ QRectF rowBox(const QString& field, qint32 row)
 
 } // namespace qevClsRepairOrderText
 
+void qevClsRepair::loadForOrder(qevClsDeal& deal) const
+{
+    // A paint runs again and again: a message from it would come back with
+    // every paint, so the load's problems are not shown, and the page shows
+    // what could be read (a stock number without a record prints the
+    // defaults of the deal's parts).
+    try {
+        m_repairLocation->fromID(m_repairLocation->id());
+    } catch (const DbException&) {
+        // The location as it was.
+    }
+    deal.setClientInfoOnly(true);
+    qevClsErrorMsgs loadMessages;
+    try {
+        deal.fromStock(stocknum, loadMessages, false);
+    } catch (const DbException&) {
+        // The parts read before the failure and the defaults of the rest.
+    }
+}
+
 void qevClsRepair::RepairPaint(fuvCtlPainter& painter) const
 {
     using qevClsRepairOrderText::put;
@@ -63,15 +84,10 @@ void qevClsRepair::RepairPaint(fuvCtlPainter& painter) const
 
     // What the bill names is read afresh on every paint, so the page shows
     // the stored state.
-    // The load's messages are not shown: a stock number without a record
-    // prints the defaults of the deal's parts.
     qevClsDeal deal;
-    deal.setClientInfoOnly(true);
-    qevClsErrorMsgs loadMessages;
-    deal.fromStock(stocknum, loadMessages, false);
+    loadForOrder(deal);
     const qevClsPerson& buyer = deal.buyer().Buyer1();
     qevClsCar& car = deal.car();
-    m_repairLocation->fromID(m_repairLocation->id());
 
     painter.setFillMode(1);
     if (!m_orderImage.draw(painter, QRectF(0, 0, 11520, 15120)))

@@ -166,14 +166,6 @@ const ScannedFormBlank& QXVclsSFTR::blank()
     return form;
 }
 
-QString QXVclsSFTR::tooManyCountiesMessage(int counties)
-{
-    return QStringLiteral("The form has room for %1 counties and this report has %2: it cannot be "
-                          "printed on the form.")
-        .arg(maxRows)
-        .arg(counties);
-}
-
 QDate QXVclsSFTR::today() const
 {
     return m_today.value_or(QDate::currentDate());
@@ -231,10 +223,6 @@ void QXVclsSFTR::printPreview(std::optional<double> left, std::optional<double> 
         m_frmPrintPreview->setFocus();
         return;
     }
-    if (m_rows.size() > maxRows) {
-        MessageBox::error(tooManyCountiesMessage(int(m_rows.size())));
-        return;
-    }
     // A scan that is there but unreadable is told now, not painted as a
     // blank page.
     const ScannedFormImage::Loaded image =
@@ -273,8 +261,12 @@ void QXVclsSFTR::paint(fuvCtlPainter& painter) const
         put(painter, 0, 722, 1719, 2540, 256, first->TaxPAyerNum());
         put(painter, 0, 586, 11700, 7040, 255, first->OwnerName());
     }
+    // The month is the first county's: one that failed has none to show.
     if (!m_rows.isEmpty())
-        put(painter, 0, 3893, 1719, 3000, 256, m_month.toString(QStringLiteral("MM/yyyy")));
+        put(painter, 0, 3893, 1719, 3000, 256,
+            m_rows.first().computed
+                ? m_rows.first().figures.RDate().toString(QStringLiteral("MM/yyyy"))
+                : QString());
 
     QList<const QXVclsSFTRSingleCounty*> figures;
     for (int i = 0; i < m_rows.size(); ++i) {

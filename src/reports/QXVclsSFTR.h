@@ -21,7 +21,8 @@ class qevClsVoreClient;
 // Every county is computed through the facade as the acting employee.
 class QXVclsSFTR {
 public:
-    // The rows above the form's totals; an eleventh would write over them.
+    // The rows the form has room for above its totals; further rows are
+    // drawn on down the page, over the totals.
     static constexpr int maxRows = 10;
 
     QXVclsSFTR(const qevClsVoreClient& client, qint32 user);
@@ -31,7 +32,6 @@ public:
 
     static QString imageFile() { return QStringLiteral("14-1171.jpg"); }
     static const ScannedFormBlank& blank();
-    static QString tooManyCountiesMessage(int counties);
 
     const QDate& RDate() const { return m_rDate; }
     void setRDate(const QDate& value) { m_rDate = value; }

@@ -52,8 +52,11 @@ QString statement(bool oneLocation, bool oneType)
             "(SELECT SUM(COALESCE(t.Trade_In_Credit, 0) - COALESCE(t.Trade_In_Payoff, 0)) "
             "FROM tblTradeIns t WHERE t.Stock_Number = m.Stock_Number) AS trade "
             "FROM Main m WHERE m.Our_Sell_Day >= ? AND m.Our_Sell_Day <= ?");
+    // A sale at no location matches no pattern, "*" included.
     if (oneLocation)
         text += QStringLiteral(" AND m.Location_ID ILIKE ?") + LikePattern::escapeClause();
+    else
+        text += QStringLiteral(" AND m.Location_ID IS NOT NULL");
     if (oneType)
         text += QStringLiteral(" AND m.Deal_Type ILIKE ?") + LikePattern::escapeClause();
     return text + QStringLiteral(" ORDER BY m.Stock_Number");

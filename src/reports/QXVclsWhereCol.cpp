@@ -22,6 +22,15 @@ WhereRec& QXVclsWhereCol::Add(const QString& key, const QString& WField, const Q
     return *m_terms.back().rec;
 }
 
+QList<WhereRec*> QXVclsWhereCol::NewEnum() const
+{
+    QList<WhereRec*> terms;
+    terms.reserve(qsizetype(m_terms.size()));
+    for (const Term& term : m_terms)
+        terms.append(term.rec.get());
+    return terms;
+}
+
 std::size_t QXVclsWhereCol::indexOf(const QVariant& indexOrKey) const
 {
     if (indexOrKey.typeId() == QMetaType::QString) {

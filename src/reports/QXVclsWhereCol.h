@@ -2,6 +2,7 @@
 
 #include "reports/WhereRec.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -27,6 +28,8 @@ public:
     void Remove(const QVariant& indexOrKey);
     auto begin() const { return m_terms.begin(); }
     auto end() const { return m_terms.end(); }
+    // The terms in collection order.
+    QList<WhereRec*> NewEnum() const;
 
     // Every term as separator, key, comparison, value, column, kind; then a
     // separator and the joiner.

@@ -5,6 +5,7 @@
 #include "common/fuvClsCollectionList.h"
 #include "common/fuvClsCollectionView.h"
 
+#include <QList>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,15 @@ public:
     }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
+    // The rows in list order.
+    QList<Item*> NewEnum() const
+    {
+        QList<Item*> rows;
+        rows.reserve(qsizetype(m_items.size()));
+        for (const auto& row : m_items)
+            rows.append(row.get());
+        return rows;
+    }
     QString CellValue(qint32 position, qint16 column) const override
     {
         return item(position).Column(column);

@@ -159,10 +159,11 @@ bool qevClsLocalClient::call(const QString& operation, const QStringList& argume
         return false;
     }
     qevClsCommandRequest request(*this, *row);
+    // The user goes as given: a request naming none is made, on the
+    // server, for the desk's own logged-on employee.
     request.setEmployee(row->has(qevClsRequestTable::EmployeeMinusOne) ? -1
                         : row->has(qevClsRequestTable::NoEmployee)     ? 0
-                        : user > 0                                     ? user
-                                                                       : loggedInEmployee);
+                                                                       : user);
     const bool accepted = request.run(arguments, errmsgs, prgProgress);
     if (reply)
         *reply = request.reply();
@@ -428,7 +429,7 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
                              return pending;
                          }) == -1)
         return false;
-    request.setEmployee(user > 0 ? user : loggedInEmployee);
+    request.setEmployee(user);
     // The reply comes under the session the request carries.
     currentIDFromServer = lockedID;
     const bool accepted =
@@ -481,7 +482,7 @@ bool qevClsLocalClient::sendDocument(const qevClsDoc& document, qint32 user,
                                      const QString& drawnPermLocID)
 {
     qevClsCommandRequest request(*this, rowOf("addDocument"));
-    request.setEmployee(user > 0 ? user : loggedInEmployee);
+    request.setEmployee(user);
     if (!drawnPermLocID.isEmpty())
         request.setPermLocID(drawnPermLocID);
     return request.run({document.ToString()}, errmsgs, prgProgress);

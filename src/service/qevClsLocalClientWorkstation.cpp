@@ -8,6 +8,7 @@
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsRefund.h"
+#include "platform/DbException.h"
 #include "records/qevClsDoc.h"
 #include "repairs/qevClsRepair.h"
 #include "service/SalePaymentTaker.h"
@@ -120,26 +121,20 @@ bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs
     Error_Occurred = true;
     // The payment is taken here before anything is sent; a sale the server
     // then refuses keeps it only in the deal in memory.
-    // The deposits on the car are the book's: the server tells them.
-    // Its reply's messages are collected apart: the caller's list keeps what
-    // it held and only gains what stops the sale.
-    qevClsErrorMsgs depositErrors;
-    const auto deposits = getDepositList(deal.stocknum(), depositErrors, progress);
-    const auto told = [&] {
-        for (qint32 i = 1; i <= depositErrors.Count(); ++i)
-            errmsgs.Add(depositErrors.item(i)->ErrorMsg());
-    };
-    if (!deposits) {
-        told();
-        code = lostSale;
-        return false;
-    }
-    if (depositErrors.Count() > 0) {
-        told();
+    // The deposits counted here are the desk's own history of the car (those
+    // still waiting to be sent); the server's sale checks the book's.
+    qevClsPaymentGroupList deposits;
+    try {
+        deal.setClientInfoOnly(true);
+        deal.getDepositHistory(deposits);
+        deal.setClientInfoOnly(false);
+    } catch (const DbException& failure) {
+        deal.setClientInfoOnly(false);
+        errmsgs.Add(failure.description());
         code = stoppedSale;
         return false;
     }
-    const WorkstationSteps::SaleDeposits taken{deposits->Count(), deposits->total()};
+    const WorkstationSteps::SaleDeposits taken{deposits.Count(), deposits.total()};
     qevClsLocalClientWorkstationParts::HandedBackPayment window(payments, *this);
     if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, window, stoppedAtDesk,
                                            taken)) {

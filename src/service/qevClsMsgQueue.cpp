@@ -6,37 +6,39 @@
 
 namespace {
 
-// A copy of the message whose lists are its own.
-std::unique_ptr<qevClsInternetMsg> copyOf(const qevClsInternetMsg& msg)
+// A new message of the fields Push is given: a message's transaction number
+// is not among them and stays 0.
+std::unique_ptr<qevClsInternetMsg>
+built(qint32 id, const qevClsArguments& arguments, qint32 clientID, qint32 Command, qint32 provider,
+      const qevClsErrorMsgs& errmsgs, const QString& location, qint32 EmployeeID,
+      const QString& permLocID, float timeForAction, qint16 numberPrinted, qint16 nextToPrint,
+      const QString& serverPendingTransactionID)
 {
-    auto copy = std::make_unique<qevClsInternetMsg>();
-    copy->setServerPendingTransactionID(msg.serverPendingTransactionID());
-    copy->setId(msg.id());
-    copy->args.copy(msg.args);
-    copy->setClientID(msg.clientID());
-    copy->setCommand(msg.Command());
-    copy->setProvider(msg.provider());
-    for (qint32 i = 1; i <= msg.errmsgs.Count(); ++i)
-        copy->errmsgs.Add(msg.errmsgs.item(i)->ErrorMsg());
-    copy->setLocation(msg.location());
-    copy->setEmployeeID(msg.EmployeeID());
-    copy->setPermLocID(msg.permLocID());
-    copy->setTimeForAction(msg.timeForAction());
-    copy->setNumberPrinted(msg.numberPrinted());
-    copy->setNextNumToPrint(msg.nextNumToPrint());
-    copy->setTransactionNumber(msg.transactionNumber());
-    return copy;
+    auto msg = std::make_unique<qevClsInternetMsg>();
+    msg->setServerPendingTransactionID(serverPendingTransactionID);
+    msg->setId(id);
+    msg->args.copy(arguments);
+    msg->setClientID(clientID);
+    msg->setCommand(Command);
+    msg->setProvider(provider);
+    for (qint32 i = 1; i <= errmsgs.Count(); ++i)
+        msg->errmsgs.Add(errmsgs.item(i)->ErrorMsg());
+    msg->setLocation(location);
+    msg->setEmployeeID(EmployeeID);
+    msg->setPermLocID(permLocID);
+    msg->setTimeForAction(timeForAction);
+    msg->setNumberPrinted(numberPrinted);
+    msg->setNextNumToPrint(nextToPrint);
+    return msg;
 }
 
-// The copy kept when a message is taken out from the middle: due at once,
-// its print counters back at the start.
+// The copy pushed back when a message is taken out from the middle: due at
+// once, its print counters back at the start.
 std::unique_ptr<qevClsInternetMsg> requeued(const qevClsInternetMsg& msg)
 {
-    auto copy = copyOf(msg);
-    copy->setTimeForAction(0);
-    copy->setNumberPrinted(1);
-    copy->setNextNumToPrint(1);
-    return copy;
+    return built(msg.id(), msg.args, msg.clientID(), msg.Command(), msg.provider(), msg.errmsgs,
+                 msg.location(), msg.EmployeeID(), msg.permLocID(), 0, 1, 1,
+                 msg.serverPendingTransactionID());
 }
 
 } // namespace
@@ -61,7 +63,9 @@ void qevClsMsgQueue::Clear()
 
 qevClsInternetMsg* qevClsMsgQueue::addMsg(const qevClsInternetMsg& msg)
 {
-    return enqueueMsg(msg);
+    return Push(msg.id(), msg.args, msg.clientID(), msg.Command(), msg.provider(), msg.errmsgs,
+                msg.location(), msg.EmployeeID(), msg.permLocID(), msg.timeForAction(),
+                msg.numberPrinted(), msg.nextNumToPrint(), msg.serverPendingTransactionID());
 }
 
 bool qevClsMsgQueue::anyReadyForAction(float secondsAfterMidnight) const
@@ -86,37 +90,32 @@ qevClsInternetMsg* qevClsMsgQueue::Push(qint32 id, const qevClsArguments& argume
                                         qint16 nextToPrint,
                                         const QString& serverPendingTransactionID)
 {
-    qevClsInternetMsg fields;
-    fields.setServerPendingTransactionID(serverPendingTransactionID);
-    fields.setId(id);
-    fields.args.copy(arguments);
-    fields.setClientID(clientID);
-    fields.setCommand(Command);
-    fields.setProvider(provider);
-    for (qint32 i = 1; i <= errmsgs.Count(); ++i)
-        fields.errmsgs.Add(errmsgs.item(i)->ErrorMsg());
-    fields.setLocation(location);
-    fields.setEmployeeID(EmployeeID);
-    fields.setPermLocID(permLocID);
-    fields.setTimeForAction(timeForAction);
-    fields.setNumberPrinted(numberPrinted);
-    fields.setNextNumToPrint(nextToPrint);
-    return enqueueMsg(fields);
+    return enqueueMsg(id, arguments, clientID, Command, provider, errmsgs, location, EmployeeID,
+                      permLocID, timeForAction, numberPrinted, nextToPrint,
+                      serverPendingTransactionID);
 }
 
-qevClsInternetMsg* qevClsMsgQueue::enqueueMsg(const qevClsInternetMsg& fields)
+qevClsInternetMsg* qevClsMsgQueue::enqueueMsg(qint32 id, const qevClsArguments& arguments,
+                                              qint32 clientID, qint32 Command, qint32 provider,
+                                              const qevClsErrorMsgs& errmsgs,
+                                              const QString& location, qint32 EmployeeID,
+                                              const QString& permLocID, float timeForAction,
+                                              qint16 numberPrinted, qint16 nextToPrint,
+                                              const QString& serverPendingTransactionID)
 {
     if (!MsgsAllowed)
         return nullptr;
+    auto msg =
+        built(id, arguments, clientID, Command, provider, errmsgs, location, EmployeeID, permLocID,
+              timeForAction, numberPrinted, nextToPrint, serverPendingTransactionID);
     const QString key =
-        (fields.serverPendingTransactionID().isEmpty() ? keyOf(fields)
-                                                       : fields.serverPendingTransactionID())
+        (serverPendingTransactionID.isEmpty() ? keyOf(*msg) : serverPendingTransactionID)
             .toCaseFolded();
     for (const Entry& entry : m_entries) {
         if (entry.key == key)
             return nullptr;
     }
-    m_entries.push_back({key, copyOf(fields)});
+    m_entries.push_back({key, std::move(msg)});
     return m_entries.back().message.get();
 }
 

@@ -59,7 +59,13 @@ private:
         QString key;
         std::unique_ptr<qevClsInternetMsg> message;
     };
-    qevClsInternetMsg* enqueueMsg(const qevClsInternetMsg& fields);
+    // Push's work, with Push's arguments.
+    qevClsInternetMsg* enqueueMsg(qint32 id, const qevClsArguments& arguments, qint32 clientID,
+                                  qint32 Command, qint32 provider, const qevClsErrorMsgs& errmsgs,
+                                  const QString& location, qint32 EmployeeID,
+                                  const QString& permLocID, float timeForAction,
+                                  qint16 numberPrinted, qint16 nextToPrint,
+                                  const QString& serverPendingTransactionID);
     std::size_t indexOf(qint32 index) const;
 
     std::vector<Entry> m_entries;

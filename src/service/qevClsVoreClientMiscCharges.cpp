@@ -1,6 +1,7 @@
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsInvoice.h"
 #include "common/EmptyDates.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
@@ -33,6 +34,28 @@ qevClsMiscRecords ledgerRows(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
         errmsgs.Add(failure.description());
         return {};
     }
+}
+
+// The instalment due dates of a schedule: the schedule window hands them
+// as the texts of its date list (the program's own date form, as they also
+// travel from a networked desk); the deal and its ledger read dates. A text
+// that is no date stays empty, which the ledger refuses.
+qevClsArray dueDatesOf(const qevClsArray& given)
+{
+    qevClsArray dates;
+    for (int i = 0; i < given.getUpper(); ++i) {
+        const QVariant item = given.getItemAtIndex(i);
+        if (item.typeId() == QMetaType::QDate || DbValue::isNull(item)) {
+            dates.AddItem(item);
+            continue;
+        }
+        try {
+            dates.AddItem(ValueText::toDate(item.toString()));
+        } catch (const RaisedError&) {
+            dates.AddItem(QVariant());
+        }
+    }
+    return dates;
 }
 
 constexpr qint32 accountsRecievableRole = 17;
@@ -170,6 +193,9 @@ bool qevClsVoreClient::addMiscCharge(qint32 user, qint32 stockNumber, const QStr
                                      qevClsMiscRecords& miscTable, qevClsErrorMsgs& errmsgs)
 {
     using namespace qevClsVoreClientMiscCharges;
+    // The ledger goes back once the deal was asked to add the charge,
+    // whatever it answered; a charge refused before that leaves it alone.
+    bool asked = false;
     const bool added = write(
         user, Access{&qevClsEmployee::PrivAddMiscCharge}, errmsgs, Change::MiscCharge,
         [&] {
@@ -205,12 +231,14 @@ bool qevClsVoreClient::addMiscCharge(qint32 user, qint32 stockNumber, const QStr
             qevClsDeal sale;
             setUpDeal(sale, stockNumber, deal);
             sale.buyer().fromStock(stockNumber);
+            asked = true;
             return addReleasingRows(stockNumber, errmsgs, [&] {
                 return sale.addMiscCharge(invoice, errmsgs, false);
             });
         },
         [&] { return stockNumber; });
-    miscTable = ledgerRows(stockNumber, errmsgs);
+    if (asked)
+        miscTable = ledgerRows(stockNumber, errmsgs);
     return added;
 }
 
@@ -233,7 +261,7 @@ bool qevClsVoreClient::scheduleMiscCharge(qint32 user, qint32 stockNumber, qint3
             setUpDeal(deal, stockNumber, dates);
             return addReleasingRows(stockNumber, errmsgs, [&] {
                 return deal.scheduleMiscCharge(qint16(id), qint16(PaymentNumber), amtArray,
-                                               dateArray, errmsgs);
+                                               dueDatesOf(dateArray), errmsgs);
             });
         },
         [&] { return stockNumber; });

@@ -35,6 +35,9 @@ TEST_F(AccountLookupTest, ANumberChoosesOnlyWhenOneAccountHasIt)
     EXPECT_EQ(number(all, QStringLiteral("1010")), QStringLiteral("1010"));
     EXPECT_EQ(number(all, QStringLiteral("1020")), QString());
     EXPECT_EQ(number(all, QStringLiteral("1030")), QString());
+    // The number is compared as typed: blanks around it find no account.
+    EXPECT_EQ(number(all, QStringLiteral(" 1010")), QString());
+    EXPECT_EQ(number(all, QStringLiteral("1010 ")), QString());
 
     // Within the list's own selection the shared number is unique again.
     qevClsAccountTypeList banks;

@@ -89,6 +89,9 @@ TEST(qevClsBucketTableTest, XmlForm)
     EXPECT_EQ(roles(back), QList<qint32>({8, 3}));
     EXPECT_EQ(back.item(u"8"_s)->associatedAccount()->acctName, u"Sales"_s);
     EXPECT_FALSE(back.item(u"9"_s));
+    // The key is the role number's own text.
+    EXPECT_FALSE(back.item(u" 8"_s));
+    EXPECT_FALSE(back.item(u"08"_s));
     EXPECT_FALSE(back.item(5));
 
     qevClsBucket noRole;
@@ -146,6 +149,23 @@ TEST_F(BucketStorageTest, BindingToAnAccountNotStoredIsRefused)
     EXPECT_TRUE(errors.item(1)->ErrorMsg().startsWith(
         u"Account with id = 44 Not found, please contact trevalin at "_s));
     EXPECT_EQ(count(u"tblAccounts"_s, u"bucketid IS NOT NULL"_s), 0);
+}
+
+// A database failure is told by its description, without the statement.
+TEST_F(BucketStorageTest, ADatabaseFailureIsToldByItsDescriptionAlone)
+{
+    const qint32 account = addAccount(u"A"_s, 8);
+    db->connect()->execute(u"ALTER TABLE tblAccounts RENAME COLUMN bucketid TO bucketid_gone"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(bind(7, account, errors));
+    db->connect()->execute(u"ALTER TABLE tblAccounts RENAME COLUMN bucketid_gone TO bucketid"_s);
+    ASSERT_EQ(errors.Count(), 1);
+    const QString told = errors.item(1)->ErrorMsg();
+    EXPECT_FALSE(told.isEmpty());
+    // The engine's own text may quote the statement's start; the statement
+    // itself is not added in brackets.
+    EXPECT_FALSE(told.contains(u"[UPDATE"_s)) << told.toStdString();
+    EXPECT_FALSE(told.endsWith(u"]"_s)) << told.toStdString();
 }
 
 // Whatever role number it is given is written to a stored account.

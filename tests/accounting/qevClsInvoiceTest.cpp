@@ -9,6 +9,7 @@
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 
+#include <QRegularExpression>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -93,6 +94,14 @@ TEST(qevClsInvoiceKindsTest, TextFormCarriesLinesCustomerAndAccount)
     EXPECT_EQ(line->description, u"late fee"_s);
     EXPECT_EQ(line->bucket()->bucket, 9);
     EXPECT_DOUBLE_EQ(line->amount, 12.34);
+    // A text without its dates reads each as day 0.
+    QString undated = invoice.ToString();
+    undated.remove(QRegularExpression(u"<(Date|dueDate)>[^<]*</(Date|dueDate)>"_s));
+    qevClsInvoice noDates;
+    noDates.FromString(undated);
+    EXPECT_EQ(noDates.tDate, QDate(1899, 12, 30));
+    EXPECT_EQ(noDates.dueDate, QDate(1899, 12, 30));
+    EXPECT_EQ(noDates.id, 5);
 }
 
 class InvoiceStorageTest : public AccountingTest {

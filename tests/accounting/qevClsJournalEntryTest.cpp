@@ -13,6 +13,7 @@
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 
+#include <QRegularExpression>
 #include <functional>
 #include <limits>
 
@@ -103,6 +104,13 @@ TEST(qevClsJournalEntryFiguresTest, TextFormKeepsWhatTheTablesDoNot)
     EXPECT_DOUBLE_EQ(back.list()->item(2)->amount, 25.5);
     EXPECT_TRUE(back.list()->item(2)->subtracted);
     EXPECT_EQ(back.list()->item(2)->account()->acctName, u"Sales"_s);
+    // A text without its date reads the date as day 0.
+    QString undated = entry.ToString();
+    undated.remove(QRegularExpression(u"<date>[^<]*</date>"_s));
+    qevClsJournalEntry noDate;
+    noDate.FromString(undated);
+    EXPECT_EQ(noDate.tDate, QDate(1899, 12, 30));
+    EXPECT_EQ(noDate.id, 12);
 
     qevClsJournalEntry copy;
     copy.copy(entry);

@@ -9,6 +9,7 @@
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
+#include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 
 #include <QDomElement>
@@ -56,6 +57,9 @@ TEST(qevClsQBItemFormTest, ItemsAreKeyedByTheirType)
         EXPECT_EQ(e.number(), RaisedError::DuplicateKey);
     }
     EXPECT_EQ(list.item(u"8"_s)->qbName, u"Used Car"_s);
+    // The key is the type's own text.
+    EXPECT_EQ(list.item(u" 8"_s)->itemType, 0);
+    EXPECT_EQ(list.item(u"08"_s)->itemType, 0);
     list.Remove(u"8"_s);
     EXPECT_EQ(types(list), QList<qint32>({3}));
     EXPECT_EQ(list.item(u"8"_s)->itemType, 0);
@@ -99,6 +103,16 @@ TEST_F(QBItemStorageTest, MappedUnmappedAndOffered)
     qevClsErrorMsgs errors;
     EXPECT_FALSE(missing.addToDB(errors));
     EXPECT_EQ(messages(errors), QStringList(u"Item not found"_s));
+
+    // A database failure reaches the caller, with nothing added to the list.
+    db->connect()->execute(u"ALTER TABLE tblQBItems RENAME COLUMN qbname TO qbname_gone"_s);
+    qevClsQBItem item;
+    item.itemType = 3;
+    item.qbName = u"Item 3"_s;
+    qevClsErrorMsgs failed;
+    EXPECT_THROW(item.addToDB(failed), DbException);
+    EXPECT_EQ(failed.Count(), 0);
+    db->connect()->execute(u"ALTER TABLE tblQBItems RENAME COLUMN qbname_gone TO qbname"_s);
 }
 
 TEST(qevClsQBItemFormTest, DescriptionPostedForADeal)

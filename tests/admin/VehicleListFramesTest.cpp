@@ -289,10 +289,17 @@ TEST_F(VehicleListFramesTest, LeavingAListCompletesThePlainTypedText)
         QString chosen;
     };
     const Case cases[] = {
-        {u"se"_s, u"Sedan"_s}, {u"COUPE"_s, u"Coupe"_s},
-        {u"S*"_s, u"S*"_s},    {u"?edan"_s, {}},
-        {u"[C]oupe"_s, {}},    {u"C#"_s, {}},
-        {u"Coupe'"_s, {}},     {u"x"_s, {}},
+        {u"se"_s, u"Sedan"_s},
+        {u"COUPE"_s, u"Coupe"_s},
+        {u"S*"_s, u"S*"_s},
+        {u"?edan"_s, {}},
+        {u"[C]oupe"_s, {}},
+        {u"C#"_s, {}},
+        {u"Coupe'"_s, {}},
+        {u"x"_s, {}},
+        // The text as typed, blanks included.
+        {u"Sedan "_s, {}},
+        {u" se"_s, {}},
     };
     QComboBox* bodies = child<QComboBox>("cboBody");
     QLineEdit* next = child<QLineEdit>("txtBody");

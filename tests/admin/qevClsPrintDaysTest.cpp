@@ -41,6 +41,20 @@ TEST_F(PrintSchedule, OkToPrintIncludesBothBoundsOfTheDay)
     for (const auto& c : cases)
         EXPECT_EQ(days.okToPrint(c.day, c.at), c.expected)
             << c.day.toString(Qt::ISODate).toStdString() << " " << c.at.toString().toStdString();
+    // A table without the weekday's row is the caller's error.
+    qevClsPrintDays short_;
+    short_.Add(u"Sunday"_s, 1, false, QTime(8, 0), QTime(17, 0));
+    EXPECT_TRUE(short_.okToPrint(sunday, QTime(9, 0)));
+    EXPECT_THROW(short_.okToPrint(saturday, QTime(9, 0)), RaisedError);
+}
+
+TEST_F(PrintSchedule, ANewRowHasZeroTimes)
+{
+    const qevClsPrintDay day;
+    EXPECT_EQ(day.StartTime, QTime(0, 0));
+    EXPECT_EQ(day.EndTime, QTime(0, 0));
+    EXPECT_FALSE(day.doNotPrint);
+    EXPECT_EQ(day.id, 0);
 }
 
 // The day of the date decides the row; the time of day is the clock's, not

@@ -168,6 +168,11 @@ TEST_F(Holidays, TextFormsCarryBlanksAndIds)
     EXPECT_EQ(read.item(1)->description, u"Fair Day"_s);
     EXPECT_EQ(read.item(0)->id, -1);
     EXPECT_EQ(read.item(3)->id, -1);
+    // A position that names no holiday gives a blank one, dated the zero date.
+    EXPECT_EQ(read.item(3)->StartDate, QDate(1899, 12, 30));
+    EXPECT_EQ(read.item(3)->EndDate, QDate(1899, 12, 30));
+    EXPECT_TRUE(read.item(3)->description.isEmpty());
+    EXPECT_FALSE(read.item(3)->isAnnual);
     read.FromString({});
     EXPECT_EQ(read.Count(), 0);
 

@@ -4,6 +4,7 @@
 #include "AppWindowsFixture.h"
 #include "admin/ui/qevFrmEditPreferences.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/ui/modMainForm.h"
 #include "platform/DbConnection.h"
 
 #include <QApplication>
@@ -84,4 +85,37 @@ TEST_F(AdministrationFromMainForm, AddsACountyAndGivesTheMainWindowBackOnClose)
     EXPECT_FALSE(form.isBusy());
     QTest::mouseClick(form.button(u"cmdReports"_s), Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{u"cmdReports"_s});
+}
+
+// A preferences window that refuses its close (it is at work) and is put
+// out of sight instead leaves no main window busy behind it.
+TEST_F(AdministrationFromMainForm, APreferencesWindowPutOutOfSightGivesTheMainWindowBack)
+{
+    MainFormFeatures features = recordingFeatures();
+    features.add(u"cmdAdministration"_s, qevFrmEditPreferences::opener());
+    qevFrmMainForm form(client, logIn(1, QString()), std::move(features));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    QTest::mouseClick(form.button(u"cmdAdministration"_s), Qt::LeftButton);
+    const QPointer<qevFrmEditPreferences> window = openPreferences();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(form.isBusy());
+    modMainForm::beginBusy(window);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        window->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(window->isVisible()) << "a window at work keeps its close out";
+        EXPECT_TRUE(form.isBusy());
+    }
+    window->hide();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isBusy(), 30000);
+    EXPECT_TRUE(form.isVisible());
+    // The main window answers its buttons again.
+    QTest::mouseClick(form.button(u"cmdReports"_s), Qt::LeftButton);
+    EXPECT_FALSE(opened.isEmpty());
+    if (window) {
+        modMainForm::endBusy(window);
+        window->close();
+    }
 }

@@ -171,9 +171,9 @@ const ButtonCase kProgramButtons[] = {
     {"cmdAdministration", "qevFrmEditPreferences", "Edit Preferences", ""},
     {"cmdViewAccount", kFinder, "Find Using Vehicle Description - View Account/Make Comments", ""},
     {"cmdCashDeal", kFinder, "Find Using Vehicle Description - Cash Deal", ""},
-    // The test machine has no printer, which the wizard's print page tells.
-    {"cmdNoteDeal", "fuvFrmSalesperson", "Contract Wizard",
-     "No Printer Available|Unable to locate any printers.  "},
+    // The test machine has no printer: the wizard's print page prints to a
+    // file without a word about it.
+    {"cmdNoteDeal", "fuvFrmSalesperson", "Contract Wizard", ""},
     {"cmdUnsubmittedContracts", "fuvFrmSubmitContracts", "Unsubmitted Contracts", ""},
     {"cmdRemoveDeal", kFinder, "Find Using Vehicle Description - Edit/Remove Deal", ""},
     {"cmdDriveOut", kFinder, "Find Using Vehicle Description - Drive Out", ""},

@@ -37,12 +37,9 @@ TEST(ContractBackPrinter, TheBackPageIsOneDocumentOfTheAskedCopies)
     EXPECT_EQ(printers.documents, QList<int>{3});
     EXPECT_EQ(printers.printedOn, QList<QSizeF>{QSizeF(12240, 20160)});
     EXPECT_EQ(printers.paper, QSizeF(12240, 15840));
-    // No dealer's image of the back here: told once, and the drawn form printed.
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
-    EXPECT_EQ(boxes.shown().at(0).text,
-              QStringLiteral("Error: 53\r\nFile not found\r\n\r\nError while printing contract "
-                             "image.   \r\nOnly contract data will be printed.   "));
+    // No dealer's image of the back here: the drawn form is printed, and
+    // nothing is told.
+    EXPECT_TRUE(boxes.shown().isEmpty());
     if (PdfText::available()) {
         EXPECT_TRUE(PdfText::text(printers.pdfPath)
                         .contains(QStringLiteral("Additional Terms of This Contract")));

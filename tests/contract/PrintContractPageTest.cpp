@@ -16,7 +16,9 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,7 +70,9 @@ TEST(PreviewLayout, CentresASmallSheetAndKeepsALargeOneWithin120Twips)
     EXPECT_EQ(fuvClsPreviewLayout::zoomOf(QStringLiteral("200%")), 200);
 }
 
-TEST(PrintContractPage, WithoutPrintersItSaysSoOnceThenPreviewsAndPrintsToAChosenFile)
+// Printing to a file is always there, so a machine without a printer is no
+// failure of the page: it says nothing of printers and Print stays enabled.
+TEST(PrintContractPage, WithoutPrintersItPreviewsQuietlyAndPrintsToAChosenFile)
 {
     ScriptedMessageBox boxes;
     QTemporaryDir folder;
@@ -81,12 +85,9 @@ TEST(PrintContractPage, WithoutPrintersItSaysSoOnceThenPreviewsAndPrintsToAChose
     page.setContract(contract);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    // The page says so when it looks for printers; its first drawing follows
-    // through the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.shown().isEmpty(); }, 60000));
-    EXPECT_EQ(PrintContractPageTest::titles(boxes),
-              QStringList{QStringLiteral("No Printer Available")});
+    // Its first drawing follows through the event loop.
     EXPECT_TRUE(QTest::qWaitFor([&page] { return !page.preview()->areaImage().isNull(); }, 60000));
+    EXPECT_EQ(PrintContractPageTest::titles(boxes), QStringList());
     EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page8-no-printer.png")));
     auto* print = wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"));
     ASSERT_TRUE(print->isEnabled());
@@ -409,4 +410,24 @@ TEST(PrintContractPage, AnOutputOptionSetByCodeOrKeysRedrawsThePreview)
     EXPECT_NE(page.preview()->areaImage(), sampled) << "back chosen by the keys";
     wizardChild<QRadioButton>(page, QStringLiteral("optContractFront"))->setChecked(true);
     EXPECT_EQ(page.preview()->areaImage(), front) << "front set by code";
+}
+
+TEST(PrintContractPage, ReturnInTheCopiesOrAMarginBoxPressesNoButton)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    fuvFrmPrintContract page(printers);
+    page.show();
+    QSignalSpy finished(&page, &QDialog::finished);
+    for (const char* name :
+         {"numNumberOfCopies", "numContractPrinterXOffset", "numContractPrinterYOffset"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* text =
+            wizardChild<fuvCtlNumberBox>(page, QString::fromLatin1(name))->textBox();
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().last().text.toStdString();
+        EXPECT_TRUE(page.isVisible());
+        EXPECT_EQ(finished.count(), 0);
+    }
 }

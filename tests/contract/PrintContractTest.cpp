@@ -266,13 +266,9 @@ TEST(PrintContract, ThePagesAreDrawnOverTheDealersImagesElseOverTheDrawnForm)
         EXPECT_TRUE(FormImageProbe::isWhite(at(dataOnly, 11000, 19000)));
         EXPECT_TRUE(FormImageProbe::isWhite(at(dataOnly, 0, 10000)));
     }
-    // A missing image is told once on the printer, the first time; the
-    // pages drawn over the program's form after it tell nothing more.
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
-    EXPECT_EQ(boxes.shown().at(0).text,
-              QStringLiteral("Error: 53\r\nFile not found\r\n\r\nError while printing contract "
-                             "image.   \r\nOnly contract data will be printed.   "));
+    // A missing image is no failure: the program's own form is printed in
+    // its place without a word.
+    EXPECT_TRUE(boxes.shown().isEmpty());
     boxes.clear();
 
     // An image that is there but is no picture, on another printer: the page
@@ -354,9 +350,8 @@ TEST(PrintContract, NoFigureIsPrintedOverTheDrawnFormsCaptions)
                                      << (spots.isEmpty() ? 0 : spots.first().x()) << " y "
                                      << (spots.isEmpty() ? 0 : spots.first().y());
     }
-    // The drawn form stands in for the missing images, told once.
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
+    // The drawn form stands in for the missing images, untold.
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 // The five per cent is the late charge; the fixed amount stands for the

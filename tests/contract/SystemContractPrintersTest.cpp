@@ -42,9 +42,8 @@ TEST(SystemContractPrinters, TheBacksGoOnLegalPaperAndLetterPaperAndOneCopyArePu
     printer.setCopyCount(3);
 
     EXPECT_TRUE(fuvClsContractBackPrinter(fuvClsSystemContractPrinters::instance()).print(2));
-    // Without the dealer's image of the back, the drawn one, told once.
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
+    // Without the dealer's image of the back, the drawn one, untold.
+    EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(printer.copyCount(), 1);

@@ -3,6 +3,7 @@
 #include "RecordingNoteDealPrintouts.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/fuvClsDataPair.h"
+#include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsAddress.h"
 #include "contract/fuvClsAmountFinanced.h"
@@ -64,6 +65,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace ContractWizardWindowsTest {
 
@@ -154,12 +156,12 @@ protected:
         ASSERT_TRUE(contract.ExportDocument(QDir(contractsFolder()).filePath(name)));
     }
     // Opens the wizard; its print page tells at once what it finds of the
-    // contract printer (none is set here), and only that.
+    // contract printer (none is set here), and only that: on a machine
+    // without printers it says nothing, since the contract goes to a file.
     void openNoteDeal()
     {
         click(form.get(), "cmdNoteDeal");
-        const QStringList printerTitles{QStringLiteral("No Printer Available"),
-                                        QStringLiteral("Contract Printer Not Specified")};
+        const QStringList printerTitles{QStringLiteral("Contract Printer Not Specified")};
         for (const auto& request : boxes.shown())
             EXPECT_TRUE(printerTitles.contains(request.title)) << request.title.toStdString();
         boxes.clear();
@@ -465,6 +467,37 @@ TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
     EXPECT_TRUE(form->isVisible());
 }
 
+// A saved cash sale is listed and opened whatever its root element is
+// called: only its name makes it a cash sale.
+TEST_F(ContractWizardWindows, ASavedCashSaleUnderAnotherRootIsListedAndReopens)
+{
+    StoredSale sales(*db.connect());
+    const qint32 stock = sales.addCar(QStringLiteral("2HGFA16578H123456"));
+    qevClsDeal sale;
+    sale.setStocknum(stock);
+    sale.car().fromStock(stock);
+    QDir().mkpath(contractsFolder());
+    fuvModXml::saveElement(sale.ExportElement(QStringLiteral("qevClsDeal")),
+                           QDir(contractsFolder()).filePath(CashSaleFile::fileName(stock)));
+    click(form.get(), "cmdUnsubmittedContracts");
+    QPointer<fuvFrmSubmitContracts> window =
+        qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().at(0).text.toStdString();
+    ASSERT_EQ(window->grid()->rowCount(), 1);
+    window->grid()->setCurrentCell(0, 0);
+    bool billOfSale = false;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&billOfSale](QWidget* shown) {
+        billOfSale = true;
+        static_cast<QDialog*>(shown)->reject();
+    });
+    click(window, "cmdNext");
+    QApplication::processEvents();
+    EXPECT_TRUE(billOfSale);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().at(0).text.toStdString();
+}
+
 TEST_F(ContractWizardWindows, AnUnsubmittedCashSaleIsListedWithItsDealNextToAContract)
 {
     saveContract(QStringLiteral("124.xml"), 124, QStringLiteral("Luis"));
@@ -723,6 +756,36 @@ TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredNoteDealReadOnlyInTheWiz
     EXPECT_FALSE(form->isBusy());
 }
 
+// A wizard page that goes out of sight without the wizard's own close (a
+// page that refused its close and was put away) leaves the main window
+// usable again, whichever road opened the wizard.
+TEST_F(ContractWizardWindows, AWizardPutOutOfSightGivesTheMainWindowBack)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
+    ASSERT_NE(host, nullptr);
+    QWidget* page = shownWindow(QStringLiteral("Contract Wizard"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->isBusy());
+    ASSERT_EQ(host->wizard()->SubmitContractResult(), 1);
+    page->hide();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isBusy(), 30000);
+    EXPECT_TRUE(form->isVisible());
+    boxes.clear();
+
+    // The stored note deal opened again read-only, then put away.
+    auto caption = std::make_shared<QString>();
+    pickSoldCar(QStringLiteral("1FTRX18W1XKA12345"), caption);
+    click(form.get(), "cmdRemoveDeal");
+    page = shownWindow(QStringLiteral("Contract Wizard"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(form->isBusy());
+    page->hide();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isBusy(), 30000);
+    EXPECT_TRUE(form->isVisible());
+}
+
 // A note deal stored without the fee (the clerk cleared the box) shows as it
 // was stored when it is opened again: Edit/Remove Deal charges it nothing.
 TEST_F(ContractWizardWindows, AStoredNoteDealWithoutTheEtagFeeReopensWithoutIt)
@@ -774,6 +837,39 @@ TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredCashSaleReadOnlyInTheBil
     EXPECT_TRUE(readOnly);
     EXPECT_FALSE(salesperson.isEmpty());
     EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isBusy());
+}
+
+// The finder has closed by the time a chosen deal is found to be no sale:
+// the message stands over a main window that is no longer busy.
+TEST_F(ContractWizardWindows, EditRemoveDealSaysACarIsNotSoldOverAnIdleMainWindow)
+{
+    StoredSale sales(*db.connect());
+    const qint32 stock = sales.addCar(QStringLiteral("2HGFA16578H123456"));
+    sales.sellRetail(stock);
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("mskVin"))
+            ->setText(QStringLiteral("2HGFA16578H123456"));
+        static_cast<qevFrmQueriesFindVehicle*>(shown)->search();
+    });
+    // The sale is taken back while the results are up.
+    WindowTesting::whenModal("qevFrmQueryResults", [this, stock](QWidget* shown) {
+        db.connect()->execute(
+            QStringLiteral("UPDATE tblDeal SET Sale_Type = 0 WHERE Stock_Number = ?"), {stock});
+        click(shown, "cmdOK");
+    });
+    std::optional<bool> busyAtTheBox;
+    boxes.onShow([this, &busyAtTheBox] {
+        if (!busyAtTheBox)
+            busyAtTheBox = form->isBusy();
+    });
+    click(form.get(), "cmdRemoveDeal");
+    boxes.onShow({});
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text, QStringLiteral("Error: This vheicle is not sold."));
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Error."));
+    ASSERT_TRUE(busyAtTheBox.has_value());
+    EXPECT_FALSE(*busyAtTheBox);
     EXPECT_FALSE(form->isBusy());
 }
 

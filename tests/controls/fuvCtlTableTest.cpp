@@ -126,7 +126,16 @@ TEST(fuvCtlTableTest, ABroadcastForARowTheTableDoesNotHoldRaises)
     EXPECT_THROW(table.ChangeItem(9), std::out_of_range); // the collection's own failure
     source->fill({u"Q"_s});
     EXPECT_THROW(table.ChangeItem(4), RaisedError);
+    EXPECT_THROW(table.SetRow(4, source->item(4)), RaisedError);
+    EXPECT_THROW(table.AppendItem(3), RaisedError) << "row3 is keyed already";
     EXPECT_EQ(keys(table), (QStringList{u"row1"_s, u"row2"_s, u"row3"_s}));
+    // Grown by two before the broadcast: the list has no row4 to move on.
+    source->fill({u"R"_s});
+    EXPECT_THROW(table.InsertItem(4), RaisedError);
+    EXPECT_EQ(table.MaxRowIndex(), 3);
+    // A column the table does not have is the caller's error too.
+    EXPECT_THROW(table.ShowColumn(9, true), RaisedError);
+    EXPECT_THROW(table.ShowColumn(0, false), RaisedError);
 }
 
 TEST(fuvCtlTableTest, ATableDestroyedWhileBoundHearsNothingMore)
@@ -250,6 +259,29 @@ TEST(fuvCtlTableTest, TheChooserListsEveryColumnAndHidesAtOnce)
     EXPECT_EQ(table->columnWidth(12), 600);
 }
 
+// Which way the sort arrow painted in a heading points: the dark pixels of
+// the right end of the section, wider at the bottom for an arrow pointing up.
+enum class Arrow { None, Up, Down };
+Arrow paintedArrow(QHeaderView& header, int section)
+{
+    const QImage painted = header.grab().toImage();
+    const int right = header.sectionViewportPosition(section) + header.sectionSize(section);
+    const int from = std::max(0, right - 24);
+    int top = -1;
+    int bottom = -1;
+    QList<int> widths(painted.height(), 0);
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = from; x < right - 1; ++x)
+            if (painted.pixelColor(x, y).lightness() < 140) {
+                ++widths[y];
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    if (top < 0 || bottom - top < 2)
+        return Arrow::None;
+    return widths.at(bottom) > widths.at(top) ? Arrow::Up : Arrow::Down;
+}
+
 TEST(fuvCtlTableTest, HeaderClicksSortDatesAsDatesAndNumbersAsText)
 {
     ControlTestWindow win;
@@ -261,9 +293,11 @@ TEST(fuvCtlTableTest, HeaderClicksSortDatesAsDatesAndNumbersAsText)
     const QPoint sold(header->sectionViewportPosition(1) + 10, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, sold);
     EXPECT_EQ(column(*table, 2), (QStringList{u"12/1/2019"_s, u"1/15/2020"_s, u"3/5/2020"_s}));
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(paintedArrow(*header, 1), Arrow::Up) << "ascending: the up arrow";
+    EXPECT_EQ(paintedArrow(*header, 0), Arrow::None);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, sold);
     EXPECT_EQ(column(*table, 2), (QStringList{u"3/5/2020"_s, u"1/15/2020"_s, u"12/1/2019"_s}));
+    EXPECT_EQ(paintedArrow(*header, 1), Arrow::Down) << "descending: the down arrow";
     saveWindowScreenshot(*win.window, u"fuvCtlTable.png"_s);
     table->setSortedColumn(3);
     EXPECT_EQ(column(*table, 3), (QStringList{u"10"_s, u"100"_s, u"9"_s}));
@@ -345,6 +379,45 @@ TEST(fuvCtlTableTest, MovingTheCurrentRowByKeyboardSelectsItsItem)
     const int before = int(selected.count());
     source->append({u"D"_s, u""_s, u""_s});
     EXPECT_EQ(selected.count(), before);
+}
+
+// The border comes from both properties: none without a border style, a
+// flat line of the text colour for the flat appearance, the sunken border
+// otherwise.
+TEST(fuvCtlTableTest, TheBorderFollowsTheBorderStyleAndTheAppearance)
+{
+    enum class Edge { None, FlatLine, Sunken };
+    const struct {
+        int borderStyle;
+        int appearance;
+        Edge edge;
+    } cases[] = {
+        {0, 0, Edge::None}, {0, 1, Edge::None}, {1, 0, Edge::FlatLine}, {1, 1, Edge::Sunken}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.borderStyle << "/" << c.appearance);
+        ControlTestWindow win;
+        auto* table = new fuvCtlTable(win.window.get());
+        table->setGeometry(0, 0, 300, 150);
+        table->setBorderStyle(c.borderStyle);
+        table->setAppearance(c.appearance);
+        win.show();
+        const QImage painted = table->grab().toImage();
+        const int y = painted.height() / 2;
+        const QColor edge = painted.pixelColor(0, y);
+        const QColor inside = painted.pixelColor(10, y);
+        switch (c.edge) {
+        case Edge::None:
+            EXPECT_EQ(edge, inside);
+            break;
+        case Edge::FlatLine:
+            EXPECT_EQ(edge, table->list()->palette().color(QPalette::WindowText));
+            break;
+        case Edge::Sunken:
+            EXPECT_NE(edge, inside);
+            EXPECT_NE(edge, table->list()->palette().color(QPalette::WindowText));
+            break;
+        }
+    }
 }
 
 TEST(fuvCtlTableTest, PropertiesEqualToTheirDefaultsAreNotStored)

@@ -100,9 +100,12 @@ TEST_F(TreeBrowserTest, KeysFollowStoredPositionsAndEnterOpensAChild)
     win.show();
     pick(u"Makes and Models"_s);
     browser->list()->setFocus();
+    QSignalSpy selects(browser, &fuvCtlTreeBrowser::ListSelect);
     QTest::keyClick(browser->list(), Qt::Key_Return);
     EXPECT_EQ(browser->ListCaption(), u"Makes"_s);
     EXPECT_EQ(listTexts(*browser), (QStringList{u"Ford"_s, u"Kia"_s})); // sorted by label
+    ASSERT_EQ(selects.count(), 1) << "the fill reports its first child once";
+    EXPECT_EQ(selects.at(0).at(0).value<fuvClsTree*>()->Label(), u"Kia"_s) << "first as stored";
     EXPECT_EQ(browser->list()->item(0)->data(Qt::UserRole + 1).toString(), u"Root:1:2"_s);
     pick(u"Ford"_s);
     QTest::keyClick(browser->list(), Qt::Key_Return);

@@ -4,6 +4,7 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/Module1.h"
+#include "deal/CashSaleFile.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 // Cash Deal tells a failed car check (the posting-role message the click
 // brought along counts) and goes on to the bill of sale.
@@ -114,6 +116,77 @@ TEST_F(CashSaleWindowsTest, DriveOutTellsTheFailedRepossessionCheckAndGoesOn)
     EXPECT_TRUE(shown.first().endsWith(QStringLiteral("and cannot be sold.")));
 }
 
+// A note deal on the car repossessed three days ago, the car taken back
+// into stock under a stock number of its own: the drive-out's search finds
+// the repossessed deal, not only the car's latest stay, and asks.
+TEST_F(CashSaleWindowsTest, DriveOutAsksAboutACarRepossessedDaysAgoAndRestocked)
+{
+    const QString vin = QStringLiteral("1HGCM82633A004352");
+    const qint32 repossessed = stockCar(vin);
+    auto note = saleOf(repossessed, 3);
+    note->setSellDate(QDate::currentDate().addDays(-200));
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*note, errors), 1) << errors.Display().toStdString();
+    addStatus(repossessed, 7, QDate::currentDate().addDays(-3));
+    const qint32 restocked = stockCar(vin);
+    ASSERT_NE(restocked, repossessed);
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* finder) {
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* results) {
+        QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    });
+    bool driveOutShown = false;
+    WindowTesting::whenModal("qevFrmDriveOut", [&driveOutShown](QWidget* window) {
+        driveOutShown = true;
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdExit")),
+                          Qt::LeftButton);
+    });
+    boxes.answerNext(MessageBox::Answer::No);
+    qevClsErrorMsgs clicked;
+    CashSaleFeatures::driveOut({})(form, clicked);
+    const QStringList shown = takeBoxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_EQ(shown.first(),
+              QStringLiteral("Confirmation Required.|This car was repossessed less than 10 days "
+                             "ago.\r\nYou may not sell this vehicle at this time. \r\nDo you "
+                             "wish to proceed?"));
+    EXPECT_FALSE(driveOutShown);
+}
+
+namespace CashSaleFeaturesTesting {
+
+// A deposit of the amount applied, paid by one cash payment of the amount
+// tendered (the change given back is the difference), from Ann Lee of the
+// company when one is named.
+void storeDeposit(qint32 group, qint32 stock, double applied, double tendered,
+                  const QString& company = QString())
+{
+    const auto db = Module1::getDatabase();
+    db->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name, CompanyName) "
+                               "VALUES (?, ?, ?, ?)"),
+                {group, QStringLiteral("Ann"), QStringLiteral("Lee"),
+                 company.isEmpty() ? QVariant() : QVariant(company)});
+    db->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, payType, "
+                               "cust, removed) VALUES (?, ?, ?, ?, ?, ?)"),
+                {group, QDate(2026, 3, 12), stock, 7, group, false});
+    db->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, wayPaid, "
+                               "totalPayment) VALUES (?, ?, 1, ?)"),
+                {group, group, tendered});
+    db->execute(QStringLiteral("INSERT INTO tblPaymentLines (id, paymentID, amount) VALUES (?, ?, "
+                               "?)"),
+                {group, group, applied});
+}
+
+} // namespace CashSaleFeaturesTesting
+
 // A stored cash sale opens read-only with the car's deposits in its figures.
 TEST_F(CashSaleWindowsTest, AStoredSaleOpensWithItsDepositsTotal)
 {
@@ -122,15 +195,9 @@ TEST_F(CashSaleWindowsTest, AStoredSaleOpensWithItsDepositsTotal)
     sale->setPrice(4000);
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
-    const auto db = Module1::getDatabase();
-    for (const auto& [group, amount] : {std::pair{701, 150.25}, std::pair{702, 99.5}}) {
-        db->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, "
-                                   "payType, cust, removed) VALUES (?, ?, ?, ?, ?, ?)"),
-                    {group, QDate(2026, 3, 12), stock, 7, -1, false});
-        db->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, totalPayment) "
-                                   "VALUES (?, ?, ?)"),
-                    {group, group, amount});
-    }
+    // 99.50 of the second deposit was paid with 120.00, 20.50 given back.
+    CashSaleFeaturesTesting::storeDeposit(701, stock, 150.25, 150.25);
+    CashSaleFeaturesTesting::storeDeposit(702, stock, 99.5, 120);
     qevClsVoreClient client;
     LoginOutcome login;
     login.isAdmin = true;
@@ -150,15 +217,11 @@ TEST_F(CashSaleWindowsTest, AStoredSaleOpensWithItsDepositsTotal)
 TEST_F(CashSaleWindowsTest, CashDealCreditsTheCarsTwoDepositsWhenAskedToo)
 {
     const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004352"));
-    const auto db = Module1::getDatabase();
-    for (const auto& [group, amount] : {std::pair{811, 100.00}, std::pair{812, 250.50}}) {
-        db->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, "
-                                   "payType, cust, removed) VALUES (?, ?, ?, ?, ?, ?)"),
-                    {group, QDate(2026, 3, 12), stock, 7, -1, false});
-        db->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, totalPayment) "
-                                   "VALUES (?, ?, ?)"),
-                    {group, group, amount});
-    }
+    // The second deposit of 250.50 was paid with 300.00 cash, 49.50 given
+    // back; its payer is a company.
+    CashSaleFeaturesTesting::storeDeposit(811, stock, 100, 100);
+    CashSaleFeaturesTesting::storeDeposit(812, stock, 250.5, 300,
+                                          QStringLiteral("Lakeside Rentals"));
     qevClsVoreClient client;
     LoginOutcome login;
     login.isAdmin = true;
@@ -170,11 +233,14 @@ TEST_F(CashSaleWindowsTest, CashDealCreditsTheCarsTwoDepositsWhenAskedToo)
     });
     double shownDeposit = -1;
     int depositRows = -1;
+    QStringList depositCells;
     double totalDeposits = -1;
     WindowTesting::whenModal("qevFrmBOSSaleInfo", [&](QWidget* window) {
         shownDeposit = window->findChild<fuvCtlNumberBox*>(QStringLiteral("numDeposit"))->value();
-        depositRows =
-            window->findChild<QTableWidget*>(QStringLiteral("grdDepositHistory"))->rowCount();
+        const auto* grid = window->findChild<QTableWidget*>(QStringLiteral("grdDepositHistory"));
+        depositRows = grid->rowCount();
+        for (int row = 1; row < grid->rowCount(); ++row)
+            depositCells.append(grid->item(row, 2)->text() + u'|' + grid->item(row, 3)->text());
         totalDeposits = static_cast<qevFrmBOSSaleInfo*>(window)->deal()->totalDeposits();
         window->close();
     });
@@ -185,7 +251,84 @@ TEST_F(CashSaleWindowsTest, CashDealCreditsTheCarsTwoDepositsWhenAskedToo)
     form.endBusy();
     EXPECT_NEAR(shownDeposit, 350.50, 0.005) << takeBoxes().join(u'\n').toStdString();
     EXPECT_EQ(depositRows, 1 + 2); // the heading row and one row a deposit
+    EXPECT_EQ(depositCells, QStringList({QStringLiteral("100|Ann Lee"),
+                                         QStringLiteral("250.5|Lakeside Rentals Ann Lee")}));
     EXPECT_NEAR(totalDeposits, 350.50, 0.005);
+}
+
+// A cash sale opened again takes today's taxes from the settings: one
+// resumed from its file, and a stored one once Read Only is cleared and it
+// is removed to be sold anew. Shown stored, a sale keeps the taxes it was
+// charged, as its reprint does.
+TEST_F(CashSaleWindowsTest, AReopenedSaleTakesTodaysTaxesAndAStoredOneShowsWhatItCharged)
+{
+    const auto db = Module1::getDatabase();
+    db->execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (4, 0.0625), "
+                               "(9, 0.0825)"));
+    const qint32 storedStock = stockCar(QStringLiteral("1HGCM82633A004352"));
+    const qint32 resumedStock = stockCar(QStringLiteral("2T1BR32E05C000001"));
+    std::unique_ptr<qevClsDeal> sale = saleOf(storedStock, 1);
+    sale->setSalestaxid(4);
+    sale->setSalesTaxRate(0.0625);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    std::unique_ptr<qevClsDeal> unfinished = saleOf(resumedStock, 1);
+    unfinished->setSalestaxid(4);
+    unfinished->setSalesTaxRate(0.0625);
+    QTemporaryDir folder;
+    QString reason;
+    ASSERT_TRUE(CashSaleFile(folder.path()).write(*unfinished, &reason)) << reason.toStdString();
+    // The dealer's sales tax changes after both sales were made.
+    db->execute(QStringLiteral("UPDATE tblLocation SET Current_Car_Sales_Tax_ID = 9 "
+                               "WHERE isCurrentLocation = ?"),
+                {true});
+
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    struct Seen {
+        double salesTax = -1;
+        qint32 taxId = -1;
+    };
+    const auto seen = [](QWidget* window) {
+        return Seen{window->findChild<fuvCtlNumberBox*>(QStringLiteral("numSalesTax"))->value(),
+                    static_cast<qevFrmBOSSaleInfo*>(window)->deal()->salestaxid()};
+    };
+
+    Seen resumed;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&](QWidget* window) {
+        resumed = seen(window);
+        window->close();
+    });
+    auto fromFile = std::make_shared<qevClsDeal>();
+    ASSERT_TRUE(CashSaleFile::read(CashSaleFile(folder.path()).path(resumedStock), *fromFile,
+                                   &reason))
+        << reason.toStdString();
+    ASSERT_TRUE(CashSaleFeatures::openSale(form, {}, fromFile, false));
+    EXPECT_NEAR(resumed.salesTax, 825.00, 0.005);
+    EXPECT_EQ(resumed.taxId, 9);
+    takeBoxes();
+
+    Seen shownStored;
+    Seen unlocked;
+    bool readOnlyCleared = false;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&](QWidget* window) {
+        shownStored = seen(window);
+        boxes.answerNext(MessageBox::Answer::Yes);
+        window->findChild<QCheckBox*>(QStringLiteral("chkReadOnly"))->click();
+        readOnlyCleared =
+            !window->findChild<QCheckBox*>(QStringLiteral("chkReadOnly"))->isChecked();
+        unlocked = seen(window);
+        window->close();
+    });
+    ASSERT_TRUE(CashSaleFeatures::openSale(form, {}, stored(storedStock), true));
+    EXPECT_NEAR(shownStored.salesTax, 625.00, 0.005);
+    EXPECT_EQ(shownStored.taxId, 4);
+    EXPECT_TRUE(readOnlyCleared) << takeBoxes().join(u'\n').toStdString();
+    EXPECT_NEAR(unlocked.salesTax, 825.00, 0.005);
+    EXPECT_EQ(unlocked.taxId, 9);
 }
 
 namespace CashSaleFeaturesTesting {

@@ -24,8 +24,7 @@ TEST_F(MiscLedgerTest, RowsWithoutChargeCodeOrIdKeepThemEmptyThroughAChange)
 
     qevClsMiscTable table;
     table.setStocknum(kStock);
-    qevClsErrorMsgs errors;
-    ASSERT_TRUE(table.subtractPayment(5, 0, errors)) << messages(errors).join(u'\n').toStdString();
+    table.subtractPayment(5, 0);
 
     const auto connection = db->connect();
     EXPECT_TRUE(DbValue::isNull(connection->scalar(

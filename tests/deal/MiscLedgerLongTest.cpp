@@ -7,6 +7,7 @@
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/qevClsWayPaid.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,8 +31,9 @@ TEST_F(MiscLedgerTest, AThirtyRowPaymentOnALongLedgerIsTakenBack)
     double code0 = 0;
     qevClsPaymentList payments;
     qevClsAccountPaymentList paid;
-    ASSERT_TRUE(
-        table.makePayment(300, day(5, 1), contract, code0, payments, paid, nullptr, 1, errors));
+    auto cash = std::make_shared<qevClsWayPaid>();
+    cash->setId(qevClsWayPaid::cash);
+    table.makePayment(300, day(5, 1), contract, code0, payments, paid, nullptr, cash);
     ASSERT_EQ(paid.Count(), 30);
     EXPECT_MONEY(rows().last().dueSumOrZero(), 2725);
     ASSERT_TRUE(table.removepayment(300, day(5, 1), errors)) << errors.Display().toStdString();

@@ -7,6 +7,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 // What the payment desk and the payoff window are warned of before a
 // customer pays: the account's own warnings, then its alerts.
@@ -52,9 +53,13 @@ TEST_F(OwedForDealWarningsTest, TheNotesOwnWarningsComeBeforeItsAlerts)
     alert.setAlert(QStringLiteral("Call before repossessing"));
     ASSERT_TRUE(alert.addToDB(stock, errors)) << errors.Display().toStdString();
 
-    // An alert warns with the day it was written.
+    // An alert warns with the day it was written. The note's insurance has
+    // no expiry stored: it expired on the calendar's day 0.
     const QStringList warnings = warningsOf(stock);
     const QString today = QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
-    EXPECT_EQ(warnings, (QStringList{QStringLiteral("Insurance is of Coverage "),
-                                     today + QStringLiteral(" Call before repossessing")}));
+    EXPECT_EQ(warnings,
+              (QStringList{QStringLiteral("Insurance Expires ") +
+                               QLocale().toString(QDate(1899, 12, 30), QLocale::ShortFormat),
+                           QStringLiteral("Insurance is of Coverage "),
+                           today + QStringLiteral(" Call before repossessing")}));
 }

@@ -162,6 +162,28 @@ TEST_F(qevClsDealFormsTest, ChildrenTheDealDoesNotKnowAreLeftAside)
     EXPECT_DOUBLE_EQ(back.Price(), 10);
 }
 
+// A deal text without its sale or closing date reads each as "0", day 0 of
+// the calendar, as every other missing value reads as "0".
+TEST_F(qevClsDealFormsTest, AMissingDateReadsAsDayZero)
+{
+    qevClsDeal source;
+    source.setStocknum(8);
+    source.setSellDate(QDate(2026, 5, 14));
+    source.setClosedDate(QDate(2026, 6, 1));
+    QString text = source.ToString();
+    for (const QString& name : {QStringLiteral("sellDate"), QStringLiteral("closedDate")}) {
+        const qsizetype start = text.indexOf(QLatin1Char('<') + name + QLatin1Char('>'));
+        const QString end = QStringLiteral("</") + name + QLatin1Char('>');
+        ASSERT_GE(start, 0) << name.toStdString();
+        text.remove(start, text.indexOf(end) + end.size() - start);
+    }
+    qevClsDeal back;
+    back.FromString(text);
+    EXPECT_EQ(back.stocknum(), 8);
+    EXPECT_EQ(back.SellDate(), QDate(1899, 12, 30));
+    EXPECT_EQ(back.closedDate(), QDate(1899, 12, 30));
+}
+
 TEST_F(qevClsDealFormsTest, CashSaleFileReadsWhateverItsRootIsCalled)
 {
     qevClsDeal deal;

@@ -8,6 +8,7 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
+#include "platform/DbException.h"
 
 class qevClsDealStatusChangeTest : public DealTest {
 protected:
@@ -453,4 +454,14 @@ TEST_F(qevClsDealStatusChangeTest, ADatabaseFailureIsReportedByItsStageAlone)
         EXPECT_EQ(messagesOf(errors), QStringList{c.message});
         execute(c.repair);
     }
+    // A deal loaded as client information only traps nothing: the failure of
+    // its deal row reaches the caller, and no stage message is added.
+    deal->setClientInfoOnly(true);
+    execute(cases[1].damage);
+    qevClsErrorMsgs errors;
+    EXPECT_THROW(deal->addANewStatusChange(QDateTime::currentDateTime(), QDate::currentDate(), 12,
+                                           1, errors),
+                 DbException);
+    EXPECT_TRUE(errors.isEmpty()) << errors.Display().toStdString();
+    execute(cases[1].repair);
 }

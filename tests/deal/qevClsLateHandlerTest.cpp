@@ -3,6 +3,7 @@
 #include "NoteFixture.h"
 #include "common/EmptyDates.h"
 #include "common/Windows1252.h"
+#include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -151,4 +152,32 @@ TEST_F(NoteTest, LateSettingsTextFormAndProgramDefaults)
     EXPECT_EQ(defaults.getMinLateCount(), 10);
     EXPECT_EQ(defaults.getleagallaterate(), 0.05);
     EXPECT_EQ(defaults.getLeagalLateDays(), 15.0);
+}
+
+// A late setting that holds no value cannot be read: the read fails with
+// "Invalid use of Null", in the whole settings read and in the one-column
+// reads alike.
+TEST_F(NoteTest, ALateSettingHoldingNoValueCannotBeRead)
+{
+    for (const QString& column :
+         {u"Late_Rate"_s, u"Late_Limit"_s, u"ChargeLateFees"_s, u"Late_Day_Count_Min"_s}) {
+        SCOPED_TRACE(column.toStdString());
+        execute(u"UPDATE tblInitialValues SET "_s + column + u" = NULL"_s);
+        qevClsLateHandler late;
+        try {
+            late.fromDB();
+            ADD_FAILURE() << "read";
+        } catch (const DbException& failure) {
+            EXPECT_EQ(failure.number(), 94);
+            EXPECT_EQ(failure.description(), u"Invalid use of Null"_s);
+        }
+        execute(u"UPDATE tblInitialValues SET Late_Rate = 0.05, Late_Limit = 10, "
+                u"ChargeLateFees = ?, Late_Day_Count_Min = 10"_s,
+                {true});
+    }
+    execute(u"UPDATE tblInitialValues SET Late_Rate = NULL, ChargeLateFees = NULL"_s);
+    qevClsLateHandler late;
+    EXPECT_THROW(late.getLateRate(), DbException);
+    EXPECT_THROW(late.getChargeLateFees(), DbException);
+    EXPECT_EQ(late.getLateLimit(), 10.0);
 }

@@ -11,6 +11,7 @@
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
@@ -82,6 +83,23 @@ TEST_F(MiscChargesTest, AChargeIsScheduledIntoInstalments)
     expectSums({{0, 300}, {100, 300}, {200, 300}, {300, 300}});
 }
 
+// The window lets an instalment be edited down to 0.00: it is written as
+// an instalment of 0.00 like the others.
+TEST_F(MiscChargesTest, AnInstalmentOfNothingIsWrittenWithTheOthers)
+{
+    addRow(charge(0, 0, 23, 300, day(5, 1), 300, 300));
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(schedule(0, 0, {{0, day(5, 1)}, {300, day(6, 1)}}, errors))
+        << errors.Display().toStdString();
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[1].dateDue, day(5, 1));
+    EXPECT_MONEY(*all[1].duePayment, 0);
+    EXPECT_EQ(all[2].dateDue, day(6, 1));
+    EXPECT_MONEY(*all[2].duePayment, 300);
+    expectSums({{0, 300}, {0, 300}, {300, 300}});
+}
+
 TEST_F(MiscChargesTest, AnInstalmentDueBeforeEveryRowBecomesRowZero)
 {
     addRow(charge(0, 0, 23, 50, day(5, 1), 50, 50));
@@ -106,7 +124,7 @@ TEST_F(MiscChargesTest, ScheduleRefusesBadRequestsAndChangesNothing)
     };
     const Case cases[] = {
         {1, {{300, day(5, 1)}}, u"Payment Number does not match payment ID"_s},
-        {0, {{200, day(5, 1)}, {0, day(6, 1)}}, u"A misc charge must be more than 0.00."_s},
+        {0, {{300.01, day(5, 1)}, {-0.01, day(6, 1)}}, u"Payments must be zero or greater"_s},
         {0, {}, u"Each instalment needs an amount and a due date."_s},
     };
     for (const Case& c : cases) {
@@ -285,8 +303,9 @@ TEST_F(MiscChargesTest, RemovingAnotherChargeKeepsThePaidRowsSums)
     double code0 = 0;
     qevClsPaymentList payments;
     qevClsAccountPaymentList paid;
-    ASSERT_TRUE(
-        table.makePayment(20, day(4, 2), contract, code0, payments, paid, nullptr, 1, errors));
+    auto cash = std::make_shared<qevClsWayPaid>();
+    cash->setId(qevClsWayPaid::cash);
+    table.makePayment(20, day(4, 2), contract, code0, payments, paid, nullptr, cash);
     const auto paidLedger = rows();
     ASSERT_EQ(paidLedger.size(), 3);
     const auto fee = newInvoice(EmptyDates::noDate(), day(6, 1));

@@ -6,6 +6,7 @@
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
 #include "support/TestDatabase.h"
 
@@ -135,7 +136,7 @@ protected:
         if (due <= 0)
             return rows();
         const QList<MiscLedgerRow> before = rows();
-        EXPECT_TRUE(pay(due, date)) << context.toStdString();
+        pay(due, date);
         const QList<MiscLedgerRow> paid = rows();
         EXPECT_MONEY(owed(), 0) << context.toStdString();
         EXPECT_MONEY(lastDueSum(paid), 0) << context.toStdString();
@@ -167,15 +168,15 @@ protected:
         return table.postChargeToMisc(*invoice, errors);
     }
 
-    bool pay(double amount, const QDate& date)
+    void pay(double amount, const QDate& date)
     {
         double contract = 0;
         double code0 = 0;
         qevClsPaymentList payments;
         qevClsAccountPaymentList paid;
-        qevClsErrorMsgs errors;
-        return table.makePayment(amount, date, contract, code0, payments, paid, dealInvoice, 1,
-                                 errors);
+        auto cash = std::make_shared<qevClsWayPaid>();
+        cash->setId(qevClsWayPaid::cash);
+        table.makePayment(amount, date, contract, code0, payments, paid, dealInvoice, cash);
     }
 
     // Splits an open charge row never scheduled into two or three
@@ -265,7 +266,7 @@ TEST_F(MiscPaymentRemovalTest, RandomChargesSchedulesAndPaymentsTakenBackOweWhat
                 today = today.addDays(between(1, 9));
                 context += u"; pay %1 on %2"_s.arg(amount).arg(today.toString(Qt::ISODate));
                 const QList<MiscLedgerRow> before = rows();
-                ASSERT_TRUE(pay(amount, today)) << context.toStdString();
+                pay(amount, today);
                 taken.append({amount, today, before, rows(), true});
             } else if (!taken.isEmpty()) {
                 const Taken last = taken.takeLast();

@@ -12,6 +12,7 @@
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 
@@ -23,7 +24,11 @@ namespace {
 
 class MiscPaymentTest : public MiscLedgerTest {
 protected:
-    static constexpr qint32 kCash = 1;
+    const std::shared_ptr<qevClsWayPaid> cash = [] {
+        auto way = std::make_shared<qevClsWayPaid>();
+        way->setId(qevClsWayPaid::cash);
+        return way;
+    }();
 
     void SetUp() override
     {
@@ -48,13 +53,9 @@ protected:
         addInvoice(1, 15, kLateFeeReceivable, u"QB-LATE"_s);
     }
 
-    bool pay(double amount, const QDate& date)
+    void pay(double amount, const QDate& date)
     {
-        qevClsErrorMsgs errors;
-        const bool done = table.makePayment(amount, date, contractSum, code0Sum, payments, paid,
-                                            dealInvoice, kCash, errors);
-        EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
-        return done;
+        table.makePayment(amount, date, contractSum, code0Sum, payments, paid, dealInvoice, cash);
     }
 
     // Number, ID, For ID, Date Posted, Date Due, Payment Date, Amount, Misc
@@ -98,10 +99,23 @@ protected:
 
 } // namespace
 
+// The payment reports to no list: a ledger the database cannot read or
+// write ends the call with the failure raised to its caller, which takes
+// the whole posting back, and the caller's lists stay as they were.
+TEST_F(MiscPaymentTest, ALedgerTheDatabaseFailsRaisesTheFailure)
+{
+    layOutTheExampleLedger();
+    db->connect()->execute(
+        u"ALTER TABLE tblcustacctsmisc RENAME COLUMN \"misc total\" TO \"misc sum\""_s);
+    EXPECT_THROW(pay(40, day(5, 10)), DbException);
+    EXPECT_EQ(payments.Count(), 0);
+    EXPECT_EQ(paid.Count(), 0);
+}
+
 TEST_F(MiscPaymentTest, LateFeesArePaidFirstAndARowPaidInPartIsSplit)
 {
     layOutTheExampleLedger();
-    ASSERT_TRUE(pay(40, day(5, 10)));
+    pay(40, day(5, 10));
     const auto all = rows();
     ASSERT_EQ(all.size(), 6);
     // 1 paid in part, 2 open, 3 the taken-up late fee, 4 the paid late fee, 5 open.
@@ -143,7 +157,7 @@ TEST_F(MiscPaymentTest, APaymentOfExactlyWhatIsDueAddsNoRemainder)
 {
     addRow(dueRow(0, 0, 0, 30, day(4, 1), 30, 30));
     addRow(dueRow(1, 1, 19, 20, day(4, 2), 50, 50));
-    ASSERT_TRUE(pay(50, day(4, 2)));
+    pay(50, day(4, 2));
     ASSERT_EQ(rows().size(), 2);
     EXPECT_MONEY(openDue(), 0);
     EXPECT_MONEY(code0Sum, 30);
@@ -161,7 +175,7 @@ TEST_F(MiscPaymentTest, NothingWorthACentChangesNothing)
     layOutTheExampleLedger();
     const auto before = rows();
     for (const double amount : {0.0, -5.0, 0.004}) {
-        ASSERT_TRUE(pay(amount, day(5, 10)));
+        pay(amount, day(5, 10));
         EXPECT_EQ(rows().size(), before.size());
     }
     EXPECT_TRUE((paid.Count() == 0));
@@ -170,7 +184,7 @@ TEST_F(MiscPaymentTest, NothingWorthACentChangesNothing)
 TEST_F(MiscPaymentTest, MoneyBeyondTheOpenRowsIsNotWrittenAnywhere)
 {
     addRow(dueRow(0, 0, 23, 30, day(4, 1), 30, 30));
-    ASSERT_TRUE(pay(45, day(4, 2)));
+    pay(45, day(4, 2));
     ASSERT_EQ(rows().size(), 1);
     EXPECT_MONEY(*row(0)->amount, 30);
     ASSERT_EQ(paid.Count(), 1);
@@ -215,7 +229,7 @@ TEST_F(MiscPaymentTest, RemovingAPaymentRestoresTheLedger)
 {
     layOutTheExampleLedger();
     const double dueBefore = openDue();
-    ASSERT_TRUE(pay(40, day(5, 10)));
+    pay(40, day(5, 10));
     const double lastDueSum = rows().last().dueSumOrZero();
     qevClsErrorMsgs errors;
     ASSERT_TRUE(table.removepayment(40, day(5, 10), errors)) << errors.Display().toStdString();
@@ -247,7 +261,7 @@ TEST_F(MiscPaymentTest, RemovingAPaymentLeavesTheTakenUpFeeAndItsOpenRow)
              {u"tblcustacctsmisc"_s, u"tblMiscInvoiceLines"_s, u"tblMiscInvoices"_s})
             db->connect()->execute(u"DELETE FROM "_s + name);
         layOutTheExampleLedger();
-        ASSERT_TRUE(pay(amount, day(5, 10))) << amount;
+        pay(amount, day(5, 10));
         qevClsErrorMsgs errors;
         ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors))
             << amount << errors.Display().toStdString();
@@ -268,12 +282,12 @@ TEST_F(MiscPaymentTest, APaymentAfterARemovalDoesNotTakeUpTheFeeAgain)
             db->connect()->execute(u"DELETE FROM "_s + name);
         layOutTheExampleLedger();
         qevClsErrorMsgs errors;
-        ASSERT_TRUE(pay(amount, day(5, 10)));
+        pay(amount, day(5, 10));
         ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors));
         const QStringList afterFirst = shownRows();
         ASSERT_EQ(afterFirst.size(), 5);
         paid.Clear();
-        ASSERT_TRUE(pay(amount, day(5, 10)));
+        pay(amount, day(5, 10));
         // The fee row is still the one dated row of its charge; its open row
         // is paid, and nothing new is opened for the fee.
         QList<MiscLedgerRow> fee;
@@ -312,14 +326,14 @@ TEST_F(MiscPaymentTest, AfterAPaymentIsTakenBackPayingWhatTheRowsOweClearsTheLed
              {u"tblcustacctsmisc"_s, u"tblMiscInvoiceLines"_s, u"tblMiscInvoices"_s})
             db->connect()->execute(u"DELETE FROM "_s + name);
         layOutTheExampleLedger();
-        ASSERT_TRUE(pay(amount, day(5, 10)));
+        pay(amount, day(5, 10));
         qevClsErrorMsgs errors;
         ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors))
             << errors.Display().toStdString();
         EXPECT_MONEY(openDue(), 115);
         EXPECT_MONEY(rows().last().duePaymentOrZero(), 50);
-        ASSERT_TRUE(pay(50, day(5, 20)));
-        ASSERT_TRUE(pay(openDue(), day(5, 25)));
+        pay(50, day(5, 20));
+        pay(openDue(), day(5, 25));
         EXPECT_MONEY(openDue(), 0);
         EXPECT_MONEY(rows().last().dueSumOrZero(), 0);
         EXPECT_MONEY(rows().last().totalOrZero(), 0);
@@ -337,7 +351,7 @@ TEST_F(MiscPaymentTest, AfterAPaymentIsTakenBackPayingWhatTheRowsOweClearsTheLed
 TEST_F(MiscPaymentTest, AChargePostedBeforeATakenUpChargeLeavesItsDueSumAtZero)
 {
     layOutTheExampleLedger();
-    ASSERT_TRUE(pay(40, day(5, 10)));
+    pay(40, day(5, 10));
     const auto fee = newInvoice(day(5, 12), day(4, 10));
     addLine(*fee, 10, kFeeAccount, 0, qevClsMiscTable::MiscFeeForId, u"Fee"_s);
     qevClsErrorMsgs errors;
@@ -346,7 +360,7 @@ TEST_F(MiscPaymentTest, AChargePostedBeforeATakenUpChargeLeavesItsDueSumAtZero)
     ASSERT_TRUE(row(4)->isTakenUp());
     EXPECT_MONEY(row(4)->dueSumOrZero(), 0);
     EXPECT_MONEY(row(5)->dueSumOrZero(), 35);
-    ASSERT_TRUE(pay(20, day(5, 20)));
+    pay(20, day(5, 20));
     for (const auto& r : rows()) {
         EXPECT_GT(r.dueSumOrZero(), -0.005) << r.number;
         if (r.isTakenUp()) {
@@ -360,7 +374,7 @@ TEST_F(MiscPaymentTest, AChargePostedBeforeATakenUpChargeLeavesItsDueSumAtZero)
 TEST_F(MiscPaymentTest, ADatabaseFailureWhileTakingAPaymentBackReachesTheCaller)
 {
     addRow(dueRow(0, 0, 23, 20, day(4, 1), 20, 20));
-    ASSERT_TRUE(pay(20, day(4, 5)));
+    pay(20, day(4, 5));
     db->connect()->execute(
         u"ALTER TABLE tblcustacctsmisc RENAME COLUMN \"misc total\" TO misc_total_gone"_s);
     qevClsErrorMsgs errors;
@@ -373,8 +387,8 @@ TEST_F(MiscPaymentTest, OfTwoEqualPaymentsTheLaterOneIsRemoved)
 {
     addRow(dueRow(0, 0, 23, 20, day(4, 1), 20, 20));
     addRow(dueRow(1, 1, 23, 20, day(4, 2), 40, 40));
-    ASSERT_TRUE(pay(20, day(4, 5)));
-    ASSERT_TRUE(pay(20, day(4, 5)));
+    pay(20, day(4, 5));
+    pay(20, day(4, 5));
     qevClsErrorMsgs errors;
     ASSERT_TRUE(table.removepayment(20, day(4, 5), errors)) << errors.Display().toStdString();
     EXPECT_TRUE(row(0)->isPaid());
@@ -388,8 +402,8 @@ TEST_F(MiscPaymentTest, ARemovalThatMatchesNothingIsRefusedAndChangesNothing)
 {
     addRow(dueRow(0, 0, 23, 30, day(4, 1), 30, 30));
     addRow(dueRow(1, 1, 23, 20, day(4, 2), 50, 50));
-    ASSERT_TRUE(pay(30, day(4, 5)));
-    ASSERT_TRUE(pay(20, day(4, 5)));
+    pay(30, day(4, 5));
+    pay(20, day(4, 5));
     const auto before = rows();
     struct Case {
         double amount;

@@ -7,6 +7,7 @@
 #include "deal/MiscLedger.h"
 #include "deal/qevClsMiscTable.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 
 #include <QSignalSpy>
 
@@ -280,8 +281,7 @@ TEST_F(MiscLedgerTest, AnOpenCopyOfARowIsInsertedAfterIt)
         addRow(charge(i, i, 23, 10, day(5, i + 1), 10.0 * (i + 1), 10.0 * (i + 1)));
     qevClsMiscTable table;
     table.setStocknum(kStock);
-    qevClsErrorMsgs errors;
-    ASSERT_TRUE(table.AddNewPaymentToMisc(12.5, 4, errors));
+    table.AddNewPaymentToMisc(12.5, 4);
     const auto all = rows();
     ASSERT_EQ(all.size(), 8);
     EXPECT_EQ(all[5].id, 4);
@@ -293,7 +293,7 @@ TEST_F(MiscLedgerTest, AnOpenCopyOfARowIsInsertedAfterIt)
     EXPECT_EQ(all[6].id, 5);
     EXPECT_EQ(all[6].number, 6);
     EXPECT_EQ(all[7].id, 6);
-    ASSERT_TRUE(table.subtractPayment(5, 6, errors));
+    table.subtractPayment(5, 6);
     EXPECT_MONEY(*row(6)->dueSum, 55);
     EXPECT_MONEY(*row(5)->dueSum, 50);
 }
@@ -355,4 +355,16 @@ TEST_F(MiscPostingTest, AStoredInvoicePostedAgainKeepsItsIdAndQuickBooksId)
     EXPECT_EQ(count(u"tblMiscInvoices"_s), 1);
     EXPECT_EQ(count(u"tblMiscInvoices"_s, u"id = ? AND miscID = 1 AND qbid = 'QB-1'"_s, {id}), 1);
     EXPECT_EQ(count(u"tblMiscInvoiceLines"_s), 1);
+}
+
+// The row steps report to no list: a database that fails them raises its
+// failure to the caller.
+TEST_F(MiscLedgerTest, ARowStepTheDatabaseFailsRaisesTheFailure)
+{
+    addRow(charge(0, 0, 23, 10, day(5, 1), 10, 10));
+    qevClsMiscTable table;
+    table.setStocknum(kStock);
+    db->connect()->execute(u"DROP TABLE tblcustacctsmisc"_s);
+    EXPECT_THROW(table.subtractPayment(5, 0), DbException);
+    EXPECT_THROW(table.AddNewPaymentToMisc(5, 0), DbException);
 }

@@ -2,6 +2,7 @@
 #include "CashSaleWindowsFixture.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
+#include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
@@ -88,7 +89,7 @@ protected:
         pick(child<QComboBox>(window, "cboTradeInBody"), QStringLiteral("Coupe"));
         pick(child<QComboBox>(window, "cboTradeInTitle"), title);
         child<QLineEdit>(window, "mskTradeInVin")->setText(vin);
-        child<QListWidget>(window, "lstTradeInColors")->item(0)->setCheckState(Qt::Checked);
+        child<fuvCtlCheckList>(window, "lstTradeInColors")->setSelected(0, true);
         child<fuvCtlNumberBox>(window, "numTradeInMileage")->setValue(42000);
         child<fuvCtlNumberBox>(window, "numTradeInCredit")->setValue(credit);
         child<fuvCtlNumberBox>(window, "numTradeInPayoff")->setValue(200);
@@ -693,4 +694,66 @@ TEST_F(BillOfSalePartsTest, TheCarsBodyAndMileageAreKeptInHiddenBoxes)
     EXPECT_EQ(savedMiles->text(), QStringLiteral("84210"));
     EXPECT_TRUE(savedBody->isHidden());
     EXPECT_TRUE(savedMiles->isHidden());
+}
+
+// A trade-in pick list left with a pattern in it takes the first entry the
+// pattern fits, case ignored; the make only an entry it fits whole.
+TEST_F(BillOfSalePartsTest, ATradeInPickListTakesTheTypedTextAsAPattern)
+{
+    auto window = billOfSale(sale());
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* chosen;
+    } cases[] = {{"cboTradeInBody", "C*e", "Coupe"},
+                 {"cboTradeInBody", "c[o]u", "Coupe"},
+                 {"cboTradeInMake", "G?MMA", "Gamma"}};
+    for (const auto& c : cases) {
+        auto* combo = child<QComboBox>(*window, c.box);
+        combo->setEditText(QString::fromLatin1(c.typed));
+        leave(*window, c.box);
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.chosen)) << c.box << " " << c.typed;
+    }
+}
+
+// The trade-in VIN and plates are masked boxes: "_" in every place not
+// typed yet, letters shown in upper case.
+TEST_F(BillOfSalePartsTest, TheTradeInVinAndPlatesShowTheirBlanksAndTypeInUpperCase)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(2);
+    auto* vin = child<QLineEdit>(*window, "mskTradeInVin");
+    auto* plates = child<QLineEdit>(*window, "mskTradeInPlates");
+    EXPECT_EQ(vin->displayText(), QString(17, QLatin1Char('_')));
+    EXPECT_EQ(plates->displayText(), QString(6, QLatin1Char('_')));
+    plates->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(plates, QStringLiteral("kx4a"));
+    EXPECT_EQ(plates->text(), QStringLiteral("KX4A"));
+    EXPECT_EQ(plates->displayText(), QStringLiteral("KX4A__"));
+}
+
+// The trade-in colours and features are drop-down check lists: entering one
+// opens its list, and its box shows the ticked entries.
+TEST_F(BillOfSalePartsTest, TheTradeInColoursAndFeaturesAreCheckListsThatOpenWhenEntered)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(2);
+    for (const char* name : {"lstTradeInColors", "lstTradeInFeatures"}) {
+        auto* list = child<fuvCtlCheckList>(*window, name);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->ShowList()) << name;
+        list->box()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list->ShowList()) << name;
+        list->setShowList(false);
+        child<QWidget>(*window, "txtTradeInStockId")->setFocus();
+        QCoreApplication::processEvents();
+    }
+    auto* colors = child<fuvCtlCheckList>(*window, "lstTradeInColors");
+    ASSERT_GT(colors->ListCount(), 0);
+    colors->setSelected(0, true);
+    EXPECT_EQ(colors->Text(), colors->list(0));
 }

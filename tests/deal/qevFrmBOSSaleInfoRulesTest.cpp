@@ -75,7 +75,9 @@ TEST_F(BillOfSaleRulesTest, TradeInVinAndPlatesSelectTheirTextAndTheNetCreditIsI
         box->setText(QStringLiteral("ABC12"));
         box->setCursorPosition(0);
         enter(box);
-        EXPECT_EQ(box->selectedText(), QStringLiteral("ABC12")) << name;
+        // The whole masked text is selected, its blanks included.
+        EXPECT_EQ(box->text(), QStringLiteral("ABC12")) << name;
+        EXPECT_EQ(box->selectedText(), box->displayText()) << name;
         enter(child<QWidget>(*window, "txtTradeInStockId"));
     }
     takeBoxes();

@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 // The bill of sale on a fresh database through the real facade; the
@@ -64,7 +65,16 @@ public:
 
 class BillOfSaleWindowTest : public CashSaleWindowsTest {
 protected:
-    std::unique_ptr<qevFrmBOSSaleInfo> billOfSale(std::shared_ptr<qevClsDeal> deal)
+    // The settings' rates of the tests: a sales tax of 6.25 % (id 4).
+    static CashSaleRates salesTaxRates()
+    {
+        CashSaleRates rates;
+        rates.salesTaxId = 4;
+        rates.salesTaxRate = 0.0625;
+        return rates;
+    }
+    std::unique_ptr<qevFrmBOSSaleInfo> billOfSale(std::shared_ptr<qevClsDeal> deal,
+                                                  const CashSaleRates& rates = salesTaxRates())
     {
         qevFrmBOSSaleInfo::Services services;
         services.payments = payments ? payments : &desk;
@@ -76,9 +86,6 @@ protected:
             return true;
         };
         auto window = std::make_unique<qevFrmBOSSaleInfo>(client, 1, services);
-        CashSaleRates rates;
-        rates.salesTaxId = 4;
-        rates.salesTaxRate = 0.0625;
         window->setRates(rates);
         window->setDeal(std::move(deal));
         window->fromDeal();
@@ -189,9 +196,12 @@ TEST_F(BillOfSaleWindowTest, InventoryTaxShowsInCentsAndBigTotalsStopAtTheBoxesE
     std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
     deal->car().setChargeInvTax(true);
     deal->setChargeInvTaxToCust(true);
-    deal->setInvTaxRate(0.0125);
     deal->setPrice(10001);
-    auto window = billOfSale(deal);
+    // The retail sale takes the settings' inventory tax as it is shown.
+    CashSaleRates inventoryTax;
+    inventoryTax.inventoryTaxId = 7;
+    inventoryTax.inventoryTaxRate = 0.0125;
+    auto window = billOfSale(deal, inventoryTax);
     EXPECT_NEAR(shown(*window, "numINVTax"), 125.01, 0.005);
     EXPECT_NEAR(shown(*window, "numTotal"), 10126.01, 0.005); // 10001 + 125.0125
     // A total of 120,000.00 shows as 99,999.99, the end of the box's range;
@@ -339,6 +349,9 @@ TEST_F(BillOfSaleWindowTest, UncheckingReadOnlyRemovesTheStoredSaleSoItCanBeSold
     readOnly->click();
     EXPECT_FALSE(readOnly->isChecked()) << takeBoxes().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(readOnly->text(), QStringLiteral("Read Only"));
+    // The removal changes no caption: the button still reads as the commit
+    // left it.
+    EXPECT_EQ(child<QPushButton>(*window, "cmdExit")->text(), QStringLiteral("Exit"));
     EXPECT_TRUE(child<QWidget>(*window, "numPrice")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(*window, "comPrint")->isEnabled());
     qevClsDeal after;
@@ -583,4 +596,83 @@ TEST_F(BillOfSaleWindowTest, LockedPickListsStayEnabledButKeepTheirChoice)
             }
         }
     }
+}
+
+// A stored sale's trade-in lists the colours stored for its car.
+TEST_F(BillOfSaleWindowTest, AStoredSalesTradeInShowsItsColours)
+{
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004352"));
+    std::unique_ptr<qevClsDeal> sale = saleOf(stock, 1);
+    QList<qint32> closed;
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sellTakingInTrade(*sale, QStringLiteral("2T1BR32E05C000001"), closed, errors), 1)
+        << errors.Display().toStdString();
+    execute(QStringLiteral("INSERT INTO tblCarColors (ID, Color) VALUES (9901, 'Teal Mist'), "
+                           "(9902, 'Dune')"));
+    execute(QStringLiteral("INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES "
+                           "(9901, 9901, '2T1BR32E05C000001'), (9902, 9902, '2T1BR32E05C000001')"));
+
+    auto window = billOfSale(stored(stock));
+    auto* grid = child<QTableWidget>(*window, "flxTradeInList");
+    ASSERT_EQ(grid->rowCount(), 1);
+    ASSERT_NE(grid->item(0, 3), nullptr);
+    EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("Teal Mist, Dune"));
+}
+
+// Unlocking a stored wholesale sale (Space on "Read Only", Yes to the
+// removal) frees every box the lock held, the four fee boxes included.
+TEST_F(BillOfSaleWindowTest, UnlockingAStoredWholesaleSaleFreesItsFeeBoxes)
+{
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004352"));
+    std::unique_ptr<qevClsDeal> sale = saleOf(stock, 2);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    auto window = billOfSale(stored(stock));
+    window->showStored();
+    activate(*window);
+    const char* const fees[] = {"numRecordingFee", "numTitleFee", "numLicenseFee",
+                                "numOptionalEquipandAccessories", "numPrice"};
+    for (const char* fee : fees)
+        EXPECT_FALSE(child<QWidget>(*window, fee)->isEnabled()) << fee;
+
+    auto* readOnly = child<QCheckBox>(*window, "chkReadOnly");
+    readOnly->setFocus();
+    boxes.answerNext(MessageBox::Answer::Yes);
+    QTest::keyClick(readOnly, Qt::Key_Space);
+    ASSERT_FALSE(readOnly->isChecked()) << takeBoxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(child<QRadioButton>(*window, "optWholesale")->isChecked());
+    for (const char* fee : fees)
+        EXPECT_TRUE(child<QWidget>(*window, fee)->isEnabled()) << fee;
+}
+
+// Filling the window with a second buyer shows that buyer but leaves
+// "Second Buyer Present" as it was.
+TEST_F(BillOfSaleWindowTest, ASecondBuyerShownLeavesSecondBuyerPresentAlone)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->buyer().setBuyer2(customer(QStringLiteral("Okafor"), QStringLiteral("987-65-4321")));
+    auto window = billOfSale(deal);
+    EXPECT_EQ(window->findChildren<QLineEdit*>(QStringLiteral("txtBuyerLastName")).size(), 2);
+    bool shown = false;
+    for (QLineEdit* last : window->findChildren<QLineEdit*>(QStringLiteral("txtBuyerLastName")))
+        shown = shown || last->text() == QStringLiteral("Okafor");
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(child<QCheckBox>(*window, "chkBuyer2")->isChecked());
+}
+
+// A birth date not known shows as 1/1/1900, on a cleared tab too.
+TEST_F(BillOfSaleWindowTest, ABirthDateNotKnownShowsAs1900)
+{
+    auto window = billOfSale(saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1));
+    const QList<QDateEdit*> births = window->findChildren<QDateEdit*>(QStringLiteral("calDateOfBirth"));
+    ASSERT_EQ(births.size(), 2);
+    QStringList shown;
+    for (QDateEdit* birth : births)
+        shown.append(birth->findChild<QLineEdit*>()->text());
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("1/1/1900"), QStringLiteral("4/2/1980")}));
+    window->resetCustomer(0);
+    window->resetCustomer(1);
+    for (QDateEdit* birth : births)
+        EXPECT_EQ(birth->findChild<QLineEdit*>()->text(), QStringLiteral("1/1/1900"));
 }

@@ -176,3 +176,104 @@ TEST_F(ScheduleWindowTest, AnEditedAmountIsListedAndSetAsItWasTyped)
     EXPECT_EQ(passedAmounts, (QStringList{QStringLiteral("30.00"), QStringLiteral("36.660"),
                                           QStringLiteral("33.34")}));
 }
+
+// An edit refused for want of a free day between the neighbours gives the
+// lists and both scroll buttons back; up and down come with a schedule
+// longer than the lists show, and a shorter one calculated after it leaves
+// them as they were.
+TEST_F(ScheduleWindowTest, TheScrollButtonsComeWithALongScheduleAndBackAfterARefusedEdit)
+{
+    typeInto("numNumberofDaysApart", QStringLiteral("1"));
+    typeInto("txtNumberofPayments", QStringLiteral("3"));
+    click("cmdCalculatePaymentSchedule");
+    EXPECT_FALSE(child<QPushButton>("cmdUp")->isEnabled());
+    window.editRow(0);
+    EXPECT_EQ(boxes.shown().last().text,
+              QStringLiteral("This payment cannot be edited with the current configuration."));
+    EXPECT_EQ(window.rows().size(), 3);
+    EXPECT_TRUE(child<QListWidget>("lstScheduleDate")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("cmdUp")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("cmdDown")->isEnabled());
+
+    qevFrmSchedule other{[](const qevClsArray&, const qevClsArray&, qevClsMiscRecords&,
+                            qevClsErrorMsgs&) { return true; },
+                         {QDate(2026, 3, 1), QStringLiteral("Tow fee"), 100.00}};
+    const auto box = [&other](const char* name) {
+        return other.findChild<fuvCtlNumberBox*>(QString::fromLatin1(name))->textBox();
+    };
+    const auto type = [](QWidget* into, const QString& text) {
+        into->setFocus();
+        QTest::keyClicks(into, text);
+        QTest::keyClick(into, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    };
+    auto* up = other.findChild<QPushButton*>(QStringLiteral("cmdUp"));
+    auto* down = other.findChild<QPushButton*>(QStringLiteral("cmdDown"));
+    auto* calculate = other.findChild<QPushButton*>(QStringLiteral("cmdCalculatePaymentSchedule"));
+    type(box("numNumberofDaysApart"), QStringLiteral("7"));
+    type(box("txtNumberofPayments"), QStringLiteral("10"));
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    EXPECT_TRUE(up->isEnabled());
+    EXPECT_TRUE(down->isEnabled());
+    box("txtNumberofPayments")->setFocus();
+    QTest::keyClick(box("txtNumberofPayments"), Qt::Key_A, Qt::ControlModifier);
+    type(box("txtNumberofPayments"), QStringLiteral("2"));
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    EXPECT_EQ(other.rows().size(), 2);
+    EXPECT_TRUE(up->isEnabled());
+    EXPECT_TRUE(down->isEnabled());
+}
+
+// The total is the charge less what is out for editing plus what is put
+// back, as typed: three thirds typed to the tenth of a cent add up to the
+// charge, and an instalment of 0.00 out for editing leaves it there.
+TEST_F(ScheduleWindowTest, TheTotalFollowsTheAmountsAsTyped)
+{
+    typeInto("numNumberofDaysApart", QStringLiteral("30"));
+    typeInto("txtNumberofPayments", QStringLiteral("3"));
+    click("cmdCalculatePaymentSchedule");
+    auto* amount = child<QLineEdit>("txtAmount");
+    for (const auto& [row, typed] :
+         {std::pair{0, QStringLiteral("33.333")}, std::pair{1, QStringLiteral("33.333")},
+          std::pair{2, QStringLiteral("33.334")}}) {
+        window.editRow(row);
+        amount->selectAll();
+        QTest::keyClicks(amount, typed);
+        click("cmdEditPayment");
+    }
+    EXPECT_EQ(child<QLineEdit>("txtTotal")->text(), QStringLiteral("100"));
+    EXPECT_TRUE(child<QPushButton>("cmdSetSchedule")->isEnabled());
+
+    for (const auto& [row, typed] :
+         {std::pair{0, QStringLiteral("0")}, std::pair{1, QStringLiteral("66.666")}}) {
+        window.editRow(row);
+        amount->selectAll();
+        QTest::keyClicks(amount, typed);
+        click("cmdEditPayment");
+    }
+    window.editRow(0);
+    EXPECT_EQ(amount->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QLineEdit>("txtTotal")->text(), QStringLiteral("100"));
+    EXPECT_TRUE(child<QPushButton>("cmdSetSchedule")->isEnabled());
+}
+
+// The date box shows the instalment's own date, so an edit of the amount
+// alone keeps it, the first instalment's start date too; days apart go up
+// to the number box's own limit.
+TEST_F(ScheduleWindowTest, AnAmountOnlyEditKeepsTheInstalmentsDate)
+{
+    typeInto("numNumberofDaysApart", QStringLiteral("500"));
+    typeInto("txtNumberofPayments", QStringLiteral("2"));
+    click("cmdCalculatePaymentSchedule");
+    EXPECT_EQ(texts("lstScheduleDate"),
+              (QStringList{QStringLiteral("3/1/2026"), QStringLiteral("7/14/2027")}));
+    window.editRow(0);
+    EXPECT_EQ(child<QComboBox>("cmbDate")->currentText(), QStringLiteral("3/1/2026"));
+    auto* amount = child<QLineEdit>("txtAmount");
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("40"));
+    click("cmdEditPayment");
+    EXPECT_EQ(texts("lstScheduleDate"),
+              (QStringList{QStringLiteral("3/1/2026"), QStringLiteral("7/14/2027")}));
+    EXPECT_EQ(texts("lstScheduleAmt"), (QStringList{QStringLiteral("40"), QStringLiteral("50")}));
+}

@@ -1,6 +1,7 @@
 #include "../printing/PdfText.h"
 #include "FormDeals.h"
 #include "deal/qevClsDeal.h"
+#include "forms/ScannedFormBlank.h"
 #include "forms/fuvClsCountyOfTitleIssuance.h"
 #include "forms/jzpClsPrintDown.h"
 #include "forms/jzpClsPrintPrivacy.h"
@@ -11,6 +12,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -119,23 +121,23 @@ TEST_F(FormPrintoutsTest, AStickerWithoutAVehicleIsForAnUnknownCar)
     EXPECT_TRUE(text.contains(QStringLiteral("$0")));
 }
 
-TEST_F(FormPrintoutsTest, TheCountyFormNeedsItsImage)
+TEST_F(FormPrintoutsTest, WithoutItsImageTheCountyFormIsTheProgramsBlank)
 {
     {
         fuvClsCountyOfTitleIssuance county;
+        EXPECT_TRUE(county.hasImage());
         county.printPreview();
-        EXPECT_TRUE(port.windows().isEmpty());
-        ASSERT_EQ(boxes.shown().size(), 1);
-        EXPECT_EQ(boxes.shown().first().text, fuvClsCountyOfTitleIssuance::missingMessage());
-        EXPECT_TRUE(
-            boxes.shown().first().text.contains(QStringLiteral("County of Title Issuance.jpg")));
-        // The message names the one folder the program reads form images from.
-        EXPECT_EQ(boxes.shown().first().text,
-                  QStringLiteral("The County of Title Issuance form cannot be printed: the file "
-                                 "\"County of Title Issuance.jpg\" is not in the data folder ") +
-                      QDir::toNativeSeparators(folder.path()) +
-                      QLatin1Char('.'));
+        ASSERT_EQ(port.windows().size(), 1);
+        EXPECT_EQ(port.windows().first()->document.caption,
+                  QStringLiteral("Print Preview - County of Title Issuance"));
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        FakePreviewPort::close(*port.windows().first());
     }
+    port.windows().clear();
+    const QImage blank = fuvClsCountyOfTitleIssuance::blank().render();
+    EXPECT_EQ(blank.size(), QSize(2550, 3300));
+    EXPECT_EQ(blank.pixelColor(10, 10), QColor(Qt::white));
+    // The dealer's image, once it is in the data folder, is the form.
     QImage form(170, 220, QImage::Format_RGB32);
     form.fill(Qt::darkGray);
     ASSERT_TRUE(form.save(folder.filePath(QStringLiteral("County of title issuance.jpg")), "JPG"));
@@ -146,5 +148,16 @@ TEST_F(FormPrintoutsTest, TheCountyFormNeedsItsImage)
     EXPECT_EQ(port.windows().first()->document.caption,
               QStringLiteral("Print Preview - County of Title Issuance"));
     EXPECT_EQ(port.windows().first()->focuses, 1);
-    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    // A file of that name that is no picture is told, and nothing opens.
+    QFile broken(folder.filePath(QStringLiteral("County of title issuance.jpg")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    fuvClsCountyOfTitleIssuance unreadable;
+    EXPECT_FALSE(unreadable.hasImage());
+    unreadable.printPreview();
+    EXPECT_EQ(port.windows().size(), 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("cannot be read")));
 }

@@ -98,22 +98,24 @@ TEST_F(FormWindowsTest, ACashSalesPapersAreTheStateForms)
                            QStringLiteral("QXVfrmBuyersGuidePrint after 1 previews")}));
 }
 
-TEST_F(FormWindowsTest, WithoutTheCountyImageTheMissingFileIsNamed)
+TEST_F(FormWindowsTest, WithoutTheCountyImageTheProgramsBlankIsPreviewedUntold)
 {
     FakePreviewPort port;
     StateFormPrintouts forms([] { return nullptr; });
     std::shared_ptr<qevClsDeal> deal = FormDeals::sale(8000, QStringLiteral("Retail"));
     forms.printCountyOfTitleIssuance(*deal);
-    EXPECT_TRUE(port.windows().isEmpty());
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().first().text, fuvClsCountyOfTitleIssuance::missingMessage());
-    // A deal not yet stored is a deal all the same: the county form is asked
-    // for again, and the privacy notice is previewed.
+    ASSERT_EQ(port.windows().size(), 1);
+    EXPECT_EQ(port.windows().first()->document.caption,
+              QStringLiteral("Print Preview - County of Title Issuance"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    // A deal not yet stored is a deal all the same: the county form is
+    // previewed again, and so is the privacy notice.
     qevClsDeal unsaved;
     forms.printCountyOfTitleIssuance(unsaved);
     forms.printPrivacy(unsaved);
-    ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_EQ(boxes.shown().last().text, fuvClsCountyOfTitleIssuance::missingMessage());
-    ASSERT_EQ(port.windows().size(), 1);
-    EXPECT_EQ(port.windows().first()->document.caption, QStringLiteral("Print Preview - Privacy"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    ASSERT_EQ(port.windows().size(), 3);
+    EXPECT_EQ(port.windows().at(1)->document.caption,
+              QStringLiteral("Print Preview - County of Title Issuance"));
+    EXPECT_EQ(port.windows().at(2)->document.caption, QStringLiteral("Print Preview - Privacy"));
 }

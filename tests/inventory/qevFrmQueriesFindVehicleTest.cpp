@@ -470,3 +470,22 @@ TEST_F(FindVehicleWindowTest, SpanishCaptionsLeaveTheOthersInEnglish)
               QStringLiteral("Año"));
     EXPECT_EQ(child<QLabel>(results, "lblPurchacePrice")->text(), QStringLiteral("Codigo"));
 }
+
+// Entering the filled VIN or plates box selects its whole text, so that
+// what is typed replaces it.
+TEST_F(FindVehicleWindowTest, EnteringAFilledVinOrPlatesBoxSelectsItsWholeText)
+{
+    for (const char* name : {"mskVin", "mskPlates"}) {
+        auto* box = child<QLineEdit>(*window, name);
+        box->setText(QStringLiteral("AB12"));
+        child<QWidget>(*window, "cmdSearch")->setFocus();
+        QCoreApplication::processEvents();
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->hasSelectedText()) << name;
+        EXPECT_EQ(box->selectionStart(), 0) << name;
+        EXPECT_EQ(box->selectionLength(), box->text().size()) << name;
+        QTest::keyClicks(box, QStringLiteral("Z"));
+        EXPECT_EQ(box->text(), QStringLiteral("Z")) << name;
+    }
+}

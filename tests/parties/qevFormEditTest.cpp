@@ -12,6 +12,7 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "support/EmployeeRows.h"
 #include "support/StoredSale.h"
 #include "support/TextEntryPaths.h"
 
@@ -234,6 +235,7 @@ TEST_F(FormEditTest, VinAndPlateRulesHoldForPasteDropAndOvertype)
 TEST_F(FormEditTest, ACarInStockShowsNoCustomerAndLocksTheSalesperson)
 {
     const qint32 inStock = sale.addCar(u"1HGCM82633A004352"_s);
+    EmployeeRows::add(*connection, u"Second Seller"_s, QString(), {});
     auto window = std::make_unique<qevFormEdit>(client, admin);
     const auto car = sale.load(inStock);
     window->applyFields(EditWindowFill::fromDeal(*car, true, admin));
@@ -241,8 +243,24 @@ TEST_F(FormEditTest, ACarInStockShowsNoCustomerAndLocksTheSalesperson)
     window->show();
     window->showTab1();
     EXPECT_TRUE(window->controls().fmeNoBuyer->isVisible());
-    EXPECT_FALSE(window->controls().cboSalesPerson->isEnabled());
     EXPECT_TRUE(window->controls().numBuyAmount->isHidden());
+    // Locked: enabled and focusable, but its choice cannot be changed.
+    QComboBox* salesperson = window->controls().cboSalesPerson;
+    EXPECT_TRUE(salesperson->isEnabled());
+    ASSERT_GT(salesperson->count(), 1);
+    const int chosen = salesperson->currentIndex();
+    const QString shown = salesperson->currentText();
+    salesperson->setFocus();
+    QWidget* typed = salesperson->lineEdit() ? static_cast<QWidget*>(salesperson->lineEdit())
+                                             : static_cast<QWidget*>(salesperson);
+    QTest::keyClick(typed, Qt::Key_Down);
+    QTest::keyClick(typed, Qt::Key_Up);
+    QTest::keyClicks(typed, u"zz"_s);
+    QTest::keyClick(typed, Qt::Key_Backspace);
+    QTest::mouseClick(salesperson, Qt::LeftButton);
+    EXPECT_FALSE(salesperson->view()->isVisible());
+    EXPECT_EQ(salesperson->currentIndex(), chosen);
+    EXPECT_EQ(salesperson->currentText(), shown);
 }
 
 TEST_F(FormEditTest, LeavingAnSsnBoxTakesTheOnePersonWhoseSsnBeginsWithIt)
@@ -463,6 +481,16 @@ TEST_F(FormEditTest, PickingTheShownTitleTypeOrMakeAgainRunsItsClick)
     QCoreApplication::processEvents();
     emit ui.cboMake->activated(ui.cboMake->currentIndex());
     EXPECT_EQ(ui.cboModel->currentIndex(), -1) << "the models of the make are listed afresh";
+}
+
+TEST_F(FormEditTest, AMakeNoLongerChosenLeavesNoModelsOfTheMakeBefore)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    ASSERT_GE(ui.cboMake->currentIndex(), 0);
+    ASSERT_GT(ui.cboModel->count(), 0);
+    ui.cboMake->setCurrentIndex(-1);
+    EXPECT_EQ(ui.cboModel->count(), 0);
 }
 
 TEST_F(FormEditTest, TheStateAndCoverageTextsAreSetAsStored)

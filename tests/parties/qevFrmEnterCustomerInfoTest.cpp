@@ -337,7 +337,7 @@ TEST_F(EnterCustomerInfoTest, ARefusedStoreShowsWhyKeepsTheWindowOpenAndHandsNot
     EXPECT_EQ(boxes.shown().first().title, u"Error."_s);
 }
 
-TEST_F(EnterCustomerInfoTest, ASecondStreetLineIsStoredJoinedToTheFirst)
+TEST_F(EnterCustomerInfoTest, ASecondStreetLineTypedIsNeverStored)
 {
     window->setAllowNew(true);
     window->show();
@@ -351,7 +351,7 @@ TEST_F(EnterCustomerInfoTest, ASecondStreetLineIsStoredJoinedToTheFirst)
                   ->scalar(u"SELECT Street_Address FROM tblPerson WHERE ID = ?"_s,
                            {receiver.persons.first()->id()})
                   .toString(),
-              u"1 Main St Apt 2"_s);
+              u"1 Main St"_s);
 }
 
 TEST_F(EnterCustomerInfoTest, ATypedBirthDateAndLicenceArriveAsTyped)

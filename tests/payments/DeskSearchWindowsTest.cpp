@@ -183,3 +183,35 @@ TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)
     EXPECT_EQ(lastBox(),
               QStringLiteral("Error.: This deposit is already associated with this car."));
 }
+
+TEST_F(DeskSearchWindowsTest, EnterPressesTheFocusedButtonAndNeverTransfersFromACheckBox)
+{
+    using DeskWindowHelpers::child;
+    qevFrmTransferDeposit window(client, navigator, 1);
+    DeskWindowHelpers::activate(window);
+    auto deposit = std::make_shared<qevClsPaymentGroup>();
+    deposit->id = 1;
+    deposit->deal->setStocknum(20);
+    navigator.deposit = deposit;
+    QTest::mouseClick(child<QPushButton>(window, "cmdChooseDeposit"), Qt::LeftButton);
+    navigator.noteDeal = 21;
+    // Enter on the focused Choose Car button chooses the car.
+    auto* chooseCar = child<QPushButton>(window, "cmdChooseCar");
+    chooseCar->setFocus();
+    const qsizetype askedBefore = navigator.asked.size();
+    QTest::keyClick(chooseCar, Qt::Key_Return);
+    EXPECT_GT(navigator.asked.size(), askedBefore);
+    EXPECT_EQ(window.targetStock(), 21);
+    boxes.clear();
+    for (const char* box : {"chkDepositNotonCar", "chkNODeal"}) {
+        SCOPED_TRACE(box);
+        auto* check = child<QCheckBox>(window, box);
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Return);
+        EXPECT_TRUE(boxes.shown().isEmpty()) << lastBox().toStdString();
+        EXPECT_EQ(db.connect()
+                      ->scalar(QStringLiteral("SELECT stocknum FROM tblPaymentGroup WHERE id = 1"))
+                      .toInt(),
+                  20);
+    }
+}

@@ -64,7 +64,7 @@ public:
         users.append(user);
         return deposit;
     }
-    bool chooseCustomer(QWidget*, bool forDeposit, qevClsPerson& payer) override
+    bool chooseCustomer(QWidget*, qint32, bool forDeposit, qevClsPerson& payer) override
     {
         asked.append(forDeposit ? QStringLiteral("depositor") : QStringLiteral("customer"));
         if (!customer)

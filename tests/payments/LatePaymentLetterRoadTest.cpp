@@ -3,6 +3,7 @@
 #include "SoldNoteFixture.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
+#include "contract/fuvClsPaymentSchedule.h"
 #include "letters/LetterTemplates.h"
 #include "letters/ui/LetterPrinting.h"
 #include "letters/ui/QXVfrmLetterPrint.h"
@@ -119,13 +120,19 @@ protected:
     }
 
     // The note's latest due date on or before today: the installment the
-    // letter names.
+    // letter names. A monthly due date on the 31st falls on the 1st of the
+    // next month, as the contract's schedule places it.
     static QDate lastDueDate()
     {
         const QDate today = QDate::currentDate();
-        QDate due = firstDue();
-        for (int month = 1; firstDue().addMonths(month) <= today; ++month)
-            due = firstDue().addMonths(month);
+        const auto onSchedule = [](const QDate& date) {
+            return fuvClsPaymentSchedule::adjustThirtyFirst(date, fuvClsPaymentSchedule::Monthly);
+        };
+        const QDate first = onSchedule(firstDue());
+        const auto dueOf = [&](int month) { return onSchedule(first.addMonths(month)); };
+        QDate due = dueOf(0);
+        for (int month = 1; dueOf(month) <= today; ++month)
+            due = dueOf(month);
         return due;
     }
     static QDate firstDue() { return QDate::currentDate().addDays(-61); }

@@ -84,28 +84,35 @@ TEST(MiscChargeDeskRules, OnlyUnpaidLateMiscAndRepoFeesAreRemovedAndOnlyOwedChar
     EXPECT_EQ(removal(paid.get()),
               QStringLiteral("A payment has been applied to this misc charge."));
     EXPECT_EQ(removal(nullptr), QStringLiteral("Please choose a misc charge."));
+    // An emptied list leaves the grid on its heading row: both messages.
     qevClsErrorMsgs empty;
     MiscChargeDeskRules::checkRemoval(qevClsMiscRecords(), nullptr, empty);
-    EXPECT_EQ(empty.Display(), QStringLiteral("This account has no misc charges to remove."));
+    EXPECT_EQ(empty.Display(), QStringLiteral("This account has no misc charges to remove.\r\n"
+                                              "Please choose a misc charge."));
 
-    const auto schedule = [](bool chosen, bool hasRows, const qevClsMiscRecord* row) {
+    const auto schedule = [](bool chosen, bool noChargesShown, const qevClsMiscRecord* row) {
         qevClsErrorMsgs errors;
-        MiscChargeDeskRules::checkSchedule(chosen, hasRows, row, errors);
+        MiscChargeDeskRules::checkSchedule(chosen, noChargesShown, row, errors);
         return errors.Display();
     };
-    EXPECT_EQ(schedule(true, true, misc.get()), QString());
-    EXPECT_EQ(schedule(false, false, nullptr), QStringLiteral("Please choose an account"));
-    EXPECT_EQ(schedule(true, false, nullptr),
-              QStringLiteral("There are no misc charges on this account to schedule"));
-    EXPECT_EQ(schedule(true, true, nullptr), QStringLiteral("Please choose a misc charge"));
-    EXPECT_EQ(schedule(true, true, rows.item(5).get()),
+    EXPECT_EQ(schedule(true, false, misc.get()), QString());
+    EXPECT_EQ(schedule(false, false, nullptr),
+              QStringLiteral("Please choose an account\r\nPlease choose a misc charge"));
+    // The notice shown: no row under it is selected either.
+    EXPECT_EQ(schedule(true, true, nullptr),
+              QStringLiteral("There are no misc charges on this account to schedule\r\n"
+                             "Please choose a misc charge"));
+    // The last charge removed: the notice is hidden, the grid shows only its
+    // heading row.
+    EXPECT_EQ(schedule(true, false, nullptr), QStringLiteral("Please choose a misc charge"));
+    EXPECT_EQ(schedule(true, false, rows.item(5).get()),
               QStringLiteral("This payment has already been made, it cannot be scheduled."));
     misc->amount = 0;
-    EXPECT_EQ(schedule(true, true, misc.get()),
+    EXPECT_EQ(schedule(true, false, misc.get()),
               QStringLiteral("This payment has already been scheduled."));
     // A row of nothing owed that carries a payment date meets both checks.
     misc->paymentDate = QDate(2026, 4, 1);
-    EXPECT_EQ(schedule(true, true, misc.get()),
+    EXPECT_EQ(schedule(true, false, misc.get()),
               QStringLiteral("This payment has already been scheduled.\r\nThis payment has "
                              "already been made, it cannot be scheduled."));
 }

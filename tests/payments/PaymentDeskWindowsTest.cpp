@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -519,4 +520,70 @@ TEST_F(PaymentDeskWindowsTest, FromTheMainWindowGetRefundTakesTheRefundChosenInT
         EXPECT_TRUE(deletable) << c.choose;
         EXPECT_EQ(refundAmounts(), c.left) << c.choose;
     }
+}
+
+TEST_F(PaymentDeskWindowsTest, ANewDepositorTypedAtTheDeskIsStoredForTheCashier)
+{
+    PaymentDeskWindows windows(client);
+    WindowTesting::whenModal("qevFrmEnterCustomerInfo", [](QWidget* chooser) {
+        const auto type = [chooser](const char* box, const QString& text) {
+            auto* edit = DeskWindowHelpers::child<QLineEdit>(*chooser, box);
+            edit->setFocus();
+            QTest::keyClicks(edit, text);
+        };
+        type("txtBuyerFirstName", QStringLiteral("Dee"));
+        type("txtBuyerLastName", QStringLiteral("Ray"));
+        type("txtBuyer1Street1", QStringLiteral("9 Elm St"));
+        type("txtBuyerCity", QStringLiteral("Waco"));
+        type("mskHomePhone", QStringLiteral("2545551234"));
+        auto* ok = DeskWindowHelpers::child<QPushButton>(*chooser, "cmdOK");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        if (chooser->isVisible())
+            static_cast<QDialog*>(chooser)->reject();
+    });
+    qevClsPerson payer;
+    const bool chosen = windows.chooseCustomer(nullptr, cashier, true, payer);
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Trevalin DXM: Customer Added.")});
+    ASSERT_TRUE(chosen);
+    EXPECT_NE(payer.id(), -1);
+    EXPECT_EQ(db.connect()
+                  ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPerson WHERE Last_Name = ? "
+                                          "AND First_Name = ? AND ID = ?"),
+                           {QStringLiteral("Ray"), QStringLiteral("Dee"), payer.id()})
+                  .toInt(),
+              1);
+}
+
+TEST_F(PaymentDeskWindowsTest, TheOtherAndDepositCarFindersKeepTheFindersOwnCaption)
+{
+    PaymentDeskWindows windows(client);
+    using Finder = qint32 (PaymentDeskWindows::*)(QWidget*, qint32);
+    for (const Finder finder : {&PaymentDeskWindows::findPaymentCar,
+                                &PaymentDeskWindows::findDepositCar}) {
+        QString caption;
+        WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&caption](QWidget* find) {
+            caption = find->windowTitle();
+            static_cast<QDialog*>(find)->reject();
+        });
+        EXPECT_EQ((windows.*finder)(nullptr, cashier), -1);
+        EXPECT_EQ(caption, QStringLiteral("Find Using Vehicle Description"));
+    }
+}
+
+TEST_F(PaymentDeskWindowsTest, ALineStandsUnderTheFourRefundAmounts)
+{
+    qevFrmRefund window(client, navigator, cashier);
+    activate(window);
+    QTest::mouseClick(child<QPushButton>(window, "cmdAddRefund"), Qt::LeftButton);
+    const auto* line = child<QFrame>(window, "Line1");
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_EQ(line->frameShape(), QFrame::HLine);
+    const auto top = [&window](const QWidget* widget) {
+        return widget->mapTo(&window, QPoint(0, 0)).y();
+    };
+    const auto* creditCard = child<fuvCtlNumberBox>(window, "numCreditCard");
+    EXPECT_GE(top(line), top(creditCard) + creditCard->height());
+    EXPECT_LE(top(line) + line->height(),
+              top(child<fuvCtlNumberBox>(window, "numTotalRefund")));
 }

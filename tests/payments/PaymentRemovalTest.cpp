@@ -1,5 +1,6 @@
 #include "PaymentRemovalFixture.h"
 #include "common/fuvModMath.h"
+#include "deal/qevClsMiscTable.h"
 #include "support/TestDatabase.h"
 
 #include <random>
@@ -94,7 +95,8 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
         qevClsErrorMsgs errors;
         bool removed = false;
         if (kind < 5) {
-            const QDate date = std::max(lastAccountPayment(stock), terms.sold).addDays(between(0, 40));
+            const QDate date =
+                std::max(lastAccountPayment(stock), terms.sold).addDays(between(0, 40));
             const double amount = fuvModMath::roundTo(uniform(0.01, 650), 2);
             context += u"; pay %1 on %2"_s.arg(amount, 0, 'f', 2).arg(date.toString(Qt::ISODate));
             // The late fee the payment books is booked first: a removal
@@ -275,4 +277,117 @@ TEST_F(PaymentRemovalTest, TakingBackAPaymentLeavesTheRowsAnotherPaymentOfItsDay
     EXPECT_EQ(changedRows(takenBack(before, paid), rowsOf(stock, journalBase)), QStringList());
     ASSERT_TRUE(pay(QDate(2026, 5, 6), 200.00)) << errors.Display().toStdString();
     EXPECT_EQ(overpaidInvoices(stock) + bookProblems() + rowsBelowZero(stock), QStringList());
+}
+
+// A note paid one cent past zero: a payment of 100.00 that day is an
+// over-payment fee of 100.01 with 100.00 paid on it (group A), and 50.00
+// more pays A's last cent and 49.99 on a fee of its own (group B). Taking B
+// back takes only what B wrote: A's fee, its invoice and A's ledger rows
+// stay, and A can still be taken back after it.
+TEST_F(PaymentRemovalTest, TakingBackAPaymentLeavesTheOverPaymentFeeAnotherPaymentCharged)
+{
+    Terms terms;
+    terms.sold = QDate(2026, 3, 6);
+    terms.price = 1696.41;
+    terms.financed = 972.07;
+    terms.count = 24;
+    terms.payment = 42.21;
+    terms.paymentPT = 42.21;
+    terms.perYear = 52;
+    terms.apr = 0.1736;
+    terms.firstDue = terms.sold.addDays(14);
+    const qint32 stock = sellNote(u"1FTFW1ET5DE092117"_s, terms);
+    const qint32 journalBase = lastJournalId();
+    const QDate day(2026, 3, 20);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(payOn(stock, day, noteQuote(stock, day), errors)) << errors.Display().toStdString();
+    ASSERT_EQ(statusOf(stock), 5);
+    // The last paid row one cent past zero, as an earlier rounding left it.
+    execute(u"UPDATE tblcustaccts SET Principal = ?, \"total tax\" = ? WHERE stocknum = ? AND "
+            u"Number = (SELECT MAX(Number) FROM tblcustaccts WHERE stocknum = ? AND \"actual pmt "
+            u"date\" IS NOT NULL)"_s,
+            {-0.01, 0.0, stock, stock});
+    ASSERT_EQ(fuvModMath::roundTo(noteQuote(stock, day), 2), -0.01);
+    // That row is the one below zero from here on.
+    const QStringList belowZero = rowsBelowZero(stock);
+
+    const QStringList beforeA = rowsOf(stock, journalBase);
+    ASSERT_TRUE(payOn(stock, day, 100.00, errors)) << errors.Display().toStdString();
+    const qint32 groupA = value(u"SELECT MAX(id) FROM tblPaymentGroup"_s).toInt();
+    const qint32 feeA =
+        value(u"SELECT l.invoiceID FROM tblPaymentLines l JOIN tblPayment p ON p.id = "
+              u"l.paymentID WHERE p.paymentGroupID = ?"_s,
+              {groupA})
+            .toInt();
+    EXPECT_NEAR(value(u"SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE invoiceID = ?"_s, {feeA})
+                    .toDouble(),
+                100.01, 0.005);
+    const QStringList paidA = rowsOf(stock, journalBase);
+    ASSERT_TRUE(payOn(stock, day, 50.00, errors)) << errors.Display().toStdString();
+    const qint32 groupB = value(u"SELECT MAX(id) FROM tblPaymentGroup"_s).toInt();
+    ASSERT_GT(groupB, groupA);
+    // B paid A's last cent and 49.99 on its own fee.
+    EXPECT_NEAR(value(u"SELECT SUM(l.amount) FROM tblPaymentLines l JOIN tblPayment p ON p.id = "
+                      u"l.paymentID WHERE p.paymentGroupID = ? AND l.invoiceID = ?"_s,
+                      {groupB, feeA})
+                    .toDouble(),
+                0.01, 0.005);
+
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(changedRows(paidA, rowsOf(stock, journalBase)), QStringList());
+    EXPECT_EQ(overpaidInvoices(stock) + bookProblems(), QStringList());
+    EXPECT_EQ(rowsBelowZero(stock), belowZero);
+
+    errors.Clear();
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(changedRows(takenBack(beforeA, paidA), rowsOf(stock, journalBase)), QStringList());
+    EXPECT_EQ(overpaidInvoices(stock) + bookProblems(), QStringList());
+    EXPECT_EQ(rowsBelowZero(stock), belowZero);
+}
+
+// Two payments of a day each paid a charge of 12.03; the second one's
+// charge has since gone from the ledger with its rows (as the removal of
+// an over-payment fee once took it). Taking that payment back finds no rows
+// of its own and takes none of the first one's: it is refused with a
+// reason, the first charge stays paid, and the next payment does not pay
+// it again.
+TEST_F(PaymentRemovalTest, APaymentWhoseRowsAreGoneTakesNoneOfAnotherPaymentsRows)
+{
+    Terms terms;
+    terms.sold = QDate(2026, 3, 6);
+    terms.price = 1696.41;
+    terms.financed = 972.07;
+    terms.count = 24;
+    terms.payment = 42.21;
+    terms.paymentPT = 42.21;
+    terms.perYear = 52;
+    terms.apr = 0.1736;
+    terms.firstDue = terms.sold.addDays(14);
+    const qint32 stock = sellNote(u"1FTFW1ET5DE093117"_s, terms);
+    const qint32 journalBase = lastJournalId();
+    const QDate day(2026, 3, 10);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(chargeOn(stock, day, 12.03, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(payOn(stock, day, 12.03, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(chargeOn(stock, day, 12.03, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(payOn(stock, day, 12.03, errors)) << errors.Display().toStdString();
+    const qint32 second =
+        value(u"SELECT MAX(ID) FROM tblcustacctsmisc WHERE stocknum = ?"_s, {stock}).toInt();
+    qevClsMiscTable ledger;
+    ledger.setStocknum(stock);
+    QString qbid;
+    ASSERT_TRUE(ledger.removePostedCharge(second, errors, qbid)) << errors.Display().toStdString();
+    ASSERT_NEAR(miscOwed(stock), 0, 0.005);
+    const QStringList before = rowsOf(stock, journalBase);
+
+    EXPECT_FALSE(removeLast(stock, errors));
+    EXPECT_EQ(errors.Display(), u"The payment cannot be taken back: the misc charges it paid are "
+                                u"no longer on the account as it paid them."_s);
+    EXPECT_EQ(changedRows(before, rowsOf(stock, journalBase)), QStringList());
+    EXPECT_NEAR(miscOwed(stock), 0, 0.005);
+
+    errors.Clear();
+    ASSERT_TRUE(payOn(stock, day, 12.03, errors)) << errors.Display().toStdString();
+    EXPECT_NEAR(miscOwed(stock), 0, 0.005);
+    EXPECT_EQ(overpaidInvoices(stock) + rowsBelowZero(stock), QStringList());
 }

@@ -372,6 +372,50 @@ TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpe
     EXPECT_EQ(window.wayPaid()->paymentList()->Count(), 1);
 }
 
+TEST_F(ReceivePaymentWindowTest, TheOrdinaryPayoffTypedAfterASpecialCreditRewritesOnlyTheLineJustAdded)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12350"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    press(window, "cmdCalculatePayoff");
+    auto* payoff = DeskWindowHelpers::child<QLineEdit>(window, "txtPayoff");
+    auto* withCredit = DeskWindowHelpers::child<QLineEdit>(window, "txtPayoffWSC");
+    ASSERT_TRUE(payoff->isVisible());
+    // The quote as the two boxes show it: 5,000.00, and 4,800.00 with the
+    // special credit.
+    payoff->setText(QStringLiteral("5000"));
+    withCredit->setText(QStringLiteral("4800"));
+
+    WayPaidFrame* frame = window.wayPaid();
+    frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(QStringLiteral("Special Credit")));
+    const auto typeAndAdd = [&](const QString& amount) {
+        QLineEdit* box = frame->numAmount()->textBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, amount);
+        QTest::keyClick(box, Qt::Key_Tab);
+        auto* add = DeskWindowHelpers::child<QPushButton>(*frame, "cmdAdd");
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Space);
+    };
+    boxes.clear();
+    typeAndAdd(QStringLiteral("100"));
+    EXPECT_TRUE(lastBox().isEmpty()) << lastBox().toStdString();
+    typeAndAdd(QStringLiteral("5000"));
+    EXPECT_EQ(lastBox(),
+              QStringLiteral("Alert: Payment amount changed to payoff with special credit."));
+
+    const auto list = window.wayPaid()->paymentList();
+    ASSERT_EQ(list->Count(), 1);
+    const auto payment = list->item(1);
+    ASSERT_EQ(payment->list->Count(), 2);
+    EXPECT_EQ(qRound64(payment->list->item(1)->amount * 100), 10000);
+    EXPECT_EQ(qRound64(payment->list->item(2)->amount * 100), 480000);
+    EXPECT_EQ(qRound64(list->total() * 100), 490000);
+    EXPECT_EQ(qRound64(frame->numAmount()->value() * 100), 480000);
+}
+
 TEST_F(ReceivePaymentWindowTest, ChangeFromABankAccountIsACheckStillToPrint)
 {
     // Change in cash comes out of the undeposited funds (114); change by

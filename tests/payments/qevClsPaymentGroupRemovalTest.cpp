@@ -2,6 +2,8 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLine.h"
+#include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/EmptyDates.h"
@@ -214,6 +216,10 @@ TEST_F(qevClsPaymentGroupRemovalTest, ChangeIsGivenFromTheSmallestPaymentAndTake
     const auto entry = group->paymentList->item(2)->changeJE.ptr();
     EXPECT_NEAR(entry->amtAdded(), 5, 0.005);
     EXPECT_NEAR(entry->amtSubtracted(), 5, 0.005);
+    // Its two lines carry no memo.
+    ASSERT_EQ(entry->list()->Count(), 2);
+    for (const auto& line : entry->list()->NewEnum())
+        EXPECT_EQ(line->memo, QString());
     ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
     // The check carries the change: tendered 30.00, applied 25.00.
     EXPECT_NEAR(value(QStringLiteral("SELECT totalPayment FROM tblPayment WHERE wayPaid = 2 AND "
@@ -413,9 +419,9 @@ TEST_F(qevClsPaymentGroupRemovalTest, TakingThePaymentBackTellsWhatFallsDueNext)
     EXPECT_NEAR(position.contractPayment, 300, 0.005);
 }
 
-// A reversal the note refuses stops the removal with no message of its own:
-// what the note said stays with it, and nothing is taken back.
-TEST_F(qevClsPaymentGroupRemovalTest, AReversalTheNoteRefusesStopsTheRemovalWithoutAMessage)
+// A reversal the note refuses stops the removal, nothing is taken back, and
+// the cashier is told what the note said.
+TEST_F(qevClsPaymentGroupRemovalTest, AReversalTheNoteRefusesStopsTheRemovalAndSaysWhy)
 {
     const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10021"));
     const qint32 group = paid(stock, qevClsPaymentType::account, {{1, 300}});
@@ -427,6 +433,6 @@ TEST_F(qevClsPaymentGroupRemovalTest, AReversalTheNoteRefusesStopsTheRemovalWith
     qevClsErrorMsgs errors;
     ASSERT_TRUE(last.loadLastPayment(stock, errors));
     EXPECT_FALSE(last.removeFromDB(errors));
-    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(errors.Display(), QStringLiteral("Acct Payment not found."));
     EXPECT_EQ(snapshot(), before);
 }

@@ -13,6 +13,8 @@
 #include "payments/qevClsRefundList.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "common/qevClsErrorMsg.h"
 #include "support/FakeGridSink.h"
 #include "support/PaymentDeskRows.h"
 #include "support/TestDatabase.h"
@@ -149,6 +151,26 @@ TEST_F(RefundTest, AFailureBetweenTheRefundAndItsLinesLeavesNothing)
     EXPECT_EQ(count(QStringLiteral("tblRefundLines")), 1);
     EXPECT_EQ(refund->id, -1);
     EXPECT_EQ(refund->list->item(1)->id, -1);
+}
+
+TEST_F(RefundTest, AFailedDeletionReportsTheDatabasesDescriptionOnly)
+{
+    auto refund = refundOf(1, 30);
+    ASSERT_TRUE(refund->addToDB(errors)) << errors.Display().toStdString();
+    const auto connection = db.connect();
+    connection->execute(QStringLiteral("DROP TABLE tblRefundLines"));
+    QString description;
+    try {
+        connection->execute(QStringLiteral("DELETE FROM tblRefundLines WHERE refundid = ?"),
+                            {refund->id});
+    } catch (const DbException& failure) {
+        description = failure.description();
+    }
+    ASSERT_FALSE(description.isEmpty());
+    qevClsErrorMsgs failed;
+    EXPECT_FALSE(refund->removeFromDB(failed));
+    ASSERT_EQ(failed.Count(), 1);
+    EXPECT_EQ(failed.item(1)->ErrorMsg(), description);
 }
 
 TEST_F(RefundTest, TheAmountsArePlacedOverTheSplitLinesInOrder)

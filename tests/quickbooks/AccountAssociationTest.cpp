@@ -40,7 +40,7 @@ TEST(AccountAssociationTest, TakingEveryProgramAccountGoesSubAccountsFirst)
         AccountAssociation::level(association.accountlist.findItem(2, {}), association.accountlist),
         2);
     qevClsErrorMsgs errmsgs;
-    association.associateAll(false, errmsgs);
+    association.associateLevel(false, errmsgs);
     EXPECT_EQ(errmsgs.Count(), 0) << errmsgs.Display().toStdString();
     EXPECT_EQ(association.accountlist.Count(), 0);
     EXPECT_EQ(programSides(association.compareList),

@@ -431,19 +431,36 @@ TEST_F(QuickBooksCustomersTest, RefusedStoreKeepsTheOthersStoredAndIsToldOnce)
 
 namespace {
 
-TEST_F(QuickBooksCustomersTest, LongNameInUseIsFoundUnderTheSameName)
+TEST_F(QuickBooksCustomersTest, ANameInUseIsLookedUpUncut)
 {
-    const auto person = stored(QString(20, u'L'), QString(14, u'F'), QString(15, u'C'));
-    const QString existing =
-        ledger->insert(Kind::CustomerQuery,
-                       {{QbField::name,
-                         QbText::qbName(person->LastName(), person->FirstName(),
-                                        person->companyName(), person->id(), QbText::Kept::End)}});
-    qevClsPersonList list;
-    list.addPerson(*person, {});
-    qevClsErrorMsgs errmsgs;
-    ASSERT_TRUE(loaded().addCustomer(list, errmsgs)) << errmsgs.Display().toStdString();
-    EXPECT_EQ(reloaded(person->id())->qbid(), existing);
+    // A short name in use is adopted; a long one, cut for the add, is not
+    // found under its whole name and stops the run.
+    const struct {
+        QString last;
+        bool adopted;
+    } cases[] = {{u"Short"_s, true}, {QString(20, u'L'), false}};
+    qevClsQuickBooks& quickBooks = loaded();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last.toStdString());
+        const auto person = stored(c.last, QString(14, u'F'), QString(15, u'C'));
+        const QString existing =
+            ledger->insert(Kind::CustomerQuery,
+                           {{QbField::name, QbText::qbName(person->LastName(), person->FirstName(),
+                                                           person->companyName(), person->id(),
+                                                           QbText::Kept::End)}});
+        qevClsPersonList list;
+        list.addPerson(*person, {});
+        qevClsErrorMsgs errmsgs;
+        EXPECT_EQ(quickBooks.addCustomer(list, errmsgs), c.adopted)
+            << errmsgs.Display().toStdString();
+        if (c.adopted) {
+            EXPECT_EQ(reloaded(person->id())->qbid(), existing);
+            continue;
+        }
+        ASSERT_EQ(errmsgs.Count(), 2) << errmsgs.Display().toStdString();
+        EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"Unexpected error, please contact Trevalin:"_s);
+        EXPECT_TRUE(reloaded(person->id())->qbid().isEmpty());
+    }
 }
 
 } // namespace

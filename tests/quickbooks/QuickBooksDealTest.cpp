@@ -237,6 +237,31 @@ TEST_F(QuickBooksDealTest, AMessageAlreadyListedMakesADealRemovalFail)
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, sale).has_value()) << "the deletions are done";
 }
 
+TEST_F(QuickBooksDealTest, RefusedCreditsAreReportedAndTheSaleStillSucceeds)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    // A sale with neither a down payment nor deposits after its trade-in:
+    // the refused credit is told and the sale still succeeds.
+    deal.dealPayment().paymentList->Clear();
+    deal.setTotalDeposits(0);
+    ledger->scriptStatus(Kind::ReceivePaymentAdd, 3140, u"trade-in credit refused"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(quickBooks.addDeal(deal, closings, groups, errors));
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), u"trade-in credit refused"_s);
+    EXPECT_FALSE(deal.tradeJE().qbid.isEmpty());
+
+    // The deposits' credit refused: told, and the deposit entry stays posted.
+    deal.setTotalDeposits(500);
+    ledger->scriptStatus(Kind::ReceivePaymentAdd, 3140, u"deposit credit refused"_s);
+    qevClsErrorMsgs deposits;
+    EXPECT_TRUE(quickBooks.applyDeposits(deal, deposits));
+    ASSERT_EQ(deposits.Count(), 1);
+    EXPECT_EQ(deposits.item(1)->ErrorMsg(), u"deposit credit refused"_s);
+    EXPECT_FALSE(deal.depositJE().qbid.isEmpty());
+    EXPECT_EQ(stored(u"tblJournalEntry"_s, deal.depositJE().id), deal.depositJE().qbid);
+}
+
 TEST_F(QuickBooksDealTest, ARefusedGroupStopsTheSaleAndAMissingItemPostsNoHalf)
 {
     qevClsQuickBooks& quickBooks = loaded();

@@ -228,6 +228,22 @@ TEST_F(QuickBooksDepositsTest, CashedCheckPostsAReceiptAndACheckAndReplacesThemO
               sales);
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
 
+    // A refused receipt beside an accepted check: told, the check's new id
+    // kept, the receipt's id as it was.
+    ledger->scriptStatus(Kind::SalesReceiptAdd, 3140, u"receipt refused"_s);
+    qevClsErrorMsgs half;
+    EXPECT_TRUE(quickBooks.addCashedCheck(check, half));
+    // After the refused deletions of the receipt and check withdrawn above.
+    ASSERT_GE(half.Count(), 1);
+    EXPECT_EQ(half.item(half.Count())->ErrorMsg(), u"receipt refused"_s);
+    EXPECT_EQ(check.salesQBID, sales);
+    EXPECT_NE(check.journalQBID, journal);
+    EXPECT_FALSE(check.journalQBID.isEmpty());
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT journalqbid FROM tblCashedChecks WHERE id = ?"_s, {33})
+                  .toString(),
+              check.journalQBID);
+
     // Never posted: both items are still sent, with empty ids, and refused.
     qevClsCashedCheck never;
     qevClsErrorMsgs refused;

@@ -10,6 +10,7 @@
 #include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
+#include "quickbooks/QbText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +104,46 @@ TEST_F(QuickBooksNamesTest, OtherNameWithOnlyACompanyIsNamedLikeACustomer)
     qevClsOtherName back;
     back.fromID(other->id());
     ASSERT_TRUE(ledger->find(Kind::OtherNameQuery, back.qbid()));
+}
+
+TEST_F(QuickBooksNamesTest, AnOtherNameInUseIsLookedUpUncut)
+{
+    // A short name in use is adopted; a long one, cut for the add, is not
+    // found under its whole name and stops the run.
+    const struct {
+        QString last;
+        bool adopted;
+    } cases[] = {{u"Short"_s, true}, {QString(20, u'L'), false}};
+    qevClsQuickBooks& quickBooks = loaded();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last.toStdString());
+        auto other = std::make_shared<qevClsOtherName>();
+        other->setLastName(c.last);
+        other->setFirstName(QString(14, u'F'));
+        other->setCompanyName(QString(15, u'C'));
+        other->address()->setCity(u"Dallas"_s);
+        qevClsErrorMsgs stored;
+        ASSERT_TRUE(other->addToDB(stored)) << stored.Display().toStdString();
+        const QString existing =
+            ledger->insert(Kind::OtherNameQuery,
+                           {{QbField::name, QbText::qbName(other->LastName(), other->FirstName(),
+                                                           other->companyName(), other->id(),
+                                                           QbText::Kept::End)}});
+        qevClsOtherNameList list;
+        list.AddItem(*other, {});
+        qevClsErrorMsgs errmsgs;
+        EXPECT_EQ(quickBooks.addOtherNAme(list, errmsgs), c.adopted)
+            << errmsgs.Display().toStdString();
+        qevClsOtherName back;
+        back.fromID(other->id());
+        if (c.adopted) {
+            EXPECT_EQ(back.qbid(), existing);
+            continue;
+        }
+        ASSERT_EQ(errmsgs.Count(), 2) << errmsgs.Display().toStdString();
+        EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"Unexpected error, please contact Trevalin:"_s);
+        EXPECT_TRUE(back.qbid().isEmpty());
+    }
 }
 
 TEST_F(QuickBooksNamesTest, ALongOtherNameKeepsItsEndOnAddAndItsBeginningOnModify)

@@ -211,8 +211,15 @@ TEST_F(QuickBooksPaymentsTest, TheChangeHandedBackIsPostedAfterThePayment)
     EXPECT_EQ(credit.lines.at(0).value(QbField::appliedTxnId), entry.qbid);
     EXPECT_EQ(credit.lines.at(0).value(QbField::appliedAmount), u"20.00"_s);
     EXPECT_EQ(credit.lines.at(0).value(QbField::creditTxnId), cash->qbid);
-    EXPECT_FALSE(change.qbid.isEmpty());
-    EXPECT_TRUE(ledger->find(Kind::TxnQuery, change.qbid).has_value());
+    // The check's id reaches its stored row; the payment's own object is
+    // left as it was.
+    EXPECT_TRUE(change.qbid.isEmpty());
+    const QString posted =
+        db.connect()
+            ->scalar(u"SELECT qbid FROM tblTransactionRegister WHERE ID = ?"_s, {change.id})
+            .toString();
+    ASSERT_FALSE(posted.isEmpty());
+    EXPECT_TRUE(ledger->find(Kind::TxnQuery, posted).has_value());
 }
 
 // A refused change check is told in the list; the payment and the change's

@@ -1,5 +1,6 @@
 #include "QuickBooksFixture.h"
 #include "accounting/qevClsAccount.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -96,6 +97,13 @@ TEST_F(QuickBooksRefundsTest, RefundPostedAsADepositEachTimeItIsAdded)
     refund.qbid = first;
     EXPECT_FALSE(quickBooks.removeRefund(refund, held)) << "a message already listed counts";
     EXPECT_FALSE(ledger->find(Kind::TxnQuery, first).has_value());
+
+    // Accepted without the posted deposit: an error to the caller, and the
+    // stored id is left as it was.
+    ledger->scriptStatus(Kind::DepositAdd, 0, QString());
+    qevClsErrorMsgs unanswered;
+    EXPECT_THROW(quickBooks.addRefund(refund, unanswered), RaisedError);
+    EXPECT_EQ(stored(), second);
 }
 
 TEST_F(QuickBooksRefundsTest, EveryUnsynchronizedAccountReported)

@@ -213,7 +213,7 @@ TEST_F(QuickBooksRegisterTest, RefusalsSendNothing)
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
 }
 
-TEST_F(QuickBooksRegisterTest, RepostAddsTheNewCheckBeforeDeletingTheOld)
+TEST_F(QuickBooksRegisterTest, RepostDeletesTheOldCheckBeforeAddingTheNew)
 {
     qevClsQuickBooks& quickBooks = loaded();
     auto check = stored(bank, {{50, expense}}, u"1001"_s);
@@ -233,19 +233,31 @@ TEST_F(QuickBooksRegisterTest, RepostAddsTheNewCheckBeforeDeletingTheOld)
     ASSERT_TRUE(quickBooks.addTransactions(again, errors)) << errors.Display().toStdString();
     const auto& sets = ledger->sentSets();
     ASSERT_EQ(sets.size(), setsBefore + 2);
-    EXPECT_EQ(sets.at(setsBefore).requests().at(0).kind, Kind::CheckAdd);
-    EXPECT_EQ(sets.at(setsBefore).requests().at(0).fields.value(QbField::refNumber), u"1001"_s);
-    const QbRequestSet& deletion = sets.at(setsBefore + 1);
+    const QbRequestSet& deletion = sets.at(setsBefore);
     ASSERT_EQ(deletion.count(), 2);
+    EXPECT_EQ(deletion.requests().at(0).kind, Kind::TxnDel);
     EXPECT_EQ(deletion.requests().at(0).fields.value(QbField::txnId), old);
     EXPECT_EQ(deletion.requests().at(0).fields.value(QbField::txnType), u"6"_s);
     EXPECT_EQ(deletion.requests().at(1).fields.value(QbField::txnId), change);
     EXPECT_EQ(deletion.requests().at(1).fields.value(QbField::txnType), u"15"_s);
+    EXPECT_EQ(sets.at(setsBefore + 1).requests().at(0).kind, Kind::CheckAdd);
+    EXPECT_EQ(sets.at(setsBefore + 1).requests().at(0).fields.value(QbField::refNumber), u"1001"_s);
     const QString renewed = column(u"qbid"_s, check->id).toString();
     EXPECT_NE(renewed, old);
     EXPECT_TRUE(ledger->find(Kind::TxnQuery, renewed).has_value());
     EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1);
-    EXPECT_TRUE(column(u"changeJournalqbID"_s, check->id).isNull());
+    EXPECT_EQ(column(u"changeJournalqbID"_s, check->id).toString(), change)
+        << "the register keeps its change entry's id";
+
+    // A refused deletion is told and the new check still goes in.
+    ledger->scriptStatus(Kind::TxnDel, 3160, u"cannot delete"_s);
+    qevClsTransactionList third;
+    third.addTransaction(*check);
+    qevClsErrorMsgs refused;
+    EXPECT_TRUE(quickBooks.addTransactions(third, refused));
+    ASSERT_GE(refused.Count(), 1);
+    EXPECT_EQ(refused.item(1)->ErrorMsg(), u"cannot delete"_s);
+    EXPECT_NE(column(u"qbid"_s, check->id).toString(), renewed);
 }
 
 TEST_F(QuickBooksRegisterTest, VoidAndDeleteUseTheirOwnNumbers)
@@ -352,7 +364,8 @@ TEST_F(QuickBooksRegisterTest, ChangedEntriesGoBeforeTheyArePostedAnew)
     const qsizetype setsBefore = ledger->sentSets().size();
     ASSERT_TRUE(quickBooks.addTransaction(*check, entries, errors))
         << errors.Display().toStdString();
-    EXPECT_FALSE(check->qbid.isEmpty()) << "the caller's transaction names the posted one";
+    EXPECT_TRUE(check->qbid.isEmpty()) << "the caller's object is left as it was";
+    EXPECT_FALSE(column(u"qbid"_s, check->id).toString().isEmpty());
     const auto& sets = ledger->sentSets();
     ASSERT_EQ(sets.size(), setsBefore + 3);
     EXPECT_EQ(sets.at(setsBefore + 1).requests().at(0).kind, Kind::TxnDel);

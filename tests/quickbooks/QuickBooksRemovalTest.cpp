@@ -151,6 +151,25 @@ TEST_F(QuickBooksRemovalTest, NameInUseAdoptsTheCustomerByItsName)
     qevClsErrorMsgs errmsgs;
     EXPECT_TRUE(quickBooks.removeCustomer(list, errmsgs)) << errmsgs.Display().toStdString();
     EXPECT_FALSE(ledger->find(Kind::CustomerQuery, id));
+
+    // A long name is looked up whole, never cut: the package's cut name is
+    // not found, and the removal stops as an unexpected error.
+    const QString last(45, u'L');
+    qevClsPersonList longList;
+    qevClsPerson longPerson;
+    longPerson.setLastName(last);
+    longPerson.setFirstName(u"John"_s);
+    longPerson.setId(14);
+    longPerson.setQbid(u"stale-id"_s);
+    ledger->insert(Kind::CustomerQuery,
+                   {{QbField::name, QbText::qbName(last, u"John"_s, {}, 14, QbText::Kept::End)}});
+    ledger->insert(Kind::CustomerQuery, {{QbField::name, QbText::qbName(last, u"John"_s, {}, 14)}});
+    longList.addPerson(longPerson, {});
+    ledger->scriptStatus(Kind::ListDel, 3100, u"name in use"_s);
+    qevClsErrorMsgs stopped;
+    EXPECT_FALSE(quickBooks.removeCustomer(longList, stopped));
+    ASSERT_EQ(stopped.Count(), 2) << stopped.Display().toStdString();
+    EXPECT_EQ(stopped.item(1)->ErrorMsg(), u"Unexpected error, please contact Trevalin:"_s);
 }
 
 TEST_F(QuickBooksRemovalTest, PersonWithoutAListIdIsPassedOver)

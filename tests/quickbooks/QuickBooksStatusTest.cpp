@@ -96,6 +96,29 @@ TEST_F(QuickBooksStatusTest, ClosingPostsItsEntryAndCreditsTheOpenInvoice)
     EXPECT_EQ(ledger->sentSets().size(), sent) << "nothing sent";
 }
 
+TEST_F(QuickBooksStatusTest, ARefusedCreditIsReportedAndTheClosingStillSucceeds)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsJournalEntry& closing = deal.closedjear();
+    closing.tDate = QDate(2026, 4, 1);
+    closing.list()->Add(-1, 250.00, false, stock, std::make_shared<qevClsPerson>(),
+                        std::make_shared<qevClsCompany>(), QString());
+    closing.list()->Add(-1, 250.00, true, receivable, std::make_shared<qevClsPerson>(),
+                        std::make_shared<qevClsCompany>(), QString());
+    deal.closedJEnote().toClose = true;
+    auto open = std::make_shared<qevClsInvoice>();
+    open->setAccountTo(receivable);
+    open->qbid = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"13"_s}});
+    qevClsClosedAmountList amounts;
+    amounts.Add(250.00, open);
+    ledger->scriptStatus(Kind::ReceivePaymentAdd, 3140, u"credit refused"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(quickBooks.changeStatus(deal, amounts, errors));
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), u"credit refused"_s);
+    EXPECT_FALSE(closing.qbid.isEmpty()) << "the closing entry stays posted";
+}
+
 TEST_F(QuickBooksStatusTest, ReopeningRemovesTheAddedInvoicesWhateverThePackageSays)
 {
     qevClsQuickBooks& quickBooks = loaded();

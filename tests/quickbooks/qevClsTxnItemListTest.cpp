@@ -22,8 +22,18 @@ TEST(qevClsTxnItemListTest, OneItemPerIdAndType)
     ASSERT_EQ(list.Count(), 4);
     EXPECT_EQ(list.item(3)->qbid, u"T2"_s) << "a copy is stored, not the object";
     EXPECT_EQ(list.item(u"T1 15"_s)->txnType, 15);
-    EXPECT_THROW(list.item(5), RaisedError);
-    EXPECT_THROW(list.item(u"T9 6"_s), RaisedError);
+    // A missing position is the collection's 9, a missing key its 5.
+    const auto number = [](const auto& raise) {
+        try {
+            raise();
+        } catch (const RaisedError& error) {
+            return error.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(number([&] { list.item(5); }), 9);
+    EXPECT_EQ(number([&] { list.Remove(0); }), 9);
+    EXPECT_EQ(number([&] { list.item(u"T9 6"_s); }), 5);
     list.Remove(u"T1 13"_s);
     EXPECT_EQ(list.item(1)->txnType, 15);
     list.Clear();
@@ -51,4 +61,15 @@ TEST(qevClsTxnItemListTest, TextFormKeepsOrderAndFields)
     EXPECT_EQ(noId.txnType, 15);
     back.FromString(QString());
     EXPECT_EQ(back.Count(), 0);
+}
+
+TEST(qevClsTxnItemListTest, AnItemReadFromAnEmptyTextHasZeroFields)
+{
+    qevClsTxnItem item;
+    item.qbid = u"T1"_s;
+    item.FromString(QString());
+    EXPECT_EQ(item.qbid, u"0"_s);
+    EXPECT_EQ(item.depositId, u"0"_s);
+    EXPECT_EQ(item.txnType, 0);
+    EXPECT_EQ(item.invoiceqbid, u"0"_s);
 }

@@ -167,14 +167,15 @@ TEST_F(RepairPaidAtOnceTest, TheBillWindowTakesThePayersPaymentBeforeStoringTheB
     window.mskRepairMade()->setText(QStringLiteral("Tire"));
     window.checkOurRepairMan()->setChecked(true);
     window.numLabor()->setValue(40);
-    // The payment is dated the day of the repair, not the pick-up day.
+    // The payment window is asked with the day of the repair; the stored
+    // payment is dated the pick-up day.
     const QDate repaired = QDate::currentDate().addDays(-2);
     window.dtpRepairDate()->setDate(repaired);
     window.dtpPickUpDate()->setDate(QDate::currentDate());
     window.cmdOK_Click();
 
     EXPECT_EQ(payments->asked.paymentDate, repaired);
-    EXPECT_EQ(window.repair().Payment()->paymentDate, repaired);
+    EXPECT_EQ(window.repair().Payment()->paymentDate, QDate::currentDate());
     EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Repair Bill Entered"))
         << boxes.shown().last().text.toStdString();
     EXPECT_EQ(payments->asked.passTo, SalePaymentTaker::PassTo::Repair);

@@ -97,6 +97,25 @@ TEST_F(RepairOrderTest, TheBillsDataIsPrintedOverTheDrawnForm)
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
+// A deal row the load cannot read whole (a car in stock without a title
+// type) still gives its page: the car's own columns, read first, are drawn,
+// and no message comes out of the paint.
+TEST_F(RepairOrderTest, ACarWithoutATitleTypeIsDrawnWithWhatCouldBeRead)
+{
+    addDeal(410, 0, QDate(2024, 3, 1));
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblDeal SET Title_Type = NULL WHERE Stock_Number = ?"), {410});
+    ScriptedMessageBox boxes;
+    auto bill = exampleBill(410, QDate(2024, 3, 10));
+    QString text;
+    EXPECT_NO_THROW(text = paintedText(*bill, QStringLiteral("repair-order-no-title-type.pdf")));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* expected : {"Repair Order", "VIN410", "3/10/2024", "100.00"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+}
+
 TEST_F(RepairOrderTest, AnEmptyBillShowsZeroTotals)
 {
     const qevClsRepair bill;

@@ -124,9 +124,12 @@ TEST_F(LaborSheetTest, AnEntryIsAddedSearchedChangedAndRemoved)
     window->numEditHourlyWages()->setValue(150);
     boxes.answerNext(MessageBox::Answer::Yes);
     window->cmdEdit_Click();
-    EXPECT_TRUE(boxes.shown()
-                    .at(boxes.shown().size() - 2)
-                    .text.startsWith(QStringLiteral("You wish to change [77.4975 5/6/2024 Mech ")));
+    const QString changeQuestion = boxes.shown().at(boxes.shown().size() - 2).text;
+    EXPECT_TRUE(changeQuestion.startsWith(QStringLiteral("You wish to change [77.4975 5/6/2024 Mech ")));
+    // The stored entry ends its own line before "] to".
+    EXPECT_TRUE(changeQuestion.contains(QStringLiteral("\r\n] to\r\n[150 5/6/2024 Mech ")))
+        << changeQuestion.toStdString();
+    EXPECT_TRUE(changeQuestion.endsWith(QStringLiteral("], Correct?")));
     EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Labor Entry Edited"));
     EXPECT_NEAR(storedAmount(), 150, 0.001);
     EXPECT_TRUE(window->fmeNotLoaded()->isVisible());
@@ -302,4 +305,13 @@ TEST_F(LaborSheetTest, TheTotalIsHoursTimesRateShownToTheCentAndStoredWhole)
                     c.stored, 0.00001)
             << c.rate;
     }
+}
+
+TEST_F(LaborSheetTest, AClickOnTheSearchDatesTextTicksUseDate)
+{
+    window->chkUseDate()->setChecked(false);
+    auto* text = window->dtpMinDate()->findChild<QLineEdit*>();
+    ASSERT_TRUE(text);
+    QTest::mouseClick(text, Qt::LeftButton);
+    EXPECT_TRUE(window->chkUseDate()->isChecked());
 }

@@ -212,8 +212,10 @@ TEST_F(SFTRForm, OnlyTheFirstCalculationCountsAndThePreviewOpensOnce)
     EXPECT_EQ(port.windows().size(), 2);
 }
 
-TEST_F(SFTRForm, MoreCountiesThanRowsAreRefusedRatherThanWrittenOverTheTotals)
+TEST_F(SFTRForm, ElevenCountiesDrawTheEleventhRowOverTheFirstTotalsLine)
 {
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
     FakePreviewPort port;
     const auto c = connection();
     for (int county = 10; county < 20; ++county) {
@@ -228,9 +230,18 @@ TEST_F(SFTRForm, MoreCountiesThanRowsAreRefusedRatherThanWrittenOverTheTotals)
     const auto form = calculated(QDate(2024, 4, 19));
     ASSERT_EQ(form->rows().size(), 11);
     form->printPreview();
-    EXPECT_TRUE(port.windows().isEmpty());
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown().first().text, QXVclsSFTR::tooManyCountiesMessage(11));
+    EXPECT_EQ(port.windows().size(), 1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    const QList<Word> words = printedWords(*form, u"sftr-form-eleven.pdf"_s);
+    // Every row has its county's name at 5420 + 195 x (i - 1): the
+    // eleventh at 7370, on the first totals line.
+    const QString eleventh = form->rows().at(10).name;
+    bool drawn = false;
+    for (const Word& w : words)
+        drawn = drawn || (w.text == eleventh.section(u' ', -1) &&
+                          std::abs(w.top - (kMargin + 7370)) < 90 && w.left < 2550);
+    EXPECT_TRUE(drawn) << eleventh.toStdString();
+    EXPECT_TRUE(lineAt(words, 7370).contains(u"0.00"_s)) << "the totals line is drawn as well";
 }
 
 TEST_F(SFTRForm, WithoutAnActiveCountyOnlyZeroTotalsAreDrawn)
@@ -352,8 +363,8 @@ TEST_F(SFTRForm, AFailedFirstCountyLeavesTheOwnerHeaderEmpty)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().text, u"An Error Has Occured: Refused"_s);
     const QList<Word> words = printedWords(form, u"sftr-form-first-failed.pdf"_s);
-    // The header is the first county's, which holds no owner data.
-    EXPECT_EQ(lineAt(words, 1719), (QStringList{u"03/2024"_s}));
+    // The header is the first county's, which holds no owner data and no month.
+    EXPECT_TRUE(lineAt(words, 1719).isEmpty()) << lineAt(words, 1719).join(u' ').toStdString();
     EXPECT_TRUE(lineAt(words, 2554).isEmpty());
     EXPECT_TRUE(lineAt(words, 11700).isEmpty());
     EXPECT_EQ(lineAt(words, 5420),

@@ -72,6 +72,9 @@ TEST_F(SalesCommissionReport, TheRowsOfThePeriodToTheCent)
 TEST_F(SalesCommissionReport, ALocationOrTypeIsAPatternOfTheProgramsWildcards)
 {
     addMarch();
+    // A March sale at no location: no pattern matches it, "*" included.
+    addSale({.stock = 5, .sold = QDate(2024, 3, 5), .price = 100});
+    connection()->execute(u"UPDATE tblDeal SET Location_ID = NULL WHERE Stock_Number = 5"_s);
     struct Case {
         const char16_t* location;
         const char16_t* type;

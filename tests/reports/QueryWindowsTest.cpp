@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -281,9 +282,12 @@ TEST_F(QueryWindows, GeneralQueryReturnsTheVinForALikeTerm)
         QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
         EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.take().join(u"; "_s).toStdString();
         QTableWidget* grid = window->MSFlexGrid1();
+        // The headings are the grid's fixed row: in view, never a data row.
+        EXPECT_TRUE(grid->horizontalHeader()->isVisible());
         for (int c = 0; c < grid->columnCount(); ++c) {
-            heading.append(grid->item(0, c) ? grid->item(0, c)->text().toLower() : QString());
-            first.append(grid->item(1, c) ? grid->item(1, c)->text() : QString());
+            const QTableWidgetItem* fixed = grid->horizontalHeaderItem(c);
+            heading.append(fixed ? fixed->text().toLower() : QString());
+            first.append(grid->item(0, c) ? grid->item(0, c)->text() : QString());
         }
         saveWindowScreenshot(*window, u"QXVfrmGeneralQuery.png"_s);
         // Ctrl+A then Ctrl+C copies the grid from the current cell.

@@ -13,6 +13,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "service/WorkstationSale.h"
+#include "service/qevClsInternetMsg.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsVoreClient.h"
 #include "support/PaymentDeskRows.h"
@@ -68,7 +69,7 @@ void takeDeposit(qint32 stockNumber, double amount)
 
 } // namespace
 
-TEST(LocalClientDeskBook, ASaleCountsTheDepositsTheServerHoldsNotTheDesks)
+TEST(LocalClientDeskBook, ASaleWithDepositsOnlyTheServerHoldsIsRefusedByTheServer)
 {
     if (TestDatabase::engineUnderTest() == SqlEngine::Postgres)
         GTEST_SKIP() << "the server program is started on an SQLite file";
@@ -130,18 +131,29 @@ TEST(LocalClientDeskBook, ASaleCountsTheDepositsTheServerHoldsNotTheDesks)
     client.loggedInEmployee = kBookAdmin;
 
     // A note sale whose deposits, as the window counted them, are more
-    // than its down payment of 500: the book's deposit of 200 must be met.
+    // than its down payment of 500. The desk's own history of deposits is
+    // empty, so the desk takes no payment and sends the sale; the server
+    // counts the book's deposit of 200, finds the down payment not paid,
+    // and refuses it.
     qevClsErrorMsgs errors;
     auto sale = workstationSaleOf(bookStock, 3, errors);
     sale->setTotalDeposits(600);
     WorkstationSalePayment taker;
     bool stopped = false;
     EXPECT_FALSE(client.addDeal(*sale, kBookAdmin, errors, taker, nullptr, stopped));
-    EXPECT_TRUE(errors.Display().contains(
-        u"Down payment must be at least 200 due to an outstanding deposit."_s))
+    EXPECT_TRUE(errors.Display().contains(u"Error with down payment, please try again."_s))
         << errors.Display().toStdString();
-    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(stopped) << "the server refused the sale, not the desk";
     EXPECT_TRUE(taker.requests.isEmpty());
+    EXPECT_FALSE(client.lastMessageSent().isEmpty());
+    qevClsInternetMsg sentMessage;
+    sentMessage.FromString(client.lastMessageSent());
+    EXPECT_EQ(sentMessage.Command(), 13) << "the sale went to the server";
+
+    qint32 code = 1;
+    errors.Clear();
+    EXPECT_FALSE(client.addDeal(*sale, kBookAdmin, errors, taker, nullptr, code, nullptr));
+    EXPECT_EQ(code, -1);
 
     server.kill();
     server.waitForFinished(30000);

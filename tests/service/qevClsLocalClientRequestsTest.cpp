@@ -145,8 +145,14 @@ TEST_F(LocalClientRequests, RequestsWithoutAUserNameNoEmployeeTheServerActsForTh
         qint32 employee;
         std::function<void()> call;
     } cases[] = {
-        {"loadLastPayment", 47, 0, [&] { networked->loadLastPayment(12, group, errors); }},
-        {"getDoc", 27, 0, [&] { networked->getDoc(12, 1, document, errors, nullptr); }},
+        {"loadLastPayment", 47, 0,
+         [&] {
+             networked->loadLastPayment(12, group, errors);
+         }},
+        {"getDoc", 27, 0,
+         [&] {
+             networked->getDoc(12, 1, document, errors, nullptr);
+         }},
         {"getLateInfo", 87, 0,
          [&] {
              networked->getLateInfo(12, QDate(2026, 3, 1), behind, lastDue, nextDue, nextAmount,
@@ -157,11 +163,39 @@ TEST_F(LocalClientRequests, RequestsWithoutAUserNameNoEmployeeTheServerActsForTh
              networked->lockedID = 77;
              networked->unlockBuyerTable(deal, errors, nullptr);
          }},
-        {"forceUpdate", 95, 0, [&] { networked->forceUpdate(errors); }},
+        {"forceUpdate", 95, 0,
+         [&] {
+             networked->forceUpdate(errors);
+         }},
         // A writing request names the employee it was given, none too.
         {"transferCar", 19, 0,
-         [&] { networked->transferCar(0, 12, QStringLiteral("02"), errors, nullptr); }},
-        {"removeDeal", 65, 0, [&] { networked->removeDeal(12, false, 0, errors); }},
+         [&] {
+             networked->transferCar(0, 12, QStringLiteral("02"), errors, nullptr);
+         }},
+        {"removeDeal", 65, 0,
+         [&] {
+             networked->removeDeal(12, false, 0, errors);
+         }},
+        {"removeInvestment", 56, 0,
+         [&] {
+             networked->removeInvestment(31, 0, errors, nullptr);
+         }},
+        {"removeFee", 133, 0,
+         [&] {
+             networked->removeFee(31, 0, errors, nullptr);
+         }},
+        {"removepayment", 40, 0,
+         [&] {
+             qevClsVoreOperations::DeskPosition position;
+             qevClsMiscRecords misc;
+             bool locked = false;
+             qevClsVoreOperations& ops = *networked;
+             ops.removepayment(0, 9, 12, position, misc, locked, false, true, errors);
+         }},
+        {"sendDocument", 29, 0,
+         [&] {
+             networked->sendDocument(document, 0, errors, nullptr);
+         }},
         {"removeLastaccountDeposit", 44, -1,
          [&] {
              networked->removeLastaccountDeposit(admin, QStringLiteral("1"), false, true, errors,

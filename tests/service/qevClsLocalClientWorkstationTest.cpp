@@ -327,8 +327,9 @@ TEST_F(LocalClientWorkstation, ASalesResultCodeTellsAStoppedSaleFromALostConnect
         if (!c.message.isEmpty()) {
             EXPECT_TRUE(errorsHold(errors, c.message)) << shownErrors();
         }
-        // The requests' waits showed on the window's bar.
-        EXPECT_FALSE(progress.maxima.isEmpty());
+        // The requests' waits showed on the window's bar; a sale stopped at
+        // the payment window sent nothing.
+        EXPECT_EQ(progress.maxima.isEmpty(), !c.pays);
         if (c.code == 1) {
             EXPECT_TRUE(progress.maxima.contains(20));
         }

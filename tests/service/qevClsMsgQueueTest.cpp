@@ -35,6 +35,12 @@ TEST(qevClsMsgQueue, OneMessagePerKey)
     // The queued message is a copy.
     first.args.item(1).setArg(QStringLiteral("changed"));
     EXPECT_EQ(queue.Top()->args.item(1).arg(), QStringLiteral("first"));
+    // It is built from the fields a push takes: no transaction number.
+    qevClsInternetMsg numbered = message(6, 0, QStringLiteral("3"));
+    numbered.setTransactionNumber(44);
+    ASSERT_NE(queue.addMsg(numbered), nullptr);
+    EXPECT_EQ(queue.item(2).transactionNumber(), 0);
+    queue.Remove(2);
 
     EXPECT_NE(queue.addMsg(message(5, 0, QStringLiteral("3"), QStringLiteral("P1"))), nullptr);
     EXPECT_NE(queue.addMsg(message(5, 0, QStringLiteral("3"), QStringLiteral("P2"))), nullptr);

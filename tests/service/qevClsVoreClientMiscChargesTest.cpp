@@ -224,7 +224,8 @@ TEST_F(VoreClientMiscChargesTest, EveryBrokenRuleOfAChargeIsNamedAtOnce)
               QStringLiteral("Misc charges must be due on or after 3/1/2024\r\n"
                              "Misc charges can only be added to an active account, this account "
                              "is closed."));
-    EXPECT_EQ(shown.Count(), 2);
+    // Refused before the charge was added: the ledger is not handed back.
+    EXPECT_EQ(shown.Count(), 0);
 
     db.connect()->execute(QStringLiteral("UPDATE tblAccounts SET bucketid = NULL"));
     errors.Clear();

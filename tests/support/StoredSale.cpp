@@ -1,6 +1,7 @@
 #include "support/StoredSale.h"
 
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
@@ -11,8 +12,11 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
 
 #include <QDate>
@@ -106,6 +110,48 @@ std::shared_ptr<qevClsDeal> StoredSale::sellRetail(qint32 stockNumber)
               1)
         << problems.Display().toStdString();
     return load(stockNumber);
+}
+
+std::shared_ptr<qevClsDeal> StoredSale::sellOnNote(qint32 stockNumber)
+{
+    qevClsErrorMsgs problems;
+    qevClsDeal sale;
+    sale.fromStock(stockNumber, problems, false);
+    sale.setDealType(QStringLiteral("Note"));
+    sale.setDealTypeID(3);
+    sale.buyer().setBuyer1(StoredSale::retailBuyer());
+    sale.setSalespersonID(1);
+    sale.setSellDate(QDate::currentDate());
+    sale.setPrice(10000);
+    sale.setSellPrice(10500);
+    qevClsAccountTable& note = sale.acctTable();
+    note.setAmountFinanced(5000);
+    note.setPayment(290);
+    note.setPaymentPT(300);
+    note.setApr(0.2);
+    note.setAprPT(0.2);
+    note.setNumberOfPayments(24);
+    note.setPaymentsPerYear(12);
+    note.setFirstPaymentDate(QDate::currentDate().addMonths(1));
+    // The down payment pays the sale down to what is financed.
+    sale.dealPayment().paymentType->setId(qevClsPaymentType::down);
+    sale.dealPayment().paymentList->addTendered(qevClsWayPaid::cash, 5000);
+    qevClsDealList reopened;
+    qevClsPaymentGroupList closing;
+    EXPECT_EQ(sale.addToDB(reopened, problems, closing, false, QString(), -1, qevClsPaymentList()),
+              1)
+        << problems.Display().toStdString();
+    return load(stockNumber);
+}
+
+void StoredSale::dropTitleType(qint32 stockNumber)
+{
+    m_connection.execute(
+        QStringLiteral("UPDATE tblTitleProgress SET Title_Type_ID = NULL WHERE Stock_Number = ?"),
+        {stockNumber});
+    m_connection.execute(
+        QStringLiteral("UPDATE tblDeal SET Title_Type = NULL WHERE Stock_Number = ?"),
+        {stockNumber});
 }
 
 std::shared_ptr<qevClsDeal> StoredSale::load(qint32 stockNumber)

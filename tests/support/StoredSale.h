@@ -24,6 +24,13 @@ public:
     // A retail sale of the stocked car to Dana Rivera (SSN 123-45-6789),
     // sold by employee 1; the deal as the program loads it back.
     std::shared_ptr<qevClsDeal> sellRetail(qint32 stockNumber);
+    // A note deal on the stocked car to Dana Rivera: 10,000.00, of which
+    // 5,000.00 is paid down in cash and 5,000.00 financed in 24 monthly
+    // payments from a month after today.
+    std::shared_ptr<qevClsDeal> sellOnNote(qint32 stockNumber);
+    // Leaves the stocked car without a title type, as a car stocked before
+    // its title was entered.
+    void dropTitleType(qint32 stockNumber);
     // The buyer of the sales tests: Dana Rivera (SSN 123-45-6789) of Austin.
     static std::shared_ptr<qevClsPerson> retailBuyer();
     std::shared_ptr<qevClsDeal> load(qint32 stockNumber);

@@ -607,10 +607,16 @@ void qevCtlQBGrid::openChooser()
     const bool hasLine = m_editRow <= lines->Count();
     bool stored = false;
     QString name;
+    // A named row with a line starts from the line's party: the chooser
+    // shows it, and closing the chooser without a choice keeps it.
     if (m_customerMode) {
+        if (named && hasLine) {
+            m_person = std::make_shared<qevClsPerson>();
+            m_person->copy(*lines->item(m_editRow)->cust());
+        }
         auto person = std::make_shared<qevClsPerson>();
         if (named)
-            person->copy(hasLine ? *lines->item(m_editRow)->cust() : *m_person);
+            person->copy(*m_person);
         if (m_chooser && m_chooser->chooseCustomer(this, *person))
             m_person = person;
         else if (!named)
@@ -618,9 +624,13 @@ void qevCtlQBGrid::openChooser()
         stored = m_person->id() != -1;
         name = m_person->FullName(false);
     } else {
+        if (named && hasLine) {
+            m_company = std::make_shared<qevClsCompany>();
+            m_company->copy(*lines->item(m_editRow)->vend());
+        }
         auto company = std::make_shared<qevClsCompany>();
         if (named)
-            company->copy(hasLine ? *lines->item(m_editRow)->vend() : *m_company);
+            company->copy(*m_company);
         if (m_chooser && m_chooser->chooseVendor(this, *company))
             m_company = company;
         else if (!named)

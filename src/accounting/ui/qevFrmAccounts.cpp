@@ -22,6 +22,7 @@
 #include "platform/ui/ComboBoxSink.h"
 #include "platform/ui/ProgressBarSink.h"
 #include "platform/ui/TableWidgetGridSink.h"
+#include "printing/ui/Module1Windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -429,6 +430,14 @@ void qevFrmAccounts::fillParents(qint32 select)
 
 void qevFrmAccounts::listParents(qint32 select)
 {
+    // Only a chosen entry is a parent choice: a list with nothing chosen
+    // leaves the shown parent and its tick as they are.
+    if (refillParents(select) >= 0)
+        parentChosen();
+}
+
+qint32 qevFrmAccounts::refillParents(qint32 select)
+{
     m_parentNameList.clear();
     m_fillingParents = true;
     ComboBoxSink sink(m_cboParentAccount);
@@ -441,10 +450,7 @@ void qevFrmAccounts::listParents(qint32 select)
     // counts.
     m_cboParentAccount->setCurrentIndex(selected);
     m_fillingParents = false;
-    // Only a chosen entry is a parent choice: a list with nothing chosen
-    // leaves the shown parent and its tick as they are.
-    if (selected >= 0)
-        parentChosen();
+    return selected;
 }
 
 void qevFrmAccounts::parentChosen()
@@ -458,8 +464,13 @@ void qevFrmAccounts::parentChosen()
         return;
     }
     m_chkHasParent->setChecked(true);
-    if (const auto parent = m_parentAccountList->item(m_parentNameList.at(index)))
-        m_txtParentAccount->setText(parent->FullName(m_parentAccountList.get(), true, false));
+    const auto parent = m_parentAccountList->item(m_parentNameList.at(index));
+    if (!parent)
+        return;
+    m_txtParentAccount->setText(parent->FullName(m_parentAccountList.get(), true, false));
+    // The list is filled again with the chosen parent marked and chosen, so
+    // the mark of an earlier parent goes.
+    refillParents(parent->id);
 }
 
 qint32 qevFrmAccounts::currentAccountRow() const
@@ -502,14 +513,17 @@ void qevFrmAccounts::editAccount()
     m_account = std::make_shared<qevClsAccount>();
     m_account->copy(*found);
     m_editedId = found->id;
-    const int type = m_cboAccountType->findText(found->accountType()->description());
+    const QString description = found->accountType()->description();
+    const int type = m_cboAccountType->findText(description);
     // The type shown already raises no change of its own, but the parent
     // list still holds the last account's parent chosen: the type choice
-    // reads the list afresh on every edit.
-    if (type == m_cboAccountType->currentIndex())
+    // reads the list afresh on every edit. Any other type is completed in
+    // the list as typed text is: one it does not offer passes through its
+    // first entry and ends with none chosen.
+    if (type >= 0 && type == m_cboAccountType->currentIndex())
         typeChosen();
     else
-        m_cboAccountType->setCurrentIndex(type);
+        Module1::autoCompleteCombo(m_cboAccountType, description, true);
     m_txtAcctName->setText(found->acctName);
     m_txtAcctDescription->setText(found->description);
     m_txtNumber->setText(found->Number);

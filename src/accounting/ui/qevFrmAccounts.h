@@ -124,6 +124,9 @@ private:
     // Lists the accounts read last as the parent pick list, with the account
     // whose id is select chosen and marked.
     void listParents(qint32 select);
+    // Fills the parent list with the account of the id marked and chosen;
+    // the position chosen, -1 for none. Runs no parent choice.
+    qint32 refillParents(qint32 select);
     void refillRoles(const qevClsBucketList& bound);
     void refillItems(const qevClsQBItemList& mapped);
     // A binding: the checks' messages in one box, else the store, then

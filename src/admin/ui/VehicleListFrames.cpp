@@ -266,7 +266,8 @@ bool VehicleListFrames::eventFilter(QObject* watched, QEvent* event)
         else if (list->count() > 0) {
             // Leaving completes the text to the entry it names or begins.
             const QScopedValueRollback leaving(m_leavingList, true);
-            PickListCompletion::complete(list, false);
+            PickListCompletion::complete(list, false, PickListCompletion::Start::Plain,
+                                         PickListCompletion::Blanks::AsTyped);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -132,7 +132,8 @@ qevFrmEditPreferences::qevFrmEditPreferences(qevClsVoreClient& client,
 
     selectTabOnFocus(cboEmployeeDisplayID, 1);
     selectTabOnFocus(cmdEditEmployee, 1);
-    selectTabOnFocus(numAddCarSalesTax, 2);
+    // The number box hands its focus to its text box: that one is watched.
+    selectTabOnFocus(numAddCarSalesTax->textBox(), 2);
     selectTabOnFocus(cmdAddCounty, 2);
     selectTabOnFocus(lstCurrentLocations, 3);
     selectTabOnFocus(cmdAddLocation, 3);
@@ -297,6 +298,11 @@ bool qevFrmEditPreferences::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && LanguageSwitch::isSpanish())
         SetSpanish();
+    // The location's names and address stay closed unless a location that
+    // was never set up is chosen.
+    if (event->type() == QEvent::WindowActivate && lstCurrentLocations &&
+        !lstCurrentLocations->currentItem())
+        openLocationIdentity(false);
     return QWidget::event(event);
 }
 

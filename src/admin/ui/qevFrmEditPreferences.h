@@ -119,7 +119,8 @@ private:
     void editEmployeeClicked();
     bool passwordsDiffer() const;
     void fillEmployeeRecord(class qevClsEmployee& employee, qint32 id) const;
-    void showPerson(const qevClsPerson& person, bool withSsn);
+    // keepRefused: a masked box the person has no value for keeps its text.
+    void showPerson(const qevClsPerson& person, bool withSsn, bool keepRefused);
 
     // Settings.
     void loadSettings();

@@ -306,18 +306,24 @@ void qevFrmEditPreferences::phoneKindChosen()
     mskEmployeePhoneOther->setVisible(!home);
 }
 
-void qevFrmEditPreferences::showPerson(const qevClsPerson& person, bool withSsn)
+void qevFrmEditPreferences::showPerson(const qevClsPerson& person, bool withSsn, bool keepRefused)
 {
+    // A masked box refuses an empty value; the SSN look-up then leaves the
+    // box as it was, choosing an employee empties it.
+    const auto masked = [keepRefused](QLineEdit* box, const QString& text) {
+        if (!(keepRefused && text.isEmpty()))
+            showMasked(box, text);
+    };
     txtEmployeeStreet->setText(person.address()->Street());
     txtEmployeeCity->setText(person.address()->City());
     txtEmployeeFirstName->setText(person.FirstName());
     txtEmployeeLastName->setText(person.LastName());
     if (withSsn)
-        showMasked(mskEmployeeSSN, person.SSN());
+        masked(mskEmployeeSSN, person.SSN());
     mskEmployeeDL->setText(person.DriversLicense());
-    showMasked(mskEmployeeHomePhone, person.HomePhone()->Number());
-    showMasked(mskEmployeePhoneOther, person.OtherPhone()->Number());
-    showMasked(mskEmployeeZip, person.address()->zip());
+    masked(mskEmployeeHomePhone, person.HomePhone()->Number());
+    masked(mskEmployeePhoneOther, person.OtherPhone()->Number());
+    masked(mskEmployeeZip, person.address()->zip());
     // The box shows the stored text as it is, a code of the list or not.
     const QString state = person.address()->State();
     cboEmployeeState->setCurrentIndex(fuvModControls::findComboText(cboEmployeeState, state));
@@ -337,7 +343,7 @@ void qevFrmEditPreferences::employeeChosen()
     const qevClsPerson& person = *employee->personalInfo;
     // With "Edit Saved Person Info" unticked, showing the SSN looks the
     // person up, finds the employee's own and shows the same values again.
-    showPerson(person, true);
+    showPerson(person, true, false);
     if (employee->DateReleased().isValid())
         dtpDateFired->setDate(employee->DateReleased());
     if (employee->hireDate().isValid())
@@ -375,7 +381,7 @@ void qevFrmEditPreferences::ssnChanged()
         return;
     }
     const qevClsPersonList::PersonPtr found = persons.item(1);
-    showPerson(*found, true);
+    showPerson(*found, true, true);
     modMainForm::letPendingEventsRun(this);
     chkEditPersonFromDB->setChecked(true);
     m_savedPerson = found;

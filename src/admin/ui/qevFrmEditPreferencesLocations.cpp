@@ -308,6 +308,7 @@ void qevFrmEditPreferences::addLocationClicked()
     // The next edit is reviewed against what is stored now.
     refetchLocations();
     lstCurrentLocations->setCurrentRow(-1);
+    openLocationIdentity(false);
     busy.end();
     loadPreferences(false);
 }

@@ -237,11 +237,8 @@ void qevFrmEditPreferences::holidayPicked()
     txtExistingHoliday->setText(holiday->description);
     txtholidayDescription->setText(holiday->description);
     // A row that names no holiday shows a blank one, whose dates are the zero date.
-    const auto shownDate = [](const QDate& day) {
-        return day.isValid() ? day : ValueText::zeroDate();
-    };
-    dtpStartDate->setDate(shownDate(holiday->StartDate));
-    dtpEndDate->setDate(shownDate(holiday->EndDate));
+    dtpStartDate->setDate(holiday->StartDate);
+    dtpEndDate->setDate(holiday->EndDate);
     chkYearly->setChecked(holiday->isAnnual);
     chkEditExistingHoliday->setChecked(true);
 }
@@ -276,7 +273,7 @@ void qevFrmEditPreferences::holidayClicked()
     record.EndDate = dtpEndDate->date();
     record.isAnnual = chkYearly->isChecked();
     record.verifyClass(errmsgs);
-    if (editing && picked->id != -1 && record.equals(*picked))
+    if (editing && record.equals(*picked))
         errmsgs.Add(QStringLiteral("No changes to be made in edit."));
     if (!errmsgs.isEmpty()) {
         MessageBox::inform(errmsgs.Display());

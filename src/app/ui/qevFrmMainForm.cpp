@@ -1,6 +1,7 @@
 #include "app/ui/qevFrmMainForm.h"
 
 #include "app/ContractBackPrompt.h"
+#include "app/ui/FeatureRoadEnd.h"
 #include "app/ui/QueryResultsMainCaptions.h"
 #include "common/LanguageSwitch.h"
 #include "common/fuvModDebug.h"
@@ -144,6 +145,7 @@ qevFrmMainForm::qevFrmMainForm(qevClsVoreClient& client, bool isAdmin, MainFormF
                                    : MessageBox::programTitle() + QLatin1Char(' ') + build);
     buildPanel();
     modMainForm::installBusyCloseGuard(this);
+    m_roadEnd = new FeatureRoadEnd(*this); // owned by this window
     setCaptions(false);
     setInitialButtons();
     load();
@@ -587,6 +589,8 @@ void qevFrmMainForm::openFeature(const QString& name, qevClsErrorMsgs& errmsgs)
         after = (*open)(*this, errmsgs);
     if (after == MainFormFeatures::After::ClearBusy)
         endBusy();
+    else
+        m_roadEnd->watch();
 }
 
 void qevFrmMainForm::printContractBacks()

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class FeatureRoadEnd;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -156,4 +157,6 @@ private:
     QLineEdit* m_txtCurrentLocation = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cmdExit = nullptr;
+    // Frees this window once the windows a feature left open have gone.
+    FeatureRoadEnd* m_roadEnd = nullptr;
 };

@@ -209,6 +209,10 @@ MainFormFeatures::Opener fuvClsMainFormWizardHost::editRemoveDeal(Services servi
 {
     return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
         const std::shared_ptr<qevClsDeal> deal = fuvClsMainFormWizardHostParts::pickSoldDeal(form);
+        // The busy state ends with the finder and is set again only for the
+        // deposit query and for the window that shows the deal, so that no
+        // message stands over a busy main window.
+        form.endBusy();
         if (!deal || deal->stocknum() == -1)
             return MainFormFeatures::After::ClearBusy;
         if (deal->DealType() == QStringLiteral("No Deal")) {
@@ -217,13 +221,16 @@ MainFormFeatures::Opener fuvClsMainFormWizardHost::editRemoveDeal(Services servi
             return MainFormFeatures::After::ClearBusy;
         }
         qevClsErrorMsgs errmsgs;
+        form.beginBusy();
         const std::unique_ptr<qevClsPaymentGroupList> deposits =
             form.client().getDepositList(deal->stocknum(), errmsgs, nullptr);
+        form.endBusy();
         if (!deposits || errmsgs.Count() > 0) {
             MessageBox::show(QStringLiteral("An Error Has Occured: ") + errmsgs.Display(),
                              QStringLiteral("Error."));
             return MainFormFeatures::After::ClearBusy;
         }
+        form.beginBusy();
         if (deal->DealType() != QStringLiteral("Note")) {
             double total = 0;
             for (const auto& deposit : fuvClsFacadeDeposits::paymentsOf(*deposits))

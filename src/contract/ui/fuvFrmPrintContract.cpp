@@ -174,11 +174,12 @@ fuvFrmPrintContract::fuvFrmPrintContract(fuvClsContractPrinters& printers, QWidg
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdFinish = new QPushButton(QStringLiteral("&Close"), fraNavigation);
     cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
-    for (QPushButton* button : {cmdBack, cmdPrint, cmdFinish})
+    // The page has no default button: Return in the copies or a margin box
+    // presses nothing.
+    for (QPushButton* button : {cmdBack, cmdPrint, cmdFinish}) {
+        button->setAutoDefault(false);
         navigation->addWidget(button);
-    // The instruction line sends the clerk to Finish to end the wizard: that
-    // button, not Back, answers Return, as Next does on the pages before.
-    cmdFinish->setDefault(true);
+    }
     layout->addWidget(fraNavigation);
     setBackButton(cmdBack);
     resize(900, 640);
@@ -247,9 +248,9 @@ void fuvFrmPrintContract::selectPrinter()
 {
     const QStringList installed = m_printers.installed();
     if (installed.isEmpty()) {
-        MessageBox::show(QStringLiteral("Unable to locate any printers.  "),
-                         QStringLiteral("No Printer Available"));
-        // The contract can still be previewed and printed to a PDF file.
+        // Printing to a PDF file is always there, so a machine without a
+        // printer is nothing to tell: the contract is previewed and Print
+        // asks for the file.
         m_noPrinter = true;
         layoutPreview();
         return;

@@ -20,11 +20,12 @@
 #include "inventory/PickerReceivers.h"
 #include "inventory/RecordPickerServices.h"
 #include "inventory/RecordPickerTargets.h"
-#include "inventory/VehicleDeposits.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/qevClsPersonList.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -104,6 +105,9 @@ bool acceptsDriveOut(qevFrmMainForm& form, const QString& vin, qevClsErrorMsgs& 
     recent.ignoreZero = true;
     recent.showNoteDealsOnly = true;
     recent.lessThan10SinceRepo = true;
+    // Every stay of the VIN: a repossessed car back in stock has a newer
+    // stock number than its repossessed note deal.
+    recent.showCurrent = false;
     std::shared_ptr<qevClsDealList> deals =
         DealSearchPort::overFacade(client)->getDealList(errors, recent, &progress);
     if (!errors.isEmpty()) {
@@ -123,7 +127,7 @@ bool acceptsDriveOut(qevFrmMainForm& form, const QString& vin, qevClsErrorMsgs& 
 // deposits held on it. None when the user stops at the deposit question
 // (a drive-out asks none).
 std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, const CashSaleRates& rates,
-                                         VehicleDeposits& deposits, bool driveOut)
+                                         qevClsPaymentGroupList& deposits, bool driveOut)
 {
     auto deal = std::make_shared<qevClsDeal>();
     qevClsErrorMsgs errors;
@@ -140,10 +144,12 @@ std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, const CashSaleRates
             rates.applyToDriveOut(*deal);
         } else {
             rates.applyTo(*deal);
-            deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode,
-                                       CashSaleEntry::etagFee);
+            deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode, CashSaleEntry::etagFee);
         }
-        deposits.fill(stockNumber, deal->car().carInfo());
+        // The deposits are the stored groups, credited with what their lines
+        // applied: change given back on one is no deposit.
+        deal->setClientInfoOnly(false);
+        deal->getDepositHistory(deposits);
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
         return nullptr;
@@ -152,19 +158,16 @@ std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, const CashSaleRates
         !MessageBox::confirm(
             QStringLiteral("A deposit exists on this account, do you wish to continue?")))
         return nullptr;
-    double total = 0;
-    for (const VehicleDeposits::Row& row : deposits.rows())
-        total += row.amount;
-    deal->setTotalDeposits(total);
+    deal->setTotalDeposits(deposits.total());
     return deal;
 }
 
 void showBillOfSale(qevFrmMainForm& form, const CashSaleFeatures::Services& services,
-                    std::shared_ptr<qevClsDeal> deal, const VehicleDeposits& deposits, bool retail,
-                    const CashSaleRates& rates)
+                    std::shared_ptr<qevClsDeal> deal, const qevClsPaymentGroupList& deposits,
+                    bool retail, const CashSaleRates& rates)
 {
-    qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
-                             windowServices(form, services), &form);
+    qevFrmBOSSaleInfo window(form.client(), form.numUserID(), windowServices(form, services),
+                             &form);
     window.setRates(rates);
     window.setChargeInvTax(deal->car().chargeInvTax());
     window.setDeal(std::move(deal));
@@ -245,7 +248,7 @@ std::shared_ptr<qevClsDeal> pickDeal(qevFrmMainForm& form, qint32 findAction, qi
 // once its warnings are accepted, with its prepared sale; none when the user
 // stops on the way.
 std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
-                                       const QString& purpose, VehicleDeposits& deposits,
+                                       const QString& purpose, qevClsPaymentGroupList& deposits,
                                        qevClsErrorMsgs& errors, CashSaleRates& rates)
 {
     const bool cashDeal = findAction == CashSaleFeatures::cashDealFind;
@@ -305,7 +308,7 @@ MainFormFeatures::Opener CashSaleFeatures::cashDeal(Services services)
 {
     return [services](qevFrmMainForm& form, qevClsErrorMsgs& errors) {
         using namespace CashSaleFeaturesParts;
-        VehicleDeposits deposits;
+        qevClsPaymentGroupList deposits;
         CashSaleRates rates;
         if (auto deal = chosenSale(form, cashDealFind, QStringLiteral("Cash Deal"), deposits,
                                    errors, rates))
@@ -318,7 +321,7 @@ MainFormFeatures::Opener CashSaleFeatures::driveOut(Services services)
 {
     return [services](qevFrmMainForm& form, qevClsErrorMsgs& errors) {
         using namespace CashSaleFeaturesParts;
-        VehicleDeposits deposits;
+        qevClsPaymentGroupList deposits;
         CashSaleRates rates;
         auto deal =
             chosenSale(form, driveOutFind, QStringLiteral("Drive Out"), deposits, errors, rates);
@@ -408,20 +411,21 @@ QString CashSaleFeatures::carCheckFailed(const QString& errors, bool cashDeal)
 bool CashSaleFeatures::openSale(qevFrmMainForm& form, const Services& services,
                                 std::shared_ptr<qevClsDeal> deal, bool stored)
 {
-    VehicleDeposits deposits;
+    // The stored deposits of the car, whatever the sale's own client-only
+    // flag says.
+    qevClsPaymentGroupList deposits;
+    deposits.stocknum = deal->stocknum();
+    deposits.paymentType->setId(qevClsPaymentType::deposit);
+    deposits.clientInfoOnly = false;
     try {
-        deposits.fill(deal->stocknum(), deal->car().carInfo());
+        deposits.fillList(false);
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
         return false;
     }
     // A stored sale shows the deposits held on its car in its figures.
-    if (stored) {
-        double total = 0;
-        for (const VehicleDeposits::Row& row : deposits.rows())
-            total += row.amount;
-        deal->setTotalDeposits(total);
-    }
+    if (stored)
+        deal->setTotalDeposits(deposits.total());
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
                              CashSaleFeaturesParts::windowServices(form, services), &form);
     window.setRates(CashSaleRates::load());

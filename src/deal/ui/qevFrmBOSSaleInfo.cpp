@@ -3,6 +3,8 @@
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/LockedPickList.h"
+#include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
@@ -15,7 +17,6 @@
 #include "deal/qevClsTradeInList.h"
 #include "deal/ui/qevFrmBOSSaleInfoCustomerTab.h"
 #include "inventory/RecordPickerTargets.h"
-#include "inventory/VehicleDeposits.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsColorList.h"
@@ -24,6 +25,7 @@
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -50,55 +52,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace qevFrmBOSSaleInfoLocks {
-
-const char* const lockedProperty = "lockedList";
-
-// The locked pick list that the watched object is, or whose text box it is.
-QComboBox* lockedList(QObject* watched)
-{
-    auto* list = qobject_cast<QComboBox*>(watched);
-    if (!list && qobject_cast<QLineEdit*>(watched))
-        list = qobject_cast<QComboBox*>(watched->parent());
-    if (!list || !list->property(lockedProperty).toBool())
-        return nullptr;
-    return list;
-}
-
-// What would choose another entry or open the list: a click on the list,
-// the wheel, and every key but moving on, leaving and copying.
-bool changesChoice(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return qobject_cast<QComboBox*>(watched) != nullptr;
-    case QEvent::Wheel:
-        return true;
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
-            return false;
-        switch (key->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return false;
-        default:
-            return true;
-        }
-    }
-    default:
-        return false;
-    }
-}
-
-} // namespace qevFrmBOSSaleInfoLocks
 
 qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Services services,
                                      QWidget* parent)
@@ -249,15 +202,21 @@ void qevFrmBOSSaleInfo::loadLists()
         qevClsTitle::fillTitleCombo(titles);
         for (QComboBox* combo : {m_cboTradeInMake, m_cboTradeInBody, m_cboTradeInTitle})
             combo->setCurrentIndex(-1);
-        ListWidgetSink colors(m_lstTradeInColors);
-        qevClsColor::fillColorCombo(colors);
-        ListWidgetSink features(m_lstTradeInFeatures);
-        qevClsVehicleFeature::fillFeatureCombo(features);
-        for (QListWidget* list : {m_lstTradeInColors, m_lstTradeInFeatures})
-            for (int row = 0; row < list->count(); ++row) {
-                list->item(row)->setFlags(list->item(row)->flags() | Qt::ItemIsUserCheckable);
-                list->item(row)->setCheckState(Qt::Unchecked);
+        // The names go into the check lists, their ids at the same position
+        // into the hidden id lists.
+        for (fuvCtlCheckList* shown : {m_lstTradeInColors, m_lstTradeInFeatures}) {
+            QListWidget names;
+            ListWidgetSink nameSink(&names);
+            if (shown == m_lstTradeInColors) {
+                ListWidgetSink ids(m_lstColorIDs);
+                qevClsColor::fillColorList(nameSink, ids);
+            } else {
+                ListWidgetSink ids(m_lstFeaturesiD);
+                qevClsVehicleFeature::fillList(nameSink, ids);
             }
+            for (int row = 0; row < names.count(); ++row)
+                shown->AddItem(names.item(row)->text());
+        }
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
     }
@@ -272,7 +231,7 @@ void qevFrmBOSSaleInfo::setDeal(std::shared_ptr<qevClsDeal> deal)
     connect(m_deal.get(), &qevClsDeal::NumberChange, this, &qevFrmBOSSaleInfo::deal_NumberChange);
 }
 
-void qevFrmBOSSaleInfo::setDeposits(const VehicleDeposits& deposits)
+void qevFrmBOSSaleInfo::setDeposits(const qevClsPaymentGroupList& deposits)
 {
     m_grdDepositHistory->setColumnCount(0);
     TableWidgetGridSink grid(m_grdDepositHistory);
@@ -296,17 +255,8 @@ void qevFrmBOSSaleInfo::fromDeal()
     m_txtSavedMiles->setText(QString::number(car.Mileage()));
     m_txtVehicleColor->setText(car.color().Colors());
     m_txtVStockID->setText(car.StockId());
-    m_optRetail->setAutoExclusive(false);
-    m_optWholesale->setAutoExclusive(false);
-    m_optRetail->setChecked(deal.DealTypeID() == 1);
-    m_optWholesale->setChecked(deal.DealTypeID() == 2);
-    m_optRetail->setAutoExclusive(true);
-    m_optWholesale->setAutoExclusive(true);
-    const bool wholesale = deal.DealTypeID() == 2;
-    for (fuvCtlNumberBox* box :
-         {m_numRecordingFee, m_numTitleFee, m_numLicenseFee, m_numOptionalEquipandAccessories})
-        box->setEnabled(!wholesale);
     m_chkInvTaxChargedToCust->setChecked(deal.chargeInvTaxToCust());
+    showSaleType();
     m_chkOutOfStateSale->setChecked(deal.isOutOfStateSale());
     m_chkOnTitle->setChecked(deal.buyer2OnTitle());
     if (deal.SellDate().isValid() && deal.SellDate() != QDate(2075, 1, 1))
@@ -335,8 +285,6 @@ void qevFrmBOSSaleInfo::fromDeal()
     m_cust2->copy(deal.buyer().Buyer2());
     showCustomer(0);
     showCustomer(1);
-    m_chkBuyer2->setChecked(!deal.buyer().Buyer2().LastName().isEmpty() ||
-                            !deal.buyer().Buyer2().companyName().isEmpty());
     m_auction->copy(deal.buyer().Auction());
     m_loadingCustomer = true;
     const bool auctioned = m_auction->companyid > 1;
@@ -353,8 +301,37 @@ void qevFrmBOSSaleInfo::setChargeInvTax(bool charged)
     m_chkChargeINVTax->setChecked(charged);
 }
 
+void qevFrmBOSSaleInfo::showSaleType()
+{
+    qevClsDeal& deal = *m_deal;
+    m_chargedTaxes = {deal.salestaxid(), deal.SalesTaxRate(), deal.inventoryTaxID(),
+                      deal.InvTaxRate()};
+    const bool retail = deal.DealType() == QStringLiteral("Retail");
+    {
+        const QSignalBlocker quietRetail(m_optRetail);
+        const QSignalBlocker quietWholesale(m_optWholesale);
+        m_optRetail->setAutoExclusive(false);
+        m_optWholesale->setAutoExclusive(false);
+        m_optRetail->setChecked(deal.DealTypeID() != 0 && retail);
+        m_optWholesale->setChecked(deal.DealTypeID() != 0 && !retail);
+        m_optRetail->setAutoExclusive(true);
+        m_optWholesale->setAutoExclusive(true);
+    }
+    // Choosing the type is a click on it: a retail sale takes the settings'
+    // current taxes, a wholesale one clears what wholesale clears.
+    if (deal.DealTypeID() != 0)
+        saleTypeClicked(retail);
+}
+
 void qevFrmBOSSaleInfo::showStored()
 {
+    // A stored sale shows, and reprints, the taxes it was charged.
+    qevClsDeal& deal = *m_deal;
+    deal.setSalestaxid(m_chargedTaxes.salesTaxId);
+    deal.setSalesTaxRate(m_chargedTaxes.salesTaxRate);
+    deal.setInventoryTaxID(m_chargedTaxes.inventoryTaxId);
+    deal.setInvTaxRate(m_chargedTaxes.inventoryTaxRate);
+    deal_NumberChange();
     m_optReadOnly = true;
     m_chkReadOnly->setChecked(true);
     styleReadOnly();
@@ -387,8 +364,11 @@ void qevFrmBOSSaleInfo::readOnlyClicked()
                 m_chkReadOnly->setChecked(true);
             } else {
                 m_optReadOnly = false;
-                m_committed = false;
-                m_cmdExit->setText(QStringLiteral("Cancel"));
+                // Sold anew, the sale takes today's taxes, as choosing its
+                // type would have given it when it was shown.
+                if (m_optRetail->isChecked())
+                    takeCurrentTaxes();
+                deal_NumberChange();
             }
         }
     }
@@ -432,13 +412,9 @@ void qevFrmBOSSaleInfo::lockFields(bool locked)
         widget->setEnabled(!locked);
     // The pick lists are locked rather than disabled: they still show their
     // choice in plain colours and take the focus.
-    for (QComboBox* list : {m_cboSalesperson, m_cboTradeInBody, m_cboTradeInMake,
-                            m_cboTradeInModel, m_cboTradeInTitle})
+    for (QComboBox* list : {m_cboSalesperson, m_cboTradeInBody, m_cboTradeInMake, m_cboTradeInModel,
+                            m_cboTradeInTitle})
         lockCombo(list, locked);
-    if (!locked && m_optWholesale->isChecked())
-        for (fuvCtlNumberBox* box :
-             {m_numRecordingFee, m_numTitleFee, m_numLicenseFee, m_numOptionalEquipandAccessories})
-            box->setEnabled(false);
     if (m_auction->companyid == -1)
         for (QPushButton* button :
              {m_cmdAddTradeIn, m_cmdEditTradeIn, m_cmdMoveDown, m_cmdMoveUp, m_cmdRemoveTradeIn})
@@ -447,17 +423,7 @@ void qevFrmBOSSaleInfo::lockFields(bool locked)
 
 void qevFrmBOSSaleInfo::lockCombo(QComboBox* combo, bool locked)
 {
-    combo->setProperty(qevFrmBOSSaleInfoLocks::lockedProperty, locked);
-    if (QLineEdit* text = combo->lineEdit())
-        text->setReadOnly(locked);
-    if (!locked)
-        return;
-    combo->hidePopup();
-    // Installed last, the window sees the list's keys and clicks before the
-    // list's own type-ahead does.
-    combo->installEventFilter(this);
-    if (QLineEdit* text = combo->lineEdit())
-        text->installEventFilter(this);
+    LockedPickList::setLocked(combo, locked);
 }
 
 void qevFrmBOSSaleInfo::enableTradeInButtons(bool enabled)
@@ -587,15 +553,23 @@ void qevFrmBOSSaleInfo::watchFocus()
              {tab->mskBuyerSSN, tab->mskBuyerDL, tab->mskFax, tab->mskHomePhone, tab->mskOtherPhone,
               tab->mskPhone, tab->mskWorkPhone, tab->mskBuyerZip})
             masked->installEventFilter(this);
+    for (fuvCtlCheckList* list : {m_lstTradeInColors, m_lstTradeInFeatures})
+        list->box()->installEventFilter(this);
 }
 
 bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (qevFrmBOSSaleInfoLocks::lockedList(watched) &&
-        qevFrmBOSSaleInfoLocks::changesChoice(watched, event))
-        return true;
     if (event->type() != QEvent::FocusIn)
         return QDialog::eventFilter(watched, event);
+    // Entering a trade-in check list opens its drop-down (not the focus
+    // coming back from its own list).
+    for (fuvCtlCheckList* list : {m_lstTradeInColors, m_lstTradeInFeatures}) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == list->box() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason))
+            list->setShowList(true);
+    }
     if (watched == m_numPrice->textBox() || watched == m_cmdPrintPreview)
         m_tabVehicalInformation->setCurrentIndex(1);
     else if (watched == m_numTradeInYear->textBox())
@@ -603,7 +577,7 @@ bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
     // A trade-in or salesperson pick list opens as it is entered, once the focus has settled
     // (its own list giving the focus back is no entry).
     if (auto* list = qobject_cast<QComboBox*>(watched);
-        list && !qevFrmBOSSaleInfoLocks::lockedList(list) &&
+        list && !LockedPickList::isLocked(list) &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         QMetaObject::invokeMethod(
             list, [list] { fuvModControls::dropDownCombo(list); }, Qt::QueuedConnection);

@@ -24,7 +24,8 @@ class QTabWidget;
 class QTableWidget;
 class CashSalePrintouts;
 class SalePaymentTaker;
-class VehicleDeposits;
+class fuvCtlCheckList;
+class qevClsPaymentGroupList;
 class fuvCtlNumberBox;
 class qevClsCar;
 class qevClsCompany;
@@ -80,7 +81,7 @@ public:
     void setDeal(std::shared_ptr<qevClsDeal> deal);
     void setRates(const CashSaleRates& rates) { m_rates = rates; }
     // The deposits held on the car, listed on the "Deposit History" tab.
-    void setDeposits(const VehicleDeposits& deposits);
+    void setDeposits(const qevClsPaymentGroupList& deposits);
     // A stored sale: read-only, removable.
     void showStored();
     // Whether the car itself carries inventory tax; the box is never shown.
@@ -145,6 +146,10 @@ private:
     int currentTradeInRow() const;
     void showNetCredit();
     void saleTypeClicked(bool retail);
+    // The sale type the deal carries, chosen as a click would choose it.
+    void showSaleType();
+    // The settings' sales and inventory tax into the deal.
+    void takeCurrentTaxes();
     void paymentShown(bool shown);
     void paymentChanged();
     void dueDateChanged();
@@ -176,7 +181,13 @@ private:
     bool m_optReadOnly = false;
     bool m_tiReadOnly = false;
     bool m_loadingCustomer = false;
-    bool m_committed = false;
+    // The taxes the deal carried when the window was filled.
+    struct ChargedTaxes {
+        qint32 salesTaxId = 0;
+        double salesTaxRate = 0;
+        qint32 inventoryTaxId = 0;
+        double inventoryTaxRate = 0;
+    } m_chargedTaxes;
     std::array<std::unique_ptr<CustomerTab>, 2> m_tabs;
 
     QTabWidget* m_tabVehicalInformation = nullptr;
@@ -241,8 +252,11 @@ private:
     QLineEdit* m_mskTradeInVin = nullptr;
     QLineEdit* m_mskTradeInPlates = nullptr;
     fuvCtlNumberBox* m_numTradeInMileage = nullptr;
-    QListWidget* m_lstTradeInColors = nullptr;
-    QListWidget* m_lstTradeInFeatures = nullptr;
+    fuvCtlCheckList* m_lstTradeInColors = nullptr;
+    fuvCtlCheckList* m_lstTradeInFeatures = nullptr;
+    // Never shown: the ids behind the two check lists, position by position.
+    QListWidget* m_lstColorIDs = nullptr;
+    QListWidget* m_lstFeaturesiD = nullptr;
     QComboBox* m_cboTradeInTitle = nullptr;
     QLineEdit* m_txtTradeInTitleRemarks = nullptr;
     QDateEdit* m_dtpTradeInRegistration = nullptr;

@@ -207,8 +207,8 @@ void qevFrmBOSSaleInfo::connectAmounts()
         deal.itemized().setAmount(qevClsItemizedCharges::TitleFeeCode, value);
     });
     connect(m_numPayment, &fuvCtlNumberBox::Change, this, &qevFrmBOSSaleInfo::paymentChanged);
-    connect(m_optRetail, &QRadioButton::clicked, this, [this] { saleTypeClicked(true); });
-    connect(m_optWholesale, &QRadioButton::clicked, this, [this] { saleTypeClicked(false); });
+    SelectionClick::onChosen(m_optRetail, this, [this] { saleTypeClicked(true); });
+    SelectionClick::onChosen(m_optWholesale, this, [this] { saleTypeClicked(false); });
     connect(m_optAddPayment, &QCheckBox::clicked, this, [this](bool checked) {
         paymentShown(checked);
         m_numPayment->setValue(0);
@@ -294,25 +294,37 @@ void qevFrmBOSSaleInfo::paymentShown(bool shown)
         widget->setVisible(shown);
 }
 
+void qevFrmBOSSaleInfo::takeCurrentTaxes()
+{
+    m_deal->setSalestaxid(m_rates.salesTaxId);
+    m_deal->setSalesTaxRate(m_rates.salesTaxRate);
+    m_deal->setInventoryTaxID(m_rates.inventoryTaxId);
+    m_deal->setInvTaxRate(m_rates.inventoryTaxRate);
+}
+
 void qevFrmBOSSaleInfo::saleTypeClicked(bool retail)
 {
-    modMainForm::beginBusy(this);
-    if (retail) {
-        m_deal->setDealTypeID(1);
-        m_deal->setSalestaxid(m_rates.salesTaxId);
-        m_deal->setSalesTaxRate(m_rates.salesTaxRate);
-        m_deal->setInventoryTaxID(m_rates.inventoryTaxId);
-        m_deal->setInvTaxRate(m_rates.inventoryTaxRate);
-        m_deal->setDealType(QStringLiteral("Retail"));
-    } else {
+    // Filling the window chooses the type too; its own busy state then
+    // holds until it has filled every box.
+    const bool wasBusy = modMainForm::isBusy(this);
+    if (!retail) {
         m_optAddPayment->setChecked(false);
         paymentShown(false);
         m_numPayment->setValue(0);
         m_optAddPayment->hide();
+    }
+    if (!wasBusy)
+        modMainForm::beginBusy(this);
+    if (retail) {
+        m_deal->setDealTypeID(1);
+        takeCurrentTaxes();
+        m_deal->setDealType(QStringLiteral("Retail"));
+    } else {
         m_deal->setDealTypeID(2);
         m_deal->setDealType(QStringLiteral("Wholesale"));
     }
-    modMainForm::endBusy(this);
+    if (!wasBusy)
+        modMainForm::endBusy(this);
     for (fuvCtlNumberBox* box :
          {m_numRecordingFee, m_numTitleFee, m_numLicenseFee, m_numOptionalEquipandAccessories})
         box->setEnabled(retail);

@@ -139,7 +139,6 @@ bool qevFrmBOSSaleInfo::commitDeal()
         MessageBox::error(errors.Display());
         return false;
     }
-    m_committed = true;
     m_cmdExit->setText(QStringLiteral("Exit"));
     m_cmdExit->setDefault(true);
     m_cmdExit->setFocus();

@@ -1,7 +1,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/EditablePickList.h"
-#include "controls/NoDateBlank.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -151,7 +150,6 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     t.mskBuyerZip = masked(page, "mskBuyerZip", QStringLiteral("99999;_"));
     t.calDateOfBirth = named(new QDateEdit(QDate(1900, 1, 1), page), "calDateOfBirth");
     t.calDateOfBirth->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    NoDateBlank::install(t.calDateOfBirth);
     // A licence number has letters as well as digits: no mask, the length
     // the customer record keeps.
     t.mskBuyerDL = named(new QLineEdit(page), "mskBuyerDL");

@@ -5,6 +5,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/EditablePickList.h"
 #include "controls/SelectionClick.h"
+#include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsDeal.h"
@@ -38,7 +39,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,17 +64,13 @@ QString plain(double amount)
     return ValueText::fromDouble(amount);
 }
 
+// A masked box of optional letters or digits shown in upper case, each
+// place not typed yet shown as "_".
 QLineEdit* upperBox(QWidget* parent, const char* name, int length)
 {
     auto* box = named(new QLineEdit(parent), name);
-    box->setMaxLength(length);
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,%1}").arg(length)), box));
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-        const int cursor = box->cursorPosition();
-        box->setText(text.toUpper());
-        box->setCursorPosition(cursor);
-    });
+    box->setInputMask(QStringLiteral(">") + QString(length, QLatin1Char('n')) +
+                      QStringLiteral(";_"));
     return box;
 }
 
@@ -94,11 +90,19 @@ qint64 idOf(const QComboBox* combo)
     return index < 0 || combo->currentText().isEmpty() ? -1 : combo->itemData(index).toLongLong();
 }
 
-void tickMatching(QListWidget* list, const QStringList& names)
+void tickMatching(fuvCtlCheckList* list, const QStringList& names)
 {
-    for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setCheckState(names.contains(list->item(row)->text()) ? Qt::Checked
-                                                                               : Qt::Unchecked);
+    for (int row = 0; row < list->ListCount(); ++row)
+        list->setSelected(row, names.contains(list->list(row)));
+}
+
+// The ticked entries with the ids at their positions.
+template <typename List>
+void addTicked(List& added, const fuvCtlCheckList* names, const QListWidget* ids)
+{
+    for (int row = 0; row < names->ListCount() && row < ids->count(); ++row)
+        if (names->Selected(row))
+            added.Add(names->list(row), ids->item(row)->text().toLongLong());
 }
 
 // Runs a rule each time the box is left for another control of the window
@@ -154,10 +158,12 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     m_numTradeInMileage->setFixedHeight(24);
     m_numTradeInMileage->setDataFormat(QStringLiteral("#,##0"));
     m_numTradeInMileage->setMax(9999999);
-    m_lstTradeInColors = named(new QListWidget(frame), "lstTradeInColors");
-    m_lstTradeInFeatures = named(new QListWidget(frame), "lstTradeInFeatures");
-    for (QListWidget* list : {m_lstTradeInColors, m_lstTradeInFeatures})
-        list->setMaximumHeight(70);
+    m_lstTradeInColors = named(new fuvCtlCheckList(frame), "lstTradeInColors");
+    m_lstTradeInFeatures = named(new fuvCtlCheckList(frame), "lstTradeInFeatures");
+    m_lstColorIDs = named(new QListWidget(frame), "lstColorIDs");
+    m_lstFeaturesiD = named(new QListWidget(frame), "lstFeaturesiD");
+    for (QListWidget* ids : {m_lstColorIDs, m_lstFeaturesiD})
+        ids->hide();
     m_txtTradeInTitleRemarks = named(new QLineEdit(frame), "txtTradeInTitleRemarks");
     m_dtpTradeInRegistration = monthPicker(frame, "dtpTradeInRegistration");
     m_dtpTradeInInspection = monthPicker(frame, "dtpTradeInInspection");
@@ -270,11 +276,14 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     });
     // Leaving a pick list completes what was typed; the make only to an
     // entry it names in full, and a changed make refills the models.
+    // The text is matched as a pattern, case ignored.
+    using PickListCompletion::Start;
     for (QComboBox* combo : {m_cboTradeInModel, m_cboTradeInBody, m_cboTradeInTitle})
         connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
-                [combo] { PickListCompletion::complete(combo, false); });
-    connect(m_cboTradeInMake->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { PickListCompletion::complete(m_cboTradeInMake, true); });
+                [combo] { PickListCompletion::complete(combo, false, Start::Wildcards); });
+    connect(m_cboTradeInMake->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        PickListCompletion::complete(m_cboTradeInMake, true, Start::Wildcards);
+    });
     // Entering the VIN or the plates selects their whole text.
     m_mskTradeInVin->installEventFilter(this);
     m_mskTradeInPlates->installEventFilter(this);
@@ -295,6 +304,9 @@ void qevFrmBOSSaleInfo::writeTradeInRow(int row)
     if (!tradeIn)
         return;
     const qevClsCar& car = tradeIn->theTradeIn();
+    // A trade-in read from the database holds its colours without their
+    // text yet.
+    car.color().loadColors();
     const QStringList cells{QString::number(car.Year()),
                             car.Make(),
                             car.Model(),
@@ -349,17 +361,9 @@ void qevFrmBOSSaleInfo::addTradeIn()
     car->setVin(m_mskTradeInVin->text());
     car->setLicensePlateNumber(m_mskTradeInPlates->text());
     car->setMileage(std::llround(m_numTradeInMileage->value()));
-    for (int row = 0; row < m_lstTradeInColors->count(); ++row) {
-        const QListWidgetItem* item = m_lstTradeInColors->item(row);
-        if (item->checkState() == Qt::Checked)
-            car->color().Add(item->text(), item->data(Qt::UserRole).toLongLong());
-    }
+    addTicked(car->color(), m_lstTradeInColors, m_lstColorIDs);
     car->color().loadColors();
-    for (int row = 0; row < m_lstTradeInFeatures->count(); ++row) {
-        const QListWidgetItem* item = m_lstTradeInFeatures->item(row);
-        if (item->checkState() == Qt::Checked)
-            car->Features().Add(item->text(), item->data(Qt::UserRole).toLongLong());
-    }
+    addTicked(car->Features(), m_lstTradeInFeatures, m_lstFeaturesiD);
     car->setPlateExirationDate(m_dtpTradeInRegistration->date());
     car->setInspectionExpirationDate(m_dtpTradeInInspection->date());
     car->setStockId(m_txtTradeInStockId->text());
@@ -411,7 +415,7 @@ void qevFrmBOSSaleInfo::editTradeIn()
     m_txtTradeInTitleRemarks->setText(car.Title().Remarks());
     const auto complete = [](QComboBox* combo, const QString& text) {
         combo->setEditText(text);
-        PickListCompletion::complete(combo, false);
+        PickListCompletion::complete(combo, false, PickListCompletion::Start::Wildcards);
     };
     complete(m_cboTradeInBody, car.body());
     complete(m_cboTradeInMake, car.Make());

@@ -8,6 +8,7 @@
 #include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
+#include "controls/fuvModNumberText.h"
 #include "deal/qevClsMiscRecords.h"
 #include "inventory/ui/WidgetNames.h"
 #include "platform/MessageBox.h"
@@ -81,7 +82,6 @@ void qevFrmSchedule::build()
     m_numNumberofDaysApart = named(new fuvCtlNumberBox(this), "numNumberofDaysApart");
     m_numNumberofDaysApart->setFixedHeight(24);
     m_numNumberofDaysApart->setMin(0);
-    m_numNumberofDaysApart->setMax(366);
     m_optNumberOfPayments =
         named(new QRadioButton(QStringLiteral("Number of Payments"), this), "optNumberOfPayments");
     m_optMaxPayemntAmount = named(new QRadioButton(QStringLiteral("Maximum Payment Amount"), this),
@@ -107,6 +107,9 @@ void qevFrmSchedule::build()
     m_txtTotal = named(new QLineEdit(this), "txtTotal");
     m_txtTotal->setReadOnly(true);
     m_cmbDate = named(new QComboBox(this), "cmbDate");
+    // The box shows the instalment's own date, which its list of free days
+    // between the neighbours leaves out.
+    EditablePickList::makeEditable(m_cmbDate);
     m_txtAmount = named(new QLineEdit(this), "txtAmount");
     m_cmdEditPayment =
         named(new QPushButton(QStringLiteral("Edit Payment"), this), "cmdEditPayment");
@@ -241,7 +244,9 @@ void qevFrmSchedule::calculate()
     showRows();
     if (!m_rows.isEmpty())
         m_lstScheduleDate->setCurrentRow(0);
-    updateTotal();
+    // The total starts again from the charge; edits then move it by what
+    // they take out and put back.
+    setTotal(fuvModNumberText::leadingNumber(m_txtTotalPayment->text()));
 }
 
 void qevFrmSchedule::showRows()
@@ -261,18 +266,25 @@ void qevFrmSchedule::showRows()
 
 void qevFrmSchedule::enableScroll()
 {
-    const bool many = m_lstScheduleDate->count() > qevFrmScheduleParts::rowsShown;
-    m_cmdUp->setEnabled(many);
-    m_cmdDown->setEnabled(many);
+    if (m_lstScheduleDate->count() <= qevFrmScheduleParts::rowsShown)
+        return;
+    m_cmdUp->setEnabled(true);
+    m_cmdDown->setEnabled(true);
+}
+
+void qevFrmSchedule::setTotal(double total)
+{
+    m_txtTotal->setText(ValueText::fromDouble(total));
+    updateTotal();
 }
 
 void qevFrmSchedule::updateTotal()
 {
-    m_total = MiscChargeSchedule::totalOf(m_rows);
-    m_txtTotal->setText(
-        m_rows.isEmpty() && m_editing < 0 ? QString() : MiscChargeSchedule::amountText(m_total));
-    const bool matches = m_editing < 0 && !m_rows.isEmpty() &&
-                         MiscChargeSchedule::addsUpTo(m_rows, std::abs(m_charge.amount));
+    // The total as its box shows it against the charge as its box shows it,
+    // whatever is out for editing.
+    const bool matches = !m_txtTotal->text().isEmpty() &&
+                         fuvModNumberText::leadingNumber(m_txtTotal->text()) ==
+                             fuvModNumberText::leadingNumber(m_txtTotalPayment->text());
     QFont font = m_txtTotal->font();
     font.setBold(matches);
     m_txtTotal->setFont(font);
@@ -289,14 +301,19 @@ void qevFrmSchedule::editRow(int row)
     if (dates.isEmpty()) {
         MessageBox::error(
             QStringLiteral("This payment cannot be edited with the current configuration."));
+        for (QWidget* control :
+             {static_cast<QWidget*>(m_lstScheduleDate), static_cast<QWidget*>(m_lstScheduleAmt),
+              static_cast<QWidget*>(m_cmdUp), static_cast<QWidget*>(m_cmdDown)})
+            control->setEnabled(true);
         return;
     }
     m_cmbDate->clear();
     for (const QDate& day : dates)
         m_cmbDate->addItem(ValueText::fromDate(day));
     m_cmbDate->setCurrentIndex(0);
-    m_cmbDate->setCurrentText(ValueText::fromDate(m_rows.at(row).due));
+    m_cmbDate->setEditText(ValueText::fromDate(m_rows.at(row).due));
     m_txtAmount->setText(MiscChargeSchedule::amountText(m_rows.at(row)));
+    const double out = m_rows.at(row).amount;
     m_editing = row;
     m_rows.removeAt(row);
     m_lstScheduleDate->takeItem(row);
@@ -310,8 +327,7 @@ void qevFrmSchedule::editRow(int row)
     m_cmbDate->setEnabled(true);
     for (QWidget* box : {static_cast<QWidget*>(m_txtAmount), static_cast<QWidget*>(m_cmbDate)})
         box->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
-    updateTotal();
-    m_txtTotal->setText(MiscChargeSchedule::amountText(m_total));
+    setTotal(fuvModNumberText::leadingNumber(m_txtTotal->text()) - out);
     m_txtAmount->setFocus();
     m_txtAmount->selectAll();
 }
@@ -346,7 +362,7 @@ void qevFrmSchedule::putEditedBack()
         box->setStyleSheet(QString());
     m_cmbDate->clear();
     m_txtAmount->clear();
-    updateTotal();
+    setTotal(fuvModNumberText::leadingNumber(m_txtTotal->text()) + amount);
 }
 
 void qevFrmSchedule::setSchedule()

@@ -62,6 +62,8 @@ private:
     void build();
     void chooseByCount(bool byCount);
     void showRows();
+    // Writes the total in its box and sets Set Schedule by it.
+    void setTotal(double total);
     void updateTotal();
     void enableScroll();
 
@@ -69,7 +71,6 @@ private:
     Charge m_charge;
     QList<MiscChargeSchedule::Instalment> m_rows;
     int m_editing = -1;
-    double m_total = 0;
     std::unique_ptr<qevClsMiscRecords> m_miscAccount;
 
     QLineEdit* m_txtPaymentFor = nullptr;

@@ -5,6 +5,7 @@
 #include "forms/ui/QXVfrmBGInput.h"
 #include "inventory/qevClsCar.h"
 #include "platform/MessageBox.h"
+#include "forms/ui/FormDealerLoad.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,7 +92,7 @@ void QXVfrmBuyersGuidePrint::drawFields(ScannedFormPainter& painter, int pageSid
     if (!m_dealer)
         m_dealer = std::make_unique<qevClsDealer>();
     if (m_location)
-        m_dealer->fromID(m_location());
+        FormDealerLoad::reload(*m_dealer, m_location());
     if (pageSide == 0)
         DrawFront(painter, 1);
     else

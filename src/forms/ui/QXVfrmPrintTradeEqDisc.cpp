@@ -3,6 +3,7 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
 #include "forms/TradeEquityForm.h"
+#include "forms/ui/FormDealerLoad.h"
 
 #include <QPushButton>
 
@@ -38,7 +39,7 @@ void QXVfrmPrintTradeEqDisc::setTradeDeal(std::shared_ptr<const qevClsDeal> deal
 
 void QXVfrmPrintTradeEqDisc::loadDealer()
 {
-    m_dealer->fromID(m_deal->location());
+    FormDealerLoad::reload(*m_dealer, m_deal->location());
 }
 
 void QXVfrmPrintTradeEqDisc::drawFields(ScannedFormPainter& painter, int pageSide)

@@ -2,6 +2,7 @@
 
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
+#include "forms/ui/FormDealerLoad.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -102,7 +103,7 @@ void QXVfrmRepoAffidavit::drawFields(ScannedFormPainter& painter, int pageSide)
 void QXVfrmRepoAffidavit::DrawRepoAffidavit(ScannedFormPainter& painter, int)
 {
     if (m_location)
-        m_dealer->fromID(m_location());
+        FormDealerLoad::reload(*m_dealer, m_location());
     RepoAffidavitForm::draw(painter, *m_deal, *m_dealer, entries());
 }
 

@@ -1,6 +1,7 @@
 #include "forms/ui/ScannedFormWindow.h"
 
 #include "forms/ScannedFormImage.h"
+#include "forms/ui/ScannedFormScroller.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
@@ -43,6 +44,10 @@ ScannedFormWindow::ScannedFormWindow(QString documentName, double startZoom, QWi
     m_picture->move(px(240), px(240));
     m_picture->setCursor(Qt::SizeAllCursor);
     m_picture->installEventFilter(this);
+    // The bars and the wheel move the picture as a drag does, so the next
+    // drag goes on from where they left it.
+    m_scroller = new ScannedFormScroller(m_frame, m_picture, m_picture->pos(),
+                                         [this](const QPoint& place) { m_place = place; });
     m_cmbZoomin = new QPushButton(QStringLiteral("+"), this);
     m_cmbZoomin->setObjectName(QStringLiteral("cmbZoomin"));
     m_cmbZoomout = new QPushButton(QStringLiteral("-"), this);

@@ -11,13 +11,15 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class ScannedFormBlank;
+class ScannedFormScroller;
 
 // The window a scanned form is shown and printed from: the page (form image
 // and data) in a preview picture that zooms in steps of 0.1 and is dragged
-// with the mouse inside a frame that follows the window's size, and a Print
-// button that prints the same drawing through the print dialog, scaled to
-// the printer page. The forms differ in what they write and in their extra
-// controls.
+// with the mouse (or scrolled with the frame's bars and the mouse wheel when
+// it is larger than the frame) inside a frame that follows the window's
+// size, and a Print button that prints the same drawing through the print
+// dialog, scaled to the printer page. The forms differ in what they write
+// and in their extra controls.
 class ScannedFormWindow : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +46,7 @@ public:
 
     QLabel* picture() const { return m_picture; }
     QWidget* frame() const { return m_frame; }
+    ScannedFormScroller* scroller() const { return m_scroller; }
     QPushButton* zoomInButton() const { return m_cmbZoomin; }
     QPushButton* zoomOutButton() const { return m_cmbZoomout; }
     QPushButton* printButton() const { return m_cmbPrint; }
@@ -100,4 +103,5 @@ private:
     QProgressBar* m_progress = nullptr;
     QTimer* m_timer = nullptr;
     bool m_activationDue = false;
+    ScannedFormScroller* m_scroller = nullptr;
 };

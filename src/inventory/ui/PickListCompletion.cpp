@@ -10,9 +10,10 @@
 
 namespace PickListCompletion {
 
-int complete(QComboBox* combo, bool exactOnly, Start start)
+int complete(QComboBox* combo, bool exactOnly, Start start, Blanks blanks)
 {
-    const QString text = combo->currentText().trimmed();
+    const QString text =
+        blanks == Blanks::Trimmed ? combo->currentText().trimmed() : combo->currentText();
     int found = -1;
     if (!text.isEmpty()) {
         // Matched as a search matches, the text itself is a pattern too.

@@ -16,7 +16,11 @@ enum class Start { Plain, Wildcards };
 // text is cleared. Otherwise the first entry that begins with the text is
 // taken as well. An empty text, or one that matches nothing, leaves no entry
 // selected and the box empty. Returns the selected position or -1.
-int complete(QComboBox* combo, bool exactOnly, Start start = Start::Plain);
+// Blanks: Trimmed matches the text without leading and trailing blanks,
+// AsTyped matches it as it stands.
+enum class Blanks { Trimmed, AsTyped };
+int complete(QComboBox* combo, bool exactOnly, Start start = Start::Plain,
+             Blanks blanks = Blanks::Trimmed);
 
 // Puts an empty entry at the top and selects it.
 void addEmptyTop(QComboBox* combo);

@@ -507,8 +507,13 @@ bool qevFrmQueriesFindVehicle::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if ((watched == m_mskVin || watched == m_mskPlates) && event->type() == QEvent::FocusIn)
-        fuvModControls::selectAllText(static_cast<QWidget*>(watched));
+    // Selected once the box's own focus handling has placed its cursor (a
+    // masked box moves it to its first blank), or typing would not
+    // replace the text.
+    if ((watched == m_mskVin || watched == m_mskPlates) && event->type() == QEvent::FocusIn) {
+        auto* box = static_cast<QWidget*>(watched);
+        QTimer::singleShot(0, box, [box] { fuvModControls::selectAllText(box); });
+    }
     if (watched == m_numYear || watched == m_numYear->textBox()) {
         // Entering the box starts the year over; the box forwards the focus
         // to its text, so only the first of the two entries counts.

@@ -1,3 +1,4 @@
+#include "controls/LockedPickList.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/EditWindowFields.h"
@@ -117,7 +118,8 @@ void qevFormEdit::applyFields(const EditWindowFields& f)
     select(m_ui.cboTitleTransaction, f.cboTitleTransaction);
     set(m_ui.txtRemarks, f.txtRemarks);
     set(m_ui.dtpTitleDate, f.dtpTitleDate);
-    m_ui.cboSalesPerson->setEnabled(!f.salesPersonLocked);
+    // Locked, not disabled: the box shows its choice and takes the focus.
+    LockedPickList::setLocked(m_ui.cboSalesPerson, f.salesPersonLocked);
     m_ui.fmeNoBuyer->setVisible(f.noBuyerVisible);
     applyCustomerFields(f);
     m_ui.fmeVehicle->show();

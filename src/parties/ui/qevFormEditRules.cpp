@@ -160,8 +160,8 @@ bool qevFormEdit::eventFilter(QObject* watched, QEvent* event)
 
 void qevFormEdit::makeChosen()
 {
-    if (m_ui.cboMake->currentIndex() < 0)
-        return;
+    // A cleared choice refills too: from the text shown, which names no
+    // make, so no model of the make before is left listed.
     qevClsCar make;
     make.setMake(m_ui.cboMake->currentText());
     m_ui.cboModel->clear();

@@ -374,11 +374,9 @@ std::shared_ptr<qevClsPerson> qevFrmEnterCustomerInfo::enteredPerson() const
     entered->setFirstName(m_txtBuyerFirstName->text());
     entered->setLastName(m_txtBuyerLastName->text());
     entered->setSSN(m_mskBuyerSSN->displayText());
-    // A second street line belongs to the address, joined as the company
-    // window joins its two lines.
-    entered->address()->setStreet(
-        QString(m_txtBuyer1Street1->text() + QLatin1Char(' ') + m_txtBuyerStreet2->text())
-            .trimmed());
+    // Only the first street line is the customer's address; the second is
+    // never read.
+    entered->address()->setStreet(m_txtBuyer1Street1->text());
     entered->address()->setCity(m_txtBuyerCity->text());
     entered->address()->setState(m_cboBuyerState->currentText());
     entered->address()->setZip(m_mskBuyerZip->displayText());

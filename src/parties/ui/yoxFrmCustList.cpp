@@ -8,6 +8,7 @@
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetSortableGrid.h"
 #include "printing/ui/fuvModPrintGrid.h"
@@ -254,7 +255,12 @@ void yoxFrmCustList::showDetails(int row)
         return;
     m_mfgCustList->setCurrentCell(row, yoxFrmCustListColumns::idColumn);
     qevClsPerson person;
-    person.fromID(m_mfgCustList->item(row, yoxFrmCustListColumns::idColumn)->text().toInt());
+    try {
+        person.fromID(m_mfgCustList->item(row, yoxFrmCustListColumns::idColumn)->text().toInt());
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+        return;
+    }
     const qevClsAddress& address = *person.address();
     const QString crlf = QStringLiteral("\r\n");
     const QDate born = person.BirthDate().isValid() ? person.BirthDate() : EmptyDates::noDate();

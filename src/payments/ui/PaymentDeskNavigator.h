@@ -56,8 +56,10 @@ public:
     virtual std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget* parent, qint32 user,
                                                               bool heldOnNoCar) = 0;
     // The customer chooser; false when no customer was chosen (for a
-    // deposit: or the one entered did not pass its checks).
-    virtual bool chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer) = 0;
+    // deposit: or the one entered did not pass its checks). A customer
+    // added or corrected there is stored on behalf of the user.
+    virtual bool chooseCustomer(QWidget* parent, qint32 user, bool forDeposit,
+                                qevClsPerson& payer) = 0;
     // Asks how the change is handed back: cashChange becomes true for cash
     // and false for a check when the cashier answers, and keeps what it held
     // when the question is closed without an answer.

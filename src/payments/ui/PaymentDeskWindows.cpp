@@ -311,7 +311,9 @@ PaymentDeskWindows::pickDeal(QWidget* parent, qint32 user, qint32 findAction, qi
     find.setAction(findAction);
     find.numUser = user;
     find.chooseLocal();
-    find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - ") + purpose);
+    // Without a purpose the finder keeps its own caption.
+    if (!purpose.isEmpty())
+        find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - ") + purpose);
     preset(find);
     find.exec();
     return kept.kept;
@@ -340,8 +342,7 @@ qint32 PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
 qint32 PaymentDeskWindows::findPaymentCar(QWidget* parent, qint32 user)
 {
     // The chosen deal comes back as the Receive Payment window's own.
-    const auto deal = pickDeal(parent, user, 1, 5, QStringLiteral("Receive Payment"),
-                               [](qevFrmQueriesFindVehicle&) {});
+    const auto deal = pickDeal(parent, user, 1, 5, QString(), [](qevFrmQueriesFindVehicle&) {});
     return deal ? deal->stocknum() : -1;
 }
 
@@ -355,7 +356,7 @@ qint32 PaymentDeskWindows::findSoldDeal(QWidget* parent, qint32 user)
 
 qint32 PaymentDeskWindows::findDepositCar(QWidget* parent, qint32 user)
 {
-    const auto deal = pickDeal(parent, user, 1, 5, QStringLiteral("Receive Payment"),
+    const auto deal = pickDeal(parent, user, 1, 5, QString(),
                                [](qevFrmQueriesFindVehicle& find) {
                                    find.allowCurrLocationOnly();
                                    find.allowUnSoldVehiclesOnly(false);
@@ -418,10 +419,11 @@ std::shared_ptr<qevClsPaymentGroup> PaymentDeskWindows::chooseDeposit(QWidget* p
     return kept.deposit;
 }
 
-bool PaymentDeskWindows::chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer)
+bool PaymentDeskWindows::chooseCustomer(QWidget* parent, qint32 user, bool forDeposit,
+                                        qevClsPerson& payer)
 {
     PaymentDeskWindowsParts::KeptPerson kept;
-    qevFrmEnterCustomerInfo chooser(m_client, -1, parent);
+    qevFrmEnterCustomerInfo chooser(m_client, user, parent);
     chooser.setPassTo(0);
     chooser.setReceiver(&kept);
     chooser.setAction(1);

@@ -38,7 +38,8 @@ public:
     std::shared_ptr<qevClsDeal> findStockCar(QWidget* parent, qint32 user) override;
     std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget* parent, qint32 user,
                                                       bool heldOnNoCar) override;
-    bool chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer) override;
+    bool chooseCustomer(QWidget* parent, qint32 user, bool forDeposit,
+                        qevClsPerson& payer) override;
     void changeInCash(QWidget* parent, double change, bool& cashChange) override;
     bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
                             const qevClsMiscRecord& charge, qevClsMiscRecords& rows) override;

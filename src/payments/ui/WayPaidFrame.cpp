@@ -228,7 +228,7 @@ void WayPaidFrame::add()
     }
     const qint32 way = m_cboWayPaid->currentData().toInt();
     const double amount = m_numAmount->value();
-    m_paymentList->addTendered(way, amount);
+    const auto line = m_paymentList->addTenderedLine(way, amount);
     refillList();
     for (const auto& payment : m_paymentList->NewEnum())
         payment->totalPayment = payment->total();
@@ -246,10 +246,10 @@ void WayPaidFrame::add()
         }
         m_payoff.show(true);
         if (amount == m_payoff.payoff()) {
-            const auto payment = m_paymentList->item(m_paymentList->Count());
-            // The line takes the payoff with special credit; the payment's
-            // stored total stays the amount entered.
-            if (const auto line = payment ? payment->list->first() : nullptr)
+            // The line just added takes the payoff with special credit (an
+            // earlier special-credit line of the same payment keeps its
+            // amount); the payment's stored total stays the amount entered.
+            if (line)
                 line->amount = m_payoff.payoffWithSpecialCredit();
             refillList();
             m_numAmount->setValue(m_payoff.payoffWithSpecialCredit());

@@ -404,7 +404,8 @@ void qevFrmAddMiscPayment::scheduleCharge()
         return;
     const qevClsMiscRecord* charge = selectedCharge();
     qevClsErrorMsgs errors;
-    MiscChargeDeskRules::checkSchedule(m_accountChosen, m_miscAccount->Count() > 0, charge, errors);
+    MiscChargeDeskRules::checkSchedule(m_accountChosen, !m_fmeNoCurrentMiscCharges->isHidden(),
+                                       charge, errors);
     if (errors.Count() > 0) {
         MessageBox::error(errors.Display());
         return;

@@ -298,11 +298,35 @@ void qevFrmMakePayment::setSale(const QString& customer, const QString& car,
     m_cmdMakePayment->setEnabled(true);
 }
 
+bool qevFrmMakePayment::loadCar(qint32 stock)
+{
+    try {
+        m_deal->car().fromStock(stock);
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+        return false;
+    }
+    return true;
+}
+
+bool qevFrmMakePayment::loadDeal(qint32 stock)
+{
+    try {
+        qevClsErrorMsgs loadErrors;
+        m_deal->fromStock(stock, loadErrors, false);
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+        return false;
+    }
+    return true;
+}
+
 bool qevFrmMakePayment::confirmDeal()
 {
     using namespace qevFrmMakePaymentParts;
     const bool spanish = LanguageSwitch::isSpanish();
-    m_deal->car().fromStock(m_deal->stocknum());
+    if (!loadCar(m_deal->stocknum()))
+        return false;
     return askYesNo(qevModMessages::confirmMessage(
                         spanish ? QStringLiteral("elegir el") : QStringLiteral("chose"),
                         spanish ? QStringLiteral("vehículo") : QStringLiteral("vehicle"),
@@ -448,7 +472,7 @@ bool qevFrmMakePayment::prepareOther()
     setPassTo(0);
     m_frames->setInfo(QString());
     m_payer = std::make_shared<qevClsPerson>();
-    if (!m_navigator.chooseCustomer(this, false, *m_payer) || m_payer->id() == -1)
+    if (!m_navigator.chooseCustomer(this, m_user, false, *m_payer) || m_payer->id() == -1)
         return false;
     setVisibleFrame(qevFrmMakePaymentParts::frameOther);
     m_txtCustomerInformation->setText(m_payer->FullName(false));
@@ -459,9 +483,8 @@ bool qevFrmMakePayment::prepareOther()
     }
     if (stock == -1)
         return false;
-    qevClsErrorMsgs loadErrors;
-    m_deal->fromStock(stock, loadErrors, false);
-    m_deal->car().fromStock(stock);
+    if (!loadDeal(stock) || !loadCar(stock))
+        return false;
     // Verb, item and title stay English here in either language.
     if (!qevFrmMakePaymentParts::askYesNo(qevModMessages::confirmMessage(QStringLiteral("chose"),
                                                                          QStringLiteral("vheicle"),
@@ -478,7 +501,7 @@ bool qevFrmMakePayment::prepareDeposit()
     setKind(Kind::Deposit);
     setPassTo(0);
     m_payer = std::make_shared<qevClsPerson>();
-    const bool chosen = m_navigator.chooseCustomer(this, true, *m_payer);
+    const bool chosen = m_navigator.chooseCustomer(this, m_user, true, *m_payer);
     if (!chosen || m_payer->id() == -1 || m_payer->edit()) {
         // A depositor left unchosen or changed in the chooser must carry a
         // full name, an SSN, and an address, phone number or SSN; one
@@ -502,10 +525,11 @@ bool qevFrmMakePayment::prepareDeposit()
     }
     if (stock == 0 || stock == -1)
         return false;
-    qevClsErrorMsgs loadErrors;
-    m_deal->fromStock(stock, loadErrors, false);
+    if (!loadDeal(stock))
+        return false;
     m_deal->setStocknum(stock);
-    m_deal->car().fromStock(stock);
+    if (!loadCar(stock))
+        return false;
     const bool spanish = LanguageSwitch::isSpanish();
     if (!qevFrmMakePaymentParts::askYesNo(
             qevModMessages::confirmMessage(

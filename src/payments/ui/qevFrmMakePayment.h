@@ -87,6 +87,10 @@ protected:
 private:
     void setSpanishCaptions();
     bool confirmDeal();
+    // The deal, or its car, of the stock number read into the window's
+    // deal; false, the failure told, when the database cannot give it.
+    bool loadDeal(qint32 stock);
+    bool loadCar(qint32 stock);
     void fillPosition(double nextPayment, const QDate& nextDueDate, double balance,
                       double contractPayment, double behindAhead, const qevClsMiscRecords& misc,
                       bool removal);

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,11 +130,16 @@ QWidget* qevFrmRefund::buildAddPage()
         grid->addWidget(boxes[row], row + 1, 1);
         connect(boxes[row], &fuvCtlNumberBox::Change, this, &qevFrmRefund::showTotal);
     }
-    grid->addWidget(label(QStringLiteral("Total Refund"), "lblTotalRefund", page), 5, 0);
-    grid->addWidget(m_numTotalRefund, 5, 1);
+    // The line under the four amounts, above their total.
+    auto* line = new QFrame(page);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    grid->addWidget(line, 5, 0, 1, 2);
+    grid->addWidget(label(QStringLiteral("Total Refund"), "lblTotalRefund", page), 6, 0);
+    grid->addWidget(m_numTotalRefund, 6, 1);
     m_dtpRefundDate = DeskControls::datePicker("dtpRefundDate", page);
-    grid->addWidget(label(QStringLiteral("Refund Date"), "lblRefundDate", page), 5, 2);
-    grid->addWidget(m_dtpRefundDate, 5, 3);
+    grid->addWidget(label(QStringLiteral("Refund Date"), "lblRefundDate", page), 6, 2);
+    grid->addWidget(m_dtpRefundDate, 6, 3);
     m_cboAccount = new qevCtrlAcctListCombo(page);
     m_cboAccount->setObjectName(QStringLiteral("cboAccount"));
     m_cboAccount->canDepositTo = true;
@@ -143,10 +149,10 @@ QWidget* qevFrmRefund::buildAddPage()
         MessageBox::error(failure.description());
     }
     m_cboAccount->setListIndex(-1);
-    grid->addWidget(label(QStringLiteral("Deposit To"), "lblDepositTo", page), 6, 0);
-    grid->addWidget(m_cboAccount, 6, 1, 1, 3);
+    grid->addWidget(label(QStringLiteral("Deposit To"), "lblDepositTo", page), 7, 0);
+    grid->addWidget(m_cboAccount, 7, 1, 1, 3);
     QPushButton* cmdOK = button(QStringLiteral("OK"), "cmdOK", page);
-    grid->addWidget(cmdOK, 7, 3);
+    grid->addWidget(cmdOK, 8, 3);
     connect(cmdGetMadePayment, &QPushButton::clicked, this, &qevFrmRefund::getMadePayment);
     connect(cmdOK, &QPushButton::clicked, this, &qevFrmRefund::recordRefund);
     return page;

@@ -109,9 +109,8 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
     auto* cmdTransferDeposit =
         named(new QPushButton(QStringLiteral("Transfer Deposit"), this), "cmdTransferDeposit");
     m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
-    for (QPushButton* button : {cmdChooseDeposit, cmdChooseCar, m_cmdExit})
-        button->setAutoDefault(false);
-    cmdTransferDeposit->setDefault(true);
+    // No default button: Enter presses the button that has the focus and
+    // nothing else, so it never moves a deposit from a check box.
     m_cmdTransferDeposit = cmdTransferDeposit;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -99,7 +99,7 @@ void qevFrmCompareAccounts::select(int index)
 void qevFrmCompareAccounts::done(int result)
 {
     if (!*m_retAccount) {
-        MessageBox::show(u"Please choose an account"_s, QString());
+        MessageBox::show(u"Please choose an account"_s, MessageBox::programTitle());
         return;
     }
     QDialog::done(result);

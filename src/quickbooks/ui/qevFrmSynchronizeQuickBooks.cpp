@@ -362,6 +362,7 @@ void qevFrmSynchronizeQuickBooks::sortBy(qint32 sideCode)
         otherCompareList->addToGrid(grid);
         break;
     }
+    m_unsynchronized->show();
     m_notLoaded->hide();
     modMainForm::endBusy(this);
 }
@@ -700,17 +701,14 @@ void qevFrmSynchronizeQuickBooks::editEntry()
         return;
     switch (kind()) {
     case Kind::Customer:
-        clearPersonFields();
         person = PersonList->item(row);
         showPerson();
         break;
     case Kind::Vendor:
-        clearCompanyFields();
         Company = companyList->item(row);
         showCompany();
         break;
     case Kind::Other:
-        clearOtherNameFields();
         other = otherlist->item(row);
         showOtherName();
         break;

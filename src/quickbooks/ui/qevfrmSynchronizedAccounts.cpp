@@ -5,9 +5,9 @@
 #include "accounting/qevClsBucketList.h"
 #include "common/qevClsErrorMsgs.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/HeadingRowGridSink.h"
 #include "platform/ui/ListWidgetSink.h"
 #include "platform/ui/TableWidgetGridSink.h"
-#include "quickbooks/ui/HeadingRowGridSink.h"
 #include "quickbooks/ui/QuickBooksSyncServices.h"
 #include "quickbooks/ui/qevFrmCompareAccounts.h"
 
@@ -75,7 +75,7 @@ qevfrmSynchronizedAccounts::qevfrmSynchronizedAccounts(QuickBooksSyncServices& s
     if (!m_services.getUnsynchronizedAccounts(m_association.qbAccountList,
                                               m_association.accountlist, m_association.compareList,
                                               m_association.forcedRelations, errmsgs)) {
-        MessageBox::show(errmsgs.Display(), QString());
+        MessageBox::show(errmsgs.Display(), MessageBox::programTitle());
         m_Loaded = false;
         return;
     }
@@ -264,7 +264,7 @@ void qevfrmSynchronizedAccounts::chooseAccount(bool packageSide)
     if (account->Children()->Count() > 0) {
         MessageBox::show(
             u"This account has unassociated children, please associate child accounts first."_s,
-            QString());
+            MessageBox::programTitle());
         return;
     }
     chosen = account;
@@ -303,9 +303,9 @@ void qevfrmSynchronizedAccounts::associate()
     if (control<QRadioButton>(u"optManual"_s)->isChecked())
         m_association.associatePair(currQBAccount, currAccount, errmsgs);
     else if (control<QRadioButton>(u"optAllDXMs"_s)->isChecked())
-        m_association.associateAll(false, errmsgs);
+        m_association.associateLevel(false, errmsgs);
     else
-        m_association.associateAll(true, errmsgs);
+        m_association.associateLevel(true, errmsgs);
     drawAssociated();
     control<QLineEdit>(u"txtTrevalin"_s)->clear();
     control<QLineEdit>(u"txtQB"_s)->clear();
@@ -313,7 +313,7 @@ void qevfrmSynchronizedAccounts::associate()
     currQBAccount.reset();
     currAccount.reset();
     if (errmsgs.Count() > 0)
-        MessageBox::show(errmsgs.Display(), QString());
+        MessageBox::show(errmsgs.Display(), MessageBox::programTitle());
 }
 
 void qevfrmSynchronizedAccounts::showDifferences()
@@ -325,10 +325,10 @@ void qevfrmSynchronizedAccounts::showDifferences()
     m_association.compareList.item(row)->addToGrid(grid);
 }
 
-void qevfrmSynchronizedAccounts::moveToUpdateList(qint32 position)
+void qevfrmSynchronizedAccounts::buildUpdateList(qint32 position)
 {
     std::shared_ptr<qevClsAccount> base;
-    const auto existing = m_association.moveToUpdateList(
+    const auto existing = m_association.buildUpdateList(
         position, control<QRadioButton>(u"optQB"_s)->isChecked(), base);
     if (!existing)
         return;
@@ -341,11 +341,11 @@ void qevfrmSynchronizedAccounts::addToUpdateList()
 {
     if (control<QCheckBox>(u"chkAddAll"_s)->isChecked()) {
         while (m_association.compareList.Count() > 0)
-            moveToUpdateList(1);
+            buildUpdateList(1);
     } else {
         const int row = HeadingRowGridSink(m_associated).currentRow();
         if (row >= 1 && row <= m_association.compareList.Count())
-            moveToUpdateList(row);
+            buildUpdateList(row);
     }
     drawAssociated();
     drawUpdateList();
@@ -355,7 +355,8 @@ void qevfrmSynchronizedAccounts::update()
 {
     qevClsErrorMsgs errmsgs;
     if (!m_services.synchronizeAccounts(m_association.accountsToUpdate, errmsgs)) {
-        MessageBox::show(u"An Error Has Occured: "_s + errmsgs.Display(), QString());
+        MessageBox::show(u"An Error Has Occured: "_s + errmsgs.Display(),
+                         MessageBox::programTitle());
         return;
     }
     // The update list stays as it was sent.

@@ -69,7 +69,7 @@ private:
     void fillLists();
     void drawAssociated();
     void drawUpdateList();
-    void moveToUpdateList(qint32 position);
+    void buildUpdateList(qint32 position);
 
     QuickBooksSyncServices& m_services;
     ConflictChooser m_chooser;

@@ -330,7 +330,10 @@ QWidget* qevFrmInsideLaborTrackingSheet::buildExisting()
         combo->installEventFilter(this);
         OpenListTyping::install(combo, OpenListTyping::Enter::StaysInTheList);
     }
+    // A click on the picker's text lands on its inner text box.
     m_dtpMinDate->installEventFilter(this);
+    for (QWidget* part : m_dtpMinDate->findChildren<QWidget*>())
+        part->installEventFilter(this);
     return frame;
 }
 
@@ -370,7 +373,9 @@ bool qevFrmInsideLaborTrackingSheet::eventFilter(QObject* watched, QEvent* event
         }
     } else if (event->type() == QEvent::FocusOut && combo) {
         Module1::autoCompleteCombo(combo, combo->currentText(), true);
-    } else if (watched == m_dtpMinDate && event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+               (watched == m_dtpMinDate ||
+                m_dtpMinDate->isAncestorOf(static_cast<QWidget*>(watched)))) {
         m_chkUseDate->setChecked(true);
     }
     return QDialog::eventFilter(watched, event);
@@ -583,7 +588,8 @@ void qevFrmInsideLaborTrackingSheet::cmdEdit_Click()
     }
     const QString question =
         entry.amount != 0
-            ? qevModMessages::confirmChangeMessage(describe(*stored), describe(entry))
+            ? qevModMessages::confirmChangeMessage(describe(*stored) + QStringLiteral("\r\n"),
+                                                   describe(entry))
             : qevModMessages::confirmMessage(QStringLiteral("remove"),
                                              QStringLiteral("Labor Entry"), describe(*stored));
     if (!MessageBox::confirm(question))

@@ -754,7 +754,8 @@ bool qevFrmRepairBill::takePayment(qevClsRepair& bill)
     group.paymentType->setId(qevClsPaymentType::repair);
     group.cust.set(m_payer);
     group.deal->setStocknum(0);
-    group.paymentDate = bill.repairDate;
+    // The payment itself is dated the day the car is picked up.
+    group.paymentDate = bill.PickUpDate;
     group.placePaid = bill.repairLocation()->id();
     return true;
 }

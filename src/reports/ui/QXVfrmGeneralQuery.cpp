@@ -8,7 +8,7 @@
 #include "deal/QXVmodReports.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
-#include "platform/ui/TableWidgetGridSink.h"
+#include "platform/ui/HeadingRowGridSink.h"
 #include "reports/QXVclsGeneralQuery.h"
 #include "reports/QXVclsWhereCol.h"
 #include "service/qevClsVoreClient.h"
@@ -94,9 +94,11 @@ QXVfrmGeneralQuery::QXVfrmGeneralQuery(qevClsVoreClient& client, qint32 user, QW
     m_cmdOK = button("cmdOK", "OK");
     m_cmdCancel = button("cmdCancel", "Cancel");
 
-    m_grid = new QTableWidget(1, 0, this);
+    // The grid's one fixed row, its headings, is the table's header: it stays
+    // in view over a long answer and is never picked as data.
+    m_grid = new QTableWidget(0, 0, this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
-    m_grid->horizontalHeader()->hide();
+    m_grid->horizontalHeader()->show();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -144,8 +146,7 @@ QXVfrmGeneralQuery::QXVfrmGeneralQuery(qevClsVoreClient& client, qint32 user, QW
     connect(m_cmdDelete, &QPushButton::clicked, this, &QXVfrmGeneralQuery::deleteEntry);
     connect(m_cmdOK, &QPushButton::clicked, this, &QXVfrmGeneralQuery::run);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    // Row 0 holds the headings, kept as ordinary cells.
-    m_copyAnchor = GridCopyAnchor::onCellGrid(m_grid, 1, 0);
+    m_copyAnchor = GridCopyAnchor::onHeaderGrid(m_grid);
     resize(760, 560);
     load();
     installEventFilter(this);
@@ -176,7 +177,12 @@ void QXVfrmGeneralQuery::load()
     m_handling = false;
     m_nextEntryId = qint32(columns.size()) + 1;
     m_whereTerms->Combination = QStringLiteral(" AND ");
-    m_grid->setRowHeight(0, m_grid->verticalHeader()->defaultSectionSize() * 2);
+    doubleHeadingHeight();
+}
+
+void QXVfrmGeneralQuery::doubleHeadingHeight()
+{
+    m_grid->horizontalHeader()->setFixedHeight(m_grid->verticalHeader()->defaultSectionSize() * 2);
 }
 
 void QXVfrmGeneralQuery::returnChecked(QListWidgetItem* item)
@@ -326,18 +332,18 @@ void QXVfrmGeneralQuery::run()
     modMainForm::endBusy(this);
     if (answered) {
         if (query.FieldsToReturn() != QStringLiteral("error")) {
-            TableWidgetGridSink grid(m_grid);
+            HeadingRowGridSink grid(m_grid);
             query.FillGrid(grid);
             QXVmodReports::sizeGridColumns(grid, 1);
-            m_grid->setRowHeight(0, m_grid->verticalHeader()->defaultSectionSize() * 2);
+            doubleHeadingHeight();
         } else {
             MessageBox::show(QStringLiteral("Error in Query"), MessageBox::programTitle());
         }
     }
     // A refusal of the service is not told here: the grid simply keeps what
     // it showed.
-    if (m_grid->rowCount() > 0)
-        m_grid->setCurrentCell(0, m_grid->currentColumn() < 0 ? 0 : m_grid->currentColumn());
+    // The heading row becomes the current row: no data cell is current.
+    m_grid->setCurrentCell(-1, -1);
     m_grid->setWordWrap(true);
 }
 

@@ -47,6 +47,8 @@ protected:
 
 private:
     void load();
+    // The heading row twice its normal height.
+    void doubleHeadingHeight();
     void returnChecked(QListWidgetItem* item);
     void filterChecked(QListWidgetItem* item);
     void filterClicked(const QListWidgetItem* item);

@@ -249,6 +249,35 @@ TEST_F(QBGridTest, APartyComesFromTheChooserAndGoesWithBackspace)
     EXPECT_FALSE(grid->vendButton()->isHidden());
 }
 
+// On a row whose line has a customer the chooser starts from the line's
+// customer; closed without a choice it leaves that customer on the row,
+// though another was picked in the box meanwhile.
+TEST_F(QBGridTest, AChooserClosedWithoutAChoiceKeepsTheLinesCustomer)
+{
+    grid->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+    line(QStringLiteral("Customer Notes"), 75, 0);
+    chooser.nextCustomer = QStringLiteral("Ana Ruiz");
+    grid->custButton()->click();
+    grid->setRow(2, 0);
+    grid->setRow(1, 0);
+    ASSERT_EQ(grid->nameField()->text(), QStringLiteral("Ana Ruiz"));
+
+    chooser.nextCustomer = QStringLiteral("Bo Diaz");
+    grid->nameField()->setFocus();
+    QTest::keyClick(grid->nameField(), Qt::Key_B);
+    ASSERT_EQ(grid->cellText(1, 3), QStringLiteral("Bo Diaz"));
+    grid->debitBox()->textBox()->setFocus();
+    QCoreApplication::processEvents();
+
+    chooser.nextCustomer.clear();
+    grid->nameField()->setFocus();
+    QTest::keyClick(grid->nameField(), Qt::Key_B);
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("Ana Ruiz"));
+    grid->setRow(2, 0);
+    EXPECT_EQ(grid->je->list()->item(1)->cust()->FullName(false), QStringLiteral("Ana Ruiz"));
+}
+
 TEST_F(QBGridTest, GetListTakesTheRowBeingEdited)
 {
     line(QStringLiteral("Checking"), 30, 0);

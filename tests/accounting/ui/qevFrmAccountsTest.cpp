@@ -299,6 +299,73 @@ TEST_F(AccountsWindowTest, EditOnANonPostingAccountChoosesNoType)
     EXPECT_EQ(window->txtAcctName()->text(), QStringLiteral("Purchase Orders"));
 }
 
+// A type the list does not offer is completed as typed text is: the list's
+// first type is chosen on the way, its parts and parents shown, and then
+// none is left chosen.
+TEST_F(AccountsWindowTest, EditOnANonPostingAccountAfterAnotherPassesThroughTheFirstType)
+{
+    addAccount(QStringLiteral("Fuel"), 6);
+    addAccount(QStringLiteral("Purchase Orders"), 10);
+    auto window = openWindow();
+    const QString first = window->cboAccountType()->itemText(0);
+    window->grdAccountList()->setCurrentCell(
+        rowOf(window->grdAccountList(), QStringLiteral("Fuel"), 1), 1);
+    window->editAccount();
+    ASSERT_EQ(window->cboAccountType()->currentText(), QStringLiteral("Expense"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel(0)")),
+                      Qt::LeftButton);
+    window->grdAccountList()->setCurrentCell(
+        rowOf(window->grdAccountList(), QStringLiteral("Purchase Orders"), 1), 1);
+    window->editAccount();
+    EXPECT_EQ(window->cboAccountType()->currentIndex(), -1);
+
+    // What the first type shows, on a new account page of its own.
+    auto reference = openWindow();
+    reference->newAccount();
+    reference->cboAccountType()->setCurrentIndex(0);
+    ASSERT_EQ(reference->cboAccountType()->currentText(), first);
+    EXPECT_EQ(window->fmeOpeningBallance()->isHidden(), reference->fmeOpeningBallance()->isHidden());
+    EXPECT_EQ(window->fmeAccountNumber()->isHidden(), reference->fmeAccountNumber()->isHidden());
+    EXPECT_EQ(window->fmeNote()->isHidden(), reference->fmeNote()->isHidden());
+    EXPECT_EQ(window->lblAccountNumber()->text(), reference->lblAccountNumber()->text());
+    EXPECT_EQ(comboTexts(window->cboParentAccount()), comboTexts(reference->cboParentAccount()));
+    EXPECT_NE(first, QStringLiteral("Expense"));
+}
+
+// Choosing another parent moves the mark to it: the list is filled again
+// with the chosen entry marked and chosen.
+TEST_F(AccountsWindowTest, ChoosingAParentMarksItInTheRefilledList)
+{
+    const qint32 vehicles = addAccount(QStringLiteral("Vehicles"), 12, QStringLiteral("1500"));
+    addAccount(QStringLiteral("Equipment"), 12, QStringLiteral("1600"));
+    addAccount(QStringLiteral("Trucks"), 12, QStringLiteral("1510"), vehicles);
+    auto window = openWindow();
+    window->grdAccountList()->setCurrentCell(
+        rowOf(window->grdAccountList(), QStringLiteral("Trucks"), 1), 1);
+    window->editAccount();
+    QComboBox* parents = window->cboParentAccount();
+    const auto marked = [parents] {
+        QStringList found;
+        for (const QString& text : comboTexts(parents))
+            if (text.startsWith(QStringLiteral("* ")))
+                found.append(text);
+        return found;
+    };
+    ASSERT_EQ(marked().size(), 1);
+    ASSERT_TRUE(marked().first().contains(QStringLiteral("Vehicles")));
+    int equipment = -1;
+    for (int i = 0; i < parents->count(); ++i)
+        if (parents->itemText(i).contains(QStringLiteral("Equipment")))
+            equipment = i;
+    ASSERT_GE(equipment, 0);
+    parents->setCurrentIndex(equipment);
+    ASSERT_EQ(marked().size(), 1) << comboTexts(parents).join(u'|').toStdString();
+    EXPECT_TRUE(marked().first().contains(QStringLiteral("Equipment")));
+    EXPECT_TRUE(parents->currentText().contains(QStringLiteral("Equipment")));
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("txtParentAccount"))->text(),
+              QStringLiteral("1600 - Equipment"));
+}
+
 TEST_F(AccountsWindowTest, ANewAccountIsStoredAndListed)
 {
     const qint32 parent = addAccount(QStringLiteral("Vehicles"), 12, QStringLiteral("1500"));

@@ -173,6 +173,8 @@ TEST_F(EditPreferences, SixTabsInEnglishAndSpanishWithAHostPageForTheVehicleList
     EXPECT_EQ(tabs->currentIndex(), 3);
     child<QLineEdit>(*window, u"txtMakeModel"_s)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(tabs->currentIndex(), 0);
+    child<fuvCtlNumberBox>(*window, u"numAddCarSalesTax"_s)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tabs->currentIndex(), 2);
 
     window->SetSpanish();
     captions.clear();
@@ -717,6 +719,12 @@ TEST_F(EditPreferences, ANewDealerSetsUpTheFirstLocationAndItsCarSalesTax)
     EXPECT_EQ(scalar(u"SELECT company_owner FROM tblInitialValues"_s).toString(), u"Pat Harbor"_s);
     // A cash sale starts with the location's current rate.
     EXPECT_NEAR(CashSaleRates::load().salesTaxRate, 0.0625, 1e-12);
+    // The save empties the frame, and its fixed boxes are closed again.
+    for (const QString& box :
+         {u"txtCompanyNAme"_s, u"txtLocationName"_s, u"txtStreet"_s, u"txtCity"_s, u"mskZip"_s,
+          u"txtDealerNumber"_s, u"txtTaxNumber"_s, u"txtCompanyOwner"_s})
+        EXPECT_FALSE(child<QLineEdit>(*window, box)->isEnabled()) << box.toStdString();
+    EXPECT_FALSE(child<QComboBox>(*window, u"cboState"_s)->isEnabled());
 
     // Set up now: the names and address are shown, not edited.
     list->setCurrentRow(0);
@@ -876,6 +884,14 @@ TEST_F(EditPreferences, HolidaysAreAddedEditedAndDeleted)
     EXPECT_EQ(child<QDateEdit>(*window, u"dtpStartDate"_s)->date(), QDate(1899, 12, 30));
     EXPECT_EQ(child<QDateEdit>(*window, u"dtpEndDate"_s)->date(), QDate(1899, 12, 30));
     EXPECT_FALSE(child<QCheckBox>(*window, u"chkYearly"_s)->isChecked());
+    // Unchanged, the blank holiday is no change either.
+    click(*window, u"cmdHoldiay"_s);
+    const QStringList refused = shown();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused.first().contains(u"Please choose a holiday."_s))
+        << refused.first().toStdString();
+    EXPECT_TRUE(refused.first().endsWith(u"No changes to be made in edit."_s))
+        << refused.first().toStdString();
 
     grid->setCurrentCell(1, 0);
     emit grid->cellClicked(1, 0);
@@ -1088,6 +1104,25 @@ TEST_F(EditPreferences, ACompleteSsnOfAStoredPersonFillsTheFieldsAndIsSavedOverT
     type(*window, u"mskEmployeeSSN"_s, u"111223333"_s);
     EXPECT_TRUE(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s)->text().isEmpty());
     EXPECT_FALSE(child<QCheckBox>(*window, u"chkEditPersonFromDB"_s)->isChecked());
+}
+
+// A masked box refuses an empty value: what the found person lacks leaves
+// what the administrator typed before the SSN.
+TEST_F(EditPreferences, TheSsnLookUpLeavesATypedBoxTheFoundPersonHasNoValueFor)
+{
+    db.connect()->execute(
+        u"INSERT INTO tblPerson (ID, First_Name, Last_Name, Social_Security_Number, "
+        "Street_Address, City, State, Texas_Drivers_License_Number, Home_Phone_Number, "
+        "Date_of_Birth, qbid, EditSequence) VALUES (78, 'Ana', 'Ruiz', '987-65-4321', "
+        "'9 Oak Ln', 'Waco', 'TX', 'TX7654321', '(254) 555-0199', ?, '', 0)"_s,
+        {QDate(1975, 3, 4)});
+    const auto window = open();
+    type(*window, u"mskEmployeeZip"_s, u"75001"_s);
+    type(*window, u"mskEmployeeSSN"_s, u"987654321"_s);
+    ASSERT_EQ(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s)->text(), u"Ana"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"mskEmployeeZip"_s)->displayText(), u"75001"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"mskEmployeeHomePhone"_s)->displayText(),
+              u"(254) 555-0199"_s);
 }
 
 TEST_F(EditPreferences, ASpanishCheckListSetsTheSameFlags)

@@ -95,8 +95,12 @@ bool RandomClerk::act()
     QWidget* window = front();
     if (!window)
         return false;
-    QWidget* control = pickControl(window);
     const quint32 kind = m_random.bounded(100u);
+    // Now and then the clerk takes one of the records a search found, so
+    // that the roads behind the results are walked too.
+    if (kind < 6 && chooseRow(window))
+        return true;
+    QWidget* control = pickControl(window);
     if (kind < 25)
         click(control, false);
     else if (kind < 30)
@@ -165,6 +169,39 @@ void RandomClerk::type(QWidget* control)
             return;
         QTest::keyClick(target, letter.toLatin1());
     }
+}
+
+bool RandomClerk::chooseRow(QWidget* window)
+{
+    QList<QAbstractItemView*> lists;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        if (view->isVisible() && view->isEnabled() && view->window() == window && view->model() &&
+            view->model()->rowCount(view->rootIndex()) > 0)
+            lists.append(view);
+    if (lists.isEmpty())
+        return false;
+    QAbstractItemView* view = lists.at(int(m_random.bounded(qsizetype(lists.size()))));
+    const int rows = view->model()->rowCount(view->rootIndex());
+    const QModelIndex row =
+        view->model()->index(int(m_random.bounded(quint32(rows))), 0, view->rootIndex());
+    view->scrollTo(row);
+    const QRect place = view->visualRect(row);
+    const bool withReturn = m_random.bounded(2u) == 0;
+    announce((withReturn ? u"choose with Return row "_s : u"double click row "_s) +
+             QString::number(row.row()) + u" of "_s + describe(view));
+    const QPointer<QWidget> target(view->viewport());
+    if (!place.isValid() || !target)
+        return true;
+    QTest::mouseClick(target, Qt::LeftButton, {}, place.center());
+    if (!target)
+        return true;
+    if (withReturn) {
+        const QPointer<QAbstractItemView> keyTarget(view);
+        QTest::keyClick(keyTarget, Qt::Key_Return);
+    } else {
+        QTest::mouseDClick(target, Qt::LeftButton, {}, place.center());
+    }
+    return true;
 }
 
 void RandomClerk::announce(QString act)

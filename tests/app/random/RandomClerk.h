@@ -11,7 +11,9 @@ class QWidget;
 // double click, key (Enter, Escape, Tab, F4, the arrows and the like) or
 // a few typed letters and digits on an enabled control of the window in
 // front (an open list, a modal window, or the newest window of the run),
-// all drawn from the run's generator so that a seed repeats the run.
+// or a row of a list or grid of that window chosen as a clerk chooses a
+// found record (a double click, or Return), all drawn from the run's
+// generator so that a seed repeats the run.
 class RandomClerk {
 public:
     RandomClerk(QRandomGenerator& random, QWidget* mainWindow);
@@ -33,6 +35,9 @@ private:
     void click(QWidget* control, bool twice);
     void pressKey(QWidget* control);
     void type(QWidget* control);
+    // Chooses a row of a list or grid of the window; false when the window
+    // shows none with rows.
+    bool chooseRow(QWidget* window);
     QString describe(const QWidget* control) const;
     void announce(QString act);
 

@@ -47,8 +47,11 @@ constexpr qint32 kAdministrator = 1;
 
 // Every posting role bound to an account of its own, so that the windows
 // that post open without the role check's message; with stock, a car in
-// stock and a car sold on a retail deal, so that the vehicle searches find
-// something to open the windows behind them with.
+// stock, a car sold on a retail deal and one sold on a note deal, so that
+// the vehicle searches find something to open the windows behind them with
+// (the bill of sale and the contract wizard of Edit/Remove Deal among
+// them), and a car in stock without a title type, whose deal row a load
+// cannot read whole.
 void fill(DbConnection& connection, bool stocked)
 {
     StoredSale sales(connection);
@@ -57,6 +60,8 @@ void fill(DbConnection& connection, bool stocked)
         return;
     sales.addCar(QStringLiteral("1HGCM82633A004352"));
     sales.sellRetail(sales.addCar(QStringLiteral("2T1BURHE0JC123456")));
+    sales.sellOnNote(sales.addCar(QStringLiteral("3FAFP13P41R123457")));
+    sales.dropTitleType(sales.addCar(QStringLiteral("4T1BF1FK5CU123458")));
 }
 
 // The program as its start puts it together, on a fresh database, with
@@ -150,7 +155,7 @@ int main(int argc, char** argv)
         {u"seed"_s, u"Seed of the one run."_s, u"n"_s, u"1"_s},
         {u"acts"_s, u"Random acts in each run."_s, u"n"_s, u"300"_s},
         {u"trace"_s, u"Writes each act before it is done."_s},
-        {u"stocked"_s, u"Runs on a database with a car in stock and a car sold."_s},
+        {u"stocked"_s, u"Runs on a database with cars in stock and cars sold."_s},
         {u"list"_s, u"Lists the windows a run can name."_s},
         {u"seeds"_s, u"Seeds of the run list: a count (1-N) or FIRST-LAST."_s, u"seeds"_s, u"3"_s},
         {u"jobs"_s, u"Runs side by side."_s, u"n"_s, u"2"_s},

@@ -79,7 +79,7 @@ int RandomRunList::exec()
     m_clock.start();
     std::printf("random input: %lld runs of %d acts, %d side by side%s\n",
                 static_cast<long long>(m_waiting.size()), m_options.acts, m_options.jobs,
-                m_options.stocked ? ", a car in stock and one sold" : "");
+                m_options.stocked ? ", cars in stock and cars sold" : "");
     std::fflush(stdout);
     for (int job = 0; job < m_options.jobs; ++job)
         QTimer::singleShot(0, this, &RandomRunList::startNext);

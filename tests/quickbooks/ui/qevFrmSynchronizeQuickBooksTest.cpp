@@ -342,6 +342,27 @@ TEST_F(SynchronizeQuickBooksTest, VendorsAskBeforeTheFundTransferCompanyIsSent)
         << "the window starts over on customers";
 }
 
+TEST_F(SynchronizeQuickBooksTest, EditFillsThePanelWithoutClearingItFirst)
+{
+    click(u"cmdLoad"_s);
+    clickRow(grid(u"grdUnsynchroniziedData"_s), 8);
+    window.tabs()->setCurrentIndex(1);
+    click(u"optUseQB"_s);
+    click(u"cmdDiffNext"_s);
+    click(u"cmdSynchronizePerson"_s);
+    ASSERT_EQ(window.PersonList->Count(), 1);
+    window.tabs()->setCurrentIndex(2);
+    QLineEdit* street2 = window.control<QLineEdit>(u"txtBuyerStreet2"_s);
+    QTest::keyClicks(street2, u"Apt 4"_s);
+
+    window.tabs()->setCurrentIndex(3);
+    grid(u"grdItemsToUpdate"_s)->setCurrentCell(1, 0);
+    click(u"cmdEdit"_s);
+    EXPECT_EQ(window.tabs()->currentIndex(), 2);
+    EXPECT_EQ(window.control<QLineEdit>(u"txtBuyerCity"_s)->text(), u"Austin"_s);
+    EXPECT_EQ(street2->text(), u"Apt 4"_s) << "the entry's panel leaves the second street box";
+}
+
 TEST_F(SynchronizeQuickBooksTest, AnAddKeepsTheRepeatedBoxesAndCoversOnlyAfterAnEdit)
 {
     sync.vendors = std::make_shared<qevClsCompanyCompareList>();
@@ -422,6 +443,14 @@ TEST_F(SynchronizeQuickBooksTest, OtherNamesSortByEitherSide)
     EXPECT_EQ(pairs->item(2, 0)->text(), u"  Able"_s);
     EXPECT_EQ(pairs->item(1, 0)->text(), u"  Cole"_s);
     EXPECT_EQ(pairs->item(2, 0)->foreground().color(), QColor(0, 128, 0));
+
+    // A change of kind covers the grid; a sort draws it again and shows it.
+    click(u"optVendor"_s);
+    EXPECT_TRUE(covered(u"fmeNotLoaded"_s));
+    EXPECT_FALSE(pairs->isVisible());
+    click(u"optWB"_s);
+    EXPECT_FALSE(covered(u"fmeNotLoaded"_s));
+    EXPECT_TRUE(pairs->isVisible());
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(SynchronizedAccountsTest, ARefusedLoadIsToldAndNotShown)
     sync.accounts = nullptr;
     open();
     EXPECT_FALSE(window->m_Loaded);
-    EXPECT_EQ(boxes.take(), QStringList{u"|Quickbooks option is turned off."_s});
+    EXPECT_EQ(boxes.take(), QStringList{u"Trevalin DXM|Quickbooks option is turned off."_s});
 }
 
 TEST_F(SynchronizedAccountsTest, LevelsAndForcedRelationsGuardTheAssociation)
@@ -127,27 +127,31 @@ TEST_F(SynchronizedAccountsTest, LevelsAndForcedRelationsGuardTheAssociation)
     saveWindowScreenshot(*window, u"qevfrmSynchronizedAccounts.png"_s);
 
     associate();
-    EXPECT_EQ(boxes.take(), QStringList{u"|Please choose account(s) to associate"_s});
+    EXPECT_EQ(boxes.take(), QStringList{u"Trevalin DXM|Please choose account(s) to associate"_s});
 
     choose(true, u"Bank"_s);
     EXPECT_EQ(window->control<QLineEdit>(u"txtQB"_s)->text(), u"Bank"_s);
     choose(false, u"Revenue"_s);
-    EXPECT_EQ(boxes.take(), QStringList{u"|This account has unassociated children, please "
-                                        u"associate child accounts first."_s});
+    EXPECT_EQ(boxes.take(),
+              QStringList{u"Trevalin DXM|This account has unassociated children, please "
+                          u"associate child accounts first."_s});
     choose(false, u"Car Sales"_s);
     EXPECT_EQ(window->control<QLineEdit>(u"txtTrevalin"_s)->text(), u"Revenue:Car Sales"_s);
     associate();
-    EXPECT_EQ(boxes.take(), QStringList{u"|Accounts must be on same level to be associated."_s});
+    EXPECT_EQ(boxes.take(),
+              QStringList{u"Trevalin DXM|Accounts must be on same level to be associated."_s});
     EXPECT_EQ(window->association().compareList.Count(), 0);
 
     choose(true, u"Y"_s);
     choose(false, u"Z"_s);
     associate();
-    EXPECT_EQ(boxes.take(), QStringList{u"|Account: [Y] Must be associated with [X]"_s});
+    EXPECT_EQ(boxes.take(),
+              QStringList{u"Trevalin DXM|Account: [Y] Must be associated with [X]"_s});
     choose(true, u"Bank"_s);
     choose(false, u"X"_s);
     associate();
-    EXPECT_EQ(boxes.take(), QStringList{u"|Account: [X] Must be associated with Account [Y]"_s});
+    EXPECT_EQ(boxes.take(),
+              QStringList{u"Trevalin DXM|Account: [X] Must be associated with Account [Y]"_s});
     EXPECT_EQ(window->association().compareList.Count(), 0);
 
     choose(true, u"Y"_s);
@@ -322,7 +326,7 @@ TEST_F(SynchronizedAccountsTest, TheCompareWindowDemandsAPick)
     saveWindowScreenshot(*window, u"qevFrmCompareAccounts.png"_s);
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(boxes.take(), QStringList{u"|Please choose an account"_s});
+    EXPECT_EQ(boxes.take(), QStringList{u"Trevalin DXM|Please choose an account"_s});
     QTest::mouseClick(window->findChild<QPushButton*>(u"cmdSelectQB(1)"_s), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->retAccount(), fresh);

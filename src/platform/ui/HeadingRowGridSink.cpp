@@ -1,8 +1,7 @@
-#include "quickbooks/ui/HeadingRowGridSink.h"
+#include "platform/ui/HeadingRowGridSink.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
-
 #include <algorithm>
 
 HeadingRowGridSink::HeadingRowGridSink(QTableWidget* table) : m_table(table), m_cells(table)
