@@ -265,8 +265,7 @@ bool qevClsTransaction::voidTransaction(qevClsErrorMsgs& errmsgs, qevClsJournalE
         std::shared_ptr<qevClsTransaction> stored;
         if (!storedAndSetUp(id, rules, stored, errmsgs))
             return false;
-        db->execute(QStringLiteral("UPDATE tblTransactionRegister SET void = ?, Locked_By = NULL "
-                                   "WHERE ID = ?"),
+        db->execute(QStringLiteral("UPDATE tblTransactionRegister SET void = ? WHERE ID = ?"),
                     {true, id});
         db->execute(QStringLiteral("DELETE FROM tblTransactionLines WHERE transactionID = ?"),
                     {id});

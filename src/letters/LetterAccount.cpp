@@ -91,10 +91,9 @@ const QString companyColumns = u"SELECT Name_of_Company, Street, City, State, Zi
 
 } // namespace LetterAccountParts
 
-void LetterAccount::readCompany(LetterMergeData& data)
+void LetterAccount::readCompany(LetterMergeData& data, const QString& locationId)
 {
-    readCompanyRow(data, companyColumns + u" WHERE Location_ID = ?"_s,
-                   {Module1::getCurrentLocationId()});
+    readCompanyRow(data, companyColumns + u" WHERE Location_ID = ?"_s, {locationId});
 }
 
 void LetterAccount::readFirstCompany(LetterMergeData& data)

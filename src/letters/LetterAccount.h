@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <memory>
 
@@ -17,8 +18,8 @@ public:
     // The merge's account from the current row of the rows (none when there
     // is no current row); a column the rows lack reads as empty.
     static void readRow(const Recordset* rows, LetterMergeData& data);
-    // The current location's heading; left out when its row cannot be read.
-    static void readCompany(LetterMergeData& data);
+    // The heading of the location; left out when its row cannot be read.
+    static void readCompany(LetterMergeData& data, const QString& locationId);
     // The heading of the first location row, whichever location is current:
     // what a letter for a car without a buyer shows.
     static void readFirstCompany(LetterMergeData& data);

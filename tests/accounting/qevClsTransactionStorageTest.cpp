@@ -309,6 +309,9 @@ TEST_F(TransactionStorageTest, OnlyAVoidChecksRowWaitsForTheWorkstationHoldingIt
     EXPECT_TRUE(edited.voidTransaction(errors, changed));
     EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ? AND void = ?"_s, {id, true}), 1);
     EXPECT_EQ(errors.Count(), 0);
+    // Voiding changes no other column: the workstation's mark stays.
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ? AND Locked_By = 'ELSEWHERE'"_s, {id}),
+              1);
 
     holdElsewhere(id);
     qevClsTransaction voided;

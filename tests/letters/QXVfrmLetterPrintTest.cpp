@@ -256,6 +256,29 @@ TEST_F(LetterPrintTest, AnUnknownStockNumberOpensTheWindowWithItsFieldsEmpty)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+// The heading's location is only read: with no location marked current
+// nothing is told and the stored phone numbers stay as they are.
+TEST_F(LetterPrintTest, TheHeadingsLocationIsReadWithoutAMessageOrAWrite)
+{
+    const auto connection = db.connect();
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        connection->execute(u"UPDATE tblLocation SET isCurrentLocation = ?, Phone_1 = ?"_s,
+                            {marked, u"5125550100"_s});
+        QXVfrmLetterPrint window(*client, user);
+        window.letterFile = letter(u"latepayment.ltr"_s);
+        window.StockNumber = stockNumber;
+        bool opened = false;
+        showAndRun(window, [&] { opened = true; });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.take().join(u", "_s).toStdString();
+        EXPECT_EQ(connection->scalar(u"SELECT Phone_1 FROM tblLocation WHERE Location_ID = ?"_s,
+                                     {u"01"_s})
+                      .toString(),
+                  u"5125550100"_s);
+    }
+}
+
 TEST_F(LetterPrintTest, ACarWithoutABuyerTakesTheHeadingOfTheFirstLocation)
 {
     const auto connection = db.connect();

@@ -10,6 +10,7 @@
 #include "letters/LetterMergeData.h"
 #include "letters/LetterPrintRules.h"
 #include "letters/LetterTemplates.h"
+#include "letters/ui/LetterLocation.h"
 #include "letters/ui/PreviewLetterSurface.h"
 #include "letters/ui/QXVfrmBodyText.h"
 #include "platform/MessageBox.h"
@@ -170,7 +171,7 @@ void QXVfrmLetterPrint::mergeAccount()
     if (data.hasAccount && !data.hasBuyer)
         LetterAccount::readFirstCompany(data);
     else
-        LetterAccount::readCompany(data);
+        LetterAccount::readCompany(data, LetterLocation::shown());
     data.extras = {CheckNo, checkAmount, transactiondate, NSFCharge,
                    dueDate, NextDueDate, DueAmount,       NextDueAmount};
     data.option1 = m_option1->currentText();

@@ -75,10 +75,14 @@ void fuvClsGridImage::paint(QPainter& painter, const QRectF& part) const
     double x = m_fixedWidth;
     for (int i = 0; i < m_cols.size(); ++i) {
         const QTableWidgetItem* header = m_grid.horizontalHeaderItem(m_cols.at(i));
+        // A heading drawn as the grid shows it: centred unless it has an
+        // alignment of its own.
+        const int alignment =
+            header && header->textAlignment() ? header->textAlignment() : int(Qt::AlignCenter);
         if (m_fixedRows)
             drawIf(painter, part, QRectF(x, 0, m_colWidths.at(i), m_fixedHeight),
-                   header ? header->text() : QString::number(m_cols.at(i) + 1), Qt::AlignCenter,
-                   font, fixedFill);
+                   header ? header->text() : QString::number(m_cols.at(i) + 1), alignment, font,
+                   fixedFill);
         x += m_colWidths.at(i);
     }
     // The heading rows of the grid's own, below the header row.

@@ -39,6 +39,14 @@ bool QXVfrmLateExplanationResults::printStatementGrid(QTableWidget* grid, const 
         statement.setColumnWidth(column, grid->columnWidth(column));
     }
     statement.setHorizontalHeaderLabels(headings);
+    // The headings keep the alignment their cells have on screen.
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem* heading = grid->item(0, column);
+        statement.horizontalHeaderItem(column)->setTextAlignment(
+            Qt::Alignment(heading && heading->textAlignment()
+                              ? heading->textAlignment()
+                              : int(Qt::AlignLeft | Qt::AlignVCenter)));
+    }
     statement.verticalHeader()->hide();
     // Shown off the screen, so that its heading row counts as shown.
     statement.setAttribute(Qt::WA_DontShowOnScreen);

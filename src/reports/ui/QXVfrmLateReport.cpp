@@ -10,6 +10,7 @@
 #include "letters/LetterFile.h"
 #include "letters/LetterPainter.h"
 #include "letters/LetterTemplates.h"
+#include "letters/ui/LetterLocation.h"
 #include "letters/ui/PreviewLetterSurface.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
@@ -357,7 +358,7 @@ void QXVfrmLateReport::PrintLetters()
 {
     QTableWidget* grid = MSFlexGrid1();
     LetterMergeData location;
-    LetterAccount::readCompany(location);
+    LetterAccount::readCompany(location, LetterLocation::shown());
     m_letterFont = QFont(QStringLiteral("Arial"));
     m_letterFont.setPointSize(10);
     m_preview->setZoom(0.8);
