@@ -16,6 +16,7 @@
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/qevClsWayPaid.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/TransactionScope.h"
@@ -94,6 +95,8 @@ void BM_PayThirtyRowsAndTakeThePaymentBack(benchmark::State& state)
     database();
     qevClsMiscTable table;
     table.setStocknum(2);
+    auto cash = std::make_shared<qevClsWayPaid>();
+    cash->setId(qevClsWayPaid::cash);
     for (auto _ : state) {
         state.PauseTiming();
         MiscBenchDatabase::layOut(2, 300);
@@ -103,9 +106,8 @@ void BM_PayThirtyRowsAndTakeThePaymentBack(benchmark::State& state)
         qevClsPaymentList payments;
         qevClsAccountPaymentList paid;
         qevClsErrorMsgs errors;
-        if (!table.makePayment(300, QDate(2024, 5, 1), contract, code0, payments, paid, nullptr, 1,
-                               errors) ||
-            !table.removepayment(300, QDate(2024, 5, 1), errors))
+        table.makePayment(300, QDate(2024, 5, 1), contract, code0, payments, paid, nullptr, cash);
+        if (!table.removepayment(300, QDate(2024, 5, 1), errors))
             throw std::runtime_error(errors.Display().toStdString());
     }
 }
