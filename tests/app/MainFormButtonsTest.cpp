@@ -159,7 +159,7 @@ const ButtonCase kProgramButtons[] = {
     {"cmdPrintTitleApp", kFinder, "Find Using Vehicle Description", ""},
     {"cmdBuyersGuide", kFinder, "Find Using Vehicle Description", ""},
     {"cmdPrintRepoAffidavit", kFinder, "Find Using Vehicle Description", ""},
-    {"jzp_projectearnings", kFinder, "Find Using Vehicle Description - Window Sticker",
+    {"jzp_projectearnings", kFinder, "Find Using Vehicle Description",
      "A Response Is Required.|Would you like to choose a vehicle?"},
     {"cmdQueries", "qevFrmQueries", "Queries", ""},
     {"cmdRemoveCar", kFinder, "Find Using Vehicle Description - Remove Car From Inventory", ""},

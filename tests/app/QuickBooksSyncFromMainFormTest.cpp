@@ -68,7 +68,7 @@ TEST_F(QuickBooksSyncFromMainFormTest, BothButtonsSayQuickBooksIsOff)
         QStringList{u"Trevalin DXM|An Error Has Occured: :Quickbooks option is turned OFF."_s});
     EXPECT_FALSE(gridShown);
     EXPECT_EQ(pairsLoaded, 0);
-    EXPECT_EQ(shownBoxes(), QStringList{u"|Quickbooks option is turned off."_s});
+    EXPECT_EQ(shownBoxes(), QStringList{u"Trevalin DXM|Quickbooks option is turned off."_s});
     EXPECT_FALSE(accountsOpened);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/fuvModControls.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -23,7 +24,7 @@ int firstInkInHeading(Qt::Alignment alignment)
     grid.horizontalHeaderItem(0)->setTextAlignment(alignment);
     grid.setColumnWidth(0, 300);
     grid.show();
-    const fuvClsGridImage image(grid);
+    const fuvClsGridImage image(grid, QColor(Qt::white));
     const double width = image.fixedWidth() + image.colWidths().value(0);
     const double height = image.fixedHeight();
     const double twipsPerPixel = fuvModControls::twipsPerPixelX();
