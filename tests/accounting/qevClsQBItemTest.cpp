@@ -9,6 +9,7 @@
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
+#include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 

@@ -8,6 +8,7 @@
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "deal/qevClsMiscRecords.h"
+#include "parties/qevClsEmployee.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"

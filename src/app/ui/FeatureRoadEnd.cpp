@@ -1,29 +1,12 @@
 #include "app/ui/FeatureRoadEnd.h"
 
+#include "app/ui/OtherWindows.h"
 #include "app/ui/qevFrmMainForm.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-
-namespace FeatureRoadEndParts {
-
-bool anyOtherWindowVisible(const QWidget* mainForm)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget* window : windows) {
-        if (window == mainForm || !window->isVisible())
-            continue;
-        const Qt::WindowType type = window->windowType();
-        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
-            continue;
-        return true;
-    }
-    return false;
-}
-
-} // namespace FeatureRoadEndParts
 
 FeatureRoadEnd::FeatureRoadEnd(qevFrmMainForm& mainForm) : QObject(&mainForm), m_mainForm(&mainForm)
 {
@@ -79,7 +62,7 @@ void FeatureRoadEnd::endWhenAlone()
         return;
     }
     if (QApplication::activeModalWidget() ||
-        FeatureRoadEndParts::anyOtherWindowVisible(m_mainForm))
+        OtherWindows::anyVisibleBesides(m_mainForm))
         return;
     m_watching = false;
     qApp->removeEventFilter(this);

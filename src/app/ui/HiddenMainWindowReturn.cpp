@@ -1,29 +1,12 @@
 #include "app/ui/HiddenMainWindowReturn.h"
 
+#include "app/ui/OtherWindows.h"
 #include "app/ui/qevFrmMainForm.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-
-namespace {
-
-bool anyOtherWindowVisible(const QWidget* mainForm)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget* window : windows) {
-        if (window == mainForm || !window->isVisible())
-            continue;
-        const Qt::WindowType type = window->windowType();
-        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
-            continue;
-        return true;
-    }
-    return false;
-}
-
-} // namespace
 
 HiddenMainWindowReturn::HiddenMainWindowReturn(qevFrmMainForm& mainForm)
     : QObject(&mainForm), m_mainForm(&mainForm)
@@ -59,7 +42,7 @@ bool HiddenMainWindowReturn::eventFilter(QObject* watched, QEvent* event)
 void HiddenMainWindowReturn::bringBackWhenAlone()
 {
     m_checkQueued = false;
-    if (!m_mainForm || m_mainForm->isVisible() || anyOtherWindowVisible(m_mainForm))
+    if (!m_mainForm || m_mainForm->isVisible() || OtherWindows::anyVisibleBesides(m_mainForm))
         return;
     // Nothing else is open, so no work of a feature is under way any more.
     m_mainForm->endBusy();
