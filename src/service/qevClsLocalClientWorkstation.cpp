@@ -295,10 +295,8 @@ bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs, ProgressSink* prgP
     // It names employee 0: the server acts for the desk's own.
     qevClsCommandRequest request(self(),
                                  *qevClsRequestTable::byOperation(QStringLiteral("forceUpdate")));
-    const qint32 held = self().lockedID;
-    self().lockedID = -1;
+    request.sendUnder(-1);
     const bool accepted = request.run({}, errmsgs, progress);
-    self().lockedID = held;
     if (accepted)
         return true;
     if (!request.reply().exchanged && errmsgs.Count() == 0)
