@@ -86,10 +86,7 @@ public:
                         Traits::editSequence(*row->record) != Traits::editSequence(*qb)) {
                         qevClsErrorMsgs ignored;
                         qevClsErrorMsgs& reasons = errmsgs ? *errmsgs : ignored;
-                        if (Traits::mayRefresh(*row->record, reasons))
-                            PartyRangeQuery::refreshEditSequence(
-                                Traits::table(), Traits::id(*row->record),
-                                Traits::editSequence(*qb), Traits::name(*row->record), reasons);
+                        Traits::refresh(*row->record, Traits::editSequence(*qb), reasons);
                     }
                 } else {
                     add(db, qbSide);

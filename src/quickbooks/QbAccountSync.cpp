@@ -38,7 +38,7 @@ bool QbAccountSync::run()
             if (!m_addStep)
                 return true;
             readResponses();
-            if (m_deferred.isEmpty())
+            if (m_deferred.Count() == 0)
                 break;
         }
     } catch (const RaisedError& error) {
@@ -57,21 +57,22 @@ void QbAccountSync::keepDeferred(int pass)
     if (pass == 2)
         m_snapshot = m_list.copy(nullptr, true);
     qevClsAccountList holding;
-    for (qint32 id : m_deferred) {
+    for (const auto& deferred : m_deferred.NewEnum()) {
+        const qint32 id = deferred->value();
         const auto account = m_list.findItem(id, QString());
         if (!account)
             throw RaisedError(RaisedError::InvalidArgument,
                               u"The account with ID = %1 is not in the list."_s.arg(id));
-        holding.Add(*account, account->acctName);
+        holding.addaccount(*account, false, false, nullptr, true);
     }
     m_list.Clear();
     for (const auto& account : holding.NewEnum())
-        m_list.Add(*account, account->acctName);
+        m_list.addaccount(*account, false, false, nullptr, true);
 }
 
 void QbAccountSync::buildPass()
 {
-    m_deferred.clear();
+    m_deferred.Clear();
     m_requested.clear();
     m_link.requestSet().clear();
     m_link.requestSet().setOnError(1);
@@ -98,7 +99,7 @@ void QbAccountSync::buildPass()
             m_errmsgs.Add(u"The account "_s + account->acctName +
                           u" is not saved; it was not sent to QuickBooks."_s);
         } else if (parent->qbid.isEmpty()) {
-            m_deferred.append(account->id);
+            m_deferred.Add(account->id);
         } else {
             account->parentQBID = parent->qbid;
             appendAdd(account);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/qevClsLongList.h"
+
 #include <QList>
 #include <QString>
 #include <memory>
@@ -43,7 +45,8 @@ private:
     std::unique_ptr<QbRequestSet> m_set;
     std::shared_ptr<qevClsAccountList> m_snapshot;
     QList<std::shared_ptr<qevClsAccount>> m_requested;
-    QList<qint32> m_deferred;
+    // Record ids of the accounts whose parent has no list id yet.
+    qevClsLongList m_deferred;
     QList<qint32> m_dropped;
     bool m_addStep = false;
 };

@@ -16,11 +16,11 @@ bool QbPartySync::run(qevClsErrorMsgs& errmsgs)
     const qint32 before = errmsgs.Count();
     m_unexpected = false;
     bool refused = false;
-    QList<qint32> retry;
+    qevClsLongList retry;
     try {
         for (int pass = 1;; ++pass) {
             if (pass > 1) {
-                if (retry.isEmpty())
+                if (retry.Count() == 0)
                     break;
                 keepOnly(retry);
             }
@@ -46,9 +46,9 @@ bool QbPartySync::run(qevClsErrorMsgs& errmsgs)
     return !refused && errmsgs.Count() == before;
 }
 
-bool QbPartySync::onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& refused)
+bool QbPartySync::onePass(qevClsLongList& retry, qevClsErrorMsgs& errmsgs, bool& refused)
 {
-    retry.clear();
+    retry.Clear();
     QbRequestSet& set = m_link.requestSet();
     set.clear();
     set.setOnError(1);
@@ -86,7 +86,7 @@ bool QbPartySync::onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& 
 }
 
 void QbPartySync::readAnswers(const QList<qint32>& sent, const QList<QbResponse>& responses,
-                              QList<qint32>& retry, QList<qint32>& accepted,
+                              qevClsLongList& retry, QList<qint32>& accepted,
                               qevClsErrorMsgs& errmsgs, bool& refused)
 {
     for (qsizetype i = 0; i < sent.size() && i < responses.size(); ++i) {
@@ -100,21 +100,19 @@ void QbPartySync::readAnswers(const QList<qint32>& sent, const QList<QbResponse>
             }
             break;
         case 3200:
-            // Without the package's version there is nothing to settle with.
-            if (!response.hasRecord()) {
-                errmsgs.Add(refusalPrefix() + response.statusMessage);
-                refused = true;
-            } else if (settleStale(position, response.record(), errmsgs)) {
-                retry.append(position);
-            }
+            // An answer without the package's version compares as an empty
+            // record, so the look-up settles it.
+            if (settleStale(position, response.hasRecord() ? response.record() : QbRecord{},
+                            errmsgs))
+                retry.Add(position);
             break;
         case 3120:
             forgetListId(position);
-            retry.append(position);
+            retry.Add(position);
             break;
         case 3100:
             adoptByName(position, errmsgs);
-            retry.append(position);
+            retry.Add(position);
             break;
         default:
             errmsgs.Add(refusalPrefix() + response.statusMessage);
@@ -150,9 +148,10 @@ void QbPartySync::storeAll(const QList<qint32>& positions, qevClsErrorMsgs& errm
         store(position, errmsgs);
 }
 
-void QbPartySync::keepOnly(const QList<qint32>& retry)
+void QbPartySync::keepOnly(const qevClsLongList& retry)
 {
+    // A position not in the set reads as -1.
     for (qint32 position = count(); position >= 1; --position)
-        if (!retry.contains(position))
+        if (retry.item(QString::number(position))->value() == -1)
             removeAt(position);
 }

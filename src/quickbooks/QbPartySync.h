@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/qevClsLongList.h"
+
 #include <QList>
 #include <QString>
 
@@ -57,13 +59,14 @@ protected:
     virtual QString describe(qint32 position) const = 0;
 
 private:
-    bool onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& refused);
+    // The retry set holds positions, each under its decimal text.
+    bool onePass(qevClsLongList& retry, qevClsErrorMsgs& errmsgs, bool& refused);
     // Handles the answers of a pass in request order; the positions the
     // package accepted are collected for storing.
     void readAnswers(const QList<qint32>& sent, const QList<QbResponse>& responses,
-                     QList<qint32>& retry, QList<qint32>& accepted, qevClsErrorMsgs& errmsgs,
+                     qevClsLongList& retry, QList<qint32>& accepted, qevClsErrorMsgs& errmsgs,
                      bool& refused);
-    void keepOnly(const QList<qint32>& retry);
+    void keepOnly(const qevClsLongList& retry);
     void storeAll(const QList<qint32>& positions, qevClsErrorMsgs& errmsgs);
 
     qevClsQuickBooks& m_link;

@@ -88,6 +88,13 @@ struct VendorTraits {
     {
         return !row.companyName.isEmpty() && row.companyid > 2;
     }
+    // The package's edit sequence goes into the row alone.
+    static void refresh(const qevClsCompany& row, qint32 editSequence, qevClsErrorMsgs& errmsgs)
+    {
+        if (mayRefresh(row, errmsgs))
+            PartyRangeQuery::refreshEditSequence(table(), id(row), editSequence, name(row),
+                                                 errmsgs);
+    }
     static QString qbid(const qevClsCompany& c) { return c.qbid; }
     static void setQbid(qevClsCompany& c, const QString& id) { c.qbid = id; }
     static qint32 editSequence(const qevClsCompany& c) { return c.EditSequence; }

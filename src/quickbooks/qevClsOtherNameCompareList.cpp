@@ -74,14 +74,13 @@ struct OtherNameTraits {
         pair.setQbOther(qb);
         return pair.equal();
     }
-    // As the other name's own store: a row without any name is refused.
-    static bool mayRefresh(const qevClsOtherName& row, qevClsErrorMsgs& errmsgs)
+    // Stored through the other name's own store with the row's values and
+    // the package's edit sequence; a row without any name is refused there.
+    static void refresh(const qevClsOtherName& row, qint32 editSequence, qevClsErrorMsgs& errmsgs)
     {
-        if (!row.companyName().trimmed().isEmpty() || !row.FirstName().isEmpty() ||
-            !row.LastName().isEmpty())
-            return true;
-        errmsgs.Add(u"Company, first, or last name required"_s, QString());
-        return false;
+        const OtherPtr stored = copyRecord(row);
+        stored->setEditSequence(editSequence);
+        stored->addToDB(errmsgs);
     }
     static QString qbid(const qevClsOtherName& p) { return p.qbid(); }
     static void setQbid(qevClsOtherName& p, const QString& id) { p.setQbid(id); }

@@ -97,6 +97,13 @@ struct CustomerTraits {
         errmsgs.Add(u"Customer is Invalid."_s, QString());
         return false;
     }
+    // The package's edit sequence goes into the row alone.
+    static void refresh(const qevClsPerson& row, qint32 editSequence, qevClsErrorMsgs& errmsgs)
+    {
+        if (mayRefresh(row, errmsgs))
+            PartyRangeQuery::refreshEditSequence(table(), id(row), editSequence, name(row),
+                                                 errmsgs);
+    }
     static QString qbid(const qevClsPerson& p) { return p.qbid(); }
     static void setQbid(qevClsPerson& p, const QString& id) { p.setQbid(id); }
     static qint32 editSequence(const qevClsPerson& p) { return p.EditSequence(); }

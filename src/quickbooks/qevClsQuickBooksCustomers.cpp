@@ -2,11 +2,9 @@
 // addresses.
 #include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/Module1.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
 #include "platform/MessageBox.h"
-#include "platform/Recordset.h"
 #include "quickbooks/QbCustomerSync.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
@@ -20,19 +18,13 @@ bool qevClsQuickBooks::addCustomer(qevClsPersonList& list, qevClsErrorMsgs& errm
     if (list.Count() == 0)
         return true;
     // A list id stored since the list was built is used, not a second add.
-    // Only the two columns are read, on one connection for the whole list.
-    const auto db = Module1::getDatabase();
     for (const auto& person : list.NewEnum()) {
-        if (!person->qbid().isEmpty() || person->id() == -1)
+        if (!person->qbid().isEmpty())
             continue;
-        Recordset row(db, u"SELECT QBID, EditSequence FROM tblPerson WHERE ID = ?"_s,
-                      {person->id()});
-        if (row.eof())
-            continue;
-        if (!row.isNull(u"QBID"_s))
-            person->setQbid(row.text(u"QBID"_s));
-        if (!row.isNull(u"EditSequence"_s))
-            person->setEditSequence(row.toInt(u"EditSequence"_s));
+        qevClsPerson fresh;
+        fresh.fromID(person->id());
+        person->setQbid(fresh.qbid());
+        person->setEditSequence(fresh.EditSequence());
     }
     QbCustomerSync sync(*this, list);
     const bool ok = sync.run(errmsgs);

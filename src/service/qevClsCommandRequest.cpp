@@ -43,11 +43,13 @@ bool qevClsCommandRequest::run(const QStringList& arguments, qevClsErrorMsgs& er
             return false;
         m_sentId = m_client.currentIDFromServer;
     } else {
-        m_sentId = m_client.lockedID;
+        m_sentId = m_givenId.value_or(m_client.lockedID);
     }
     if (m_row.has(CommandRequestVariant::CreatesRecord) && !m_stamped && !stamp(errmsgs))
         return false;
     m_reply.sentId = m_sentId;
+    if (m_beforeSend)
+        m_beforeSend(m_sentId);
     if (!exchange(arguments, errmsgs, prgProgress)) {
         if (m_row.has(CommandRequestVariant::FailureMessage))
             errmsgs.Add(kUnableToConnect);

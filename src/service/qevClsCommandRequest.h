@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
+#include <optional>
 
 class ProgressSink;
 class qevClsLocalClient;
@@ -39,6 +41,16 @@ public:
     void setBalancePrompt(bool on) { m_balancePrompt = on; }
     void setDisconnect(bool on) { m_disconnect = on; }
     void setSessionRequest(bool on) { m_sessionRequest = on; }
+    // Sends under this session id, with no session request, in place of
+    // the one held in lockedID.
+    void sendUnder(qint32 sessionId)
+    {
+        m_sessionRequest = false;
+        m_givenId = sessionId;
+    }
+    // Runs once the message is complete, just before it goes out, with the
+    // session id it carries.
+    void beforeSend(std::function<void(qint32 sentId)> step) { m_beforeSend = std::move(step); }
     // A wait the operation computes in place of the row's.
     void setWait(float seconds) { m_wait = seconds; }
     const QString& permLocID() const { return m_permLocId; }
@@ -83,5 +95,7 @@ private:
     QString m_permLocId;
     bool m_stamped = false;
     qint32 m_sentId = -1;
+    std::optional<qint32> m_givenId;
+    std::function<void(qint32)> m_beforeSend;
     Reply m_reply;
 };

@@ -893,7 +893,8 @@ private:
     // is in reply; true when the row accepts it. A load that keeps a lock
     // leaves its session in lockedID.
     bool exchange(const QString& operation, const QStringList& arguments, qint32 employee,
-                  qevClsErrorMsgs& errmsgs, qevClsCommandRequest::Reply& reply, float wait = -1);
+                  qevClsErrorMsgs& errmsgs, qevClsCommandRequest::Reply& reply, float wait = -1,
+                  const std::function<void(qint32 sentId)>& beforeSend = {});
     // Sends the record's text as the one argument and reads argument 1 of
     // the reply back into it (the reports and queries).
     template <typename Record>

@@ -183,14 +183,15 @@ bool qevClsLocalClient::addInvestment(qevClsBuisnessInvestment& investment, bool
 {
     const ProgressScope shown(*this, prgProgress);
     qevClsCommandRequest::Reply reply;
-    const bool accepted = exchange(QStringLiteral("addInvestment"),
-                                   {investment.ToString(), ValueText::fromBool(remove),
-                                    QStringLiteral("False"), QStringLiteral("False")},
-                                   user, errmsgs, reply);
-    // A removal forgets the id once the request went out, whatever came back.
-    if (remove && reply.sentId != -1)
-        investment.id = -1;
-    return accepted;
+    // A removal forgets the id as the request goes out, whatever comes
+    // back; the text sent still carries it.
+    return exchange(QStringLiteral("addInvestment"),
+                    {investment.ToString(), ValueText::fromBool(remove), QStringLiteral("False"),
+                     QStringLiteral("False")},
+                    user, errmsgs, reply, -1, [&](qint32) {
+                        if (remove)
+                            investment.id = -1;
+                    });
 }
 
 bool qevClsLocalClient::loadInvestment(qint32 investmentId, qevClsBuisnessInvestment& investment,

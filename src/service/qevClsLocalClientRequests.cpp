@@ -192,13 +192,13 @@ bool qevClsLocalClient::unlockBuyerTable(const qevClsDeal& deal, qevClsErrorMsgs
     const QStringList arguments{ValueText::fromLong(deal.stocknum()),
                                 ValueText::fromLong(lockedID)};
     qevClsCommandRequest request(*this, rowOf("unlockBuyerTable"));
-    request.setSessionRequest(false);
     // The session just asked for carries the request; the lock's id is an
-    // argument, given up as the request goes out (the server lets the rows
-    // go when the session they were held under ends).
-    lockedID = currentIDFromServer;
-    const bool accepted = request.run(arguments, errmsgs, prgProgress);
+    // argument, given up before the request goes out and not taken back
+    // when it fails (the server lets the rows go when the session they
+    // were held under ends).
+    request.sendUnder(currentIDFromServer);
     lockedID = -1;
+    const bool accepted = request.run(arguments, errmsgs, prgProgress);
     // After a failed exchange the session stays as it was given.
     if (request.reply().exchanged)
         currentIDFromServer = -1;
@@ -337,14 +337,11 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
                          }) == -1)
         return false;
     // The session is the one getOwedForDeal left open (or the own one).
-    request.setSessionRequest(false);
-    const qint32 held = lockedID;
-    lockedID = currentIDFromServer;
+    request.sendUnder(currentIDFromServer);
     request.setEmployee(user);
     request.setBalancePrompt(payType == qevClsPaymentType::account);
     const bool accepted =
         request.run({group.ToString(), ValueText::fromLong(pending)}, errmsgs, prgProgress);
-    lockedID = held;
     currentIDFromServer = -1;
     if (!request.reply().exchanged) {
         qevClsLocalClientRequestsParts::keepWaiting(pending, errmsgs);

@@ -6,7 +6,8 @@ using TypedRequestVariant = qevClsRequestTable::Variant;
 
 bool qevClsLocalClient::exchange(const QString& operation, const QStringList& arguments,
                                  qint32 employee, qevClsErrorMsgs& errmsgs,
-                                 qevClsCommandRequest::Reply& reply, float wait)
+                                 qevClsCommandRequest::Reply& reply, float wait,
+                                 const std::function<void(qint32 sentId)>& beforeSend)
 {
     const auto* row = qevClsRequestTable::byOperation(operation);
     Q_ASSERT(row != nullptr);
@@ -16,15 +17,20 @@ bool qevClsLocalClient::exchange(const QString& operation, const QStringList& ar
     request.setEmployee(row->has(TypedRequestVariant::NoEmployee) ? 0 : employee);
     if (wait >= 0)
         request.setWait(wait);
+    // A load for change holds its own session for the change that follows:
+    // the server keeps the record for it until it is released. The lock is
+    // taken as the message goes out, whatever comes back.
+    const bool keepsLock = row->has(TypedRequestVariant::KeepsLock);
+    request.beforeSend([&](qint32 sentId) {
+        if (keepsLock && sentId != -1)
+            lockedID = sentId;
+        if (beforeSend)
+            beforeSend(sentId);
+    });
     const bool accepted = request.run(arguments, errmsgs, progress);
     reply = request.reply();
-    // A load for change holds its own session for the change that follows:
-    // the server keeps the record for it until it is released.
-    if (row->has(TypedRequestVariant::KeepsLock) && request.sentId() != -1) {
-        lockedID = request.sentId();
-        if (reply.exchanged)
-            currentIDFromServer = -1;
-    }
+    if (keepsLock && request.sentId() != -1 && reply.exchanged)
+        currentIDFromServer = -1;
     return accepted;
 }
 

@@ -22,10 +22,10 @@ namespace qevClsLocalClientWorkstationParts {
 
 constexpr qint32 repossessedStatus = 7;
 
-// The payment of a bill paid on the spot, taken in the payment window and
-// completed for the bill; false when the window handed none back.
-bool takeRepairPayment(qevClsRepair& repair, const std::shared_ptr<qevClsPerson>& payer,
-                       qint32 user, const QString& location, SalePaymentTaker& payments)
+// The bill's request to the payment window.
+SalePaymentTaker::Request repairPaymentRequest(const qevClsRepair& repair,
+                                               const std::shared_ptr<qevClsPerson>& payer,
+                                               qint32 user)
 {
     SalePaymentTaker::Request request;
     request.passTo = SalePaymentTaker::PassTo::Repair;
@@ -36,9 +36,13 @@ bool takeRepairPayment(qevClsRepair& repair, const std::shared_ptr<qevClsPerson>
     request.customer = payer ? payer->FullName(false) : QString();
     request.car = repair.description;
     request.paymentDate = repair.repairDate;
-    qevClsPaymentGroup& group = *repair.Payment();
-    if (!payments.takePayment(request, group))
-        return false;
+    return request;
+}
+
+// The payment handed back, completed for the bill.
+void completeRepairPayment(qevClsPaymentGroup& group, const qevClsRepair& repair,
+                           const std::shared_ptr<qevClsPerson>& payer, const QString& location)
+{
     if (payer)
         group.cust.set(payer);
     group.paymentDate = repair.PickUpDate;
@@ -46,7 +50,6 @@ bool takeRepairPayment(qevClsRepair& repair, const std::shared_ptr<qevClsPerson>
     group.paymentType->setId(qevClsPaymentType::repair);
     // The deal's stock number is its vehicle's too.
     group.deal->setStocknum(repair.stocknum);
-    return true;
 }
 
 // The payment window's road back to the sale: a payment taken is handed
@@ -160,11 +163,21 @@ bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair,
                                   qevClsErrorMsgs& errmsgs, SalePaymentTaker& payments,
                                   ProgressSink* prgProgress)
 {
+    using namespace qevClsLocalClientWorkstationParts;
     const ProgressScope shown(*this, prgProgress);
-    if (repair.salesReciept && !qevClsLocalClientWorkstationParts::takeRepairPayment(
-                                   repair, payer, user, currentLocation(), payments)) {
-        errmsgs.Add(QStringLiteral("Error with payment, please try again."));
-        return false;
+    if (repair.salesReciept) {
+        // The payment window hands a payment back through paymentGroup and
+        // clears Error_Occurred; a cancelled window hands nothing back.
+        Error_Occurred = true;
+        HandedBackPayment window(payments, *this);
+        qevClsPaymentGroup taken;
+        window.takePayment(repairPaymentRequest(repair, payer, user), taken);
+        if (Error_Occurred) {
+            errmsgs.Add(QStringLiteral("Error with payment, please try again."));
+            return false;
+        }
+        repair.setPayment(paymentGroup);
+        completeRepairPayment(*paymentGroup, repair, payer, currentLocation());
     }
     return addRepair(user, repair, errmsgs);
 }
@@ -282,10 +295,8 @@ bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs, ProgressSink* prgP
     // It names employee 0: the server acts for the desk's own.
     qevClsCommandRequest request(self(),
                                  *qevClsRequestTable::byOperation(QStringLiteral("forceUpdate")));
-    const qint32 held = self().lockedID;
-    self().lockedID = -1;
+    request.sendUnder(-1);
     const bool accepted = request.run({}, errmsgs, progress);
-    self().lockedID = held;
     if (accepted)
         return true;
     if (!request.reply().exchanged && errmsgs.Count() == 0)

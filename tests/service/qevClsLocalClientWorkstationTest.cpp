@@ -539,6 +539,7 @@ TEST_F(LocalClientWorkstation, ARepairBillPaidOnTheSpotTakesItsPaymentAtTheDeskF
     EXPECT_TRUE(errorsHold(errors, QStringLiteral("Error with payment, please try again.")))
         << shownErrors();
     EXPECT_EQ(networked->messagesSent(), sentBefore);
+    EXPECT_TRUE(networked->Error_Occurred) << "a closed window hands nothing back";
     EXPECT_EQ(value(QStringLiteral("SELECT Current_PermID FROM tblInitialValues")).toLongLong(),
               idsBefore);
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
@@ -559,7 +560,10 @@ TEST_F(LocalClientWorkstation, ARepairBillPaidOnTheSpotTakesItsPaymentAtTheDeskF
     EXPECT_EQ(asked.customer, QStringLiteral("Pat Payer"));
     EXPECT_EQ(asked.car, QStringLiteral("Brakes"));
     EXPECT_EQ(asked.paymentDate, paid.repairDate);
-    // The payment handed back is completed for the bill before it is sent.
+    // The payment handed back through the client is the bill's, completed
+    // for the bill before it is sent.
+    EXPECT_FALSE(networked->Error_Occurred);
+    EXPECT_EQ(paid.Payment(), networked->paymentGroup);
     const qevClsPaymentGroup& group = *paid.Payment();
     EXPECT_EQ(group.paymentType->id(), qevClsPaymentType::repair);
     EXPECT_EQ(group.cust->id(), 5);
