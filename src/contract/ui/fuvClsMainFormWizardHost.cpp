@@ -168,6 +168,9 @@ fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form, Service
     : QObject(&form), m_form(form), m_services(services), m_payoff(form.client(), form.numUserID())
 {
     m_pages.setTradePayoffSource(&m_payoff);
+    m_pages.setDealMaker([&form](qevClsDeal& deal, const fuvClsContractWizDb& wizard) {
+        form.dealfromContractWizard(deal, wizard);
+    });
     m_pages.setCarFinder([&form](QList<fuvClsDepositSource::Payment>& deposits) {
         qevClsPaymentGroupList groups;
         QSharedPointer<fuvClsVehicle> vehicle = qevmodVehicle::findCarToSell(form, groups);
