@@ -89,6 +89,9 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         const bool paidAtOnce = salesReciept && stocknum == 0;
+        // The bill's number is taken before anything is stored.
+        const auto number = qint32(
+            NextId::of(db, QStringLiteral("tblRepairs"), QStringLiteral("Transaction_Number")));
         // The deal without its detailed parts; stock number 0 has none.
         qevClsDeal deal;
         if (stocknum != 0 && !qevClsRepairStore::loadDeal(deal, stocknum, errmsgs))
@@ -105,13 +108,16 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
             charged->tDate = repairDate;
             if (!charged->addRepairTax(fuvModMath::roundTo(tax, 2), errmsgs))
                 return false;
-            if (stocknum != 0 && !deal.addMiscCharge(*charged, errmsgs, false))
-                return false;
+            // The charge goes on the deal as it stands now, read again.
+            if (stocknum != 0) {
+                qevClsDeal charging;
+                if (!qevClsRepairStore::loadDeal(charging, stocknum, errmsgs) ||
+                    !charging.addMiscCharge(*charged, errmsgs, false))
+                    return false;
+            }
             if (stocknum == 0 && !qevClsRepairStore::payAtOnce(charged, *m_payment, errmsgs))
                 return false;
         }
-        const auto number = qint32(
-            NextId::of(db, QStringLiteral("tblRepairs"), QStringLiteral("Transaction_Number")));
         const bool storedCharge = charge;
         // The row is appended holding only its number and is locked while
         // its other columns are written.

@@ -561,6 +561,11 @@ public:
     // charge and gives the buyer rows back. The acting employee needs the
     // Repair privilege.
     bool addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs);
+    // The same, with the payer the bill window chose; the payment of a bill
+    // paid at once is already in the bill's payment group here, so the payer
+    // is not asked again.
+    bool addRepair(qint32 user, qevClsRepair& repair, const std::shared_ptr<qevClsPerson>& payer,
+                   qevClsErrorMsgs& errmsgs);
     // Removes the stored bill with its invoice and the misc charge numbered
     // PaymentNum (-1 for none).
     bool removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,

@@ -89,6 +89,12 @@ bool queueRepairChecks(const qevClsRepair& repair, bool sold, qevClsErrorMsgs& e
 
 } // namespace qevClsVoreClientRepairs
 
+bool qevClsVoreClient::addRepair(qint32 user, qevClsRepair& repair,
+                                 const std::shared_ptr<qevClsPerson>&, qevClsErrorMsgs& errmsgs)
+{
+    return addRepair(user, repair, errmsgs);
+}
+
 bool qevClsVoreClient::addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs)
 {
     if (!mayAct(user, &qevClsEmployee::PrivAddRepair, errmsgs))

@@ -295,6 +295,12 @@ TEST_F(ContractWizardWindows, UnsubmittedContractsListsReopensAndDeletes)
 
 TEST_F(ContractWizardWindows, AnEmptyFolderSaysSoAndOffersNothingToOpen)
 {
+    // Closing the list is the wizard's way back: the program's printer
+    // follows the system's default on letter paper again and the flag that
+    // leaves out a buyers guide is cleared.
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setPageSize(QPageSize(QPageSize::Legal));
+    form->setSpanishCounty(true);
     click(form.get(), "cmdUnsubmittedContracts");
     auto* window = shownWindow(QStringLiteral("Unsubmitted Contracts"));
     ASSERT_NE(window, nullptr);
@@ -303,6 +309,8 @@ TEST_F(ContractWizardWindows, AnEmptyFolderSaysSoAndOffersNothingToOpen)
     click(window, "cmdCancel");
     QApplication::processEvents();
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    EXPECT_FALSE(form->SpanishCounty());
 }
 
 // The stand-alone host exchanges "Contract.xml" in the current directory and
@@ -318,8 +326,11 @@ TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingYetTheContractCounts
     ASSERT_TRUE(QDir::setCurrent(current.path()));
     const qint64 deals =
         db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong();
+    // The host's controller loads the dealership's settings: its fees.
+    db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET Title_Fee = 33.5"));
     {
-        fuvFrmMain host(std::make_unique<fuvClsContractWizCfg>(), db.folder());
+        fuvFrmMain host(db.folder());
+        EXPECT_DOUBLE_EQ(host.wizard()->Contract()->AmountFinanced()->TitleFee(), 33.5);
         host.show();
         // Both commands stand on the menu bar itself.
         QStringList onTheBar;
@@ -378,10 +389,18 @@ TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
     auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
     boxes.clear();
+    // The waiting window stays up until the result box is answered.
+    bool waitingAtTheBox = false;
+    boxes.onShow([&waitingAtTheBox] {
+        waitingAtTheBox = shownWindow(QStringLiteral("Processing Information")) != nullptr;
+    });
     EXPECT_EQ(host->wizard()->SubmitContractResult(), 1);
+    boxes.onShow({});
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Success!"))
         << boxes.shown().last().text.toStdString();
+    EXPECT_TRUE(waitingAtTheBox);
+    EXPECT_EQ(shownWindow(QStringLiteral("Processing Information")), nullptr);
     EXPECT_EQ(
         db.connect()
             ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE Stock_Number = ?"), {stock})
@@ -724,9 +743,18 @@ TEST_F(ContractWizardWindows, AnUnpaidDownPaymentStoresNothingAndADealRemovedAga
     fillContract(*host->wizard()->Contract(), stock, 0);
     ASSERT_EQ(host->wizard()->SubmitContractResult(), 1);
     boxes.clear();
-    // Edit Contract on the submitted contract, Yes to the removal question.
+    // Edit Contract on the submitted contract, Yes to the removal question;
+    // the waiting window stays up until the result box is answered.
+    QStringList waitingAtBoxes;
+    boxes.onShow([&waitingAtBoxes] {
+        waitingAtBoxes << (shownWindow(QStringLiteral("Processing Information"))
+                               ? QStringLiteral("waiting")
+                               : QStringLiteral("none"));
+    });
     boxes.answerNext(Answer::Yes);
     host->wizard()->setReadOnly(false);
+    boxes.onShow({});
+    EXPECT_EQ(waitingAtBoxes, (QStringList{QStringLiteral("none"), QStringLiteral("waiting")}));
     EXPECT_FALSE(host->wizard()->Submitted());
     EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Deal removed from database!"));
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Success!"));

@@ -84,7 +84,7 @@ TEST_F(StandAloneHostPayoff, AReopenedTradeInTakesThePayoffStillOwedOnItsNote)
             kept.ExportDocument(QDir(current.path()).filePath(QStringLiteral("Contract.xml"))));
     }
 
-    fuvFrmMain host(std::make_unique<fuvClsContractWizCfg>(), db.folder());
+    fuvFrmMain host(db.folder());
     fuvClsContractWizDb& wizard = *host.wizard();
     host.importXml();
     wizard.setReadOnly(true);

@@ -303,8 +303,8 @@ TEST_F(CashSaleWindowsTest, AReopenedSaleTakesTodaysTaxesAndAStoredOneShowsWhatI
         window->close();
     });
     auto fromFile = std::make_shared<qevClsDeal>();
-    ASSERT_TRUE(CashSaleFile::read(CashSaleFile(folder.path()).path(resumedStock), *fromFile,
-                                   &reason))
+    ASSERT_TRUE(
+        CashSaleFile::read(CashSaleFile(folder.path()).path(resumedStock), *fromFile, &reason))
         << reason.toStdString();
     ASSERT_TRUE(CashSaleFeatures::openSale(form, {}, fromFile, false));
     EXPECT_NEAR(resumed.salesTax, 825.00, 0.005);
@@ -511,4 +511,33 @@ TEST_F(CashSaleWindowsTest, CalculatePayoffShowsTheCarsDescriptionFromItsStart)
     EXPECT_TRUE(shown.endsWith(QStringLiteral("12345"))) << shown.toStdString();
     EXPECT_EQ(cursor, 0);
     EXPECT_LE(needed, room) << shown.toStdString();
+}
+
+// Change Status searches locally, leaves stock number 0 out and shows the
+// finder's View-menu box; for a sold car it looks among sold cars only.
+TEST_F(CashSaleWindowsTest, ChangeStatusShowsTheFindersMenuBox)
+{
+    stockCar(QStringLiteral("1HGCM82633A004352"));
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    bool local = false;
+    bool ignoreZero = false;
+    bool menuBoxShown = false;
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* finder) {
+        auto* find = static_cast<qevFrmQueriesFindVehicle*>(finder);
+        local = finder->findChild<QRadioButton*>(QStringLiteral("optLocal"))->isChecked();
+        ignoreZero = find->options.optIngnore0;
+        const auto* menuBox = finder->findChild<QCheckBox*>(QStringLiteral("chkMnu"));
+        menuBoxShown = menuBox && menuBox->isVisible();
+        finder->close();
+    });
+    qevClsErrorMsgs clicked;
+    CashSaleFeatures::changeStatus(QString(), false)(form, clicked);
+
+    EXPECT_TRUE(local);
+    EXPECT_TRUE(ignoreZero);
+    EXPECT_TRUE(menuBoxShown);
 }

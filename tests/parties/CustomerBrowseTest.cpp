@@ -404,3 +404,31 @@ TEST_F(CustomerBrowseTest, TheListCopiesTheSelectedBlockFromWhereTheButtonWentDo
         << fromSixOn.toStdString();
     EXPECT_EQ(fromSixOn.count(u"\r\n"_s), 3);
 }
+
+// The window does not resize its controls: a larger or smaller window keeps
+// every control where it was, at its size.
+TEST_F(CustomerBrowseTest, ResizingTheListWindowLeavesItsControlsInPlace)
+{
+    yoxFrmCustList list;
+    list.show();
+    QApplication::processEvents();
+    const QStringList names{u"Label1"_s, u"cmdPrint"_s, u"lblCount"_s, u"mfgCustList"_s,
+                            u"chkHomePhone"_s};
+    QList<QRect> before;
+    QList<QWidget*> controls;
+    for (const QString& name : names) {
+        auto* control = list.findChild<QWidget*>(name);
+        if (!control)
+            continue;
+        controls << control;
+        before << control->geometry();
+    }
+    ASSERT_GE(controls.size(), 4);
+    for (const QSize size : {list.size() + QSize(300, 200), list.size() - QSize(200, 100)}) {
+        list.resize(size);
+        QApplication::processEvents();
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(controls.at(i)->geometry(), before.at(i))
+                << controls.at(i)->objectName().toStdString();
+    }
+}

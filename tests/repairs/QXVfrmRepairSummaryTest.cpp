@@ -1,6 +1,7 @@
 #include "repairs/ui/QXVfrmRepairSummary.h"
 
 #include "common/qevClsStringList.h"
+#include "controls/fuvModControls.h"
 #include "deal/qevClsTax.h"
 #include "platform/DbConnection.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 // The repair summary window offscreen on a fresh database.
 
@@ -146,4 +148,89 @@ TEST_F(RepairSummaryWindowTest, TheGridCopiesFromThePressedCellWithItsHeadingRow
     QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(ctrlC(), QStringLiteral("Towing Fees\tRepairs Made\r\n") + grid->item(1, 7)->text() +
                            QStringLiteral("\tBrakes\r\n"));
+}
+
+// Before any Calculate the grid holds its one fixed heading row of nine
+// empty cells, shaded as a heading, and that is what Print prints; after a
+// Calculate the heading row is still shaded.
+TEST_F(RepairSummaryWindowTest, TheGridStartsWithItsFixedHeadingRowOfEmptyCells)
+{
+    qevClsVoreClient client;
+    QXVfrmRepairSummary window(client);
+    QTableWidget* grid = window.MSFlexGrid1();
+    const QBrush shade = window.palette().button();
+    ASSERT_EQ(grid->rowCount(), 1);
+    ASSERT_EQ(grid->columnCount(), 9);
+    for (int column = 0; column < 9; ++column) {
+        const QTableWidgetItem* cell = grid->item(0, column);
+        ASSERT_NE(cell, nullptr) << column;
+        EXPECT_TRUE(cell->text().isEmpty()) << column;
+        EXPECT_EQ(cell->background(), shade) << column;
+    }
+    window.DTPicker1()->setDate(QDate(2024, 3, 1));
+    window.Calculate();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("VIN"));
+    for (int column = 0; column < 9; ++column)
+        EXPECT_EQ(grid->item(0, column)->background(), shade) << column;
+}
+
+// Resizing lays the window out from its width and height in twips, only
+// when it is wider than 1965 and higher than 1680; the rest stays fixed.
+TEST_F(RepairSummaryWindowTest, ResizingMovesTheControlsAsTheWindowsTableSays)
+{
+    qevClsVoreClient client;
+    QXVfrmRepairSummary window(client);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto twipsX = [](int pixels) {
+        return pixels * fuvModControls::twipsPerPixelX();
+    };
+    const auto twipsY = [](int pixels) {
+        return pixels * fuvModControls::twipsPerPixelY();
+    };
+    auto* label1 = window.findChild<QWidget*>(QStringLiteral("Label1"));
+    auto* label2 = window.findChild<QWidget*>(QStringLiteral("Label2"));
+    auto* progress = window.findChild<QWidget*>(QStringLiteral("prgProgress"));
+    ASSERT_NE(label1, nullptr);
+    ASSERT_NE(label2, nullptr);
+    ASSERT_NE(progress, nullptr);
+    const QRect progressBefore = progress->geometry();
+    const int gridLeft = window.MSFlexGrid1()->x();
+    const int gridTop = window.MSFlexGrid1()->y();
+    const int startLeft = window.DTPicker1()->x();
+    for (const QSize size : {QSize(1000, 600), QSize(700, 400)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const double w = twipsX(window.width());
+        const double h = twipsY(window.height());
+        // One pixel either way for the twips rounding.
+        const auto near = [](double twips, double wanted, double perPixel) {
+            return std::abs(twips - wanted) <= perPixel;
+        };
+        const double px = fuvModControls::twipsPerPixelX();
+        const double py = fuvModControls::twipsPerPixelY();
+        EXPECT_TRUE(near(twipsX(window.MSFlexGrid1()->width()), w - 630, px));
+        EXPECT_TRUE(near(twipsY(window.MSFlexGrid1()->height()), h - 1680, py));
+        EXPECT_TRUE(near(twipsY(window.cmbPrint()->y()), h - 1215, py));
+        EXPECT_TRUE(near(twipsX(window.cmbPrint()->x()), w - 1965, px));
+        EXPECT_TRUE(near(twipsY(window.cmbCalculate()->y()), h - 1215, py));
+        EXPECT_TRUE(near(twipsX(window.cmbCalculate()->x()), w - 3645, px));
+        EXPECT_TRUE(near(twipsY(progress->y()), h - 735, py));
+        EXPECT_TRUE(near(twipsY(window.DTPicker1()->y()), h - 1215, py));
+        EXPECT_TRUE(near(twipsY(window.DTPicker2()->y()), h - 1215, py));
+        EXPECT_TRUE(near(twipsY(label1->y()), h - 1095, py));
+        EXPECT_TRUE(near(twipsY(label2->y()), h - 1095, py));
+        // Only those settings change.
+        EXPECT_EQ(progress->x(), progressBefore.x());
+        EXPECT_EQ(progress->size(), progressBefore.size());
+        EXPECT_EQ(window.MSFlexGrid1()->x(), gridLeft);
+        EXPECT_EQ(window.MSFlexGrid1()->y(), gridTop);
+        EXPECT_EQ(window.DTPicker1()->x(), startLeft);
+    }
+    // A window too small for the table keeps the places it had.
+    const QRect printBefore = window.cmbPrint()->geometry();
+    window.resize(int(1900 / fuvModControls::twipsPerPixelX()), 400);
+    QApplication::processEvents();
+    EXPECT_EQ(window.cmbPrint()->geometry(), printBefore);
 }

@@ -168,6 +168,9 @@ fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form, Service
     : QObject(&form), m_form(form), m_services(services), m_payoff(form.client(), form.numUserID())
 {
     m_pages.setTradePayoffSource(&m_payoff);
+    m_pages.setDealMaker([&form](qevClsDeal& deal, const fuvClsContractWizDb& wizard) {
+        form.dealfromContractWizard(deal, wizard);
+    });
     m_pages.setCarFinder([&form](QList<fuvClsDepositSource::Payment>& deposits) {
         qevClsPaymentGroupList groups;
         QSharedPointer<fuvClsVehicle> vehicle = qevmodVehicle::findCarToSell(form, groups);
@@ -291,6 +294,13 @@ void fuvClsMainFormWizardHost::returnToMainForm(qevFrmMainForm& form)
     form.show();
 }
 
+void fuvClsMainFormWizardHost::unsubmittedContractsClosed(qevFrmMainForm& form)
+{
+    returnToMainForm(form);
+    form.setSpanishCounty(false);
+    fuvClsSystemContractPrinters::instance().followSystemDefault();
+}
+
 qint32 fuvClsMainFormWizardHost::submitContract(fuvClsContractWizDb& wizard, qevClsDeal& deal)
 {
     m_form.dealfromContractWizard(deal, wizard);
@@ -314,15 +324,12 @@ qint32 fuvClsMainFormWizardHost::storeDeal(qevClsDeal& deal, qevClsErrorMsgs& er
     SalePaymentTaker& payments = m_services.sale.payments ? *m_services.sale.payments
                                                           : static_cast<SalePaymentTaker&>(noDesk);
     bool paymentFailed = false;
-    bool stored = false;
-    {
-        qevFrmWaiting waiting;
-        waiting.showNow();
-        m_form.hide();
-        stored = m_form.client().addDeal(deal, m_form.numUserID(), errmsgs, payments, nullptr,
-                                         paymentFailed);
-    }
-    if (stored) {
+    // The waiting window stays up until the result box is answered.
+    qevFrmWaiting waiting;
+    waiting.showNow();
+    m_form.hide();
+    if (m_form.client().addDeal(deal, m_form.numUserID(), errmsgs, payments, nullptr,
+                                paymentFailed)) {
         MessageBox::show(QStringLiteral("Deal saved to database!"), QStringLiteral("Success!"));
         return 1;
     }
@@ -335,14 +342,11 @@ qint32 fuvClsMainFormWizardHost::storeDeal(qevClsDeal& deal, qevClsErrorMsgs& er
 qint32 fuvClsMainFormWizardHost::removeContract(fuvClsContractWizDb&, qint32 stockNumber)
 {
     qevClsErrorMsgs errmsgs;
-    bool removed = false;
-    {
-        qevFrmWaiting waiting;
-        waiting.showNow();
-        m_form.hide();
-        removed = m_form.client().removeDeal(stockNumber, true, m_form.numUserID(), errmsgs);
-    }
-    if (removed) {
+    // The waiting window stays up until the result box is answered.
+    qevFrmWaiting waiting;
+    waiting.showNow();
+    m_form.hide();
+    if (m_form.client().removeDeal(stockNumber, true, m_form.numUserID(), errmsgs)) {
         MessageBox::show(QStringLiteral("Deal removed from database!"), QStringLiteral("Success!"));
         return 1;
     }

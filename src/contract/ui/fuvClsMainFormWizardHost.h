@@ -49,9 +49,14 @@ public:
     // Reopens a saved cash sale ("BOS" file) in the bill-of-sale window,
     // shown modally. False, with a message, when the file cannot be read.
     static bool reopenCashSale(qevFrmMainForm& form, const Services& services, const QString& path);
-    // Brings the user back to the main window (the Unsubmitted Contracts
-    // window calls it when it closes).
+    // Brings the user back to the main window.
     static void returnToMainForm(qevFrmMainForm& form);
+    // The wizard's closing steps that hold without an open wizard, run when
+    // the Unsubmitted Contracts window closes: back to the main window, the
+    // buyers-guide flag cleared, the program's printer on the system's
+    // default again (a sale or contract reopened from the list may have
+    // printed on another).
+    static void unsubmittedContractsClosed(qevFrmMainForm& form);
 
     ~fuvClsMainFormWizardHost() override;
 

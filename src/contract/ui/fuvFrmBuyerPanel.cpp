@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -83,7 +84,10 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
             fuvModWizardPageLook::showTitleBarColours(inBand);
     layout->addLayout(headerRow);
 
-    auto* ssnRow = new QHBoxLayout;
+    auto* ssnFrame = new QFrame(this);
+    ssnFrame->setObjectName(QStringLiteral("fraBuyer") + n + QStringLiteral("SSN"));
+    auto* ssnRow = new QHBoxLayout(ssnFrame);
+    ssnRow->setContentsMargins(0, 0, 0, 0);
     m_ssnLabel = new QLabel(QStringLiteral(" Social Security"), this);
     m_ssnLabel->setObjectName(QStringLiteral("lblBuyer") + n + QStringLiteral("SSN"));
     m_ssn = new QLineEdit(this);
@@ -99,7 +103,7 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_search->setObjectName(QStringLiteral("cmdBuyer") + n + QStringLiteral("Search"));
     m_search->setVisible(false);
     ssnRow->addStretch(1);
-    layout->addLayout(ssnRow);
+    layout->addWidget(ssnFrame);
 
     m_information = new QFrame(this);
     m_information->setObjectName(QStringLiteral("fraBuyer") + n + QStringLiteral("Information"));

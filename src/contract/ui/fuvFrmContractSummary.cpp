@@ -265,7 +265,10 @@ void fuvFrmContractSummary::reprintReciept() const
     // The receipt last saved for the contract's stock number, shown again
     // through the deal the contract was stored as.
     qevClsDeal deal;
-    fuvClsContractToDeal::fill(deal, *contract(), Module1::getCurrentLocationId());
+    if (m_dealMaker && contractWizard())
+        m_dealMaker(deal, *contractWizard());
+    else
+        fuvClsContractToDeal::fill(deal, *contract(), Module1::getCurrentLocationId());
     deal.printReciptFromFile();
 }
 

@@ -14,6 +14,7 @@ class fuvClsPaymentSchedule;
 class fuvClsPerson;
 class fuvClsTradeIn;
 class fuvClsVehicle;
+class qevClsDeal;
 class QLineEdit;
 
 // Page 7 of the contract wizard: the whole contract on one screen for a last
@@ -23,6 +24,12 @@ class fuvFrmContractSummary : public fuvFrmWizardPageWindow<fuvClsContractSummar
 public:
     explicit fuvFrmContractSummary(QWidget* parent = nullptr);
     ~fuvFrmContractSummary() override;
+
+    // Builds the deal a contract was stored as: the main window's
+    // dealfromContractWizard. Without one (the stand-alone host) the deal
+    // takes the workstation's current location.
+    using DealMaker = std::function<void(qevClsDeal&, const fuvClsContractWizDb&)>;
+    void setDealMaker(DealMaker maker) { m_dealMaker = std::move(maker); }
 
     void setSubmitted(bool submitted) override;
     // The summary has no read-only mode.
@@ -53,6 +60,7 @@ private:
     // second click cannot start another move (or a second submit) meanwhile.
     void withNavigationLocked(const std::function<void(fuvClsContractWizDb&)>& move);
 
+    DealMaker m_dealMaker;
     QSharedPointer<fuvClsContract> m_watched;
     QMetaObject::Connection m_changeConnection;
     bool m_ownEdit = false;

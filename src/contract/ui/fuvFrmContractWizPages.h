@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+class fuvClsContractWizDb;
 class fuvClsVehicle;
+class qevClsDeal;
 class qevClsPerson;
 class fuvClsTradePayoffSource;
 
@@ -39,7 +41,13 @@ public:
         m_finder = std::move(finder);
     }
 
+    // How the summary page's Print Reciept builds the contract's deal (see
+    // fuvFrmContractSummary::setDealMaker).
+    using DealMaker = std::function<void(qevClsDeal&, const fuvClsContractWizDb&)>;
+    void setDealMaker(DealMaker maker) { m_dealMaker = std::move(maker); }
+
 private:
+    DealMaker m_dealMaker;
     std::function<QSharedPointer<fuvClsVehicle>(QList<fuvClsDepositSource::Payment>&)> m_finder;
     fuvClsTradePayoffSource* m_payoffSource = nullptr;
     std::function<std::shared_ptr<qevClsPerson>()> m_chooser;

@@ -24,5 +24,7 @@ std::unique_ptr<fuvClsPaymentSchedulePage> fuvFrmContractWizPages::createPayment
 
 std::unique_ptr<fuvClsContractSummaryPage> fuvFrmContractWizPages::createContractSummary()
 {
-    return std::make_unique<fuvFrmContractSummary>();
+    auto page = std::make_unique<fuvFrmContractSummary>();
+    page->setDealMaker(m_dealMaker);
+    return page;
 }

@@ -1,6 +1,5 @@
 #include "contract/ui/fuvFrmMain.h"
 
-#include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsContractWizDb.h"
 #include "platform/MessageBox.h"
 
@@ -9,8 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-fuvFrmMain::fuvFrmMain(std::unique_ptr<fuvClsContractWizCfg> settings, QString dataFolder,
-                       QWidget* parent)
+fuvFrmMain::fuvFrmMain(QString dataFolder, QWidget* parent)
     : QMainWindow(parent), m_dataFolder(std::move(dataFolder))
 {
     setWindowTitle(QStringLiteral("fuvFrmMain"));
@@ -26,8 +24,7 @@ fuvFrmMain::fuvFrmMain(std::unique_ptr<fuvClsContractWizCfg> settings, QString d
     setGeometry(0, 0, 640, 480);
     m_pages.setTradePayoffSource(&m_payoff);
     m_wizard = std::make_unique<fuvClsContractWizDb>(
-        std::move(settings), m_pages, *this,
-        QDir(m_dataFolder).filePath(QStringLiteral("Contracts")));
+        m_pages, *this, QDir(m_dataFolder).filePath(QStringLiteral("Contracts")));
     m_wizard->setAppTitle(QStringLiteral("Contract Wizard"));
     m_wizard->Show();
 }

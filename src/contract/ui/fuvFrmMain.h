@@ -9,7 +9,6 @@
 #include <memory>
 
 class QPlainTextEdit;
-class fuvClsContractWizCfg;
 
 // A host of the contract wizard that needs nothing else of the program: it
 // opens the wizard at once, stores nothing when asked to, and exchanges the
@@ -19,8 +18,9 @@ class fuvClsContractWizCfg;
 class fuvFrmMain : public QMainWindow, public fuvClsContractWizHost {
     Q_OBJECT
 public:
-    fuvFrmMain(std::unique_ptr<fuvClsContractWizCfg> settings, QString dataFolder,
-               QWidget* parent = nullptr);
+    // Opens the wizard at once; its controller loads the dealership's
+    // settings from the database and the registry.
+    explicit fuvFrmMain(QString dataFolder, QWidget* parent = nullptr);
     ~fuvFrmMain() override;
 
     fuvClsContractWizDb* wizard() const { return m_wizard.get(); }

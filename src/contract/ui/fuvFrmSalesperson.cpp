@@ -7,8 +7,8 @@
 #include "platform/MessageBox.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -157,12 +157,12 @@ void fuvFrmSalesperson::contractChanged()
     QObject::disconnect(m_changeConnection);
     if (contract().isNull())
         return;
-    m_changeConnection =
-        connect(contract().data(), &fuvClsContract::Change, this, &fuvFrmSalesperson::refresh);
-    refresh();
+    m_changeConnection = connect(contract().data(), &fuvClsContract::Change, this,
+                                 &fuvFrmSalesperson::m_Contract_Change);
+    m_Contract_Change();
 }
 
-void fuvFrmSalesperson::refresh()
+void fuvFrmSalesperson::m_Contract_Change()
 {
     if (m_updating || contract().isNull())
         return;

@@ -29,6 +29,8 @@ public:
     // The contract's salesperson, read and written straight through.
     QSharedPointer<fuvClsDataPair> SalesPerson() const;
     void setSalesPerson(QSharedPointer<fuvClsDataPair> salesPerson);
+    // The refresh from the contract, run by its change event.
+    void m_Contract_Change();
 
 protected:
     void contractChanged() override;
@@ -38,7 +40,6 @@ protected:
 private:
     void fillSalespersonList();
     void salespersonSelected(int index);
-    void refresh();
     void next();
     void cancelOrFinish(bool* cancel);
     void SetSpanish();

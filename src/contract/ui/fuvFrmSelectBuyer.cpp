@@ -237,12 +237,12 @@ void fuvFrmSelectBuyer::contractChanged()
         return;
     m_buyer1->setContract(contract());
     m_buyer2->setContract(contract());
-    m_changeConnection =
-        connect(contract().data(), &fuvClsContract::Change, this, &fuvFrmSelectBuyer::refresh);
-    refresh();
+    m_changeConnection = connect(contract().data(), &fuvClsContract::Change, this,
+                                 &fuvFrmSelectBuyer::m_Contract_Change);
+    m_Contract_Change();
 }
 
-void fuvFrmSelectBuyer::refresh()
+void fuvFrmSelectBuyer::m_Contract_Change()
 {
     if (m_updating || contract().isNull())
         return;

@@ -56,6 +56,8 @@ public:
     // or none when the chooser was closed. Without one the buttons are hidden.
     using CustomerChooser = std::function<std::shared_ptr<qevClsPerson>()>;
     void setCustomerChooser(CustomerChooser chooser);
+    // The refresh from the contract, run by its change event.
+    void m_Contract_Change();
 
 protected:
     void contractChanged() override;
@@ -65,7 +67,6 @@ protected:
 private:
     QFrame* buildInsurance();
     void fillCoverageList();
-    void refresh();
     // Selects the entry of the contract's coverage; a coverage the list does
     // not offer leaves the selection as it is.
     void showCoverage();

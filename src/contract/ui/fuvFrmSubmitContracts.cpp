@@ -251,5 +251,5 @@ void fuvFrmSubmitContracts::closeEvent(QCloseEvent* event)
 {
     m_loaded = false;
     event->accept();
-    fuvClsMainFormWizardHost::returnToMainForm(m_form);
+    fuvClsMainFormWizardHost::unsubmittedContractsClosed(m_form);
 }

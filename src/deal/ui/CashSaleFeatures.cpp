@@ -375,7 +375,7 @@ MainFormFeatures::Opener CashSaleFeatures::changeStatus(const QString& presetSta
                                     finder.chooseLocal();
                                     finder.options.optIngnore0 = true;
                                     finder.options.optGiveBackToCust = unsold;
-                                    finder.showCombo = true;
+                                    finder.showMenuBox();
                                     if (unsold)
                                         finder.allowUnSoldVehiclesOnly(true);
                                     else

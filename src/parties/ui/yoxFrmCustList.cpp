@@ -56,6 +56,26 @@ constexpr int monthDayColumn = 1;
 constexpr int birthColumn = 13;
 } // namespace yoxFrmCustListColumns
 
+namespace {
+
+// The window does not resize its controls: the layout puts them in their
+// places once, at the window's opening size, and is then taken away, so a
+// resized window leaves every control where it stands.
+void placeOnce(QWidget* window, QLayout* layout)
+{
+    window->ensurePolished();
+    layout->activate();
+    QList<QPair<QWidget*, QRect>> places;
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places.append({control, control->geometry()});
+    delete layout;
+    for (const auto& [control, place] : places)
+        control->setGeometry(place);
+    window->setMinimumSize(0, 0);
+}
+
+} // namespace
+
 yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
 {
     using yoxFrmCustListColumns::columns;
@@ -109,6 +129,7 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
     layout->addLayout(top);
     layout->addWidget(m_mfgCustList);
     resize(900, 480);
+    placeOnce(this, layout);
     declareSortColumns();
     if (LanguageSwitch::isSpanish())
         SetSpanish();

@@ -4,6 +4,7 @@
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/GridCopyAnchor.h"
+#include "controls/fuvModControls.h"
 #include "deal/QXVmodReports.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
@@ -14,8 +15,6 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +33,12 @@ QXVfrmRepairSummary::QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* pare
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One fixed heading row of empty cells until the first Calculate: that
+    // is what a Print before it prints.
+    m_grid->setRowCount(1);
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        m_grid->setItem(0, column, new QTableWidgetItem);
+    shadeHeadingRow();
     m_label1 = new QLabel(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label2 = new QLabel(this);
@@ -52,21 +57,22 @@ QXVfrmRepairSummary::QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* pare
     m_progress->setObjectName(QStringLiteral("prgProgress"));
     m_progress->setTextVisible(false);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(m_grid, 0, 0, 1, 6);
-    layout->addWidget(m_label1, 1, 0);
-    layout->addWidget(m_start, 1, 1);
-    layout->addWidget(m_label2, 1, 2);
-    layout->addWidget(m_end, 1, 3);
-    layout->addWidget(m_calculate, 1, 4);
-    layout->addWidget(m_print, 1, 5);
-    layout->addWidget(m_progress, 2, 0, 1, 6);
-    layout->setRowStretch(0, 1);
-    resize(900, 520);
+    // The controls stand at their design places, in twips; resizing moves
+    // only what the resize rule names.
+    placeAt(m_grid, 315, 240, designWidth - 630, designHeight - 1680);
+    placeAt(m_label1, 315, designHeight - 1095, 900, 255);
+    placeAt(m_start, 1260, designHeight - 1215, 1575, 375);
+    placeAt(m_label2, 3000, designHeight - 1095, 900, 255);
+    placeAt(m_end, 3945, designHeight - 1215, 1575, 375);
+    placeAt(m_calculate, designWidth - 3645, designHeight - 1215, 1575, 375);
+    placeAt(m_print, designWidth - 1965, designHeight - 1215, 1575, 375);
+    placeAt(m_progress, 315, designHeight - 735, designWidth - 630, 255);
+    resize(fuvModControls::twipsToPixelsX(designWidth),
+           fuvModControls::twipsToPixelsY(designHeight));
 
     connect(m_calculate, &QPushButton::clicked, this, &QXVfrmRepairSummary::Calculate);
     connect(m_print, &QPushButton::clicked, this, &QXVfrmRepairSummary::Print);
-    // Row 0 holds the headings, kept as ordinary cells.
+    // Row 0 holds the headings: ordinary cells, shaded as a heading.
     m_copyAnchor = GridCopyAnchor::onCellGrid(m_grid, 1, 0);
     // The window sees the grid's keys first: the grid's own Ctrl+C copies
     // one cell.
@@ -137,10 +143,45 @@ void QXVfrmRepairSummary::Calculate()
                 if (QTableWidgetItem* cell = m_grid->item(row, column))
                     cell->setText(ReportWindow::standard(cell->text()));
         QXVmodReports::sizeGridColumns(grid, 0);
+        shadeHeadingRow();
     } else {
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
     }
     setBusy(false);
+}
+
+void QXVfrmRepairSummary::shadeHeadingRow()
+{
+    const QBrush shade = palette().button();
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        if (QTableWidgetItem* cell = m_grid->item(0, column))
+            cell->setBackground(shade);
+}
+
+void QXVfrmRepairSummary::placeAt(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(fuvModControls::twipsToPixelsX(left), fuvModControls::twipsToPixelsY(top),
+                         fuvModControls::twipsToPixelsX(width),
+                         fuvModControls::twipsToPixelsY(height));
+}
+
+void QXVfrmRepairSummary::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int w = int(width() * fuvModControls::twipsPerPixelX());
+    const int h = int(height() * fuvModControls::twipsPerPixelY());
+    if (w <= 1965 || h <= 1680)
+        return;
+    using fuvModControls::twipsToPixelsX;
+    using fuvModControls::twipsToPixelsY;
+    m_grid->resize(twipsToPixelsX(w - 630), twipsToPixelsY(h - 1680));
+    m_print->move(twipsToPixelsX(w - 1965), twipsToPixelsY(h - 1215));
+    m_calculate->move(twipsToPixelsX(w - 3645), twipsToPixelsY(h - 1215));
+    m_progress->move(m_progress->x(), twipsToPixelsY(h - 735));
+    for (QWidget* picker : {m_start, m_end})
+        picker->move(picker->x(), twipsToPixelsY(h - 1215));
+    for (QWidget* label : {m_label1, m_label2})
+        label->move(label->x(), twipsToPixelsY(h - 1095));
 }
 
 fuvFrmPrintPreview* QXVfrmRepairSummary::frmPrintPreview() const

@@ -39,8 +39,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The window's design size, in twips.
+    static constexpr int designWidth = 13500;
+    static constexpr int designHeight = 7800;
+
+    // Sets a control's design place, in twips.
+    static void placeAt(QWidget* control, int left, int top, int width, int height);
+    void shadeHeadingRow();
     void setTexts();
     void resetDates();
     void setBusy(bool busy);

@@ -717,7 +717,7 @@ void qevFrmRepairBill::cmdOK_Click()
         setBusy(false);
         return;
     }
-    if (m_client.addRepair(m_user, bill, errors)) {
+    if (m_client.addRepair(m_user, bill, m_payer, errors)) {
         m_stored = true;
         MessageBox::success(QStringLiteral("Repair Bill Entered"));
         // The bill is stored: a second OK would store it again.
