@@ -41,7 +41,7 @@ std::optional<QString> g_lastErrorPrinter;
 
 QString shortDate(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return ValueText::fromDate(date);
 }
 
 void text(fuvClsPrintSurface& s, const QString& value, double x, double y, const QString& align)

@@ -70,7 +70,7 @@ qevClsArray qevClsDeal::getWarnings() const
     const QDate expires = stored.isValid() ? stored : ValueText::zeroDate();
     if (expires <= QDate::currentDate())
         warnings.AddItem(QString(QStringLiteral("Insurance Expires ") +
-                                 QLocale().toString(expires, QLocale::ShortFormat)));
+                                 ValueText::fromDate(expires)));
     if (note.insuranceInfo().Coverage() != QStringLiteral("Full Coverage"))
         warnings.AddItem(
             QString(QStringLiteral("Insurance is of Coverage ") + note.insuranceInfo().Coverage()));

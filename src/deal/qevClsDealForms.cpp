@@ -68,11 +68,11 @@ QDate dateOf(const QDomElement& element, const QString& name)
     return ValueText::toDate(valueOf(element, name));
 }
 
-// The user's locale as the display texts use it, made again only when the
-// program's locale changes: making it and looking up its short date form
-// for every cell was much of the time a deal list takes to show.
-// A list shows few distinct days many times over, so each day's text is
-// kept once made (a few thousand days at most between locale changes).
+// The display texts in the program's US forms, whatever the machine's
+// regional settings: "3/15/2024" and "1234.5". Making the locale and looking
+// up its date form for every cell was much of the time a deal list takes to
+// show, so it is made once; a list shows few distinct days many times over,
+// so each day's text is kept once made (a few thousand days at most).
 struct DisplayLocale {
     QLocale locale;
     QLocale numbers; // without group separators
@@ -83,11 +83,10 @@ struct DisplayLocale {
 DisplayLocale& displayLocale()
 {
     thread_local std::optional<DisplayLocale> made;
-    const QLocale current;
-    if (!made || made->locale != current) {
-        QLocale numbers = current;
+    if (!made) {
+        QLocale numbers = QLocale::c();
         numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-        made = DisplayLocale{current, numbers, current.dateFormat(QLocale::ShortFormat), {}};
+        made = DisplayLocale{QLocale::c(), numbers, QStringLiteral("M/d/yyyy"), {}};
     }
     return *made;
 }
@@ -439,8 +438,9 @@ qint16 qevClsDeal::compare(const qevClsDeal& otherDeal, qint32 Field) const
             return 1;
         bool aNumber = false;
         bool bNumber = false;
-        const double x = QLocale().toDouble(a, &aNumber);
-        const double y = QLocale().toDouble(b, &bNumber);
+        const QLocale& numbers = qevClsDealForms::displayLocale().numbers;
+        const double x = numbers.toDouble(a, &aNumber);
+        const double y = numbers.toDouble(b, &bNumber);
         if (aNumber != bNumber)
             return aNumber ? -1 : 1;
         return aNumber ? compareValue(x, y) : compareText(a, b);

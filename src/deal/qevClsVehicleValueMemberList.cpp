@@ -414,7 +414,7 @@ void qevClsVehicleValueMemberList::addToGrid(GridSink& grid, int gridWidth) cons
             for (const auto& line : stay->details().NewEnum()) {
                 running += line->amount();
                 grid.setText(row, 1,
-                             QLocale().toString(line->tDate().date(), QLocale::ShortFormat));
+                             ValueText::fromDate(line->tDate().date()));
                 grid.setText(row, 2, ValueText::fromDouble(line->amount()));
                 grid.setText(row, 3, line->tType().description());
                 grid.setText(row, 4, line->description());

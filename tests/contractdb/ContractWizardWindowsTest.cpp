@@ -566,7 +566,7 @@ TEST_F(ContractWizardWindows, AnUnsubmittedCashSaleIsListedWithItsDealNextToACon
     ASSERT_NE(cashRow, -1);
     const QStringList cells{grid->item(cashRow, 0)->text(), grid->item(cashRow, 1)->text(),
                             grid->item(cashRow, 4)->text()};
-    EXPECT_EQ(cells, (QStringList{QLocale().toString(QDate(2026, 5, 14), QLocale::ShortFormat),
+    EXPECT_EQ(cells, (QStringList{QStringLiteral("5/14/2026"),
                                   QStringLiteral("Ibarra, Rosa"), QStringLiteral("KX-4410")}));
     EXPECT_EQ(grid->item(cashRow, 2)->text(), sale.car().Make());
     EXPECT_EQ(grid->item(cashRow, 3)->text(), sale.car().Model());

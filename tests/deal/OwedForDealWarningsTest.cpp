@@ -59,7 +59,7 @@ TEST_F(OwedForDealWarningsTest, TheNotesOwnWarningsComeBeforeItsAlerts)
     const QString today = QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
     EXPECT_EQ(warnings,
               (QStringList{QStringLiteral("Insurance Expires ") +
-                               QLocale().toString(QDate(1899, 12, 30), QLocale::ShortFormat),
+                               QStringLiteral("12/30/1899"),
                            QStringLiteral("Insurance is of Coverage "),
                            today + QStringLiteral(" Call before repossessing")}));
 }

@@ -45,7 +45,7 @@ TEST_F(qevClsDealAccountHistoryTest, ANoteAccountWarnsOfInsuranceAndStatusInOrde
          true,
          1,
          QStringLiteral("Active"),
-         {QStringLiteral("Insurance Expires ") + QLocale().toString(today, QLocale::ShortFormat)}},
+         {QStringLiteral("Insurance Expires ") + today.toString(QStringLiteral("M/d/yyyy"))}},
         {today.addDays(1),
          QStringLiteral("Liability"),
          true,
@@ -64,7 +64,7 @@ TEST_F(qevClsDealAccountHistoryTest, ANoteAccountWarnsOfInsuranceAndStatusInOrde
          3,
          QStringLiteral("Collections"),
          {QStringLiteral("Insurance Expires ") +
-              QLocale().toString(today.addDays(-1), QLocale::ShortFormat),
+              today.addDays(-1).toString(QStringLiteral("M/d/yyyy")),
           QStringLiteral("Insurance is of Coverage None"),
           QStringLiteral("Account has status Collections")}},
     };

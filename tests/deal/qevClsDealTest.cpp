@@ -234,7 +234,7 @@ TEST_F(qevClsDealTest, ColumnAndPrintOutTexts)
     EXPECT_EQ(deal.Column(2), QStringLiteral("2004 Land Rover Range Rover SUV  SALME11454A123456"));
     EXPECT_EQ(deal.Column(6), QString());
     EXPECT_EQ(deal.Column(8), QStringLiteral("In Inventory ") +
-                                  QLocale().toString(QDate(2024, 6, 3), QLocale::ShortFormat));
+                                  QStringLiteral("6/3/2024"));
     EXPECT_EQ(deal.Column(14), QStringLiteral("*"));
     EXPECT_EQ(deal.Column(-1), QStringLiteral("*"));
     deal.setDealTypeID(1);
@@ -259,7 +259,7 @@ TEST_F(qevClsDealTest, ColumnAndPrintOutTexts)
     EXPECT_EQ(deal.getPrintOut(false, false, false, false, false, false, false, true, false, false,
                                false, false, false),
               QStringLiteral(" Date Sold: ") +
-                  QLocale().toString(QDate(2075, 1, 1), QLocale::ShortFormat));
+                  QStringLiteral("1/1/2075"));
 }
 
 TEST_F(qevClsDealTest, LookUpsAndDefaultFees)

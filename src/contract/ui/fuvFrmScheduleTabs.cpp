@@ -1,5 +1,6 @@
 #include "contract/ui/fuvFrmScheduleTabs.h"
 
+#include "common/ValueText.h"
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsAprTable.h"
 #include "contract/fuvClsContract.h"
@@ -362,8 +363,7 @@ void fuvFrmScheduleTabs::fillSchedule(Schedule& schedule, fuvClsContract& contra
         const QDate due = dates->paymentDate(n);
         setCell(grid, n - 1, 0, QString::number(n));
         setCell(grid, n - 1, 1,
-                schedule.loan ? QLocale().toString(due, QLocale::ShortFormat)
-                              : due.toString(QStringLiteral("M/d/yyyy")));
+                ValueText::fromDate(due));
         setCell(grid, n - 1, 2, QLocale().toString(int(days)));
         setCell(grid, n - 1, 3, us.toString(interest, 'f', 2));
         setCell(grid, n - 1, 4, us.toString(balance, 'f', 2));

@@ -1,5 +1,6 @@
 #include "contract/ui/fuvFrmSubmitContracts.h"
 
+#include "common/ValueText.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "platform/MessageBox.h"
 
@@ -142,7 +143,7 @@ void fuvFrmSubmitContracts::fillGrid()
     m_grid->setRowCount(static_cast<int>(m_files.rows().size()));
     int row = 0;
     for (const auto& file : m_files.rows()) {
-        const QStringList cells{QLocale().toString(file.date, QLocale::ShortFormat),
+        const QStringList cells{ValueText::fromDate(file.date),
                                 file.buyer1,
                                 file.make,
                                 file.model,

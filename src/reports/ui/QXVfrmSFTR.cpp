@@ -1,5 +1,6 @@
 #include "reports/ui/QXVfrmSFTR.h"
 
+#include "common/ValueText.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvModControls.h"
@@ -291,7 +292,7 @@ void QXVfrmSFTR::drawPage(QPainter& painter, double scale) const
         values.busPhone = m_owner->BusPhone();
     }
     values.month = m_startDate.toString(QStringLiteral("MM/yyyy"));
-    values.printedOn = QLocale().toString(today(), QLocale::ShortFormat);
+    values.printedOn = ValueText::fromDate(today());
     const QTableWidget* grid = flxSFTR();
     for (int row = 1; row <= m_counties; ++row)
         values.counties.append({cell(grid, row, 0), cell(grid, row, 12), cell(grid, row, 4)});
