@@ -292,7 +292,8 @@ bool qevClsAccountDeposit::addToDB(qevClsErrorMsgs& errmsgs)
             return false;
         }
         sharedDepositFrom()->id = undeposited->id;
-        if (!markDepositRows(*db, QStringLiteral("tblPayment"), paymentIdsClause(), DepositNumber) ||
+        if (!markDepositRows(*db, QStringLiteral("tblPayment"), paymentIdsClause(),
+                             DepositNumber) ||
             !markDepositRows(*db, QStringLiteral("tblCashedChecks"), cashedCheckIdsClause(),
                              DepositNumber)) {
             errmsgs.Add(takenMeanwhileMessage());

@@ -25,9 +25,7 @@ void bar(fuvClsRectangle& rectangle, double top, double left, double right, fuvC
 
 } // namespace jzpClsPrintDownParts
 
-jzpClsPrintDown::jzpClsPrintDown(Source source)
-    : m_source(std::move(source))
-{}
+jzpClsPrintDown::jzpClsPrintDown(Source source) : m_source(std::move(source)) {}
 
 const qevClsDeal& jzpClsPrintDown::deal() const
 {

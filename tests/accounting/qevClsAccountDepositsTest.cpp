@@ -210,8 +210,7 @@ TEST(AccountDepositListKeyTest, AddSharesTheObjectsAndKeysByTheDepositNumber)
         int number;
     } outside[] = {
         {"item(\"13\")", [&deposits] { deposits.item(u"13"_s); }, RaisedError::InvalidArgument},
-        {"Remove(\"13\")", [&deposits] { deposits.Remove(u"13"_s); },
-         RaisedError::InvalidArgument},
+        {"Remove(\"13\")", [&deposits] { deposits.Remove(u"13"_s); }, RaisedError::InvalidArgument},
         {"item(0)", [&deposits] { deposits.item(0); }, RaisedError::SubscriptOutOfRange},
         {"item(2)", [&deposits] { deposits.item(2); }, RaisedError::SubscriptOutOfRange},
         {"Remove(2)", [&deposits] { deposits.Remove(2); }, RaisedError::SubscriptOutOfRange},

@@ -111,10 +111,22 @@ TEST(BankDepositLineListTest, APositionOutsideTheListRaisesToTheCaller)
         const char* what;
         std::function<void()> call;
     } outside[] = {
-        {"item(0)", [&lines] { lines.item(0); }},
-        {"item(2)", [&lines] { lines.item(2); }},
-        {"Remove(0)", [&lines] { lines.Remove(0); }},
-        {"Remove(2)", [&lines] { lines.Remove(2); }},
+        {"item(0)",
+         [&lines] {
+             lines.item(0);
+         }},
+        {"item(2)",
+         [&lines] {
+             lines.item(2);
+         }},
+        {"Remove(0)",
+         [&lines] {
+             lines.Remove(0);
+         }},
+        {"Remove(2)",
+         [&lines] {
+             lines.Remove(2);
+         }},
     };
     for (const auto& call : outside) {
         try {

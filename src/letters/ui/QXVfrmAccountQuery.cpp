@@ -101,7 +101,8 @@ bool QXVfrmAccountQuery::event(QEvent* event)
     else if (event->type() == QEvent::WindowActivate && std::exchange(m_countOnReturn, false))
         // Counted once the activation is over: the count may close the
         // window or open a box.
-        QMetaObject::invokeMethod(this, [this] { showAccount(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { showAccount(); }, Qt::QueuedConnection);
     return QDialog::event(event);
 }
 
