@@ -72,6 +72,22 @@ void releaseDepositRows(DbConnection& db, qint32 number)
 
 } // namespace
 
+QList<qint32> qevClsAccountDeposit::paymentIdsClause() const
+{
+    QList<qint32> ids;
+    for (const auto& item : reciepts())
+        ids.append(item->id);
+    return ids;
+}
+
+QList<qint32> qevClsAccountDeposit::cashedCheckIdsClause() const
+{
+    QList<qint32> ids;
+    for (const auto& check : cashedChecks())
+        ids.append(check->id);
+    return ids;
+}
+
 // A deposit is not dated until the cashier dates it: it carries the zero date.
 qevClsAccountDeposit::qevClsAccountDeposit() : DepositDate(ValueText::zeroDate()) {}
 
@@ -276,14 +292,10 @@ bool qevClsAccountDeposit::addToDB(qevClsErrorMsgs& errmsgs)
             return false;
         }
         sharedDepositFrom()->id = undeposited->id;
-        QList<qint32> payments;
-        for (const auto& item : reciepts())
-            payments.append(item->id);
-        QList<qint32> checks;
-        for (const auto& check : *m_cashedChecks)
-            checks.append(check->id);
-        if (!markDepositRows(*db, QStringLiteral("tblPayment"), payments, DepositNumber) ||
-            !markDepositRows(*db, QStringLiteral("tblCashedChecks"), checks, DepositNumber)) {
+        if (!markDepositRows(*db, QStringLiteral("tblPayment"), paymentIdsClause(),
+                             DepositNumber) ||
+            !markDepositRows(*db, QStringLiteral("tblCashedChecks"), cashedCheckIdsClause(),
+                             DepositNumber)) {
             errmsgs.Add(takenMeanwhileMessage());
             return false;
         }

@@ -108,6 +108,11 @@ public:
     static double getNextLine(double& curLine, qint32 begLine);
 
 private:
+    // The ids of the deposit's payments and of its cashed checks, which the
+    // save marks as this deposit's.
+    QList<qint32> paymentIdsClause() const;
+    QList<qint32> cashedCheckIdsClause() const;
+
     mutable std::shared_ptr<qevClsAccountDepositItemList> m_reciepts;
     mutable std::shared_ptr<qevClsCashedChecks> m_cashedChecks;
     mutable std::shared_ptr<qevClsAccount> m_depositTo;

@@ -17,9 +17,18 @@ constexpr qint16 depositCheckWay = 2;
 constexpr qint16 depositMoneyOrderWay = 3;
 constexpr qint16 depositCardWay = 4;
 
+// A position the list does not hold, and a key no item has, reach the
+// caller as the collection's errors.
 RaisedError missingItem()
 {
     return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevClsAccountDepositItemList"));
+}
+
+RaisedError missingKey()
+{
+    return RaisedError(RaisedError::InvalidArgument,
+                       QStringLiteral("Invalid procedure call or argument"),
                        QStringLiteral("qevClsAccountDepositItemList"));
 }
 
@@ -157,7 +166,7 @@ qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::item(const QStr
 {
     const Item keyed = m_keys.value(key.toLower());
     if (!keyed)
-        throw missingItem();
+        throw missingKey();
     return keyed;
 }
 

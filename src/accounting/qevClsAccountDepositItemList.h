@@ -41,8 +41,8 @@ public:
     double totalCheckAndMoneyorder() const;
     double totalCreditCard() const;
     // Position from 1, or the key given to Add (letter case ignored); a
-    // position outside the list or a key no item has raises RaisedError
-    // SubscriptOutOfRange, here and in Remove.
+    // position outside the list raises RaisedError SubscriptOutOfRange and a
+    // key no item has InvalidArgument, here and in Remove.
     Item item(qint32 position) const;
     Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }

@@ -69,22 +69,43 @@ qevClsAccountDeposits::Item qevClsAccountDeposits::Add(
     return entry;
 }
 
+namespace {
+
+// A key no deposit has, and a position the list does not hold, reach the
+// caller as the collection's errors.
+[[noreturn]] void noSuchDepositKey()
+{
+    throw RaisedError(RaisedError::InvalidArgument,
+                      QStringLiteral("Invalid procedure call or argument"),
+                      QStringLiteral("qevClsAccountDeposits"));
+}
+
+[[noreturn]] void noSuchDepositPosition()
+{
+    throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                      QStringLiteral("qevClsAccountDeposits"));
+}
+
+} // namespace
+
 qevClsAccountDeposits::Item qevClsAccountDeposits::item(const QString& key) const
 {
     const std::optional<qint32> depositNumber = ListKey::idOf(key);
-    return depositNumber ? itemByKey(*depositNumber) : nullptr;
+    const Item deposit = depositNumber ? itemByKey(*depositNumber) : nullptr;
+    if (!deposit)
+        noSuchDepositKey();
+    return deposit;
 }
 
 void qevClsAccountDeposits::Remove(const QString& key)
 {
-    if (const Item deposit = item(key))
-        Remove(qint32(m_items.indexOf(deposit)) + 1);
+    Remove(qint32(m_items.indexOf(item(key))) + 1);
 }
 
 qevClsAccountDeposits::Item qevClsAccountDeposits::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        noSuchDepositPosition();
     return m_items.at(position - 1);
 }
 
@@ -95,8 +116,9 @@ qevClsAccountDeposits::Item qevClsAccountDeposits::itemByKey(qint32 depositNumbe
 
 void qevClsAccountDeposits::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        m_byNumber.remove(m_items.takeAt(position - 1)->DepositNumber);
+    if (position < 1 || position > Count())
+        noSuchDepositPosition();
+    m_byNumber.remove(m_items.takeAt(position - 1)->DepositNumber);
 }
 
 void qevClsAccountDeposits::addToGrid(GridSink& grid) const

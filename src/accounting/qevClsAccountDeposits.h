@@ -47,7 +47,8 @@ public:
              std::shared_ptr<qevClsJournalEntry> journalEntry, double surplusAmount);
     Item item(qint32 position) const;
     Item itemByKey(qint32 depositNumber) const;
-    // By key, the deposit number as text; null when none has it.
+    // By position from 1, or by key, the deposit number as text; a position
+    // outside the list or a key no deposit has raises the collection's error.
     Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Clear()
@@ -56,7 +57,6 @@ public:
         m_byNumber.clear();
     }
     void Remove(qint32 position);
-    // By key; a key no deposit has is passed over.
     void Remove(const QString& key);
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

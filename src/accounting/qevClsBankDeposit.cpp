@@ -35,9 +35,9 @@ qevClsBankDeposit::~qevClsBankDeposit() = default;
 
 QString qevClsBankDeposit::Depositor() const
 {
-    const auto first = list->item(1);
-    if (!first)
+    if (list->Count() == 0)
         return {};
+    const auto first = list->item(1);
     const bool hasOther = first->other->id() != -1;
     const bool hasCompany = first->vend->companyid != -1;
     const bool hasCustomer = first->cust->id() != -1;

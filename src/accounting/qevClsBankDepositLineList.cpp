@@ -1,6 +1,7 @@
 #include "accounting/qevClsBankDepositLineList.h"
 
 #include "accounting/qevClsBankDepositLine.h"
+#include "common/RaisedError.h"
 #include "common/fuvModXml.h"
 
 #include <QDomElement>
@@ -25,17 +26,30 @@ qevClsBankDepositLineList::Item qevClsBankDepositLineList::Add(
     return line;
 }
 
+namespace {
+
+// A position the list does not hold reaches the caller as the collection's
+// error.
+[[noreturn]] void noSuchLine()
+{
+    throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                      QStringLiteral("qevClsBankDepositLineList"));
+}
+
+} // namespace
+
 qevClsBankDepositLineList::Item qevClsBankDepositLineList::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        noSuchLine();
     return m_lines.at(position - 1);
 }
 
 void qevClsBankDepositLineList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        m_lines.removeAt(position - 1);
+    if (position < 1 || position > Count())
+        noSuchLine();
+    m_lines.removeAt(position - 1);
 }
 
 double qevClsBankDepositLineList::total() const

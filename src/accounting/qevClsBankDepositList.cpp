@@ -16,13 +16,6 @@
 
 #include <QDomElement>
 
-namespace {
-
-// A vertical scroll bar of the grids, in twips (17 pixels at 15 twips).
-constexpr int bankDepositScrollBarTwips = 255;
-
-} // namespace
-
 qevClsBankDepositList::qevClsBankDepositList() = default;
 qevClsBankDepositList::~qevClsBankDepositList() = default;
 
@@ -179,7 +172,7 @@ void qevClsBankDepositList::fillList()
 
 void qevClsBankDepositList::addToGrid(GridSink& grid) const
 {
-    const int usable = grid.widthTwips() - bankDepositScrollBarTwips;
+    const int usable = grid.widthTwips() - grid.scrollBarTwips();
     const double unit = usable / 100.0;
     grid.setRowCount(0);
     grid.setRowCount(Count() + 1);

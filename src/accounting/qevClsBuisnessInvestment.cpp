@@ -128,6 +128,9 @@ bool qevClsBuisnessInvestment::addToDB(qevClsErrorMsgs& errmsgs, bool remove)
             db.execute(u"INSERT INTO tblInvestments (ID) VALUES (?)"_s, {target});
         Recordset row(tx.connection(), investmentRowStatement, {target});
         const auto roleAccount = roleAccounts.item(1);
+        clsQevDBLocker& locker = clsQevDBLocker::instance();
+        if (!locker.lockCurrentRecord(row, errmsgs))
+            return false;
         row.edit();
         row.setValue(u"amount"_s, amount);
         row.setValue(u"date"_s, investmentDate);
@@ -140,8 +143,8 @@ bool qevClsBuisnessInvestment::addToDB(qevClsErrorMsgs& errmsgs, bool remove)
         row.setValue(u"compInvestor"_s, NullableValue::id(compInvestor()->companyid));
         if (!qbid.isEmpty())
             row.setValue(u"qbid"_s, qbid);
-        if (!clsQevDBLocker::instance().updateLockedRecord(row, errmsgs))
-            return false;
+        row.update();
+        locker.unLockCurrentRecord(row, errmsgs, true);
         tx.commit();
         id = target;
         setFromAccount(roleAccount);

@@ -681,6 +681,10 @@ void qevClsDetailedAccountEntryList::Sort(double initialBal, ProgressSink* prgPr
         for (qint32 position = 0; position < count; ++position)
             prgProgress->setValue(position);
     }
+    // The sorted list holds new entries: one taken from it before keeps its
+    // balance and is in it no more.
+    for (Item& entry : m_items)
+        entry = std::make_shared<qevClsDetailedAccountEntry>(*entry);
     // The balance adds the amounts as the report shows them, in whole cents,
     // so no rounding error builds up along a long history.
     qint64 cents = centsOf(initialBal);

@@ -4,12 +4,12 @@
 #include "common/RaisedError.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
+#include "deal/qevClsDealDetailList.h"
 #include "platform/GridSink.h"
 #include "platform/ProgressSink.h"
 
 #include <QDomElement>
 #include <algorithm>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -150,46 +150,39 @@ void qevclsAccountDetailList::FromString(const QString& text)
     ImportElements(fuvModXml::requiredElementFromString(text));
 }
 
-namespace qevclsAccountDetailListOrder {
-
-using Item = qevclsAccountDetailList::Item;
-
-// Sifts the slot at p down a heap of the first m slots; the bar, when there
-// is one, goes up by one at each comparison of two children.
-void siftDown(const QList<Item>& rows, std::vector<qsizetype>& index, qsizetype p, qsizetype m,
-              ProgressSink* progress)
+void qevclsAccountDetailList::siftDown(const QList<Item>& rows, QList<qint32>& index, qint32 p,
+                                       qint32 m, ProgressSink* progress)
 {
     while (p < m / 2) {
-        qsizetype child = 2 * p + 1;
+        qint32 child = 2 * p + 1;
         if (2 * p + 2 < m) {
-            if (rows.at(index[child])->compareTo(*rows.at(index[2 * p + 2])) == -1)
+            if (rows.at(index.at(child))->compareTo(*rows.at(index.at(2 * p + 2))) == -1)
                 child = 2 * p + 2;
             if (progress)
                 progress->setValue(progress->value() + 1);
         }
-        if (rows.at(index[p])->compareTo(*rows.at(index[child])) != -1)
+        if (rows.at(index.at(p))->compareTo(*rows.at(index.at(child))) != -1)
             return;
-        std::swap(index[p], index[child]);
+        qevClsDealDetailList::swapItems(index, p, child);
         p = child;
     }
 }
 
-std::vector<qsizetype> heapSorted(const QList<Item>& rows, ProgressSink* progress)
+QList<qint32> qevclsAccountDetailList::heapSorted(const QList<Item>& rows, ProgressSink* progress)
 {
-    const qsizetype count = rows.size();
-    std::vector<qsizetype> index(static_cast<size_t>(count));
-    for (qsizetype position = 0; position < count; ++position)
-        index[size_t(position)] = position;
-    for (qsizetype p = count / 2 - 1; p >= 0; --p)
+    const auto count = qint32(rows.size());
+    QList<qint32> index;
+    index.reserve(count);
+    for (qint32 position = 0; position < count; ++position)
+        index.append(position);
+    for (qint32 p = count / 2 - 1; p >= 0; --p)
         siftDown(rows, index, p, count, progress);
-    for (qsizetype m = count - 1; m >= 1; --m) {
-        std::swap(index[0], index[size_t(m)]);
+    for (qint32 m = count - 1; m >= 1; --m) {
+        qevClsDealDetailList::swapItems(index, 0, m);
         siftDown(rows, index, 0, m, progress);
     }
     return index;
 }
-
-} // namespace qevclsAccountDetailListOrder
 
 void qevclsAccountDetailList::Sort(ProgressSink* progress)
 {
@@ -213,15 +206,14 @@ void qevclsAccountDetailList::Sort(ProgressSink* progress)
         progress->setValue(0);
         progress->setMaximum(count * count);
     }
-    const std::vector<qsizetype> order =
-        qevclsAccountDetailListOrder::heapSorted(copy.m_items, progress);
+    const QList<qint32> order = heapSorted(copy.m_items, progress);
     if (progress) {
         progress->setValue(0);
         progress->setMaximum(count);
     }
     Clear();
     for (int position = 0; position < count; ++position) {
-        AddItem(*copy.m_items.at(order[size_t(position)]));
+        AddItem(*copy.m_items.at(order.at(position)));
         if (progress)
             progress->setValue(position);
     }

@@ -71,6 +71,11 @@ public:
 private:
     void fillRegister();
     void fillChecks();
+    // Sifts the index slot p down a heap of the first m slots; the bar, when
+    // there is one, goes up by one at each comparison of two children.
+    static void siftDown(const QList<Item>& rows, QList<qint32>& index, qint32 p, qint32 m,
+                         ProgressSink* progress);
+    static QList<qint32> heapSorted(const QList<Item>& rows, ProgressSink* progress);
 
     QList<Item> m_items;
 };

@@ -441,15 +441,28 @@ size_t foldRun(const std::vector<Movement>& rows, size_t index, qevclsAccountDet
     }
 }
 
+void foldRows(const std::vector<Movement>& run, qevclsAccountDetailList& list)
+{
+    size_t index = 0;
+    while (index < run.size())
+        index = foldRun(run, index, list);
+}
+
+// Folds while reading: a run becomes its list lines as soon as the next row
+// is not of it, so a failing read keeps the lines of the runs before it.
 void foldAll(Recordset& rows, qevclsAccountDetailList& list)
 {
-    std::vector<Movement> movements;
+    std::vector<Movement> run;
     const Columns columns(rows);
-    for (; !rows.eof(); rows.moveNext())
-        movements.push_back(movementOf(rows, columns));
-    size_t index = 0;
-    while (index < movements.size())
-        index = foldRun(movements, index, list);
+    for (; !rows.eof(); rows.moveNext()) {
+        Movement next = movementOf(rows, columns);
+        if (!run.empty() && !sameRun(run.front(), next)) {
+            foldRows(run, list);
+            run.clear();
+        }
+        run.push_back(std::move(next));
+    }
+    foldRows(run, list);
 }
 
 } // namespace qevclsAccountDetailListFill

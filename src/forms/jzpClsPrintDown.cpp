@@ -25,9 +25,16 @@ void bar(fuvClsRectangle& rectangle, double top, double left, double right, fuvC
 
 } // namespace jzpClsPrintDownParts
 
-jzpClsPrintDown::jzpClsPrintDown(Source source)
-    : m_source(std::move(source)), m_empty(std::make_unique<qevClsDeal>())
-{}
+jzpClsPrintDown::jzpClsPrintDown(Source source) : m_source(std::move(source)) {}
+
+const qevClsDeal& jzpClsPrintDown::deal() const
+{
+    if (m_deal)
+        return *m_deal;
+    if (!m_empty)
+        m_empty = std::make_unique<qevClsDeal>();
+    return *m_empty;
+}
 
 jzpClsPrintDown::~jzpClsPrintDown() = default;
 
@@ -46,7 +53,8 @@ void jzpClsPrintDown::paint(fuvCtlPainter& painter) const
     using jzpClsPrintDownParts::labelFont;
     using PreviewPrintout::put;
     const Values values = m_source ? m_source() : Values{};
-    const qevClsCar& car = (values.deal ? *values.deal : *m_empty).car();
+    m_deal = values.deal;
+    const qevClsCar& car = deal().car();
     PreviewPrintout::setPageMargins(painter);
     const QString courier = QStringLiteral("Courier New");
     put(painter, courier, 36, true, 0, 3185, 5640, kBox, car.Make());

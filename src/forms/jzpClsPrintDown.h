@@ -32,7 +32,12 @@ public:
     void paint(fuvCtlPainter& painter) const;
 
 private:
+    // The deal the page shows: the window's deal, taken at each paint; an
+    // empty deal, made when first needed, while the window holds none.
+    const qevClsDeal& deal() const;
+
     Source m_source;
-    std::unique_ptr<qevClsDeal> m_empty;
+    mutable const qevClsDeal* m_deal = nullptr;
+    mutable std::unique_ptr<qevClsDeal> m_empty;
     std::unique_ptr<fuvClsPreviewWindow> m_frmPrintPreview;
 };

@@ -82,7 +82,8 @@ bool LetterEditorPage::mouseUp()
 
 void LetterEditorPage::select(double x, double y, const LetterSurface& surface, const QFont& font)
 {
-    for (qsizetype i = 0; i < layout.staticTexts.size(); ++i) {
+    // A template that failed to read shows no static texts: none is hit.
+    for (qsizetype i = 0; i < layout.staticTextCount(); ++i) {
         const LetterText& text = layout.staticTexts.at(i);
         const double top = double(text.y) / LetterUnits::linesPerInch;
         if (inside(x, y, double(text.x), top, surface.textWidth(text.text, font),

@@ -74,6 +74,10 @@ public:
     }
     // The grid's own width, in the twips of setColumnWidth; 0 when unknown.
     virtual int widthTwips() const { return 0; }
+    // The width of one vertical scroll bar, in the same twips: the style's
+    // scroll-bar width times the screen's twips per pixel; 17 pixels at 15
+    // twips a pixel for a sink that has no screen.
+    virtual int scrollBarTwips() const { return 255; }
     // The number of rows at the top that stay in view and are never picked
     // (the heading row). A sink whose first row is always fixed, or that
     // has no fixed rows, ignores it.

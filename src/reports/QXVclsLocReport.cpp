@@ -116,11 +116,6 @@ void QXVclsLocReport::setlocationID(const QString& value)
 
 const Recordset* QXVclsLocReport::InvRS() const
 {
-    if (m_calculated && !m_invRS)
-        m_invRS = std::make_shared<Recordset>(
-            Module1::getDatabase(),
-            QStringLiteral("SELECT Stock_Number, INV_Tax_Rate, Car_Tax_Rate FROM Main"),
-            QVariantList(), Recordset::Access::ReadOnly);
     return m_invRS.get();
 }
 
@@ -128,12 +123,17 @@ void QXVclsLocReport::CalculateAll(bool includeAdvanced)
 {
     const QDate date = m_rDate.isValid() ? m_rDate : ValueText::zeroDate();
     const QXVclsFigureMonth month(date);
-    m_calculated = true;
-    m_invRS.reset();
     m_valid = false;
     // Thousands of small reads: one connection serves them all.
     const SharedReadConnection reads;
     const auto connection = Module1::getDatabase();
+    // Read to the end at once, so the rows kept hold no cursor open on the
+    // database.
+    m_invRS.reset();
+    m_invRS = std::make_shared<Recordset>(
+        connection, QStringLiteral("SELECT Stock_Number, INV_Tax_Rate, Car_Tax_Rate FROM Main"),
+        QVariantList(), Recordset::Access::ReadOnly);
+    m_invRS->readAllRows();
     Recordset location(connection,
                        QStringLiteral("SELECT * FROM tblLocation WHERE Location_ID = ?"),
                        {m_locationID}, Recordset::Access::ReadOnly);

@@ -51,8 +51,7 @@ public:
     bool Valid() const { return m_valid; }
     void setValid(bool value) { m_valid = value; }
     // The stock numbers of Main with their inventory and car tax rates, as
-    // of the last CalculateAll; null before the first. No figure reads it,
-    // so it is read when first asked for.
+    // the last CalculateAll opened them; null before the first.
     const Recordset* InvRS() const;
 
     // The figures, read and written as they stand.
@@ -72,6 +71,5 @@ private:
     QString m_locationID;
     bool m_mainDB = false;
     bool m_valid = false;
-    bool m_calculated = false;
     mutable std::shared_ptr<Recordset> m_invRS;
 };

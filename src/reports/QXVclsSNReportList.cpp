@@ -28,44 +28,86 @@ QString separator()
     return QStringLiteral("^^");
 }
 
-// The values a copy carries: every figure but the short interest closed and
-// the down-payment figures.
-constexpr std::array<NoteMonthFigures::Figure, 42> carried = {
-    &NoteMonthFigures::RTvsIdealBalZ,     &NoteMonthFigures::RTvsIdealBalS,
-    &NoteMonthFigures::RTvsIdealBalA,     &NoteMonthFigures::LateFeePmt,
-    &NoteMonthFigures::LateFeeBalZ,       &NoteMonthFigures::LateFeeBalS,
-    &NoteMonthFigures::LateFeeBalA,       &NoteMonthFigures::NotePmt,
-    &NoteMonthFigures::NoteBalZ,          &NoteMonthFigures::NoteBalS,
-    &NoteMonthFigures::NoteBalA,          &NoteMonthFigures::MiscPmt,
-    &NoteMonthFigures::MiscBalZ,          &NoteMonthFigures::MiscBalS,
-    &NoteMonthFigures::MiscBalA,          &NoteMonthFigures::TaxPmt,
-    &NoteMonthFigures::TaxBalZ,           &NoteMonthFigures::TaxBalS,
-    &NoteMonthFigures::TaxBalA,           &NoteMonthFigures::ItemPrincPmt,
-    &NoteMonthFigures::ItemPrincBalZ,     &NoteMonthFigures::ItemPrincBalS,
-    &NoteMonthFigures::ItemPrincBalA,     &NoteMonthFigures::CarPrincPmt,
-    &NoteMonthFigures::CarPrincBalZ,      &NoteMonthFigures::CarPrincBalS,
-    &NoteMonthFigures::CarPrincBalA,      &NoteMonthFigures::IntPmt,
-    &NoteMonthFigures::IntBalZ,           &NoteMonthFigures::IntBalS,
-    &NoteMonthFigures::IntBalA,           &NoteMonthFigures::ShortIntPmt,
-    &NoteMonthFigures::ShortIntBalZ,      &NoteMonthFigures::ShortIntBalS,
-    &NoteMonthFigures::ShortIntBalA,      &NoteMonthFigures::MiscBalClosed,
-    &NoteMonthFigures::LateFeeClosed,     &NoteMonthFigures::IntBalClosed,
-    &NoteMonthFigures::CarPrincBalClosed, &NoteMonthFigures::ItemPrincBalClosed,
-    &NoteMonthFigures::TaxClosed,         &NoteMonthFigures::NoteClosed};
-
 } // namespace QXVclsSNReportListLayout
 
-QXVclsSNReportList::Item QXVclsSNReportList::Add(const QXVclsSNReport& values, const QString& key)
+QXVclsSNReportList::Item QXVclsSNReportList::Add(
+    double RTvsIdealBalZ, double RTvsIdealBalS, double RTvsIdealBalA, double LateFeePmt,
+    double LateFeeBalZ, double LateFeeBalS, double LateFeeBalA, double NotePmt, double NoteBalZ,
+    double NoteBalS, double NoteBalA, double MiscPmt, double MiscBalZ, double MiscBalS,
+    double MiscBalA, double TaxPmt, double TaxBalZ, double TaxBalS, double TaxBalA,
+    double ItemPrincPmt, double ItemPrincBalZ, double ItemPrincBalS, double ItemPrincBalA,
+    double CarPrincPmt, double CarPrincBalZ, double CarPrincBalS, double CarPrincBalA,
+    double IntPmt, double IntBalZ, double IntBalS, double IntBalA, double ShortIntPmt,
+    double ShortIntBalZ, double ShortIntBalS, double ShortIntBalA, bool valid, qint32 stocknum,
+    const QDate& rDate, bool mainDB, double MiscBalClosed, double LateFeeClosed,
+    double IntBalClosed, double CarPrincBalClosed, double ItemPrincBalClosed, double TaxClosed,
+    double NoteClosed, const QString& custName, const QString& key)
 {
     auto report = Item::create();
-    for (const NoteMonthFigures::Figure figure : QXVclsSNReportListLayout::carried)
-        report->figures().*figure = values.figures().*figure;
-    report->setstocknum(values.stocknum());
-    report->setRDate(values.RDate());
-    report->setMainDB(values.MainDB());
-    report->setCustName(values.CustName());
+    Q_UNUSED(valid)
+    NoteMonthFigures& figures = report->figures();
+    figures.RTvsIdealBalZ = RTvsIdealBalZ;
+    figures.RTvsIdealBalS = RTvsIdealBalS;
+    figures.RTvsIdealBalA = RTvsIdealBalA;
+    figures.LateFeePmt = LateFeePmt;
+    figures.LateFeeBalZ = LateFeeBalZ;
+    figures.LateFeeBalS = LateFeeBalS;
+    figures.LateFeeBalA = LateFeeBalA;
+    figures.NotePmt = NotePmt;
+    figures.NoteBalZ = NoteBalZ;
+    figures.NoteBalS = NoteBalS;
+    figures.NoteBalA = NoteBalA;
+    figures.MiscPmt = MiscPmt;
+    figures.MiscBalZ = MiscBalZ;
+    figures.MiscBalS = MiscBalS;
+    figures.MiscBalA = MiscBalA;
+    figures.TaxPmt = TaxPmt;
+    figures.TaxBalZ = TaxBalZ;
+    figures.TaxBalS = TaxBalS;
+    figures.TaxBalA = TaxBalA;
+    figures.ItemPrincPmt = ItemPrincPmt;
+    figures.ItemPrincBalZ = ItemPrincBalZ;
+    figures.ItemPrincBalS = ItemPrincBalS;
+    figures.ItemPrincBalA = ItemPrincBalA;
+    figures.CarPrincPmt = CarPrincPmt;
+    figures.CarPrincBalZ = CarPrincBalZ;
+    figures.CarPrincBalS = CarPrincBalS;
+    figures.CarPrincBalA = CarPrincBalA;
+    figures.IntPmt = IntPmt;
+    figures.IntBalZ = IntBalZ;
+    figures.IntBalS = IntBalS;
+    figures.IntBalA = IntBalA;
+    figures.ShortIntPmt = ShortIntPmt;
+    figures.ShortIntBalZ = ShortIntBalZ;
+    figures.ShortIntBalS = ShortIntBalS;
+    figures.ShortIntBalA = ShortIntBalA;
+    report->setstocknum(stocknum);
+    report->setRDate(rDate);
+    report->setMainDB(mainDB);
+    figures.MiscBalClosed = MiscBalClosed;
+    figures.LateFeeClosed = LateFeeClosed;
+    figures.IntBalClosed = IntBalClosed;
+    figures.CarPrincBalClosed = CarPrincBalClosed;
+    figures.ItemPrincBalClosed = ItemPrincBalClosed;
+    figures.TaxClosed = TaxClosed;
+    figures.NoteClosed = NoteClosed;
+    report->setCustName(custName);
     m_items.add(report, key);
     return report;
+}
+
+QXVclsSNReportList::Item QXVclsSNReportList::Add(const QXVclsSNReport& report, const QString& key)
+{
+    const NoteMonthFigures& f = report.figures();
+    return Add(f.RTvsIdealBalZ, f.RTvsIdealBalS, f.RTvsIdealBalA, f.LateFeePmt, f.LateFeeBalZ,
+               f.LateFeeBalS, f.LateFeeBalA, f.NotePmt, f.NoteBalZ, f.NoteBalS, f.NoteBalA,
+               f.MiscPmt, f.MiscBalZ, f.MiscBalS, f.MiscBalA, f.TaxPmt, f.TaxBalZ, f.TaxBalS,
+               f.TaxBalA, f.ItemPrincPmt, f.ItemPrincBalZ, f.ItemPrincBalS, f.ItemPrincBalA,
+               f.CarPrincPmt, f.CarPrincBalZ, f.CarPrincBalS, f.CarPrincBalA, f.IntPmt, f.IntBalZ,
+               f.IntBalS, f.IntBalA, f.ShortIntPmt, f.ShortIntBalZ, f.ShortIntBalS, f.ShortIntBalA,
+               report.Valid(), report.stocknum(), report.RDate(), report.MainDB(), f.MiscBalClosed,
+               f.LateFeeClosed, f.IntBalClosed, f.CarPrincBalClosed, f.ItemPrincBalClosed,
+               f.TaxClosed, f.NoteClosed, report.CustName(), key);
 }
 
 void QXVclsSNReportList::AddSNRep(const QXVclsSNReport& report)
@@ -78,22 +120,26 @@ void QXVclsSNReportList::CalculateAll()
     const QXVclsFigureMonth month(m_rDate.isValid() ? m_rDate : ValueText::zeroDate());
     // Thousands of small reads: one connection serves them all.
     const SharedReadConnection reads;
-    QList<qint32> stocks;
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT * FROM tblLocation WHERE Location_ID <> 'NA'"), {},
                         Recordset::Access::ReadOnly);
+    // Each location's accounts are reported before the next location is
+    // asked, so a failure keeps the reports appended before it.
     for (; !locations.eof(); locations.moveNext()) {
-        const auto accounts =
-            QXVmodReports::openStatusInProgress(month.first(), month.last(), locations);
-        for (; !accounts->eof(); accounts->moveNext())
-            stocks.append(qint32(accounts->toLong(QStringLiteral("Stock_Number"))));
-    }
-    for (const qint32 stock : stocks) {
-        QXVclsSNReport report;
-        report.setRDate(m_rDate);
-        report.setstocknum(stock);
-        report.CalculateAll();
-        AddSNRep(report);
+        QList<qint32> stocks;
+        {
+            const auto accounts =
+                QXVmodReports::openStatusInProgress(month.first(), month.last(), locations);
+            for (; !accounts->eof(); accounts->moveNext())
+                stocks.append(qint32(accounts->toLong(QStringLiteral("Stock_Number"))));
+        }
+        for (const qint32 stock : stocks) {
+            QXVclsSNReport report;
+            report.setRDate(m_rDate);
+            report.setstocknum(stock);
+            report.CalculateAll();
+            AddSNRep(report);
+        }
     }
 }
 

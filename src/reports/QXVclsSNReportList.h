@@ -36,11 +36,24 @@ public:
     const QDate& RDate() const { return m_rDate; }
     void setRDate(const QDate& value) { m_rDate = value; }
 
-    // Appends a new report holding the values the list carries of the given
-    // one (not Valid, the short interest closed nor the down-payment
-    // figures), under the key when it is not empty; raises RaisedError
-    // DuplicateKey for a key the list holds.
-    Item Add(const QXVclsSNReport& values, const QString& key = {});
+    // Appends a new report with these values, set in this order (the
+    // validity flag is not used; the short interest closed and the
+    // down-payment figures stay zero), under the key when it is not empty;
+    // raises RaisedError DuplicateKey for a key the list holds.
+    Item Add(double RTvsIdealBalZ, double RTvsIdealBalS, double RTvsIdealBalA, double LateFeePmt,
+             double LateFeeBalZ, double LateFeeBalS, double LateFeeBalA, double NotePmt,
+             double NoteBalZ, double NoteBalS, double NoteBalA, double MiscPmt, double MiscBalZ,
+             double MiscBalS, double MiscBalA, double TaxPmt, double TaxBalZ, double TaxBalS,
+             double TaxBalA, double ItemPrincPmt, double ItemPrincBalZ, double ItemPrincBalS,
+             double ItemPrincBalA, double CarPrincPmt, double CarPrincBalZ, double CarPrincBalS,
+             double CarPrincBalA, double IntPmt, double IntBalZ, double IntBalS, double IntBalA,
+             double ShortIntPmt, double ShortIntBalZ, double ShortIntBalS, double ShortIntBalA,
+             bool valid, qint32 stocknum, const QDate& rDate, bool mainDB, double MiscBalClosed,
+             double LateFeeClosed, double IntBalClosed, double CarPrincBalClosed,
+             double ItemPrincBalClosed, double TaxClosed, double NoteClosed,
+             const QString& custName, const QString& key = {});
+    // The same with the values the list carries of the given report.
+    Item Add(const QXVclsSNReport& report, const QString& key = {});
     // By 1-based position or by key; raises RaisedError InvalidArgument when
     // there is no such item.
     Item item(const QVariant& index) const { return m_items.item(index); }

@@ -353,46 +353,35 @@ TEST(DepositItemListTest, APositionOrKeyOutsideTheListRaisesToTheCaller)
     qevClsAccountDepositItemList list;
     list.Add(u"Ann"_s, 0, 50, 0, QDate(2026, 3, 2).startOfDay(), u"Cash"_s, u"JD"_s, u"01"_s, {}, 7, {}, 1);
     list.Add(u"Bob"_s, 0, 0, 20, QDate(2026, 3, 3).startOfDay(), u"Check"_s, u"JD"_s, u"01"_s, {}, 8, {}, 2);
-    const auto raises = [](const std::function<void()>& call) {
+    // A position raises 9 "Subscript out of range", a key 5 "Invalid
+    // procedure call or argument".
+    const auto raises = [](const std::function<void()>& call,
+                           int number = RaisedError::SubscriptOutOfRange) {
         try {
             call();
         } catch (const RaisedError& raised) {
-            return raised.number() == RaisedError::SubscriptOutOfRange;
+            return raised.number() == number;
         }
         return false;
     };
     struct Case {
         const char* what;
         std::function<void()> call;
+        int number;
     };
     const Case cases[] = {
-        {"item(0)",
-         [&list] {
-             list.item(0);
-         }},
-        {"item(3)",
-         [&list] {
-             list.item(3);
-         }},
-        {"item of a key no item has",
-         [&list] {
-             list.item(u"R9"_s);
-         }},
-        {"Remove(0)",
-         [&list] {
-             list.Remove(0);
-         }},
-        {"Remove(3)",
-         [&list] {
-             list.Remove(3);
-         }},
-        {"Remove(-1)",
-         [&list] {
-             list.Remove(-1);
-         }},
+        {"item(0)", [&list] { list.item(0); }, RaisedError::SubscriptOutOfRange},
+        {"item(3)", [&list] { list.item(3); }, RaisedError::SubscriptOutOfRange},
+        {"item of a key no item has", [&list] { list.item(u"R9"_s); },
+         RaisedError::InvalidArgument},
+        {"Remove of a key no item has", [&list] { list.Remove(u"R9"_s); },
+         RaisedError::InvalidArgument},
+        {"Remove(0)", [&list] { list.Remove(0); }, RaisedError::SubscriptOutOfRange},
+        {"Remove(3)", [&list] { list.Remove(3); }, RaisedError::SubscriptOutOfRange},
+        {"Remove(-1)", [&list] { list.Remove(-1); }, RaisedError::SubscriptOutOfRange},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(raises(c.call)) << c.what;
+        EXPECT_TRUE(raises(c.call, c.number)) << c.what;
     ASSERT_EQ(list.Count(), 2) << "nothing left the list";
     list.Remove(2);
     EXPECT_EQ(list.item(1)->id, 7);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -193,7 +194,29 @@ TEST(AccountDepositListKeyTest, AddSharesTheObjectsAndKeysByTheDepositNumber)
                               nullptr, nullptr, 0, nullptr, 0))
         << "a number already listed adds nothing";
     EXPECT_EQ(deposits.item(u"12"_s), added);
-    deposits.Remove(u"13"_s);
+    // A key no deposit has raises 5, a position outside the list 9, to the
+    // caller; nothing leaves the list.
+    const auto raised = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const RaisedError& error) {
+            return error.number();
+        }
+        return 0;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int number;
+    } outside[] = {
+        {"item(\"13\")", [&deposits] { deposits.item(u"13"_s); }, RaisedError::InvalidArgument},
+        {"Remove(\"13\")", [&deposits] { deposits.Remove(u"13"_s); }, RaisedError::InvalidArgument},
+        {"item(0)", [&deposits] { deposits.item(0); }, RaisedError::SubscriptOutOfRange},
+        {"item(2)", [&deposits] { deposits.item(2); }, RaisedError::SubscriptOutOfRange},
+        {"Remove(2)", [&deposits] { deposits.Remove(2); }, RaisedError::SubscriptOutOfRange},
+    };
+    for (const auto& call : outside)
+        EXPECT_EQ(raised(call.call), call.number) << call.what;
     EXPECT_EQ(deposits.Count(), 1);
     deposits.Remove(u"12"_s);
     EXPECT_EQ(deposits.Count(), 0);

@@ -5,12 +5,15 @@
 #include "accounting/qevClsBankDepositLine.h"
 #include "accounting/qevClsBankDepositLineList.h"
 #include "accounting/qevClsBankDepositList.h"
+#include "common/RaisedError.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 #include "support/PaymentDeskRows.h"
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -98,6 +101,44 @@ TEST_F(DepositTest, BankDepositLineMessages)
     qevClsErrorMsgs none;
     EXPECT_TRUE(empty.verifyClass(none));
     EXPECT_TRUE(empty.Depositor().isEmpty());
+}
+
+TEST(BankDepositLineListTest, APositionOutsideTheListRaisesToTheCaller)
+{
+    qevClsBankDepositLineList lines;
+    lines.Add(10, nullptr, nullptr, nullptr, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } outside[] = {
+        {"item(0)",
+         [&lines] {
+             lines.item(0);
+         }},
+        {"item(2)",
+         [&lines] {
+             lines.item(2);
+         }},
+        {"Remove(0)",
+         [&lines] {
+             lines.Remove(0);
+         }},
+        {"Remove(2)",
+         [&lines] {
+             lines.Remove(2);
+         }},
+    };
+    for (const auto& call : outside) {
+        try {
+            call.call();
+            ADD_FAILURE() << call.what << " raised nothing";
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.number(), RaisedError::SubscriptOutOfRange) << call.what;
+        }
+    }
+    EXPECT_EQ(lines.Count(), 1);
+    // A deposit without lines names nobody.
+    EXPECT_TRUE(qevClsBankDeposit().Depositor().isEmpty());
 }
 
 TEST_F(DepositTest, DepositorNamesLineOnesPartyUnlessALaterLineDiffers)

@@ -35,10 +35,15 @@ TEST(DetailedAccountEntryListTest, SortRunsTheBalanceFromTheOpeningBalance)
     qevClsDetailedAccountEntryList list;
     list.addEntry(entryOf(QDate(2024, 1, 2), EntryKind::Deposit, -20));
     list.addEntry(entryOf(QDate(2024, 1, 1), EntryKind::Deposit, 50));
+    const auto taken = list.item(1);
     list.Sort(100);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_DOUBLE_EQ(list.item(1)->Balance(), 150);
     EXPECT_DOUBLE_EQ(list.item(2)->Balance(), 130);
+    // The sorted list holds new entries: one taken before is not in it.
+    EXPECT_NE(list.item(2), taken);
+    EXPECT_NE(list.item(1), taken);
+    EXPECT_DOUBLE_EQ(taken->Balance(), 0);
 }
 
 TEST(DetailedAccountEntryListTest, OneDateListsInvoicesPaymentsThenJournalsThenDeposits)

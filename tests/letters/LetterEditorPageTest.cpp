@@ -106,6 +106,14 @@ TEST(LetterEditorPageTest, DeleteRemovesTheItemAndItsValueAndTheLastHitWins)
     page.mouseUp();
     EXPECT_TRUE(page.layout.lines.isEmpty());
     EXPECT_EQ(page.layout.fields.size(), 2);
+    // The static texts kept from a failed read are not drawn, so none is hit.
+    for (const bool read : {false, true}) {
+        page.layout.staticTexts = {{u"Dear"_s, 1, 20}};
+        page.layout.valid = read;
+        page.mouseDown(1, 1.05, 20.5 / 6, surface, font);
+        page.mouseUp();
+        EXPECT_EQ(page.layout.staticTexts.isEmpty(), read) << (read ? "read" : "failed read");
+    }
 }
 
 TEST(LetterEditorPageTest, TheLetterHeadAddsFourCentredFieldsEachTime)

@@ -8,6 +8,7 @@
 #include "letters/ui/QXVfrmLetterPrint.h"
 #include "letters/ui/QXVfrmLetterQueriesFindUsingVehicle.h"
 #include "letters/ui/QXVfrmLetterSQL.h"
+#include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 #include "support/StoredSale.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -127,6 +129,37 @@ TEST_F(RecipientSearchTest, NoMatchingAccountIsToldWithoutAnIcon)
     EXPECT_TRUE(boxes.shown().at(0).text.endsWith(u"Error: less than one match!"_s));
     EXPECT_EQ(boxes.shown().at(0).buttons, MessageBox::Buttons::Ok);
     EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::None);
+    delete window.data();
+}
+
+// The rows are counted again each time the window comes back from another of
+// the program's windows, not from a message box.
+TEST_F(RecipientSearchTest, TheAccountIsCountedAgainOnReturnFromAnotherWindow)
+{
+    auto chain = std::make_shared<LetterRecipientChain>(
+        LetterRecipientChain{*client, user, stockNumber, nullptr, nullptr, nullptr, nullptr});
+    QPointer<QXVfrmAccountQuery> window = QXVfrmAccountQuery::of(chain);
+    ASSERT_TRUE(window->showAccount());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    db.connect()->execute(u"DELETE FROM tblDeal WHERE Stock_Number = ?"_s, {stockNumber});
+    const auto goAndComeBack = [&window](QWidget& elsewhere) {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        elsewhere.hide();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QCoreApplication::processEvents();
+    };
+    QMessageBox box(QMessageBox::NoIcon, u"Note"_s, u"A box"_s);
+    goAndComeBack(box);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    QWidget otherWindow;
+    goAndComeBack(otherWindow);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().at(0).text.endsWith(u"Error: less than one match!"_s));
+    EXPECT_FALSE(window->isVisible());
     delete window.data();
 }
 

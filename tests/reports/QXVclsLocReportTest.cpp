@@ -176,6 +176,8 @@ TEST_F(LocReport, TheTaxRateRowsOfMainFollowACalculation)
     QXVclsLocReport fresh;
     EXPECT_EQ(fresh.InvRS(), nullptr);
     const QXVclsLocReport report = calculated(u"01"_s, true);
+    // The rows are those of the calculation's moment.
+    connection()->execute(u"DELETE FROM tblDeal"_s);
     const Recordset* rates = report.InvRS();
     ASSERT_NE(rates, nullptr);
     for (const QString& column : {u"Stock_Number"_s, u"Inv_Tax_Rate"_s, u"Car_Tax_Rate"_s})

@@ -30,8 +30,10 @@ public:
     };
 
     virtual ~FundsChoosers() = default;
-    // The customer window in select mode; allowNew lets a new customer be added.
-    virtual bool choosePerson(QWidget* parent, bool allowNew, qevClsPerson& person) = 0;
+    // The customer window in select mode; allowNew lets a new customer be
+    // added; passTo is the code the window hands the person back under.
+    virtual bool choosePerson(QWidget* parent, bool allowNew, qint32 passTo,
+                              qevClsPerson& person) = 0;
     virtual bool chooseCompany(QWidget* parent, CompanyKind kind, qevClsCompany& company) = 0;
     // The vehicle search of the accounting search (its action 11); the
     // chosen deal goes to the receiver of action 59.

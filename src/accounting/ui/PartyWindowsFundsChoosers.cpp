@@ -33,22 +33,21 @@ public:
     std::shared_ptr<qevClsCompany> company;
 };
 
-// The customer window's code for the funds windows' own member.
-constexpr qint32 fundsPassTo = 4;
 constexpr qint32 fundsSelectAction = 1;
 // The vehicle search's code for the accounting search.
 constexpr qint32 accountingVehicleFind = 11;
 
 } // namespace PartyWindowsFundsChoosersParts
 
-bool PartyWindowsFundsChoosers::choosePerson(QWidget* parent, bool allowNew, qevClsPerson& person)
+bool PartyWindowsFundsChoosers::choosePerson(QWidget* parent, bool allowNew, qint32 passTo,
+                                             qevClsPerson& person)
 {
     using namespace PartyWindowsFundsChoosersParts;
     Taken taken;
     qevFrmEnterCustomerInfo window(m_client, m_user, parent);
     window.setAction(fundsSelectAction);
     window.setAllowNew(allowNew);
-    window.setPassTo(fundsPassTo);
+    window.setPassTo(passTo);
     window.setReceiver(&taken);
     window.exec();
     if (!taken.person || taken.person->id() == -1)

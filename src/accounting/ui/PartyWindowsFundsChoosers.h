@@ -14,7 +14,7 @@ public:
         : m_client(client), m_user(user), m_checkPayees(client, [user] { return user; })
     {}
 
-    bool choosePerson(QWidget* parent, bool allowNew, qevClsPerson& person) override;
+    bool choosePerson(QWidget* parent, bool allowNew, qint32 passTo, qevClsPerson& person) override;
     bool chooseCompany(QWidget* parent, CompanyKind kind, qevClsCompany& company) override;
     void chooseVehicle(QWidget* parent) override;
     void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) override;

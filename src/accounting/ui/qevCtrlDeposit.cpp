@@ -302,7 +302,8 @@ void qevCtrlDeposit::place(int row)
     } else {
         SharedParties& shared = SharedParties::program();
         shared.reset();
-        if (const auto line = Deposit->list->item(row)) {
+        if (row >= 1 && row <= Deposit->list->Count()) {
+            const auto line = Deposit->list->item(row);
             shared.sharedPerson->copy(*line->cust);
             shared.sharedCompany->copy(*line->vend);
             shared.sharedOtherName->copy(*line->other);
@@ -348,7 +349,8 @@ void qevCtrlDeposit::nameChanged()
         return;
     SharedParties::program().reset();
     setCell(m_editRow, qevCtrlDepositParts::nameColumn, QString());
-    if (const auto line = Deposit->list->item(m_editRow)) {
+    if (m_editRow >= 1 && m_editRow <= Deposit->list->Count()) {
+        const auto line = Deposit->list->item(m_editRow);
         line->cust = std::make_shared<qevClsPerson>();
         line->vend = std::make_shared<qevClsCompany>();
         line->other = std::make_shared<qevClsOtherName>();
@@ -443,9 +445,10 @@ void qevCtrlDeposit::fromDeposit()
         setCell(row, amountColumn, ValueText::fromDouble(line->amount));
         setCell(row, nameColumn, payerName(*line));
         ++row;
-    }
-    if (Deposit->list->Count() > 0)
+        // Row 1 is clicked after each line, so that at the end it is the
+        // edit row with its values in the editors.
         clickRow(1);
+    }
 }
 
 bool qevCtrlDeposit::eventFilter(QObject* watched, QEvent* event)

@@ -46,6 +46,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace qevFrmFindAccountingParts {
 
 constexpr int findBankType = 2;
+// The customer window hands its person back under this code.
+constexpr qint32 findAccountingPassTo = 3;
 // The results codes of the vehicle search: by the deal shown and by row.
 constexpr qint32 vehicleAction = 59;
 constexpr qint32 vehicleRowAction = 57;
@@ -265,8 +267,10 @@ void qevFrmFindAccounting::build()
     connect(m_cboAccount, &qevCtrlAcctListCombo::Click, this, &qevFrmFindAccounting::accountChosen);
     for (QRadioButton* option : {m_optCust, m_optVendor})
         connect(option, &QRadioButton::clicked, this, [this] {
-            if (!modMainForm::isBusy(this))
-                dropPayee();
+            if (modMainForm::isBusy(this))
+                return;
+            WindowBusySpan busy(this);
+            dropPayee();
         });
     for (QDateEdit* date : {m_dtpDateGT, m_dtpDateLT})
         connect(date, &QDateEdit::dateChanged, this, [this] { m_chkUseDate->setChecked(true); });
@@ -332,7 +336,7 @@ void qevFrmFindAccounting::getPayee()
     WindowBusySpan busy(this);
     dropPayee();
     if (m_optCust->isChecked()) {
-        m_choosers.choosePerson(this, false, *cust);
+        m_choosers.choosePerson(this, false, findAccountingPassTo, *cust);
         if (cust->id() != -1)
             m_txtPayee->setText(cust->FullName(false));
     } else {

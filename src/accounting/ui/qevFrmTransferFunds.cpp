@@ -42,6 +42,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace qevFrmTransferFundsParts {
 
 constexpr int bankType = 2;
+// The customer window hands its person back under this code.
+constexpr qint32 transferFundsPassTo = 4;
 
 QString indexed(const QString& name, int index)
 {
@@ -490,7 +492,7 @@ void qevFrmTransferFunds::getInvestor()
     vendor = std::make_shared<qevClsCompany>();
     m_txtInvestor->clear();
     if (m_optCustomer->isChecked()) {
-        m_choosers.choosePerson(this, true, *cust);
+        m_choosers.choosePerson(this, true, transferFundsPassTo, *cust);
         if (cust->id() != -1)
             m_txtInvestor->setText(cust->FullName(false));
     } else {

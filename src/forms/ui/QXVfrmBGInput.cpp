@@ -67,8 +67,9 @@ void QXVfrmBGInput::build()
     m_fraLimitedInfo->setObjectName(QStringLiteral("fraLimitedInfo"));
     m_fraLimitedInfo->setGeometry(px(3360), px(240), px(6375), px(4335));
     m_fraLimitedInfo->setEnabled(false);
-    auto label = [this](const QString& text, int left, int top) {
+    auto label = [this](const char* name, const QString& text, int left, int top) {
         auto* caption = new QLabel(text, m_fraLimitedInfo);
+        caption->setObjectName(QString::fromLatin1(name));
         // The old captions fit their places in a smaller type.
         QFont small = caption->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -83,12 +84,12 @@ void QXVfrmBGInput::build()
         box->setGeometry(px(left), px(360), px(615), px(255));
         return box;
     };
-    label(QStringLiteral("Percentage of labor :"), 360, 360);
+    label("lblPercentofLabor", QStringLiteral("Percentage of labor :"), 360, 360);
     m_nbxPercentOfLAbor = percentBox("nbxPercentOfLAbor", 2040);
-    label(QStringLiteral("Percentage of parts : "), 3480, 360);
+    label("lblPercentageOfParts", QStringLiteral("Percentage of parts : "), 3480, 360);
     m_nbxPercentOfParts = percentBox("nbxPercentOfParts", 5160);
-    label(QStringLiteral("Systems Covered : "), 360, 840);
-    label(QStringLiteral("Duration : "), 3480, 840);
+    label("lblSystems", QStringLiteral("Systems Covered : "), 360, 840);
+    label("Label1", QStringLiteral("Duration : "), 3480, 840);
     const auto entryBox = [this](const char* name, int left) {
         auto* box = new QLineEdit(m_fraLimitedInfo);
         box->setObjectName(QString::fromLatin1(name));

@@ -131,13 +131,13 @@ void ScannedFormWindow::drawPreview()
 
 bool ScannedFormWindow::print(int pageSide)
 {
-    return ShowPrinter(this, ScannedFormWindowParts::printFlags, 1, pageSide);
+    return ShowPrinter(this, ScannedFormWindowParts::printFlags, 1, pageSide == 0);
 }
 
 bool ScannedFormWindow::ShowPrinter(QWidget* frmOwner, qint32 PrintFlags, qint16 NumPages,
-                                    int Front)
+                                    bool Front)
 {
-    const int pageSide = Front;
+    const int pageSide = Front ? 0 : 1;
     int first = 1;
     int last = NumPages;
     if (!fuvModPrinting::showPrintDialog(frmOwner, PrintFlags, first, last, m_documentName)) {

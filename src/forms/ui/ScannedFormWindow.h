@@ -41,8 +41,8 @@ public:
     // printed (cancelled, or the printer failed and the user was told).
     bool print(int pageSide = 0);
     // The print dialog over the owner with the flags and page count, then
-    // the page side (0 front, 1 back) printed.
-    bool ShowPrinter(QWidget* frmOwner, qint32 PrintFlags, qint16 NumPages, int Front = 0);
+    // the front page printed when Front is true, the back one otherwise.
+    bool ShowPrinter(QWidget* frmOwner, qint32 PrintFlags, qint16 NumPages, bool Front = true);
 
     QLabel* picture() const { return m_picture; }
     QWidget* frame() const { return m_frame; }

@@ -86,9 +86,9 @@ void qevFrmQueryResults::setCashedCheckList(std::shared_ptr<qevClsCashedChecks> 
 
 void qevFrmQueryResults::showAccountDeposit(int row)
 {
-    const auto deposit = m_accountDeposits->item(row);
-    if (!deposit)
+    if (row < 1 || row > m_accountDeposits->Count())
         return;
+    const auto deposit = m_accountDeposits->item(row);
     m_txtDepositNumber->setText(QString::number(deposit->DepositNumber));
     label("txtDepositDate", ValueText::fromDate(deposit->DepositDate));
     label("txtActualCash", qevFrmQueryResultsMoneyParts::number(deposit->ActualCashDeposited));

@@ -8,10 +8,14 @@
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -88,6 +92,26 @@ bool QXVfrmAccountQuery::showAccount()
     raise();
     activateWindow();
     return true;
+}
+
+bool QXVfrmAccountQuery::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        m_countOnReturn = leftForOwnWindow();
+    else if (event->type() == QEvent::WindowActivate && std::exchange(m_countOnReturn, false))
+        // Counted once the activation is over: the count may close the
+        // window or open a box.
+        QMetaObject::invokeMethod(
+            this, [this] { showAccount(); }, Qt::QueuedConnection);
+    return QDialog::event(event);
+}
+
+bool QXVfrmAccountQuery::leftForOwnWindow()
+{
+    // By the time a window hears it lost the activation, the application's
+    // active window is the one that took it (none for another program).
+    const QWidget* now = QApplication::activeWindow();
+    return now && !qobject_cast<const QMessageBox*>(now);
 }
 
 void QXVfrmAccountQuery::correct()

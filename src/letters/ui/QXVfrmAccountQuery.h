@@ -27,11 +27,18 @@ public:
     QPushButton* cmdCorrect() const { return m_correct; }
     QPushButton* cmbCancel() const { return m_cancel; }
 
+protected:
+    // Coming back to the window from another of the program's windows counts
+    // the account's rows again; a message box or another program does not.
+    bool event(QEvent* event) override;
+
 private:
     void correct();
+    static bool leftForOwnWindow();
 
     std::shared_ptr<LetterRecipientChain> m_chain;
     QHash<QString, QLabel*> m_values;
     QPushButton* m_correct;
     QPushButton* m_cancel;
+    bool m_countOnReturn = false;
 };

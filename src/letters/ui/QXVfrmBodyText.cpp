@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 QXVfrmBodyText::QXVfrmBodyText(BodyTextReceiver& callingForm, QWidget* parent)
-    : QDialog(parent), m_callingForm(callingForm), m_text(new QPlainTextEdit(this)),
+    : QDialog(parent), CallingForm(&callingForm), m_text(new QPlainTextEdit(this)),
       m_done(new QPushButton(QStringLiteral("Done"), this))
 {
     setObjectName(QStringLiteral("QXVfrmBodyText"));
@@ -38,6 +38,7 @@ void QXVfrmBodyText::done()
 {
     QString typed = m_text->toPlainText();
     typed.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    m_callingForm.setBodyText(typed);
+    if (CallingForm)
+        CallingForm->setBodyText(typed);
     accept();
 }

@@ -20,10 +20,12 @@ public:
     QPlainTextEdit* Text1() const { return m_text; }
     QPushButton* cmbDone() const { return m_done; }
 
+    // The window that receives the text (none: Done hands it to nobody).
+    BodyTextReceiver* CallingForm;
+
 private:
     void done();
 
-    BodyTextReceiver& m_callingForm;
     QPlainTextEdit* m_text;
     QPushButton* m_done;
 };

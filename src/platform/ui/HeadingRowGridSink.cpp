@@ -111,3 +111,8 @@ int HeadingRowGridSink::widthTwips() const
 {
     return m_cells.widthTwips();
 }
+
+int HeadingRowGridSink::scrollBarTwips() const
+{
+    return m_cells.scrollBarTwips();
+}

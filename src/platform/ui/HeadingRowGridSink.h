@@ -29,6 +29,7 @@ public:
     int currentColumn() const override;
     void setCurrentCell(int row, int column) override;
     int widthTwips() const override;
+    int scrollBarTwips() const override;
 
 private:
     QTableWidget* m_table;

@@ -1,6 +1,7 @@
 #include "platform/ui/TableWidgetGridSink.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -158,4 +159,10 @@ void TableWidgetGridSink::setCurrentCell(int row, int column)
 int TableWidgetGridSink::widthTwips() const
 {
     return m_table->width() * TwipsPerInch / m_table->logicalDpiX();
+}
+
+int TableWidgetGridSink::scrollBarTwips() const
+{
+    return m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table) *
+           TwipsPerInch / m_table->logicalDpiX();
 }

@@ -63,6 +63,8 @@ void GridTablePreview::show(const QTableWidget& grid, const Table& table, const 
         canvas->setOrientation(kLandscape);
     canvas->MinMargins()->Adjust(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     connect(preview, &fuvFrmPrintPreview::Paginate, this, [this, preview](fuvCtlPainter* painter) {
+        if (!m_table)
+            return;
         m_table->Paginate(*painter);
         preview->setPageCount(m_table->PageCount());
     });
@@ -71,8 +73,10 @@ void GridTablePreview::show(const QTableWidget& grid, const Table& table, const 
     connect(
         preview, &fuvFrmPrintPreview::ClickClose, this,
         [this](bool& cancel) {
-            if (!cancel)
-                m_preview = nullptr;
+            if (cancel)
+                return;
+            m_preview = nullptr;
+            m_table.reset();
         },
         Qt::DirectConnection);
     std::optional<double> left;
@@ -86,6 +90,9 @@ void GridTablePreview::show(const QTableWidget& grid, const Table& table, const 
 
 void GridTablePreview::paintPage(qint16 page, fuvCtlPainter* painter)
 {
+    // A preview let go of draws no table.
+    if (!m_table)
+        return;
     const double margin = GridTablePreviewLayout::kTableMargin;
     const auto interior = painter->Canvas()->Interior();
     drawCentred(*painter, m_title, interior->Top(), margin);

@@ -14,7 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-bool FakeFundsChoosers::choosePerson(QWidget*, bool allowNew, qevClsPerson& person)
+bool FakeFundsChoosers::choosePerson(QWidget*, bool allowNew, qint32, qevClsPerson& person)
 {
     asked.append(allowNew ? u"person, new allowed"_s : u"person"_s);
     if (personId == -1)

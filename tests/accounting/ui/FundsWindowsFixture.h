@@ -12,7 +12,7 @@
 // 0) closes the chooser without a choice.
 class FakeFundsChoosers final : public FundsChoosers {
 public:
-    bool choosePerson(QWidget* parent, bool allowNew, qevClsPerson& person) override;
+    bool choosePerson(QWidget* parent, bool allowNew, qint32 passTo, qevClsPerson& person) override;
     bool chooseCompany(QWidget* parent, CompanyKind kind, qevClsCompany& company) override;
     // Hands the named vehicle (or row of the found list) to the receiver
     // of its action, as the record pickers' OK does.
