@@ -178,8 +178,8 @@ private:
     QList<QAction*> m_columnEntries;
     QList<QTreeWidgetItem*> m_rows; // by key number - 1
     std::shared_ptr<TableSource> m_collection;
-    std::unique_ptr<qevClsDealListPrintout> m_printout;
-    std::unique_ptr<fuvClsPreviewWindow> m_preview;
+    std::unique_ptr<qevClsDealListPrintout> m_tablePainter;
+    std::unique_ptr<fuvClsPreviewWindow> m_frmPrintPreview;
     int m_appearance = 1;
     quint32 m_backColor = systemWindow;
     quint32 m_backColorLedger = systemWindow;

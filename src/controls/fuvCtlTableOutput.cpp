@@ -86,24 +86,24 @@ void fuvCtlTable::DisplayDimensions() const
 
 fuvClsPreviewWindow& fuvCtlTable::LoadPreview(const QString& caption, const QString& backCaption)
 {
-    if (m_preview && m_preview->isOpen()) {
-        m_preview->setFocus();
-        return *m_preview;
+    if (m_frmPrintPreview && m_frmPrintPreview->isOpen()) {
+        m_frmPrintPreview->setFocus();
+        return *m_frmPrintPreview;
     }
-    m_preview.reset();
+    m_frmPrintPreview.reset();
     QList<qint16> visible;
     for (int n = 1; n <= m_lvw->columnCount(); ++n)
         if (columnWidth(n) > 0)
             visible.append(qint16(n - 1));
-    m_printout = std::make_unique<qevClsDealListPrintout>(*m_collection, visible);
+    m_tablePainter = std::make_unique<qevClsDealListPrintout>(*m_collection, visible);
     fuvClsPreviewPort::Document document =
-        m_printout->previewDocument(QStringLiteral("Print Preview - ") + caption);
+        m_tablePainter->previewDocument(QStringLiteral("Print Preview - ") + caption);
     if (!backCaption.isEmpty()) {
         document.enableEdit = true;
         document.backCaption = backCaption;
     }
-    m_preview = fuvClsPreviewPort::current().create(document);
-    return *m_preview;
+    m_frmPrintPreview = fuvClsPreviewPort::current().create(document);
+    return *m_frmPrintPreview;
 }
 
 void fuvCtlTable::ShowPreview(const QString& caption, std::optional<double> left,
@@ -117,7 +117,7 @@ void fuvCtlTable::ShowPreview(const QString& caption, std::optional<double> left
 bool fuvCtlTable::PrintDocument(const QString& caption)
 {
     const bool printed = LoadPreview(caption).printDocument();
-    m_preview.reset();
-    m_printout.reset();
+    m_frmPrintPreview.reset();
+    m_tablePainter.reset();
     return printed;
 }

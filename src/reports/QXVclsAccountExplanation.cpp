@@ -138,52 +138,37 @@ NotePart readNote(const Connection& connection, qint64 stock)
         due.forText = QString::number(qint64(installment));
         note.installments.append(due);
     }
-    // A payment's principal, tax and interest as the books billed them: what
-    // it took off the rows' running principal and tax, in cents, and the
-    // rest as interest (the payments of one day together).
+    // A payment day's principal, tax and interest are the sums of its
+    // rows' own parts; the running principal and tax only tell whether the
+    // note was paid off.
     Recordset paid(connection,
                    QStringLiteral("SELECT Number, \"actual pmt date\" AS paid, \"pmt amt\" AS "
-                                  "amount, Principal, \"total tax\" AS tax, \"tax pmt\" AS "
-                                  "taxpaid FROM tblcustaccts "
+                                  "amount, Principal, \"total tax\" AS tax, \"int pmt\" AS "
+                                  "interest, \"tax pmt\" AS taxpaid, \"princ pmt\" AS "
+                                  "principalpaid FROM tblcustaccts "
                                   "WHERE stocknum = ? AND \"actual pmt date\" IS NOT NULL ORDER "
                                   "BY Number"),
                    {stock}, Recordset::Access::ReadOnly);
     NotePaymentCents::Left left;
-    NotePaymentCents::Left dayBefore;
-    double taxPaid = 0;
     bool principalStored = false;
-    const auto settle = [&note, &dayBefore, &left, &taxPaid] {
-        if (note.payments.isEmpty())
-            return;
-        Entry& payment = note.payments.last();
-        const NotePaymentCents::Parts parts =
-            NotePaymentCents::between(dayBefore, left, payment.amount, taxPaid);
-        payment.principal = parts.principal;
-        payment.salesTax = parts.tax;
-        payment.interest = parts.interest;
-    };
     for (; !paid.eof(); paid.moveNext()) {
-        const NotePaymentCents::Left after = NotePaymentCents::left(
-            number(paid, QStringLiteral("Principal")), number(paid, QStringLiteral("tax")));
-        if (number(paid, QStringLiteral("Number")) <= 0) {
-            left = after;
+        left = NotePaymentCents::left(number(paid, QStringLiteral("Principal")),
+                                      number(paid, QStringLiteral("tax")));
+        if (number(paid, QStringLiteral("Number")) <= 0)
             continue;
-        }
         const QDate day = date(paid, QStringLiteral("paid"));
         if (note.payments.isEmpty() || note.payments.last().date != day) {
-            settle();
             Entry payment;
             payment.date = day;
             note.payments.append(payment);
-            dayBefore = left;
-            taxPaid = 0;
         }
-        note.payments.last().amount += number(paid, QStringLiteral("amount"));
-        taxPaid += number(paid, QStringLiteral("taxpaid"));
-        left = after;
+        Entry& payment = note.payments.last();
+        payment.amount += number(paid, QStringLiteral("amount"));
+        payment.interest += number(paid, QStringLiteral("interest"));
+        payment.salesTax += number(paid, QStringLiteral("taxpaid"));
+        payment.principal += number(paid, QStringLiteral("principalpaid"));
         principalStored = !paid.isNull(QStringLiteral("Principal"));
     }
-    settle();
     // Paid off, the note has nothing more to fall due after the payoff.
     if (left.paidOff && principalStored && !note.payments.isEmpty()) {
         Entry& payoff = note.payments.last();
@@ -501,14 +486,14 @@ void QXVclsAccountExplanation::FromString(const QString& text)
     using QXVclsAccountExplanationCalc::readDate;
     const QStringList parts = TextForm::split(text, separator());
     constexpr qsizetype kHeader = 24;
-    if (parts.size() < kHeader)
-        throw RaisedError(RaisedError::SubscriptOutOfRange,
-                          QStringLiteral("The account explanation text is too short."));
+    // Fields are read in order: a bad or missing one raises with the fields
+    // before it already read.
     const auto at = [&parts](qsizetype index) {
+        if (index >= parts.size())
+            throw RaisedError(RaisedError::SubscriptOutOfRange,
+                              QStringLiteral("The account explanation text is too short."));
         return TextForm::unescape(parts.at(index));
     };
-    // Fields are read in order: a bad text raises with the fields before it
-    // already read.
     QXVclsAccountExplanation& read = *this;
     read.ViewDate = readDate(at(1));
     read.TotalDeferred = ValueText::toDouble(at(2));
@@ -537,12 +522,14 @@ void QXVclsAccountExplanation::FromString(const QString& text)
         throw RaisedError(RaisedError::InvalidArgument,
                           QStringLiteral("The account explanation text holds a negative row "
                                          "count."));
-    if (parts.size() < kHeader + qsizetype(count) * kColumnsCarried)
+    // The record holds exactly the rows the text counts; the cells of the
+    // rows it already held stay where the text writes none (Interest).
+    // A count beyond the text's own length cannot be read: refused before
+    // rows are made for it, so no wild count can exhaust memory.
+    if (count > parts.size())
         throw RaisedError(RaisedError::SubscriptOutOfRange,
                           QStringLiteral("The account explanation text holds fewer cells than "
                                          "its rows."));
-    // The record holds exactly the rows the text counts; the cells of the
-    // rows it already held stay where the text writes none (Interest).
     read.m_rows.resize(count);
     for (QStringList& cells : read.m_rows)
         if (cells.size() < kColumns)

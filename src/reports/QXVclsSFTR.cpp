@@ -1,10 +1,12 @@
 #include "reports/QXVclsSFTR.h"
 
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsTax.h"
 #include "forms/PreviewPrintout.h"
 #include "forms/ScannedFormBlank.h"
 #include "forms/ScannedFormImage.h"
 #include "platform/DataFolder.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsPreviewWindow.h"
@@ -242,6 +244,20 @@ bool QXVclsSFTR::previewOpen() const
     return m_frmPrintPreview && m_frmPrintPreview->isOpen();
 }
 
+double QXVclsSFTR::currentCarTaxRate() const
+{
+    qevClsTax carTax;
+    carTax.setTypeOfTax(1);
+    try {
+        carTax.loadFromCurrentTax();
+    } catch (const DbException&) {
+        // A page is painted again and again; a box at each painting would
+        // stop the preview. The rate the calculation read stands in.
+        return m_taxRate;
+    }
+    return carTax.TaxRate();
+}
+
 void QXVclsSFTR::paint(fuvCtlPainter& painter) const
 {
     using namespace QXVclsSFTRLayout;
@@ -283,7 +299,10 @@ void QXVclsSFTR::paint(fuvCtlPainter& painter) const
                 kRowHeight, SellerFinancedReturnLines::standard(amounts.at(c)));
     }
 
-    const SellerFinancedFormTotals t = SellerFinancedFormTotals::of(figures, m_taxRate, today());
+    // The rate of every painting is the current location's car sales tax
+    // as it stands now.
+    const SellerFinancedFormTotals t =
+        SellerFinancedFormTotals::of(figures, currentCarTaxRate(), today());
     // The totals keep the alignment the county rows left: right after a
     // row's amounts, the page's left alignment when there is no row.
     const int totals = m_rows.isEmpty() ? 0 : 1;

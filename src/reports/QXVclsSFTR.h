@@ -49,11 +49,9 @@ public:
         bool computed = false;
     };
     const QList<Row>& rows() const { return m_rows; }
-    double taxRate() const { return m_taxRate; }
 
     // Opens the modal preview (at the position, in twips, when one is given);
-    // while it is open a second call only brings it forward. A form with
-    // more rows than it has room for is refused with a message.
+    // while it is open a second call only brings it forward.
     void printPreview(std::optional<double> left = std::nullopt,
                       std::optional<double> top = std::nullopt, QObject* owner = nullptr);
     bool previewOpen() const;
@@ -67,6 +65,8 @@ private:
     // The first county, which carries the owner data; none when there is no
     // county or its computation failed, so that the header stays empty.
     const QXVclsSFTRSingleCounty* owner() const;
+    // The current location's car sales tax rate, read at each painting.
+    double currentCarTaxRate() const;
 
     const qevClsVoreClient& m_client;
     qint32 m_user;

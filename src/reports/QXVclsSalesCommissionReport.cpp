@@ -87,14 +87,15 @@ QStringList cells(const Recordset& row)
 }
 
 // A row read back: the year a whole number, the amounts numbers, the sell
-// day a date (or empty).
-void check(const QStringList& row)
+// day a date (or empty), each kept in the form the report writes it.
+QStringList read(QStringList row)
 {
-    ValueText::toLong(row.at(0));
+    row[0] = ValueText::fromLong(ValueText::toLong(row.at(0)));
     for (const int column : {8, 10, 11})
-        ValueText::toDouble(row.at(column));
+        row[column] = ValueText::fromDouble(ValueText::toDouble(row.at(column)));
     if (!row.at(9).isEmpty())
-        ValueText::toDate(row.at(9));
+        row[9] = ValueText::fromDate(ValueText::toDate(row.at(9)));
+    return row;
 }
 
 } // namespace QXVclsSalesCommissionReportRules
@@ -211,9 +212,7 @@ void QXVclsSalesCommissionReport::FromString(const QString& text)
         if (fields.size() < first + kColumns)
             throw RaisedError(RaisedError::SubscriptOutOfRange,
                               QStringLiteral("The text holds fewer rows than its count"));
-        const QStringList row = fields.mid(first, kColumns);
-        QXVclsSalesCommissionReportRules::check(row);
-        rows.append(row);
+        rows.append(QXVclsSalesCommissionReportRules::read(fields.mid(first, kColumns)));
     }
     StartDate = start;
     EndDate = end;

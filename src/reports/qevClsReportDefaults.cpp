@@ -13,18 +13,23 @@
 #include <limits>
 #include <utility>
 
+qevClsReportDefaults::qevClsReportDefaults()
+    : m_separator(TextForm::separator(128))
+{
+}
+
 QString qevClsReportDefaults::ToString() const
 {
     return TextForm::join(
         {ValueText::fromLong(BadMaxLateDays()), ValueText::fromLong(BadMaxMonths()),
          ValueText::fromLong(BadMaxPayments()), ValueText::fromLong(GoodMaxLateDays()),
          ValueText::fromLong(GoodMaxMonths()), ValueText::fromLong(GoodMaxPayments())},
-        TextForm::separator(128));
+        m_separator);
 }
 
 void qevClsReportDefaults::FromString(const QString& text)
 {
-    const QStringList fields = TextForm::split(text, TextForm::separator(128));
+    const QStringList fields = TextForm::split(text, m_separator);
     // Each value is taken as it is read: a bad one stops the reading with
     // the values before it already set.
     const auto read = [&fields](int index) {

@@ -12,14 +12,7 @@ class qevClsErrorMsgs;
 // criteria dialog.
 class qevClsReportDefaults {
 public:
-    // 16-bit, as the properties and the text form carry them: a value
-    // written here is stored as the properties read it.
-    qint16 maxNumberOfPaymentsLateGood = 0;
-    qint16 maxNumberOfPaymentsLateBad = 0;
-    qint16 maxDaysLateperpaymentgood = 0;
-    qint16 maxDaysLateperpaymentbad = 0;
-    qint16 maxMonthsSinceContractDateGood = 0;
-    qint16 maxMonthsSinceContractDateBad = 0;
+    qevClsReportDefaults();
 
     qint16 GoodMaxPayments() const { return maxNumberOfPaymentsLateGood; }
     void setGoodMaxPayments(qint16 value) { maxNumberOfPaymentsLateGood = value; }
@@ -47,4 +40,16 @@ public:
     // Writes the six thresholds as they are (no range is checked); a
     // database without its settings row is refused.
     bool addToDB(qevClsErrorMsgs& errmsgs) const;
+
+private:
+    // 16-bit, as the properties and the text form carry them: a value
+    // written here is stored as the properties read it.
+    qint16 maxNumberOfPaymentsLateGood = 0;
+    qint16 maxNumberOfPaymentsLateBad = 0;
+    qint16 maxDaysLateperpaymentgood = 0;
+    qint16 maxDaysLateperpaymentbad = 0;
+    qint16 maxMonthsSinceContractDateGood = 0;
+    qint16 maxMonthsSinceContractDateBad = 0;
+    // The character that separates the values of the text form.
+    QString m_separator;
 };

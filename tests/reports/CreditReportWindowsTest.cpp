@@ -351,6 +351,33 @@ TEST_F(CreditReportWindows, CriteriaDialogProposalsAndOk)
     EXPECT_EQ(good.MaxPmtsLAte, 4);
 }
 
+// OK writes into the window its calling name names: exactly "Good" the good
+// credit report window, any other name the bad one.
+TEST_F(CreditReportWindows, TheCallingNameChoosesTheWindowOkWritesInto)
+{
+    QXVfrmGoodCreditReport good(client, 1);
+    QXVfrmBadCreditReport bad(client, 1);
+    const struct {
+        QString name;
+        bool intoGood;
+    } cases[] = {{u"Good"_s, true}, {u"Bad"_s, false}, {u"good"_s, false}, {QString(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        for (CreditReportWindow* window : {static_cast<CreditReportWindow*>(&good),
+                                           static_cast<CreditReportWindow*>(&bad)}) {
+            window->MaxPmtsLAte = 0;
+            QXVfrmCreditFilter dialog(*window);
+            dialog.setCallingForm(c.name);
+            dialog.nbxMaxPmtsLate()->setValue(7);
+            dialog.OK();
+            EXPECT_EQ(good.MaxPmtsLAte, c.intoGood ? 7 : 0);
+            EXPECT_EQ(bad.MaxPmtsLAte, c.intoGood ? 0 : 7);
+            good.MaxPmtsLAte = 0;
+            bad.MaxPmtsLAte = 0;
+        }
+    }
+}
+
 // Neither report window nor the criteria dialog has a cancel button: a
 // plain Escape closes none of them.
 TEST_F(CreditReportWindows, AStrayEscapeClosesNeitherTheReportsNorTheirCriteria)

@@ -145,7 +145,8 @@ TEST_F(AccountExplanationTest, ANotePaymentDayIsOneEntryWhateverTheRowsBetween)
 {
     addNote();
     // Rows 1 and 2 paid on one day, the extra payment between them on
-    // another: one payment row per day, its rows' parts summed.
+    // another: one payment row per day, its rows' own parts summed (the
+    // extra payment's running principal fell by 39, its parts say 38.50).
     const auto c = connection();
     c->execute(u"DELETE FROM tblcustaccts WHERE stocknum = 1 AND Number IN (1, 2)"_s);
     addNoteRow(1, {.number = 1,
@@ -164,7 +165,7 @@ TEST_F(AccountExplanationTest, ANotePaymentDayIsOneEntryWhateverTheRowsBetween)
                    .intPmt = 1.5,
                    .princPmt = 38.5,
                    .taxPmt = 0,
-                   .principal = 131.5,
+                   .principal = 131,
                    .totalTax = 10});
     addNoteRow(1, {.number = 2,
                    .due = QDate(2005, 3, 15),
@@ -371,10 +372,15 @@ TEST_F(AccountExplanationTest, AFreshRecordsTextAndBadTexts)
     badDate[1] = u"yesterday"_s;
     QStringList missingCells = parts;
     missingCells[23] = u"2"_s;
-    for (const QStringList& bad : {shortText, badDate}) {
-        EXPECT_THROW(kept.FromString(bad.join(sep) + sep), RaisedError);
-        EXPECT_EQ(kept.CustName, u"Kept"_s);
-    }
+    // A bad first field raises before any is read; a short text raises at
+    // its first missing field, with the fields before it read.
+    EXPECT_THROW(kept.FromString(badDate.join(sep) + sep), RaisedError);
+    EXPECT_EQ(kept.CustName, u"Kept"_s);
+    kept.Vin = u"Kept"_s;
+    EXPECT_THROW(kept.FromString(shortText.join(sep)), RaisedError);
+    EXPECT_EQ(kept.CustName, u""_s);
+    EXPECT_EQ(kept.Vin, u""_s);
+    kept.CustName = u"Kept"_s;
     // A text whose header reads but whose cells are missing leaves the
     // header it read in the record.
     kept.StockNumber = 7;

@@ -179,6 +179,11 @@ TEST_F(SFTRForm, TheCountyRowAndTheTotalsWithTheDiscountsOnlyBeforeTheTwentieth)
         EXPECT_TRUE(drawnAt(words, c.surchargeColumn.last(), 10595, 8710 + 1455));
         EXPECT_TRUE(drawnAt(words, c.amountDue, 11220, 8660 + 1500));
     }
+    // Each painting takes the current rate: 2,045.18 x 8 % = 163.61.
+    const auto form = calculated(QDate(2024, 4, 20));
+    connection()->execute(u"UPDATE tblCarSalesTax SET Tax_Rate = 0.08 WHERE ID = 90"_s);
+    const QList<Word> words = printedWords(*form, u"sftr-form-new-rate.pdf"_s);
+    EXPECT_TRUE(drawnAt(words, u"163.61"_s, 7807, 5185 + 1455));
 }
 
 TEST_F(SFTRForm, OnlyTheFirstCalculationCountsAndThePreviewOpensOnce)

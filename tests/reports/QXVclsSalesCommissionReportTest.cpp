@@ -137,6 +137,14 @@ TEST_F(SalesCommissionReport, TheTextFormCarriesTheReportAndRefusesABadOne)
     EXPECT_EQ(none.ToString(), u"QXVclsSalesCommisionReport"_s + sep + u"3/1/2024"_s + sep +
                                    u"3/31/2024"_s + sep + u"*"_s + sep + u"*"_s + sep + u"0"_s +
                                    sep);
+    // The amounts and the year are read as numbers, the sell day as a date,
+    // and written back in their own forms.
+    QString padded = report.ToString();
+    ASSERT_TRUE(padded.contains(sep + u"12500.5"_s + sep));
+    padded.replace(sep + u"12500.5"_s + sep, sep + u"12500.50"_s + sep);
+    QXVclsSalesCommissionReport read;
+    read.FromString(padded);
+    EXPECT_EQ(read.ToString(), report.ToString());
     QString badPrice = report.ToString();
     badPrice.replace(u"12500.5"_s, u"lots"_s);
     const QString text = report.ToString();

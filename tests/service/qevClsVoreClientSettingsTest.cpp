@@ -240,23 +240,23 @@ TEST_F(VoreClientSettingsTest, ThePreferencesWindowReadsAndStoresThePrintSchedul
 TEST_F(VoreClientSettingsTest, CreditReportThresholdsAreStoredNegativeOnesIncluded)
 {
     qevClsReportDefaults thresholds;
-    thresholds.maxNumberOfPaymentsLateGood = 2;
-    thresholds.maxNumberOfPaymentsLateBad = 4;
-    thresholds.maxDaysLateperpaymentgood = 10;
-    thresholds.maxDaysLateperpaymentbad = 30;
-    thresholds.maxMonthsSinceContractDateGood = 6;
-    thresholds.maxMonthsSinceContractDateBad = 3;
+    thresholds.setGoodMaxPayments(2);
+    thresholds.setBadMaxPayments(4);
+    thresholds.setGoodMaxLateDays(10);
+    thresholds.setBadMaxLateDays(30);
+    thresholds.setGoodMaxMonths(6);
+    thresholds.setBadMaxMonths(3);
     ASSERT_TRUE(client.updateReportDefaults(admin, thresholds, errors)) << shownErrors();
     qevClsReportDefaults stored;
     stored.fromDB();
-    EXPECT_EQ(stored.maxDaysLateperpaymentbad, 30);
-    EXPECT_EQ(stored.maxMonthsSinceContractDateBad, 3);
+    EXPECT_EQ(stored.BadMaxLateDays(), 30);
+    EXPECT_EQ(stored.BadMaxMonths(), 3);
 
     // The thresholds are stored as given: no range is checked.
-    thresholds.maxDaysLateperpaymentgood = -1;
+    thresholds.setGoodMaxLateDays(-1);
     EXPECT_TRUE(client.updateReportDefaults(admin, thresholds, errors)) << shownErrors();
     stored.fromDB();
-    EXPECT_EQ(stored.maxDaysLateperpaymentgood, -1);
-    EXPECT_EQ(stored.maxDaysLateperpaymentbad, 30);
+    EXPECT_EQ(stored.GoodMaxLateDays(), -1);
+    EXPECT_EQ(stored.BadMaxLateDays(), 30);
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}, {Change::Settings, -1}}));
 }

@@ -25,7 +25,7 @@ QXVfrmCashSalesDate::QXVfrmCashSalesDate(qevClsVoreClient& client, qint32 user, 
 
 QXVfrmCashSalesDate::~QXVfrmCashSalesDate() = default;
 
-void QXVfrmCashSalesDate::setSpanish()
+void QXVfrmCashSalesDate::SetSpanish()
 {
     setWindowTitle(QStringLiteral("Reporte de Venta en Efectivo"));
     cmdCancel()->setText(QStringLiteral("Cancelar"));

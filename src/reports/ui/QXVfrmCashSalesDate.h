@@ -15,5 +15,5 @@ public:
 
 protected:
     void showReport(const QDate& picked) override;
-    void setSpanish() override;
+    void SetSpanish() override;
 };

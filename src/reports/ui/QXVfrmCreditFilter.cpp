@@ -7,6 +7,7 @@
 #include "reports/qevClsReportDefaults.h"
 #include "reports/ui/CreditReportWindow.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -170,14 +171,31 @@ void QXVfrmCreditFilter::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+CreditReportWindow* QXVfrmCreditFilter::target() const
+{
+    // Exactly "Good" names the good credit report window; any other name
+    // the bad one. Without such a window open, nothing reads the criteria.
+    const QString wanted =
+        m_callingForm == QStringLiteral("Good") ? QStringLiteral("Good") : QStringLiteral("Bad");
+    if (m_caller.callingForm() == wanted)
+        return &m_caller;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* report = qobject_cast<CreditReportWindow*>(window);
+            report && report->callingForm() == wanted)
+            return report;
+    return nullptr;
+}
+
 void QXVfrmCreditFilter::OK()
 {
     using QXVfrmCreditFilterLayout::whole;
-    m_caller.ActiveAccounts = m_active->isChecked();
-    m_caller.StartDate = m_starting->date();
-    m_caller.EndDate = m_ending->date();
-    m_caller.MinMonths = whole(*m_minMonths);
-    m_caller.MaxDaysLAte = whole(*m_maxDaysLate);
-    m_caller.MaxPmtsLAte = whole(*m_maxPmtsLate);
+    if (CreditReportWindow* window = target()) {
+        window->ActiveAccounts = m_active->isChecked();
+        window->StartDate = m_starting->date();
+        window->EndDate = m_ending->date();
+        window->MinMonths = whole(*m_minMonths);
+        window->MaxDaysLAte = whole(*m_maxDaysLate);
+        window->MaxPmtsLAte = whole(*m_maxPmtsLate);
+    }
     accept();
 }

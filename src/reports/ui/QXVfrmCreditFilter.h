@@ -11,8 +11,9 @@ class fuvCtlNumberBox;
 
 // The criteria of a credit report: the accounts paid off between two dates
 // or the active ones, and the three thresholds prefilled from the stored
-// defaults of the calling report. OK writes them into the calling window
-// and closes; closing otherwise leaves the window's criteria as they were.
+// defaults of the calling report. OK writes them into the window the
+// calling name names and closes; closing otherwise leaves the window's
+// criteria as they were.
 class QXVfrmCreditFilter : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +44,8 @@ protected:
 
 private:
     void setBoxes(int payments, int days, int months);
+    // The report window the calling name names.
+    CreditReportWindow* target() const;
 
     CreditReportWindow& m_caller;
     QString m_callingForm;

@@ -40,7 +40,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
-#include <tuple>
 
 namespace QXVfrmLateExplanationResultsLayout {
 
@@ -454,30 +453,13 @@ void QXVfrmLateExplanationResults::showHeader(const QXVclsAccountExplanation& ex
 
 namespace QXVfrmLateExplanationResultsNotes {
 
-// One list of comments or alerts in its grid: the hidden id, the date and
-// the text, with the headings in the first row.
-// Parts gives a note's id, date and text.
-template <typename List, typename Parts>
-void fill(QTableWidget* grid, const List& list, const QString& heading, Parts parts)
+// A list of comments or alerts in its grid, as the list lays it out, then
+// the date column widened to its texts and the heading row shaded.
+template <typename List>
+void fill(QTableWidget* grid, const List& list)
 {
     TableWidgetGridSink sink(grid);
-    sink.clearCells();
-    sink.setColumnCount(3);
-    sink.setRowCount(list.Count() + 1);
-    sink.setColumnWidth(0, 0);
-    sink.setColumnWidth(1, 1000);
-    sink.setColumnWidth(2, 7500);
-    sink.setColumnAlignment(1, GridSink::Alignment::Left);
-    sink.setColumnAlignment(2, GridSink::Alignment::Left);
-    sink.setText(0, 0, QStringLiteral("ID"));
-    sink.setText(0, 1, QStringLiteral("Date"));
-    sink.setText(0, 2, heading);
-    for (qint32 n = 1; n <= list.Count(); ++n) {
-        const auto [id, date, text] = parts(*list.item(n));
-        sink.setText(n, 0, QString::number(id));
-        sink.setText(n, 1, ValueText::fromDateTime(date));
-        sink.setText(n, 2, text);
-    }
+    list.addToGrid(sink);
     // The designed width holds a short date; a date with a four-digit year
     // in the window's font needs more, and a date cut short misleads.
     GridColumnFit::widenToTexts(grid, 1);
@@ -491,20 +473,13 @@ void fill(QTableWidget* grid, const List& list, const QString& heading, Parts pa
 
 void QXVfrmLateExplanationResults::fillComments()
 {
-    QXVfrmLateExplanationResultsNotes::fill(
-        m_comments.grid, *m_commentList, QStringLiteral("Comment"),
-        [](const qevClsComment& comment) {
-            return std::make_tuple(comment.commentID(), comment.commentDate(), comment.comment());
-        });
+    QXVfrmLateExplanationResultsNotes::fill(m_comments.grid, *m_commentList);
     m_comments.notice->hide();
 }
 
 void QXVfrmLateExplanationResults::fillAlerts()
 {
-    QXVfrmLateExplanationResultsNotes::fill(
-        m_alerts.grid, *m_alertList, QStringLiteral("Alert"), [](const qevClsAlert& alert) {
-            return std::make_tuple(alert.AlertID(), alert.AlertDate(), alert.Alert());
-        });
+    QXVfrmLateExplanationResultsNotes::fill(m_alerts.grid, *m_alertList);
     m_alerts.notice->hide();
 }
 

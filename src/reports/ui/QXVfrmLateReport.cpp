@@ -28,8 +28,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -150,18 +148,13 @@ QXVfrmLateReport::QXVfrmLateReport(qevClsVoreClient& client, qint32 user, QWidge
     // the comments that the letters leave.
     m_picker->setDate(firstOfPreviousMonth(QDate::currentDate()));
     if (LanguageSwitch::isSpanish())
-        setSpanish();
+        SetSpanish();
     connect(m_create, &QPushButton::clicked, this, &QXVfrmLateReport::CreateReport);
     connect(m_print, &QPushButton::clicked, this, &QXVfrmLateReport::PrintList);
     connect(m_printLetters, &QPushButton::clicked, this, &QXVfrmLateReport::PrintLetters);
     connect(m_preview, &fuvCtlPrintPreview::Paint, this, &QXVfrmLateReport::paintLetter);
     setMinimumSize(smallestWidth(), fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
-    // The window opens wide enough for the headings, within the screen.
-    const QScreen* shown = screen();
-    const int most =
-        shown ? int(shown->availableGeometry().width() * fuvModControls::twipsPerPixelX())
-              : kMinWidth;
-    sizeInside(std::max(kMinWidth, widthForColumns(most)) - kFrameWidth, kMinHeight - kFrameHeight);
+    sizeInside(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
     watchKeys();
 }
 
@@ -262,7 +255,7 @@ void QXVfrmLateReport::writeHeadings()
     shadeFixedCells();
 }
 
-void QXVfrmLateReport::setSpanish()
+void QXVfrmLateReport::SetSpanish()
 {
     setWindowTitle(QStringLiteral("Reporte de Restraso"));
     m_amountLabel->setText(QStringLiteral("Cantidad Minima Atrasada"));
@@ -308,8 +301,6 @@ void QXVfrmLateReport::CreateReport()
                   sortByDaysBehind();
                   grid->setCurrentCell(0, 0);
               });
-    // The columns take the widths of the texts they now hold.
-    placeAgain();
     if (grid->rowCount() >= 2) {
         m_print->setEnabled(true);
         m_printLetters->setEnabled(true);
@@ -379,7 +370,7 @@ void QXVfrmLateReport::PrintLetters()
         }
         // Every letter is laid out from the template's own places.
         m_letter = letter;
-        m_values =
+        m_mergeValues =
             LateLetters::merge(m_letter, cells, location.hasCompany ? &location.company : nullptr,
                                QDate::currentDate());
         m_preview->Refresh();
@@ -405,7 +396,7 @@ void QXVfrmLateReport::PrintLetters()
 void QXVfrmLateReport::paintLetter()
 {
     PreviewLetterSurface surface(*m_preview);
-    LetterPainter::printLetter(surface, m_letterFont, m_letter, m_values,
+    LetterPainter::printLetter(surface, m_letterFont, m_letter, m_mergeValues,
                                QXVfrmLateReportLayout::kLetterOffset);
 }
 
@@ -454,8 +445,8 @@ bool QXVfrmLateReport::isLetterColumn(int column)
 }
 
 // A column's width (pixels) in a grid the given twips wide: the letter's
-// columns (hidden) keep the narrow width; the shown ones share the grid's width, each at least
-// as wide as its widest text.
+// columns (hidden) keep the narrow width; the shown ones share the grid's
+// width alike.
 int QXVfrmLateReport::shownWidth(int column, int gridWidth) const
 {
     using namespace QXVfrmLateReportLayout;
@@ -463,26 +454,5 @@ int QXVfrmLateReport::shownWidth(int column, int gridWidth) const
     if (isLetterColumn(column))
         return std::max(1, twipsToPixelsX(kNarrowColumn));
     const int wide = int(std::lround(double(gridWidth) / (kColumns - 8))) - 60;
-    return std::max(twipsToPixelsX(std::max(0, wide)), contentWidth(column));
-}
-
-// The narrowest window width (twips, border included, up to the given
-// most) at which the grid shows every column whole, with room for its frame
-// and a vertical scroll bar.
-int QXVfrmLateReport::widthForColumns(int most) const
-{
-    using QXVfrmLateReportLayout::kMinWidth;
-    QTableWidget* grid = MSFlexGrid1();
-    const int extra =
-        2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int width = kMinWidth; width < most; width += 15) {
-        const int gridWidth = width - 600;
-        int needed = extra;
-        for (int column = 0; column < grid->columnCount(); ++column)
-            if (!isLetterColumn(column))
-                needed += shownWidth(column, gridWidth);
-        if (fuvModControls::twipsToPixelsX(gridWidth) >= needed)
-            return width;
-    }
-    return most;
+    return twipsToPixelsX(std::max(0, wide));
 }

@@ -53,14 +53,13 @@ protected:
 private:
     void build();
     void writeHeadings();
-    void setSpanish();
+    void SetSpanish();
     void sortByDaysBehind();
     int smallestWidth() const;
     void paintLetter();
     // Columns 6 to 13: the letter's address and due figures, kept out of sight.
     static bool isLetterColumn(int column);
     int shownWidth(int column, int gridWidth) const;
-    int widthForColumns(int most) const;
 
     QLabel* m_amountLabel = nullptr;
     QLabel* m_sinceLabel = nullptr;
@@ -76,7 +75,7 @@ private:
     fuvCtlPrintPreview* m_preview = nullptr;
     // The letter being printed: the template as read and its merged values.
     LetterLayout m_letter;
-    LetterFieldValues m_values;
+    LetterFieldValues m_mergeValues;
     QFont m_letterFont;
     QDate m_today = QDate::currentDate();
 };

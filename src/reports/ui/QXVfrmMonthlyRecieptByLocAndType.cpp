@@ -32,7 +32,7 @@ QXVfrmMonthlyRecieptByLocAndType::QXVfrmMonthlyRecieptByLocAndType(qevClsVoreCli
 
 QXVfrmMonthlyRecieptByLocAndType::~QXVfrmMonthlyRecieptByLocAndType() = default;
 
-void QXVfrmMonthlyRecieptByLocAndType::setSpanish()
+void QXVfrmMonthlyRecieptByLocAndType::SetSpanish()
 {
     setWindowTitle(QStringLiteral("Sumario Mensual de Recibo por Locacion y Proposito"));
     m_label->setText(QStringLiteral("Hacer sumario de recibo por locacion y proposito"));

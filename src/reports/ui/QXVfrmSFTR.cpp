@@ -309,7 +309,7 @@ void QXVfrmSFTR::drawPage(QPainter& painter, double scale) const
     });
 }
 
-void QXVfrmSFTR::setSpanish()
+void QXVfrmSFTR::SetSpanish()
 {
     using namespace QXVfrmSFTRLayout;
     setWindowTitle(QStringLiteral("Reporte de Impuesto por Financiamiento"));
@@ -325,7 +325,7 @@ bool QXVfrmSFTR::event(QEvent* event)
         if (!m_built)
             build();
         if (LanguageSwitch::isSpanish())
-            setSpanish();
+            SetSpanish();
     }
     return handled;
 }

@@ -57,7 +57,7 @@ protected:
     void placeControls(int width, int height) override;
 
 private:
-    void setSpanish();
+    void SetSpanish();
     QDate today() const;
 
     QDate m_startDate;

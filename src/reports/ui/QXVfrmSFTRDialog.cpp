@@ -35,7 +35,7 @@ QDate QXVfrmSFTRDialog::proposedDate(const QDate& today) const
     return today.addMonths(-1);
 }
 
-void QXVfrmSFTRDialog::setSpanish()
+void QXVfrmSFTRDialog::SetSpanish()
 {
     setWindowTitle(QStringLiteral("Reporte de Impuesto por Financiamiento"));
     m_title->setText(QStringLiteral("Reporte de Impuesto por Financiamiento"));

@@ -18,7 +18,7 @@ public:
 
 protected:
     void showReport(const QDate& picked) override;
-    void setSpanish() override;
+    void SetSpanish() override;
     // Today less one month.
     QDate proposedDate(const QDate& today) const override;
 

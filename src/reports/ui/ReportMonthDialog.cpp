@@ -54,7 +54,7 @@ bool ReportMonthDialog::event(QEvent* event)
         m_proposed = true;
         m_picker->setDate(proposedDate(QDate::currentDate()));
         if (LanguageSwitch::isSpanish())
-            setSpanish();
+            SetSpanish();
     }
     return QDialog::event(event);
 }

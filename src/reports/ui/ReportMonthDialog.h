@@ -36,7 +36,7 @@ protected:
     // Shows the report window of the picked date modally.
     virtual void showReport(const QDate& picked) = 0;
     // Sets the texts of the user's language at the first activation.
-    virtual void setSpanish() = 0;
+    virtual void SetSpanish() = 0;
     // The month before today's is proposed again, with the user's language,
     // at every activation instead of the first only.
     void proposeOnEveryActivation() { m_everyActivation = true; }
