@@ -38,6 +38,6 @@ public:
     // payoff with no tax or interest that cent can come out of (a special
     // credit, or nothing else left to owe) pays it on top. Anything else the
     // invoice holds besides the note (more than that cent) is not the
-    // note's to pay: 0 then.
+    // note's to pay, nor is anything on rows paid past zero: 0 then.
     static double principalBeyond(double openPrincipal, double rowsPrincipal, double notePayoff);
 };
