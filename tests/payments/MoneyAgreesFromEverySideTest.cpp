@@ -55,13 +55,16 @@ QString money(double amount)
 // back office's work on a few notes and a cash sale (payments on time and
 // late with late fees charged, payments taken back and taken again, misc
 // charges, customers' checks cashed out of Undeposited Funds or Petty Cash,
-// the day's deposits, money moved to Petty Cash, checks paying for cars,
-// payoffs). After every step the books balance; each
-// account's balance, its register and its detailed history agree to the
-// cent; Undeposited Funds holds the money received and not banked; the bank
-// holds what was banked; a payment taken back and taken again charges no
-// second late fee; a payoff quoted closes the note it pays, but for the cent
-// its split in the ratio of the tax rate may leave.
+// the day's deposits, money moved to Petty Cash, checks paying for cars and
+// money coming back on them, special credits, payoffs by the payoff window's
+// quote or its special-credit quote, payments on notes paid off, taking
+// those back, deposits on cars paid with change given back). After every
+// step the books balance; every payment line of a live group is on a stored
+// invoice and no invoice is paid beyond its total; each account's balance,
+// its register and its detailed history agree to the cent; Undeposited
+// Funds holds the money received and not banked; the bank holds what was
+// banked; a payment taken back and taken again charges no second late fee;
+// a quoted payoff paid closes its note, and it stays closed.
 class MoneyAgreesFromEverySideTest : public PaymentRemovalTest {
 protected:
     void SetUp() override
@@ -575,7 +578,7 @@ namespace {
 // hundred steps in all on each engine (the server answers each statement
 // over a socket, so its sequences are shorter). DXM_MONEY_STEPS asks for
 // longer sequences; DXM_MONEY_SEED runs that sequence alone (in the first
-// test) to look at a failure.
+// test) to look at a failure; DXM_MONEY_TELL prints every sequence's steps.
 constexpr quint32 kFirstMoneySeed = 107000;
 constexpr int kMoneySequences = 12;
 

@@ -11,9 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// See the payoff in runNote.
-constexpr bool kPayoffAllByCreditTaken = true;
-
 QString money(double amount)
 {
     return QString::number(amount, 'f', 2);
@@ -169,15 +166,11 @@ QStringList QuotedPayoffRandomTest::runNote(quint32 seed, NoteStory& story)
                                                    charged ? QString() : u" (refused)"_s));
     }
     date = std::min(today, date.addDays(between(0, 120)));
-    // The payoff all by special credit is drawn but not yet taken: the sale
-    // invoice's principal can stand a cent above the rows' principal in
-    // cents (the books' sales tax rounds below the note's opening tax), and
-    // a special credit of the special-credit quote has no tax or interest to
-    // pay that cent from, so the account keeps it (seeds 117016 and 124008
-    // with it drawn). Drawn all the same, so the other roads keep their
-    // seeds.
-    const bool creditDrawn = specialCredits && between(0, 3) == 0;
-    const bool allByCredit = creditDrawn && kPayoffAllByCreditTaken;
+    // The sale invoice's principal can stand a cent above the rows'
+    // principal in cents (the books' sales tax rounds below the note's
+    // opening tax); a payoff all by special credit with no interest left
+    // pays that cent in its quote (seeds 117016 and 124008).
+    const bool allByCredit = specialCredits && between(0, 3) == 0;
     const double quoted = fuvModMath::roundTo(
         allByCredit ? quoteWithSpecialCredit(stock, date) : quote(stock, date), 2);
     story.add(u"payoff on %1 quoted %2%3"_s.arg(date.toString(Qt::ISODate), money(quoted),
