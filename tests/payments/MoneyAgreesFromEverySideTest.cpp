@@ -1,5 +1,6 @@
 #include "PaymentRemovalFixture.h"
 
+#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountList.h"
@@ -14,8 +15,8 @@
 #include "deal/qevClsDeal.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
-#include "accounting/MadePayment.h"
 #include "payments/PaymentAccounting.h"
+#include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
