@@ -308,6 +308,20 @@ TEST_F(AllByCreditPayoffTest, AWeeklyNoteWithItsFinanceChargePaidClosesByTheCred
     ASSERT_TRUE(specialCreditOn(stock, on, quoted, errors)) << errors.Display().toStdString();
     const QStringList open = closedProblems(stock, on);
     EXPECT_TRUE(open.isEmpty()) << open.join(u'\n').toStdString();
+    // Taken back, the payoff leaves the note as it was, also after a payment
+    // of the same day, and taken again it closes it again.
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    EXPECT_NE(statusOf(stock), 5);
+    ASSERT_TRUE(payOn(stock, on, 20.00, errors)) << errors.Display().toStdString();
+    const double after20 = quoteWithSpecialCredit(stock, on);
+    ASSERT_TRUE(specialCreditOn(stock, on, after20, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(statusOf(stock), 5);
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    EXPECT_NE(statusOf(stock), 5);
+    EXPECT_EQ(money(quoteWithSpecialCredit(stock, on)), money(after20));
+    ASSERT_TRUE(specialCreditOn(stock, on, after20, errors)) << errors.Display().toStdString();
+    const QStringList again = closedProblems(stock, on);
+    EXPECT_TRUE(again.isEmpty()) << again.join(u'\n').toStdString();
 }
 
 // A monthly taxed note without interest, charging late fees, paid once and
