@@ -36,3 +36,15 @@ NotePaymentCents::Parts NotePaymentCents::between(const Left& before, const Left
     parts.principal = r(amount - parts.tax - parts.interest);
     return parts;
 }
+
+double NotePaymentCents::principalBeyond(double openPrincipal, double rowsPrincipal,
+                                         double notePayoff)
+{
+    // Rows paid past zero owe nothing more, whatever the invoice shows.
+    if (r(rowsPrincipal) < 0 || r(notePayoff) < 0)
+        return 0;
+    const double aboveRows = r(openPrincipal - r(rowsPrincipal));
+    if (!(aboveRows > 0) || aboveRows > 0.01)
+        return 0;
+    return fuvModMath::maxOf(r(openPrincipal - r(notePayoff)), 0.0);
+}

@@ -30,4 +30,14 @@ public:
     // tax column less what it did not take of it (the tax on principal a
     // special credit paid is not owed): taxPaid is the rows' own figure.
     static Parts between(const Left& before, const Left& after, double amount, double taxPaid);
+
+    // The sale invoice's principal, in cents, that a payoff of the note's
+    // payoff in cents would leave unpaid. The books split the note's opening
+    // sales tax in cents and the rows split it exactly, so the invoice's
+    // principal can stand up to a cent above the rows' principal in cents; a
+    // payoff with no tax or interest that cent can come out of (a special
+    // credit, or nothing else left to owe) pays it on top. Anything else the
+    // invoice holds besides the note (more than that cent) is not the
+    // note's to pay, nor is anything on rows paid past zero: 0 then.
+    static double principalBeyond(double openPrincipal, double rowsPrincipal, double notePayoff);
 };

@@ -398,13 +398,25 @@ public:
     // sale invoice, interest and sales tax each on a new invoice paid at
     // once (and the misc ledger's deferred sales tax moved off the sale
     // invoice onto one of its own). The payments go to paymentList; on
-    // return acctAmount holds the principal part. Runs inside the posting's
-    // transaction: a False leaves the rollback to it.
+    // return acctAmount holds the principal part, and notePartOnRows (when
+    // given) what the note's rows took of the note part: the note part less
+    // the principal beyond the note a payoff pays on top. Runs inside the
+    // posting's transaction: a False leaves the rollback to it.
     bool makePayment(double miscAmount, double& acctAmount, const QDate& paymentDate,
                      double& otherDeferred, qevClsPaymentList& paymentList,
                      qevClsAccountPaymentList& paidlist,
                      const std::shared_ptr<qevClsWayPaid>& wayPaid,
-                     const qevClsPaymentGroup& paymentGroup, qevClsErrorMsgs& errmsgs);
+                     const qevClsPaymentGroup& paymentGroup, qevClsErrorMsgs& errmsgs,
+                     double* notePartOnRows = nullptr);
+    // The sale invoice's principal that a payoff of the note's own payoff
+    // (in cents, with or without the special-credit rule) would leave
+    // unpaid: the cent at most by which the books' split of the opening
+    // sales tax leaves the invoice's principal above the rows', when the
+    // payoff has no tax or interest to pay it from.
+    double principalBeyondNote(double notePayoff) const;
+    // That cent, when the note part of a payment at the date reaches the
+    // note's payoff with it; 0 otherwise.
+    double payoffBeyondNote(double notePart, const QDate& paymentDate, bool specialCredit) const;
     // Splits a payment's note part into principal, interest and tax: what
     // the note reports for interest and tax (in interest and tax), the
     // principal the rest, with at most one cap: principal at the open

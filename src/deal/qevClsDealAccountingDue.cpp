@@ -55,7 +55,10 @@ double qevClsDeal::calculatePayoff(QDate& thisDate, bool fullamt, bool specialCr
 {
     const double note =
         isNoteDeal() ? acctTable().calculatePayoff(thisDate, fullamt, specialCredit) : 0;
-    return note + m_miscTable->calculatePayoff(EmptyDates::noDate());
+    // What closes the deal: the note's payoff, the cent of the sale invoice's
+    // principal it may not reach, and the misc charges.
+    const double beyond = isNoteDeal() && !fullamt ? principalBeyondNote(note) : 0;
+    return note + beyond + m_miscTable->calculatePayoff(EmptyDates::noDate());
 }
 
 double qevClsDeal::getAmountDue(QDate& tDate, qevClsMiscRecords& miscList) const

@@ -158,7 +158,8 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
                              double& otherDeferred, qevClsPaymentList& paymentList,
                              qevClsAccountPaymentList& paidlist,
                              const std::shared_ptr<qevClsWayPaid>& wayPaid,
-                             const qevClsPaymentGroup& paymentGroup, qevClsErrorMsgs& errmsgs)
+                             const qevClsPaymentGroup& paymentGroup, qevClsErrorMsgs& errmsgs,
+                             double* notePartOnRows)
 {
     using qevClsDealAccountingPayments::r;
     const QDate dueDate = paymentGroup.paymentDate;
@@ -168,6 +169,10 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
         return false;
     }
     otherDeferred = 0;
+    const bool specialCredit = wayPaid->id() == qevClsWayPaid::specialCredit;
+    // A payoff that reaches the sale invoice's principal only with the cent
+    // beyond the note pays that cent on the invoice, past the rows.
+    const double beyond = payoffBeyondNote(acctAmount, paymentDate, specialCredit);
     double contractFeesPaid = 0;
     auto sale = std::make_shared<qevClsInvoice>();
     sale->copy(invoice());
@@ -181,7 +186,9 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
         m_miscTable->makePayment(miscAmount, paymentDate, contractFeesPaid, otherDeferred,
                                  paymentList, paidlist, sale, wayPaid);
     }
-    const double noteAmount = acctAmount;
+    const double noteAmount = r(acctAmount - beyond);
+    if (notePartOnRows)
+        *notePartOnRows = noteAmount;
     const bool onRows = isNoteDeal() && noteAmount > 0 && acctTable().DoesTableExist();
     const NotePaymentCents::Left before =
         onRows ? qevClsDealAccountingPayments::rowsLeft(m_stocknum) : NotePaymentCents::Left{};
@@ -191,7 +198,7 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
         const TransactionScope::Step step(QStringLiteral("applying the payment to the note"));
         if ((isNoteDeal() || noteAmount != 0) &&
             !acctTable().makePayment(noteAmount, date, contractFeesPaid, otherDeferred, figures,
-                                     wayPaid->id() == qevClsWayPaid::specialCredit, errmsgs))
+                                     specialCredit, errmsgs))
             return false;
     }
     double interest = figures.interestPaid;
@@ -207,11 +214,12 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     }
     const double miscTax = figures.deferredTax;
     const double openPrincipal =
-        r(invoiceBal(true, false) - (paymentList.totalPrincipal() - miscTax));
+        r(invoiceBal(true, false) - (paymentList.totalPrincipal() - miscTax) - beyond);
     double principal = 0;
     splitNotePart(noteAmount, openPrincipal, taxBal(), intBal(), principal, interest, tax);
     if (paidOff)
         qevClsDealAccountingPayments::payOpenPrincipal(openPrincipal, principal, interest, tax);
+    principal = r(principal + beyond);
     acctAmount = principal;
 
     const TransactionScope::Step step(QStringLiteral("billing the note's interest and tax"));
@@ -242,6 +250,30 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     if (tax >= 0.01 && !book(r(tax), true))
         return false;
     return true;
+}
+
+double qevClsDeal::principalBeyondNote(double notePayoff) const
+{
+    if (!isNoteDeal() || !acctTable().DoesTableExist())
+        return 0;
+    return NotePaymentCents::principalBeyond(
+        invoiceBal(true, false), qevClsDealAccountingPayments::rowsLeft(m_stocknum).principal,
+        notePayoff);
+}
+
+double qevClsDeal::payoffBeyondNote(double notePart, const QDate& paymentDate,
+                                    bool specialCredit) const
+{
+    if (!isNoteDeal() || !(notePart > 0) || !acctTable().DoesTableExist())
+        return 0;
+    QDate day = paymentDate;
+    const double notePayoff =
+        qevClsDealAccountingPayments::r(acctTable().calculatePayoff(day, false, specialCredit));
+    const double beyond = principalBeyondNote(notePayoff);
+    return beyond > 0 && !(qevClsDealAccountingPayments::r(notePart) <
+                           qevClsDealAccountingPayments::r(notePayoff + beyond))
+               ? beyond
+               : 0;
 }
 
 bool qevClsDeal::removepayment(double acctAmt, double miscAmt, const QDate& paymentDate,

@@ -296,12 +296,13 @@ bool qevClsPaymentGroup::postAccountPayment(const std::shared_ptr<qevClsPayment>
             note = 0;
         }
     }
-    const double noteBefore = note;
+    // Taking the payment back takes off the note's rows what they took.
+    double noteBefore = note;
     double otherDeferred = 0;
     probe(Step::DealPayment);
     const TransactionScope::Step step(QStringLiteral("applying the payment to the account"));
     if (!theDeal.makePayment(misc, note, paymentDate, otherDeferred, working, paidlist,
-                             payment->wayPaid.ptr(), *this, errmsgs))
+                             payment->wayPaid.ptr(), *this, errmsgs, &noteBefore))
         return false;
     probe(Step::BreakDown);
     const TransactionScope::Step breakDown(QStringLiteral("recording how the payment was split"));

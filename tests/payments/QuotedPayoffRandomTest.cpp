@@ -11,9 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// See the payoff in runNote.
-constexpr bool kPayoffAllByCreditTaken = false;
-
 QString money(double amount)
 {
     return QString::number(amount, 'f', 2);
@@ -169,15 +166,11 @@ QStringList QuotedPayoffRandomTest::runNote(quint32 seed, NoteStory& story)
                                                    charged ? QString() : u" (refused)"_s));
     }
     date = std::min(today, date.addDays(between(0, 120)));
-    // The payoff all by special credit is drawn but not yet taken: the sale
-    // invoice's principal can stand a cent above the rows' principal in
-    // cents (the books' sales tax rounds below the note's opening tax), and
-    // a special credit of the special-credit quote has no tax or interest to
-    // pay that cent from, so the account keeps it (seeds 117016 and 124008
-    // with it drawn). Drawn all the same, so the other roads keep their
-    // seeds.
-    const bool creditDrawn = specialCredits && between(0, 3) == 0;
-    const bool allByCredit = creditDrawn && kPayoffAllByCreditTaken;
+    // The sale invoice's principal can stand a cent above the rows'
+    // principal in cents (the books' sales tax rounds below the note's
+    // opening tax); a payoff all by special credit with no interest left
+    // pays that cent in its quote (seeds 117016 and 124008).
+    const bool allByCredit = specialCredits && between(0, 3) == 0;
     const double quoted = fuvModMath::roundTo(
         allByCredit ? quoteWithSpecialCredit(stock, date) : quote(stock, date), 2);
     story.add(u"payoff on %1 quoted %2%3"_s.arg(date.toString(Qt::ISODate), money(quoted),
@@ -242,3 +235,125 @@ TEST_P(QuotedPayoffRandomTest, EveryQuotePaidOnItsDateClosesItsNote)
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, QuotedPayoffRandomTest, ::testing::Range(0, kNoteBatches));
+
+// Notes paid off all by special credit with the quote of the payoff window's
+// special-credit box. The sale invoice's principal stood a cent above the
+// rows' principal in cents (the books' sales tax of the sale rounds below the
+// note's opening tax), and a special credit with no interest left to pay
+// pays no tax or interest that cent could come out of: the account kept it.
+class AllByCreditPayoffTest : public PaymentRemovalTest {
+protected:
+    struct Paid {
+        QDate date;
+        double amount;
+        bool credit = false;
+    };
+
+    qint32 sellAndPay(const Terms& terms, const QList<Paid>& payments)
+    {
+        const qint32 stock = sellNote(u"1FTFW1ET5DA%1"_s.arg(++m_cars, 6, 10, QChar(u'0')), terms);
+        qevClsErrorMsgs errors;
+        for (const Paid& paid : payments) {
+            const bool taken = paid.credit ? specialCreditOn(stock, paid.date, paid.amount, errors)
+                                           : payOn(stock, paid.date, paid.amount, errors);
+            EXPECT_TRUE(taken) << errors.Display().toStdString();
+        }
+        return stock;
+    }
+
+    // What keeps the note from being closed by the special credit just paid.
+    QStringList closedProblems(qint32 stock, const QDate& date)
+    {
+        QStringList open = openAfterPayoff(stock, date);
+        open += rowsBelowZero(stock);
+        open += overpaidInvoices(stock);
+        open += unbalancedBooks();
+        for (const double after : {quote(stock, date), quoteWithSpecialCredit(stock, date)})
+            if (fuvModMath::roundTo(std::fabs(after), 2) != 0)
+                open.append(u"the payoff window quotes %1 after the payoff"_s.arg(money(after)));
+        return open;
+    }
+
+    int m_cars = 0;
+};
+
+// A weekly taxed note paid in cash and by special credits, its finance
+// charge all paid, and then paid off by special credit months later.
+TEST_F(AllByCreditPayoffTest, AWeeklyNoteWithItsFinanceChargePaidClosesByTheCreditQuote)
+{
+    Terms terms;
+    terms.sold = QDate(2025, 3, 15);
+    terms.price = 2258.64;
+    terms.taxRate = 0.07;
+    terms.financed = 1600.40;
+    terms.count = 22;
+    terms.payment = 70.57;
+    terms.paymentPT = 75.51;
+    terms.perYear = 52;
+    terms.apr = 0.1699;
+    terms.firstDue = QDate(2025, 3, 29);
+    const qint32 stock = sellAndPay(terms, {{QDate(2025, 3, 21), 151.02},
+                                            {QDate(2025, 5, 20), 154.01, true},
+                                            {QDate(2025, 6, 22), 34.16, true},
+                                            {QDate(2025, 7, 19), 11.72},
+                                            {QDate(2025, 8, 16), 150.66}});
+    const QDate on(2025, 10, 31);
+    const double quoted = quoteWithSpecialCredit(stock, on);
+    EXPECT_EQ(money(quoted), u"1075.17"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(specialCreditOn(stock, on, fuvModMath::roundTo(quoted - 0.01, 2), errors))
+        << errors.Display().toStdString();
+    EXPECT_NE(statusOf(stock), 5);
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(specialCreditOn(stock, on, quoted, errors)) << errors.Display().toStdString();
+    const QStringList open = closedProblems(stock, on);
+    EXPECT_TRUE(open.isEmpty()) << open.join(u'\n').toStdString();
+    // Taken back, the payoff leaves the note as it was, also after a payment
+    // of the same day, and taken again it closes it again.
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    EXPECT_NE(statusOf(stock), 5);
+    ASSERT_TRUE(payOn(stock, on, 20.00, errors)) << errors.Display().toStdString();
+    const double after20 = quoteWithSpecialCredit(stock, on);
+    ASSERT_TRUE(specialCreditOn(stock, on, after20, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(statusOf(stock), 5);
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    EXPECT_NE(statusOf(stock), 5);
+    EXPECT_EQ(money(quoteWithSpecialCredit(stock, on)), money(after20));
+    ASSERT_TRUE(specialCreditOn(stock, on, after20, errors)) << errors.Display().toStdString();
+    const QStringList again = closedProblems(stock, on);
+    EXPECT_TRUE(again.isEmpty()) << again.join(u'\n').toStdString();
+}
+
+// A monthly taxed note without interest, charging late fees, paid once and
+// then paid off by special credit; a credit a cent short of the quote, taken
+// back first, leaves it open.
+TEST_F(AllByCreditPayoffTest, ANoteWithoutInterestClosesByTheCreditQuote)
+{
+    Terms terms;
+    terms.sold = QDate(2026, 3, 21);
+    terms.price = 6193.20;
+    terms.taxRate = 0.07;
+    terms.financed = 5674.80;
+    terms.count = 31;
+    terms.payment = 171.08;
+    terms.paymentPT = 183.06;
+    terms.perYear = 12;
+    terms.apr = 0;
+    terms.firstDue = QDate(2026, 4, 20);
+    const qint32 stock = sellAndPay(terms, {});
+    execute(u"UPDATE tblNote SET Min_Due_Late_Amt = ?, Late_Day_Count = ?, Late_rate = ?, "
+            u"Charge_Late_fees = ? WHERE Stock_Number = ?"_s,
+            {0.0, 10, 0.05, true, stock});
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(payOn(stock, QDate(2026, 4, 30), 314.57, errors)) << errors.Display().toStdString();
+    const QDate on(2026, 6, 7);
+    const double quoted = quoteWithSpecialCredit(stock, on);
+    EXPECT_EQ(money(quoted), u"5021.17"_s);
+    ASSERT_TRUE(specialCreditOn(stock, on, fuvModMath::roundTo(quoted - 0.01, 2), errors))
+        << errors.Display().toStdString();
+    EXPECT_NE(statusOf(stock), 5);
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(specialCreditOn(stock, on, quoted, errors)) << errors.Display().toStdString();
+    const QStringList open = closedProblems(stock, on);
+    EXPECT_TRUE(open.isEmpty()) << open.join(u'\n').toStdString();
+}
