@@ -2,6 +2,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
 #include "common/RaisedError.h"
+#include "deal/qevClsDeal.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentAcctEntryList.h"
 #include "payments/qevClsPaymentGroup.h"
