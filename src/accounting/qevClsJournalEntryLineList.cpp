@@ -1,6 +1,7 @@
 #include "accounting/qevClsJournalEntryLineList.h"
 
 #include "accounting/qevClsJournalEntryLine.h"
+#include "common/RaisedError.h"
 #include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 
@@ -48,6 +49,18 @@ void qevClsJournalEntryLineList::Remove(qint32 position)
 {
     if (position >= 1 && position <= Count())
         m_items.removeAt(position - 1);
+}
+
+qevClsJournalEntryLineList::Item qevClsJournalEntryLineList::item(const QString& key) const
+{
+    Q_UNUSED(key);
+    throw RaisedError(RaisedError::InvalidArgument, u"Invalid procedure call or argument"_s,
+                      u"qevClsJournalEntryLineList"_s);
+}
+
+void qevClsJournalEntryLineList::Remove(const QString& key)
+{
+    item(key);
 }
 
 void qevClsJournalEntryLineList::copy(const qevClsJournalEntryLineList& newList)

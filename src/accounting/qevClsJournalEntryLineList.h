@@ -24,8 +24,11 @@ public:
              const QString& memo);
     // By 1-based position; nothing outside the list.
     Item item(qint32 position) const;
+    // The lines carry no keys: a key is the caller's error (RaisedError 5).
+    Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
+    void Remove(const QString& key);
     const QList<Item>& NewEnum() const { return m_items; }
     // Replaces the lines by copies of the given list's lines.
     void copy(const qevClsJournalEntryLineList& newList);

@@ -50,17 +50,28 @@ qevClsJournalEntryList::Add(qint32 entryId, const QDate& tDate, const QString& q
     return entry;
 }
 
+namespace {
+
+[[noreturn]] void outsideTheList()
+{
+    throw RaisedError(RaisedError::SubscriptOutOfRange, u"Subscript out of range"_s,
+                      u"qevClsJournalEntryList"_s);
+}
+
+} // namespace
+
 qevClsJournalEntryList::Item qevClsJournalEntryList::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        outsideTheList();
     return m_items.at(position - 1);
 }
 
 void qevClsJournalEntryList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        m_items.removeAt(position - 1);
+    if (position < 1 || position > Count())
+        outsideTheList();
+    m_items.removeAt(position - 1);
 }
 
 qevClsJournalEntryList::Item qevClsJournalEntryList::item(const QString& key) const

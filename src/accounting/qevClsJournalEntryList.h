@@ -34,6 +34,8 @@ public:
     void AddItem(const qevClsJournalEntry& entry);
     Item Add(qint32 entryId, const QDate& tDate, const QString& qbid, qint32 groupID, bool reOpen,
              bool toClose, const std::shared_ptr<qevClsJournalEntryLineList>& list, bool internal);
+    // By 1-based position; a position outside the list raises "Subscript
+    // out of range" (9), for Remove too.
     Item item(qint32 position) const;
     // Entries are added without a key, so no key names one: both raise
     // "Invalid procedure call or argument".

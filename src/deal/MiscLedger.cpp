@@ -42,7 +42,8 @@ bool onOrBefore(const std::optional<QDate>& due, const QDate& date)
 
 double money(double value)
 {
-    return fuvModMath::roundTo(value, 2);
+    // An exact half cent goes away from zero, below zero as above.
+    return value < 0 ? -fuvModMath::roundTo(-value, 2) : fuvModMath::roundTo(value, 2);
 }
 
 } // namespace MiscLedgerStorage

@@ -360,8 +360,9 @@ void qevClsMiscTable::reversePayment(MiscLedger& ledger, qint32 number) const
                 row.number -= 1;
         }
     } else {
-        // An open row holds no amount, as before the payment.
-        paidRow.amount.reset();
+        // The charge is open again: the re-created open row holds an amount
+        // of 0.
+        paidRow.amount = 0.0;
         paidRow.duePayment = paid;
         paidRow.paymentDate.reset();
         paidRow.datePosted.reset();

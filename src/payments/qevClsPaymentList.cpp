@@ -104,12 +104,13 @@ qevClsPaymentList::Payment qevClsPaymentList::Add(
 
 qevClsPaymentList::Payment qevClsPaymentList::addPayment(const qevClsPayment& payment, bool noKey)
 {
-    // A deal not yet made stays unmade: making one reads nothing but costs.
+    // The record parts are the caller's very objects, the deal too (made
+    // here when the caller had not made it yet).
     Payment added = Add(payment.id, payment.list.ptr(), payment.totalPayment,
                         payment.changeJE.ptr(), payment.discountAccount.ptr(), payment.qbid,
                         payment.Change.ptr(), payment.wayPaid.ptr(), payment.fromAccount.ptr(),
                         payment.paymentDate, payment.cust.ptr(), payment.casher.ptr(),
-                        payment.deal.isCreated() ? payment.deal.ptr() : nullptr,
+                        payment.deal.ptr(),
                         payment.paymentType.ptr(), payment.depositId, noKey);
     if (added)
         added->paymentTime = payment.paymentTime;

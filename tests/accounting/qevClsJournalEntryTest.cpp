@@ -295,8 +295,9 @@ TEST_F(JournalEntryStorageTest, StoringAgainAndRemovingTakeTheLinesAlong)
 }
 
 // Entries are added without a key, so a key names none of them: asking
-// for one, or removing by one, is the caller's error and the list stays.
-TEST(qevClsJournalEntryListTest, AKeyNamesNoEntry)
+// for one, or removing by one, is the caller's error 5; a position outside
+// the list is the collection's 9. The list stays.
+TEST(qevClsJournalEntryListTest, AKeyNamesNoEntryAndAPositionOutsideTheListNoneEither)
 {
     qevClsJournalEntryList list;
     list.Add(7, QDate(2024, 1, 5), {}, -1, false, false,
@@ -304,21 +305,43 @@ TEST(qevClsJournalEntryListTest, AKeyNamesNoEntry)
     const struct {
         const char* name;
         std::function<void()> call;
-    } keyed[] = {
-        {"item of key 7", [&] { list.item(u"7"_s); }},
-        {"Remove of key 7", [&] { list.Remove(u"7"_s); }},
+        qint32 number;
+    } wrong[] = {
+        {"item of key 7", [&] { list.item(u"7"_s); }, RaisedError::InvalidArgument},
+        {"Remove of key 7", [&] { list.Remove(u"7"_s); }, RaisedError::InvalidArgument},
+        {"item 0", [&] { list.item(0); }, RaisedError::SubscriptOutOfRange},
+        {"item 2", [&] { list.item(2); }, RaisedError::SubscriptOutOfRange},
+        {"Remove 0", [&] { list.Remove(0); }, RaisedError::SubscriptOutOfRange},
+        {"Remove 2", [&] { list.Remove(2); }, RaisedError::SubscriptOutOfRange},
     };
-    for (const auto& c : keyed) {
+    for (const auto& c : wrong) {
         SCOPED_TRACE(c.name);
         try {
             c.call();
             ADD_FAILURE() << "no error raised";
         } catch (const RaisedError& error) {
-            EXPECT_EQ(error.number(), RaisedError::InvalidArgument);
+            EXPECT_EQ(error.number(), c.number);
         }
         EXPECT_EQ(list.Count(), 1);
     }
     EXPECT_EQ(list.item(1)->id, 7);
+}
+
+// The lines are added without a key too: a key names none of them.
+TEST(qevClsJournalEntryLineListTest, AKeyNamesNoLine)
+{
+    qevClsJournalEntryLineList lines;
+    lines.Add(-1, 5, false, nullptr, nullptr, nullptr, QString());
+    for (const auto& call : std::initializer_list<std::function<void()>>{
+             [&] { lines.item(u"1"_s); }, [&] { lines.Remove(u"1"_s); }}) {
+        try {
+            call();
+            ADD_FAILURE() << "no error raised";
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.number(), RaisedError::InvalidArgument);
+        }
+        EXPECT_EQ(lines.Count(), 1);
+    }
 }
 
 TEST_F(JournalEntryStorageTest, ListFilters)

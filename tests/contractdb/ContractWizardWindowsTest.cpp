@@ -777,6 +777,8 @@ TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredNoteDealReadOnlyInTheWiz
     pickSoldCar(QStringLiteral("1FTRX18W1XKA12345"), caption);
     click(form.get(), "cmdRemoveDeal");
     EXPECT_EQ(*caption, QStringLiteral("Find Using Vehicle Description - Edit/Remove Deal"));
+    // The deal picked is the main window's deal.
+    EXPECT_EQ(form->deal().stocknum(), stock);
     QWidget* page = shownWindow(QStringLiteral("Contract Wizard"));
     ASSERT_NE(page, nullptr) << (boxes.shown().isEmpty() ? std::string()
                                                          : boxes.shown().last().text.toStdString());

@@ -34,6 +34,9 @@ protected:
         dealInvoice->accountTo()->id = kReceivable;
     }
 
+    // An open row's amount is shown as "-" whether it is empty or the 0 a
+    // removal leaves on a row it opened again: both owe what they did before
+    // the payment (the removal tests show the 0 itself).
     static QStringList shown(const QList<MiscLedgerRow>& all)
     {
         const auto cell = [](const auto& value) {
@@ -42,6 +45,9 @@ protected:
         const auto money = [](const std::optional<double>& value) {
             return value ? QString::number(fuvModMath::roundTo(*value, 2), 'f', 2) : u"-"_s;
         };
+        const auto amount = [&money](const MiscLedgerRow& r) {
+            return r.isOpen() && r.amountOrZero() == 0 ? u"-"_s : money(r.amount);
+        };
         QStringList lines;
         for (const MiscLedgerRow& r : all)
             lines.append(u"%1 id %2 for %3 due %4 posted %5 paid %6 amount %7 owes %8 sum %9 "
@@ -49,7 +55,7 @@ protected:
                              .arg(r.id)
                              .arg(r.forId)
                              .arg(cell(r.dateDue), cell(r.datePosted), cell(r.paymentDate),
-                                  money(r.amount), money(r.duePayment), money(r.dueSum))
+                                  amount(r), money(r.duePayment), money(r.dueSum))
                              .arg(money(r.total)));
         return lines;
     }

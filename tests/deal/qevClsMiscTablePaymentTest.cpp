@@ -245,27 +245,42 @@ TEST_F(MiscPaymentTest, RemovingAPaymentRestoresTheLedger)
 // fee the payment took up stays taken up, dated with the payment's day and
 // owing nothing itself; the open row the payment opened for it stays right
 // after it and owes the whole fee, so the ledger owes what it owed before.
+// A row the payment paid in full is open again with an amount of 0; a row
+// it paid in part gives its amount back to the open row it left.
 TEST_F(MiscPaymentTest, RemovingAPaymentLeavesTheTakenUpFeeAndItsOpenRow)
 {
-    const QStringList expected{
-        u"0 0 4 2024-04-01 2024-04-01 2024-03-05 -100.00 0.00 0.00 100.00"_s,
-        u"1 0 4 - 2024-04-01 - - 50.00 50.00 100.00"_s,
-        u"2 1 21 2024-04-15 2024-04-15 2024-05-10 -15.00 15.00 0.00 115.00"_s,
-        u"3 1 21 - 2024-04-15 - - 15.00 65.00 115.00"_s,
-        u"4 0 4 - 2024-05-01 - - 50.00 115.00 115.00"_s,
+    const auto expected = [](bool instalmentReopened, bool lastReopened) {
+        return QStringList{
+            u"0 0 4 2024-04-01 2024-04-01 2024-03-05 -100.00 0.00 0.00 100.00"_s,
+            u"1 0 4 - 2024-04-01 - %1 50.00 50.00 100.00"_s.arg(instalmentReopened ? u"0.00"_s
+                                                                                   : u"-"_s),
+            u"2 1 21 2024-04-15 2024-04-15 2024-05-10 -15.00 15.00 0.00 115.00"_s,
+            u"3 1 21 - 2024-04-15 - 0.00 15.00 65.00 115.00"_s,
+            u"4 0 4 - 2024-05-01 - %1 50.00 115.00 115.00"_s.arg(lastReopened ? u"0.00"_s
+                                                                              : u"-"_s),
+        };
     };
     // The late fee alone (taken up and paid), the late fee and part of an
-    // instalment, everything owed.
-    for (const double amount : {15.0, 40.0, 65.0, 115.0}) {
+    // instalment, the fee and one instalment, everything owed.
+    const struct {
+        double amount;
+        QStringList rows;
+    } cases[] = {
+        {15.0, expected(false, false)},
+        {40.0, expected(false, false)},
+        {65.0, expected(true, false)},
+        {115.0, expected(true, true)},
+    };
+    for (const auto& c : cases) {
         for (const QString& name :
              {u"tblcustacctsmisc"_s, u"tblMiscInvoiceLines"_s, u"tblMiscInvoices"_s})
             db->connect()->execute(u"DELETE FROM "_s + name);
         layOutTheExampleLedger();
-        pay(amount, day(5, 10));
+        pay(c.amount, day(5, 10));
         qevClsErrorMsgs errors;
-        ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors))
-            << amount << errors.Display().toStdString();
-        EXPECT_EQ(shownRows(), expected) << amount;
+        ASSERT_TRUE(table.removepayment(c.amount, day(5, 10), errors))
+            << c.amount << errors.Display().toStdString();
+        EXPECT_EQ(shownRows(), c.rows) << c.amount;
     }
 }
 

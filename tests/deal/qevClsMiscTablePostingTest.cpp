@@ -10,6 +10,7 @@
 #include "platform/DbException.h"
 
 #include <QSignalSpy>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -253,6 +254,24 @@ TEST(MiscLedgerSums, SubtractPaymentLowersOnlyDueSumsAboveZero)
         EXPECT_EQ(ledger.rows()[1].dueSum, 99.0);
         for (int i = 0; i < 4; ++i)
             EXPECT_MONEY(*ledger.rows()[i + 2].dueSum, expected[i]);
+    }
+}
+
+// Written sums are rounded to the cent with an exact half cent away from
+// zero, below zero as above.
+TEST(MiscLedgerSums, AHalfCentIsRoundedAwayFromZero)
+{
+    for (const auto& [dueSum, amount, expected] :
+         {std::tuple{0.30, 2.645, -2.35}, {2.99, 0.645, 2.35}, {1.00, 1.005, -0.01}}) {
+        MiscLedger ledger(1);
+        MiscLedgerRow row;
+        row.number = 0;
+        row.dueSum = dueSum;
+        ledger.rows().append(row);
+        ledger.subtractPayment(amount, 0);
+        EXPECT_EQ(QString::number(*ledger.rows()[0].dueSum, 'f', 2),
+                  QString::number(expected, 'f', 2))
+            << dueSum << " - " << amount;
     }
 }
 

@@ -17,9 +17,11 @@
 #include "support/StoredSale.h"
 #include "support/WindowTesting.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 // The main window's form buttons on a fresh database with one sold deal.
 
@@ -161,6 +163,47 @@ TEST_F(MainWindowButtonsTest, ClosingThePickerOpensNothingAndClearsBusy)
         EXPECT_FALSE(opened) << button;
         EXPECT_FALSE(form->isBusy()) << button;
         EXPECT_TRUE(boxes.shown().isEmpty()) << button;
+    }
+}
+
+// The form window is loaded before its search: a form image that cannot be
+// read is told before any search and no search follows. Once the image is
+// gone again (the program's own blank), the search comes up as before.
+TEST_F(MainWindowButtonsTest, AFormImageThatCannotBeReadIsToldBeforeTheSearch)
+{
+    const struct {
+        const char* button;
+        const char* image;
+    } cases[] = {
+        {"cmdBuyersGuide", "buyersguide.jpg"},
+        {"cmdPrintRepoAffidavit", "VTR-264.08.2016.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        boxes.clear();
+        const QString image = folder.filePath(QString::fromLatin1(c.image));
+        QFile broken(image);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a picture");
+        broken.close();
+        const auto search = pickFirst(false);
+        std::optional<qint32> searchedAtTheBox;
+        boxes.onShow([&] {
+            if (!searchedAtTheBox)
+                searchedAtTheBox = search->findAction;
+        });
+        click(QString::fromLatin1(c.button));
+        boxes.onShow({});
+        ASSERT_EQ(boxes.shown().size(), 1) << shownTexts().toStdString();
+        EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("cannot be read")));
+        ASSERT_TRUE(searchedAtTheBox.has_value());
+        EXPECT_EQ(*searchedAtTheBox, -1);
+        EXPECT_EQ(search->findAction, -1);
+        EXPECT_FALSE(form->isBusy());
+        ASSERT_TRUE(QFile::remove(image));
+        click(QString::fromLatin1(c.button));
+        EXPECT_GE(search->findAction, 0);
+        EXPECT_EQ(boxes.shown().size(), 1);
     }
 }
 

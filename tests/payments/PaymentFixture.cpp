@@ -10,6 +10,7 @@
 #include "support/TestDatabase.h"
 
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -253,6 +254,34 @@ public:
                value(u"date posted") == open.value(u"date posted");
     }
     QString text() const { return prefix.toString() + m_cells.join(u'|'); }
+    // The row's cells but its Number.
+    QString withoutNumber() const
+    {
+        QStringList cells;
+        for (const QString& cell : m_cells)
+            if (cell.section(u'=', 0, 0).compare(u"Number", Qt::CaseInsensitive) != 0)
+                cells.append(cell);
+        return cells.join(u'|');
+    }
+    bool isOpenDue() const
+    {
+        return value(u"payment date").isEmpty() && number(u"amount paid or charged") >= 0;
+    }
+    // A paid row of this open row's charge and due date.
+    bool pays(const MiscRowText& open) const
+    {
+        return !value(u"payment date").isEmpty() && number(u"amount paid or charged") > 0 &&
+               value(u"stocknum") == open.value(u"stocknum") && value(u"ID") == open.value(u"ID") &&
+               value(u"date due") == open.value(u"date due");
+    }
+    bool paysInFull(const MiscRowText& open) const
+    {
+        return pays(open) &&
+               std::abs(number(u"amount paid or charged") - open.number(u"misc due payment")) <
+                   0.005;
+    }
+    // The amount of 0 a removal leaves on an open row it re-created.
+    QString zeroMoney() const { return value(u"Number").contains(u'.') ? u"0.00"_s : u"0"_s; }
 
 private:
     QStringList m_cells;
@@ -266,6 +295,24 @@ QStringList PaymentTest::takenBack(const QStringList& before, const QStringList&
     for (const QString& row : paid)
         if (row.startsWith(MiscRowText::prefix, Qt::CaseInsensitive))
             paidCharges.append(MiscRowText(row));
+    QSet<QString> rowsBefore;
+    for (const QString& row : before)
+        if (row.startsWith(MiscRowText::prefix, Qt::CaseInsensitive))
+            rowsBefore.insert(MiscRowText(row).withoutNumber());
+    // An open row the payment paid is open again once the payment is taken
+    // back: with an amount of 0 when it was paid in full, as the open row
+    // the part payment left (no amount) when it was paid in part.
+    const auto reopen = [&](MiscRowText& open) {
+        if (!open.isOpenDue())
+            return;
+        for (const MiscRowText& p : paidCharges) {
+            if (!p.pays(open) || rowsBefore.contains(p.withoutNumber()))
+                continue;
+            open.set(u"amount paid or charged",
+                     p.paysInFull(open) ? open.zeroMoney() : open.emptyMoney());
+            return;
+        }
+    };
     QStringList others;
     QMap<std::pair<QString, double>, MiscRowText> misc; // by stocknum and Number
     for (const QString& row : before) {
@@ -290,6 +337,7 @@ QStringList PaymentTest::takenBack(const QStringList& before, const QStringList&
             std::find_if(paidCharges.cbegin(), paidCharges.cend(),
                          [&row](const MiscRowText& p) { return p.isTakenUpOf(row); });
         if (!row.isOpenCharge() || takenUp == paidCharges.cend()) {
+            reopen(row);
             expected.append(row.text());
             continue;
         }
@@ -298,6 +346,7 @@ QStringList PaymentTest::takenBack(const QStringList& before, const QStringList&
         open.set(u"date posted", {});
         open.set(u"payment date", {});
         open.set(u"amount paid or charged", open.emptyMoney());
+        reopen(open);
         row.set(u"payment date", takenUp->value(u"payment date"));
         row.set(u"misc due sum", takenUp->value(u"misc due sum"));
         expected.append(row.text());

@@ -2,6 +2,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
 #include "common/RaisedError.h"
+#include "deal/qevClsDeal.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentAcctEntryList.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -26,6 +27,19 @@ protected:
         return payment;
     }
 };
+
+// The payment the list adds holds the very record objects of the payment
+// given, its deal too, made on first use if the caller had not made it.
+TEST_F(PaymentListStorageTest, AnAddedPaymentSharesTheGivenPaymentsRecords)
+{
+    qevClsPayment payment = cashOn(25, 7, 117);
+    qevClsPaymentList payments;
+    const auto added = payments.addPayment(payment, true);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->deal.ptr(), payment.deal.ptr());
+    EXPECT_EQ(added->wayPaid.ptr(), payment.wayPaid.ptr());
+    EXPECT_EQ(added->list.ptr(), payment.list.ptr());
+}
 
 // Writing the payments gives each its row's id and leaves the rest of it as
 // it was: a payment no deposit has taken still reads as new (-1) until it is

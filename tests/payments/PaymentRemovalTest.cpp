@@ -333,8 +333,9 @@ TEST_F(PaymentRemovalTest, TakingBackAPaymentLeavesTheOverPaymentFeeAnotherPayme
                     .toDouble(),
                 0.01, 0.005);
 
+    const QStringList paidB = rowsOf(stock, journalBase);
     ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(changedRows(paidA, rowsOf(stock, journalBase)), QStringList());
+    EXPECT_EQ(changedRows(takenBack(paidA, paidB), rowsOf(stock, journalBase)), QStringList());
     EXPECT_EQ(overpaidInvoices(stock) + bookProblems(), QStringList());
     EXPECT_EQ(rowsBelowZero(stock), belowZero);
 

@@ -35,7 +35,7 @@ constexpr int firstRows = 20; // the heading and 19 lines
 
 qevCtlQBGrid::qevCtlQBGrid(QWidget* parent)
     : QWidget(parent), je(std::make_shared<qevClsJournalEntry>()),
-      m_person(std::make_shared<qevClsPerson>()), m_company(std::make_shared<qevClsCompany>())
+      m_chosenPerson(std::make_shared<qevClsPerson>()), m_chosenCompany(std::make_shared<qevClsCompany>())
 {
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(u"grdGrid"_s);
@@ -188,8 +188,8 @@ void qevCtlQBGrid::Clear()
     m_filling = false;
     // Emptying the name field starts the next entry's chooser afresh.
     m_chooserUsed = false;
-    m_person = std::make_shared<qevClsPerson>();
-    m_company = std::make_shared<qevClsCompany>();
+    m_chosenPerson = std::make_shared<qevClsPerson>();
+    m_chosenCompany = std::make_shared<qevClsCompany>();
     m_cmdPerson->show();
     m_cmdVend->show();
     placeEditors(1, -1);
@@ -281,9 +281,9 @@ std::shared_ptr<qevClsJournalEntryLine> qevCtlQBGrid::lineFromRow(int row)
     }
     if (!cellText(row, 3).isEmpty()) {
         if (m_customerMode)
-            line->cust()->copy(*m_person);
+            line->cust()->copy(*m_chosenPerson);
         else
-            line->vend()->copy(*m_company);
+            line->vend()->copy(*m_chosenCompany);
     }
     return line;
 }
@@ -340,14 +340,14 @@ void qevCtlQBGrid::loadParty(int row)
             const auto line = lines->item(row);
             m_filling = true;
             if (line->cust()->id() == -1) {
-                m_company = std::make_shared<qevClsCompany>();
-                m_company->copy(*line->vend());
-                m_name->setText(m_company->companyName);
+                m_chosenCompany = std::make_shared<qevClsCompany>();
+                m_chosenCompany->copy(*line->vend());
+                m_name->setText(m_chosenCompany->companyName);
                 m_customerMode = false;
             } else {
-                m_person = std::make_shared<qevClsPerson>();
-                m_person->copy(*line->cust());
-                m_name->setText(m_person->FullName(false));
+                m_chosenPerson = std::make_shared<qevClsPerson>();
+                m_chosenPerson->copy(*line->cust());
+                m_name->setText(m_chosenPerson->FullName(false));
                 m_customerMode = true;
             }
             m_filling = false;
@@ -573,9 +573,9 @@ bool qevCtlQBGrid::eventFilter(QObject* watched, QEvent* event)
 void qevCtlQBGrid::clearParty()
 {
     if (m_customerMode)
-        m_person = std::make_shared<qevClsPerson>();
+        m_chosenPerson = std::make_shared<qevClsPerson>();
     else
-        m_company = std::make_shared<qevClsCompany>();
+        m_chosenCompany = std::make_shared<qevClsCompany>();
     setCell(m_editRow, 3, QString());
     const auto lines = je->list();
     if (m_editRow <= lines->Count()) {
@@ -611,32 +611,32 @@ void qevCtlQBGrid::openChooser()
     // shows it, and closing the chooser without a choice keeps it.
     if (m_customerMode) {
         if (named && hasLine) {
-            m_person = std::make_shared<qevClsPerson>();
-            m_person->copy(*lines->item(m_editRow)->cust());
+            m_chosenPerson = std::make_shared<qevClsPerson>();
+            m_chosenPerson->copy(*lines->item(m_editRow)->cust());
         }
         auto person = std::make_shared<qevClsPerson>();
         if (named)
-            person->copy(*m_person);
+            person->copy(*m_chosenPerson);
         if (m_chooser && m_chooser->chooseCustomer(this, *person))
-            m_person = person;
+            m_chosenPerson = person;
         else if (!named)
-            m_person = std::make_shared<qevClsPerson>();
-        stored = m_person->id() != -1;
-        name = m_person->FullName(false);
+            m_chosenPerson = std::make_shared<qevClsPerson>();
+        stored = m_chosenPerson->id() != -1;
+        name = m_chosenPerson->FullName(false);
     } else {
         if (named && hasLine) {
-            m_company = std::make_shared<qevClsCompany>();
-            m_company->copy(*lines->item(m_editRow)->vend());
+            m_chosenCompany = std::make_shared<qevClsCompany>();
+            m_chosenCompany->copy(*lines->item(m_editRow)->vend());
         }
         auto company = std::make_shared<qevClsCompany>();
         if (named)
-            company->copy(*m_company);
+            company->copy(*m_chosenCompany);
         if (m_chooser && m_chooser->chooseVendor(this, *company))
-            m_company = company;
+            m_chosenCompany = company;
         else if (!named)
-            m_company = std::make_shared<qevClsCompany>();
-        stored = m_company->companyid != -1;
-        name = m_company->companyName;
+            m_chosenCompany = std::make_shared<qevClsCompany>();
+        stored = m_chosenCompany->companyid != -1;
+        name = m_chosenCompany->companyName;
     }
     m_chooserUsed = true;
     if (stored) {

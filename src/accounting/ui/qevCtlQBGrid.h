@@ -101,6 +101,6 @@ private:
     bool m_chooserUsed = false;
     bool m_customerMode = false;
     // The party of the row being edited, kept by this grid alone.
-    std::shared_ptr<qevClsPerson> m_person;
-    std::shared_ptr<qevClsCompany> m_company;
+    std::shared_ptr<qevClsPerson> m_chosenPerson;
+    std::shared_ptr<qevClsCompany> m_chosenCompany;
 };

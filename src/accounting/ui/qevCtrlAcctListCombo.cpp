@@ -238,17 +238,22 @@ void qevCtrlAcctListCombo::lineChosen()
 {
     if (m_isBusy && !m_pickedByTypeAhead)
         return;
-    const QString remembered = m_text->text();
+    // The combo writes the chosen list line into its edit field before this
+    // runs, and a refill empties it: the text to compare with is the one the
+    // box last showed or the user typed.
+    const QString remembered = m_boxText;
     const bool wasBusy = m_isBusy;
     m_isBusy = true;
     const auto chosen = acct();
     if (!chosen) {
         m_text->clear();
+        m_boxText.clear();
         m_isBusy = wasBusy;
         return;
     }
     const QString shown = chosen->FullName(acctList.get(), true, false);
     m_text->setText(shown);
+    m_boxText = shown;
     if (!m_pickedByTypeAhead) {
         m_typedText.clear();
     } else if (!m_typedText.isEmpty()) {
@@ -273,6 +278,7 @@ void qevCtrlAcctListCombo::lineChosen()
 
 void qevCtrlAcctListCombo::textEdited(const QString& text)
 {
+    m_boxText = text;
     if (text.isEmpty()) {
         if (!m_isBusy)
             m_typedText.clear();

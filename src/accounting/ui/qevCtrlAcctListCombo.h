@@ -89,6 +89,8 @@ private:
     bool m_isBusy = false;
     bool m_pickedByTypeAhead = false;
     QString m_typedText;
+    // The text box's text as the user or a choice left it.
+    QString m_boxText;
     // A line was highlighted with the arrows since the list opened or since
     // the last key typed in it.
     bool m_arrowMoved = false;

@@ -534,9 +534,9 @@ void qevFrmFindChecks::goTo()
             checkWriter->fromTransaction();
         m_grdChecks->setEnabled(true);
     } else if (m_mode == JournalEntries) {
-        const auto entry = jeList->item(row);
-        if (!entry)
+        if (!jeList || row > jeList->Count())
             return;
+        const auto entry = jeList->item(row);
         if (journal) {
             journal->je = entry;
             journal->fromJE();

@@ -70,6 +70,7 @@ public:
     // The window's working deal: the record pickers fill it for the lists
     // that hand their deal to the main window.
     qevClsDeal& deal() { return *m_deal; }
+    std::shared_ptr<qevClsDeal> sharedDeal() const { return m_deal; }
     qevClsDeal& mainDeal() override { return *m_deal; }
     void receiveDeal(std::shared_ptr<qevClsDeal> chosen) override;
     // The open contract wizard, none when no wizard is open.

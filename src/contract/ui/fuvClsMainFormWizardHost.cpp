@@ -136,22 +136,15 @@ QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form, qevClsPaymentG
 
 namespace fuvClsMainFormWizardHostParts {
 
-// Keeps the deal that the results window loads in full for the main window.
-class PickedDeal final : public MainDealReceiver {
-public:
-    qevClsDeal& mainDeal() override { return *deal; }
-    void receiveDeal(std::shared_ptr<qevClsDeal> chosen) override { deal = std::move(chosen); }
-    std::shared_ptr<qevClsDeal> deal = std::make_shared<qevClsDeal>();
-};
-
-// Edit/Remove Deal's pick: a sold car of this workstation's database, its
-// deal loaded with all its parts; stock number -1 when none was chosen.
+// Edit/Remove Deal's pick: a sold car of this workstation's database. The
+// main window's deal starts as a new, empty deal (stock number -1) and the
+// results window loads the chosen one into it with all its parts.
 std::shared_ptr<qevClsDeal> pickSoldDeal(qevFrmMainForm& form)
 {
-    PickedDeal picked;
+    form.receiveDeal(std::make_shared<qevClsDeal>());
     RecordPickerTargets& targets = RecordPickerTargets::program();
     MainDealReceiver* const before = targets.mainWindow;
-    targets.mainWindow = &picked;
+    targets.mainWindow = &form;
     runFinder(form, 27, QStringLiteral("Edit/Remove Deal"), [](qevFrmQueriesFindVehicle& finder) {
         finder.allowSoldVehiclesOnly();
         finder.chooseLocal();
@@ -159,7 +152,7 @@ std::shared_ptr<qevClsDeal> pickSoldDeal(qevFrmMainForm& form)
         finder.fmeConnect()->hide();
     });
     targets.mainWindow = before;
-    return picked.deal;
+    return form.sharedDeal();
 }
 
 } // namespace fuvClsMainFormWizardHostParts

@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <optional>
 
 namespace qevFrmChangeStatusParts {
@@ -125,9 +126,13 @@ qevFrmChangeStatus::StatusChanger qevFrmChangeStatus::facadeChanger(qevClsVoreCl
 
 qevFrmChangeStatus::qevFrmChangeStatus(qint32 user, DealChooser chooser, StatusChanger changer,
                                        QWidget* parent)
-    : QDialog(parent), m_user(user), m_chooser(std::move(chooser)), m_changer(std::move(changer))
+    : QDialog(parent), m_numUser(user), m_chooser(std::move(chooser)), m_changer(std::move(changer))
 {
     build();
+    m_optReturnToCust = new QRadioButton(this);
+    m_optReturnToCust->setObjectName(QStringLiteral("optReturnToCust"));
+    m_optReturnToCust->setAutoExclusive(false);
+    m_optReturnToCust->hide();
     modMainForm::installBusyCloseGuard(this);
     try {
         m_numOurRepoFee->setValue(qevClsItemizedCharges::getDefaultRepoFee());
@@ -296,7 +301,7 @@ void qevFrmChangeStatus::fillStatuses(bool cashOnly)
 
 void qevFrmChangeStatus::setReturnToCustomer()
 {
-    m_returnToCust = true;
+    m_optReturnToCust->setChecked(true);
     for (QWidget* hidden :
          {static_cast<QWidget*>(m_txtCurrentStatus), static_cast<QWidget*>(m_cboNewStatus),
           static_cast<QWidget*>(m_chkRestock), static_cast<QWidget*>(m_lblNewStatus),
@@ -317,7 +322,7 @@ void qevFrmChangeStatus::getDeal()
     clearDeal();
     // Ended on every way out, a failure of the search included.
     WindowBusySpan busy(this);
-    std::shared_ptr<qevClsDeal> chosen = m_chooser ? m_chooser(this, m_returnToCust) : nullptr;
+    std::shared_ptr<qevClsDeal> chosen = m_chooser ? m_chooser(this, m_optReturnToCust->isChecked()) : nullptr;
     if (!chosen)
         return;
     m_deal = std::move(chosen);
@@ -444,8 +449,8 @@ void qevFrmChangeStatus::okClicked()
     request.location = m_cboNewLocation->currentText();
     request.mileage = qint32(std::llround(m_numMileage->value()));
     request.stockId = m_txtStockID->text();
-    request.user = m_user;
-    request.giveBack = m_returnToCust;
+    request.user = m_numUser;
+    request.giveBack = m_optReturnToCust->isChecked();
     request.statusDate = m_dtpDate->date();
     request.blueBook = m_numBlueBook->value();
     WindowBusySpan busy(this);

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class fuvCtlNumberBox;
 class qevClsDeal;
 class qevClsErrorMsgs;
@@ -82,11 +83,12 @@ private:
     qint32 selectedStatus() const;
     void setWide(bool wide);
 
-    qint32 m_user;
+    qint32 m_numUser;
     DealChooser m_chooser;
     StatusChanger m_changer;
     std::shared_ptr<qevClsDeal> m_deal;
-    bool m_returnToCust = false;
+    // Hidden: set when the window takes a car back to its customer.
+    QRadioButton* m_optReturnToCust = nullptr;
 
     QPushButton* m_cmdGetDeal = nullptr;
     QPlainTextEdit* m_txtDeal = nullptr;

@@ -209,16 +209,24 @@ MainFormFeatures::Opener StateFormPrintouts::titleAppButton()
     };
 }
 
+// The form window is loaded (its form image read) before its search is
+// shown; a form that cannot be read is told and no search follows.
 MainFormFeatures::Opener StateFormPrintouts::buyersGuideButton()
 {
     return [this](qevFrmMainForm&, qevClsErrorMsgs&) {
+        QXVfrmBuyersGuidePrint window(
+            m_warranty, [this] { return currentLocation(); }, parentWindow());
+        if (!window.load())
+            return MainFormFeatures::After::ClearBusy;
         const auto deal = pick(buyersGuideFind, buyersGuideResults,
                                [](qevFrmQueriesFindVehicle& finder) {
                                    StateFormPrintoutsParts::presetServerSearch(finder);
                                    finder.options.optIngnore0 = true;
                                });
-        if (deal)
-            printBuyersGuide(*deal);
+        if (deal) {
+            window.setDeal(StateFormPrintoutsParts::borrowed(*deal));
+            window.exec();
+        }
         return MainFormFeatures::After::ClearBusy;
     };
 }
@@ -226,13 +234,18 @@ MainFormFeatures::Opener StateFormPrintouts::buyersGuideButton()
 MainFormFeatures::Opener StateFormPrintouts::repoAffidavitButton()
 {
     return [this](qevFrmMainForm&, qevClsErrorMsgs&) {
+        QXVfrmRepoAffidavit window([this] { return currentLocation(); }, parentWindow());
+        if (!window.load())
+            return MainFormFeatures::After::ClearBusy;
         const auto deal = pick(repoAffidavitFind, repoAffidavitResults,
                                [](qevFrmQueriesFindVehicle& finder) {
                                    StateFormPrintoutsParts::presetServerSearch(finder);
                                    finder.options.optIngnore0 = true;
                                });
-        if (deal)
-            printRepoAffidavit(*deal);
+        if (deal) {
+            window.setDeal(StateFormPrintoutsParts::borrowed(*deal));
+            window.exec();
+        }
         return MainFormFeatures::After::ClearBusy;
     };
 }

@@ -122,6 +122,27 @@ TEST_F(AcctListComboTest, AnIndexBeyondTheListKeepsTheChoice)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+// A refill that chooses the account already shown leaves the text box's
+// text as it was: no Change, only the Click of the choice. Choosing another
+// account changes the text.
+TEST_F(AcctListComboTest, ARefillThatChoosesTheShownAccountRaisesNoChange)
+{
+    const auto account = picker->acct(QStringLiteral("Checking"));
+    ASSERT_TRUE(account);
+    picker->setListIndex(account->ListPosition);
+    ASSERT_EQ(picker->textBox()->text(), QStringLiteral("1010 - Checking"));
+    QSignalSpy changes(picker.get(), &qevCtrlAcctListCombo::Change);
+    QSignalSpy clicks(picker.get(), &qevCtrlAcctListCombo::Click);
+    picker->fillCombo(checking);
+    EXPECT_EQ(picker->textBox()->text(), QStringLiteral("1010 - Checking"));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(clicks.count(), 1);
+    picker->fillCombo(vehicles);
+    EXPECT_EQ(picker->textBox()->text(), QStringLiteral("Vehicles"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
 TEST_F(AcctListComboTest, TheRepairRoleAlsoOffersTheRepairTaxRole)
 {
     const qint32 shop = addAccount(QStringLiteral("Shop"), 8);

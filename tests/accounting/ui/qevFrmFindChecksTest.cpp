@@ -4,6 +4,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsBankDepositList.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
@@ -481,6 +482,24 @@ TEST_F(FindChecksWindowTest, TheJournalLayoutPutsTheRowsLeftWhereTheHiddenOnesSt
             << c.moved << " at the top of " << c.standsWhere;
     EXPECT_EQ(entries->grid()->height(), 6015 / 15);
     saveWindowScreenshot(*entries, u"qevFrmFindChecks-journal-layout.png"_s);
+}
+
+// In journal-entry mode a double-click on a grid row that no longer has an
+// entry behind it does nothing: the window stays open and no entry is taken.
+TEST_F(FindChecksWindowTest, ARowWithoutAnEntryIsNoChoice)
+{
+    auto entries = openFind(qevFrmFindChecks::JournalEntries);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(entries.get()));
+    entries->jeList = std::make_shared<qevClsJournalEntryList>();
+    entries->jeList->Add(7, QDate(2024, 1, 5), {}, -1, false, false,
+                         std::make_shared<qevClsJournalEntryLineList>(), false);
+    QTableWidget* grid = entries->grid();
+    grid->setRowCount(3);
+    for (int row = 1; row < 3; ++row)
+        grid->setItem(row, 0, new QTableWidgetItem(u"1/5/2024"_s));
+    doubleClickRow(grid, 2);
+    EXPECT_TRUE(entries->isVisible());
+    EXPECT_EQ(entries->jeList->Count(), 1);
 }
 
 // In bank-deposit mode the number and vehicle rows are hidden and nothing
