@@ -206,15 +206,19 @@ double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate
             row.shortInt = row.financeChargeRemaining;
     }
     notes.saveRow(current);
+    // Adding the extra row may move the rows in memory: what the payment took
+    // is read from a copy, never through the reference into the list.
+    const NoteRow posted = row;
 
-    if (fuvModMath::roundTo(roomLeft - applied, 8) > 0 && fuvModMath::roundTo(row.principal, 8) > 0)
+    if (fuvModMath::roundTo(roomLeft - applied, 8) > 0 &&
+        fuvModMath::roundTo(posted.principal, 8) > 0)
         notes.addExtraRow(current);
 
-    figures.carPrincipalPaid += row.princPmt - itemizedPart;
+    figures.carPrincipalPaid += posted.princPmt - itemizedPart;
     figures.itemizedPrincipalPaid += itemizedPart;
-    figures.interestPaid += row.intPmt;
-    figures.taxPaid += row.taxPmt;
-    m_closingTaxLeft -= row.taxPmt;
+    figures.interestPaid += posted.intPmt;
+    figures.taxPaid += posted.taxPmt;
+    m_closingTaxLeft -= posted.taxPmt;
     return excess;
 }
 

@@ -45,15 +45,16 @@ TEST_F(TableDemoTest, TheDealListIsACollectionThatOnlyTellsChanges)
     list.fillDealList();
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Columns().size(), 14);
-    qevClsDeal& second = list.item(2);
-    EXPECT_EQ(&second.CollectionList(), &second.CollectionList());
-    EXPECT_EQ(second.CollectionList().Count(), 1);
+    const qint32 secondStock = list.item(2).stocknum();
+    EXPECT_EQ(&list.item(2).CollectionList(), &list.item(2).CollectionList());
+    EXPECT_EQ(list.item(2).CollectionList().Count(), 1);
+    // Sorting lists new deal objects, so the deal is looked up again.
     list.Sort(1);
+    const qint32 place = list.item(1).stocknum() == secondStock ? 1 : 2;
+    qevClsDeal& second = list.item(place);
     second.CollectionList().BroadcastEvent_Change(second);
     EXPECT_EQ(view.calls.size(), 1);
-    EXPECT_EQ(
-        view.calls.value(0),
-        QStringLiteral("Change %1").arg(second.stocknum() == list.item(1).stocknum() ? 1 : 2));
+    EXPECT_EQ(view.calls.value(0), QStringLiteral("Change %1").arg(place));
     // A deal of a stock number the list does not hold is told as Count + 1.
     qevClsDeal stranger;
     list.RaiseEvent_ChangeItem(stranger);
