@@ -476,8 +476,12 @@ double getLateFeePmt(qint64 stockNumber, const Connection& connection, const QDa
 
 double getNotePmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::NotePmt,
-                        Start::NotNeeded);
+    // The ledger's parts come through their own figures, which ask the
+    // ledger first whether it exists.
+    return monthPayment(stockNumber, connection, reportDate,
+                        &QXVclsFigureMonthPayments::NoteRowsPmt, Start::NotNeeded) +
+           getMiscPmt(stockNumber, connection, reportDate) +
+           getLateFeePmt(stockNumber, connection, reportDate);
 }
 
 double getRTvsIdealBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)

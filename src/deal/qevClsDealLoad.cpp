@@ -93,39 +93,60 @@ qint32 idOrMinusOne(const Recordset& row, const QString& column)
     return row.isNull(column) ? -1 : row.toInt(column);
 }
 
+// Whether the field reads below are each an attempt of their own: so in a
+// deal's own full load past the vehicle keys, where a column the row lacks
+// is passed over and the next field still loads.
+thread_local bool eachReadPassedOver = false;
+
+class PassEachReadOver {
+public:
+    explicit PassEachReadOver(bool on) : m_before(eachReadPassedOver) { eachReadPassedOver = on; }
+    ~PassEachReadOver() { eachReadPassedOver = m_before; }
+    PassEachReadOver(const PassEachReadOver&) = delete;
+    PassEachReadOver& operator=(const PassEachReadOver&) = delete;
+
+private:
+    bool m_before;
+};
+
+// A column read that sets its field unless the column is Null.
+template <typename Setter, typename Reader>
+void ifSet(const Recordset& row, const QString& column, Setter set, Reader read)
+{
+    attempt(eachReadPassedOver, [&] {
+        if (!row.isNull(column))
+            set((row.*read)(column));
+    });
+}
+
 template <typename Setter>
 void ifSetText(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.text(column));
+    ifSet(row, column, set, &Recordset::text);
 }
 
 template <typename Setter>
 void ifSetDate(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.toDate(column));
+    ifSet(row, column, set, &Recordset::toDate);
 }
 
 template <typename Setter>
 void ifSetBool(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.toBool(column));
+    ifSet(row, column, set, &Recordset::toBool);
 }
 
 template <typename Setter>
 void ifSetInt(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.toInt(column));
+    ifSet(row, column, set, &Recordset::toInt);
 }
 
 template <typename Setter>
 void ifSetDouble(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.toDouble(column));
+    ifSet(row, column, set, &Recordset::toDouble);
 }
 
 void setPhone(const std::shared_ptr<qevClsPhoneNumbers>& phone, const QString& number)
@@ -208,6 +229,7 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
     // the first one.
     loadVehicleKeys(row, RowSource::Deal);
     const bool passOver = !m_clientInfoOnly;
+    const qevClsDealLoad::PassEachReadOver eachRead(passOver);
     if (!m_clientInfoOnly) {
         attempt(passOver, [&] { loadClosingAndSources(row, RowSource::Deal); });
         attempt(passOver, [&] { loadSalesperson(row); });
@@ -217,7 +239,7 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
         return;
     attempt(passOver, [&] { loadCoverageAndStatus(row, RowSource::Deal); });
     if (!m_clientInfoOnly)
-        loadSaleTerms(row, RowSource::Deal);
+        attempt(passOver, [&] { loadSaleTerms(row, RowSource::Deal); });
     attempt(passOver, [&] { loadBuyers(row); });
     if (!m_clientInfoOnly)
         attempt(passOver, [&] { loadAuctionBuyer(row); });
