@@ -175,21 +175,6 @@ double QXVclsFigurePayoff::payoffByVin(const Connection& connection, const QStri
     return fuvModMath::roundTo(interest + misc + car, 2) + tax;
 }
 
-double QXVclsFigurePayoff::miscPayoff(const Connection& connection, qint64 days,
-                                      const QDate& baseDate, qint64 stockNumber)
-{
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    // The misc table's payoff looks six days past the date it is given, and
-    // it is given the base date plus the days less six: so the rows due up to
-    // the base date plus the days count.
-    const QDate through = baseDate.addDays(days);
-    double payoff = 0;
-    for (const auto& row : misc.rows())
-        if (row.due.isValid() && row.due <= through)
-            payoff = row.miscTotal;
-    return payoff;
-}
-
 double QXVclsFigurePayoff::miscCharged(const Connection& connection, qint64 stockNumber)
 {
     const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
