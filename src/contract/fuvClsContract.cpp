@@ -17,11 +17,11 @@ using namespace Qt::Literals::StringLiterals;
 
 fuvClsContract::fuvClsContract(QObject* parent) : QObject(parent)
 {
-    holdPart(m_Salesperson, {}, this, &fuvClsContract::relayChange);
-    holdPart(m_Seller, {}, this, &fuvClsContract::relayChange);
-    holdPart(m_Buyer1, {}, this, &fuvClsContract::relayChange);
-    holdPart(m_Buyer2, {}, this, &fuvClsContract::relayChange);
-    holdPart(m_Insurance, {}, this, &fuvClsContract::relayChange);
+    holdPart(m_Salesperson, {}, this, &fuvClsContract::m_Salesperson_Change);
+    holdPart(m_Seller, {}, this, &fuvClsContract::m_Seller_Change);
+    holdPart(m_Buyer1, {}, this, &fuvClsContract::m_Buyer1_Change);
+    holdPart(m_Buyer2, {}, this, &fuvClsContract::m_Buyer2_Change);
+    holdPart(m_Insurance, {}, this, &fuvClsContract::m_Insurance_Change);
     holdPart(m_Vehicle, {}, this, &fuvClsContract::m_Vehicle_Change);
     holdTradeInList({});
     setAmountFinanced({});
@@ -68,35 +68,35 @@ bool fuvClsContract::Valid() const
 
 void fuvClsContract::setSalesPerson(QSharedPointer<fuvClsDataPair> pair)
 {
-    holdPart(m_Salesperson, std::move(pair), this, &fuvClsContract::relayChange);
+    holdPart(m_Salesperson, std::move(pair), this, &fuvClsContract::m_Salesperson_Change);
     emit Change();
 }
 
 void fuvClsContract::setSeller(QSharedPointer<fuvClsCompany> seller)
 {
-    holdPart(m_Seller, std::move(seller), this, &fuvClsContract::relayChange);
-    relayChange();
+    holdPart(m_Seller, std::move(seller), this, &fuvClsContract::m_Seller_Change);
+    m_Seller_Change();
     emit Change();
 }
 
 void fuvClsContract::setBuyer1(QSharedPointer<fuvClsPerson> buyer)
 {
-    holdPart(m_Buyer1, std::move(buyer), this, &fuvClsContract::relayChange);
-    relayChange();
+    holdPart(m_Buyer1, std::move(buyer), this, &fuvClsContract::m_Buyer1_Change);
+    m_Buyer1_Change();
     emit Change();
 }
 
 void fuvClsContract::setBuyer2(QSharedPointer<fuvClsPerson> buyer)
 {
-    holdPart(m_Buyer2, std::move(buyer), this, &fuvClsContract::relayChange);
-    relayChange();
+    holdPart(m_Buyer2, std::move(buyer), this, &fuvClsContract::m_Buyer2_Change);
+    m_Buyer2_Change();
     emit Change();
 }
 
 void fuvClsContract::setInsurance(QSharedPointer<fuvClsInsurance> insurance)
 {
-    holdPart(m_Insurance, std::move(insurance), this, &fuvClsContract::relayChange);
-    relayChange();
+    holdPart(m_Insurance, std::move(insurance), this, &fuvClsContract::m_Insurance_Change);
+    m_Insurance_Change();
     emit Change();
 }
 
@@ -107,17 +107,19 @@ void fuvClsContract::setAmountFinanced(QSharedPointer<fuvClsAmountFinanced> amou
         if (m_AmountFinanced->Contract() == this)
             m_AmountFinanced->setContract(nullptr);
     }
-    holdPart(m_AmountFinanced, std::move(amountFinanced), this, &fuvClsContract::Reset);
-    Reset();
+    holdPart(m_AmountFinanced, std::move(amountFinanced), this,
+             &fuvClsContract::m_AmountFinanced_Change);
+    m_AmountFinanced_Change();
     m_AmountFinanced->setContract(this);
     Reset();
 }
 
 void fuvClsContract::setPaymentSchedule(QSharedPointer<fuvClsPaymentSchedule> schedule)
 {
-    holdPart(m_PaymentSchedule, std::move(schedule), this, &fuvClsContract::Reset);
+    holdPart(m_PaymentSchedule, std::move(schedule), this,
+             &fuvClsContract::m_PaymentSchedule_Change);
     // The part's own handler, then the reset of taking a new schedule.
-    Reset();
+    m_PaymentSchedule_Change();
     Reset();
 }
 

@@ -128,7 +128,15 @@ private:
     void m_TradeInList_Change();
     void m_TradeInList_TradeInChange();
     void holdTradeInList(QSharedPointer<fuvClsTradeInList> list);
-    void relayChange() { emit Change(); }
+    // A change of a party or of the insurance is the contract's change.
+    void m_Salesperson_Change() { emit Change(); }
+    void m_Seller_Change() { emit Change(); }
+    void m_Buyer1_Change() { emit Change(); }
+    void m_Buyer2_Change() { emit Change(); }
+    void m_Insurance_Change() { emit Change(); }
+    // A change of the figures' inputs sets the figured contract back.
+    void m_PaymentSchedule_Change() { Reset(); }
+    void m_AmountFinanced_Change() { Reset(); }
     void stepProgress(fuvClsProgressIndicator* progress);
     bool zeroInterestAdjust();
     bool solve();

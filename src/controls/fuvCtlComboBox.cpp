@@ -601,7 +601,7 @@ bool fuvCtlComboBox::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        int code = fuvModControls::vbKeyCode(key->key());
+        int code = fuvModControls::vbKeyCode(key);
         int shift = fuvModControls::vbShift(key->modifiers());
         emit KeyUp(code, shift);
         return false;
@@ -609,7 +609,7 @@ bool fuvCtlComboBox::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    int code = fuvModControls::vbKeyCode(key->key());
+    int code = fuvModControls::vbKeyCode(key);
     int shift = fuvModControls::vbShift(key->modifiers());
     if (code != 0 && !m_passingChangedKey) {
         const int typedCode = code;

@@ -106,7 +106,7 @@ bool fuvCtlNumberBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         const int shift = fuvModControls::vbShift(key->modifiers());
-        int keyCode = fuvModControls::vbKeyCode(key->key());
+        int keyCode = fuvModControls::vbKeyCode(key);
         const int typed = fuvModControls::vbKeyAscii(key);
         if (keyCode != 0) {
             emit KeyDown(keyCode, shift);
@@ -135,7 +135,7 @@ bool fuvCtlNumberBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())
-            emit KeyUp(fuvModControls::vbKeyCode(key->key()),
+            emit KeyUp(fuvModControls::vbKeyCode(key),
                        fuvModControls::vbShift(key->modifiers()));
         return false;
     }

@@ -165,6 +165,29 @@ QColor colorOf(quint32 value)
     }
 }
 
+int vbKeyCode(const QKeyEvent* event)
+{
+    const int qtKey = event->key();
+    if (!event->modifiers().testFlag(Qt::KeypadModifier))
+        return vbKeyCode(qtKey);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return 96 + (qtKey - Qt::Key_0);
+    switch (qtKey) {
+    case Qt::Key_Asterisk:
+        return 106;
+    case Qt::Key_Plus:
+        return 107;
+    case Qt::Key_Minus:
+        return 109;
+    case Qt::Key_Period:
+        return 110;
+    case Qt::Key_Slash:
+        return 111;
+    default:
+        return vbKeyCode(qtKey);
+    }
+}
+
 int vbKeyCode(int qtKey)
 {
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))

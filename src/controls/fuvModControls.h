@@ -39,6 +39,9 @@ constexpr quint32 SystemButtonFace = 0x8000000F;
 // 37 to 40 the arrows, 46 delete, 48 to 57 digits, 65 to 90 letters, 186 to 222
 // the symbol keys of a US keyboard, shifted or not), 0 when none.
 int vbKeyCode(int qtKey);
+// The code of a key press or release: the keypad's digits are 96 to 105 and
+// its *, +, -, . and / keys 106, 107, 109, 110 and 111; any other key as above.
+int vbKeyCode(const QKeyEvent* event);
 // 1 shift, 2 control, 4 alt.
 int vbShift(Qt::KeyboardModifiers modifiers);
 // The character code a key press would type: its text, or 3, 22, 24, 26 for

@@ -35,8 +35,10 @@ QXVclsFigureDealStart QXVclsFigureDealStart::read(const std::shared_ptr<DbConnec
 {
     QXVclsFigureDealStart start = fromRows(
         connection->readRows(statement(), {stockNumber, stockNumber, stockNumber, stockNumber}));
-    // The rate of a tax charged to the customer is read as the rate figure
-    // reads it, on a connection of its own.
+    // The rates are read as the rate figures read them, on connections of
+    // their own: the car sales tax rate always, the inventory tax rate when
+    // that tax is charged to the customer.
+    start.m_carSalesTaxRate = QXVmodReports::getCarSalesTaxRate(stockNumber);
     if (start.m_inventoryTaxCharged)
         start.m_inventoryTaxRate = QXVmodReports::storedInventoryTaxRate(stockNumber);
     return start;

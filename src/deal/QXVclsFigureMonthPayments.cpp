@@ -70,13 +70,18 @@ double QXVclsFigureMonthPayments::ledgerReceived(bool lateFees) const
     return sum;
 }
 
-double QXVclsFigureMonthPayments::NotePmt() const
+double QXVclsFigureMonthPayments::NoteRowsPmt() const
 {
     double sum = 0;
     for (const auto& row : m_note.rows())
         if (row.isPayment() && row.isPaid() && m_balances.month().contains(row.paid))
             sum += row.pmtAmt;
-    return sum + MiscPmt() + LateFeePmt();
+    return sum;
+}
+
+double QXVclsFigureMonthPayments::NotePmt() const
+{
+    return NoteRowsPmt() + MiscPmt() + LateFeePmt();
 }
 
 double QXVclsFigureMonthPayments::idealRemaining(const QDate& evaluation, const QDate& dueBoundary,

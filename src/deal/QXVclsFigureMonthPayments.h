@@ -17,6 +17,8 @@ public:
     double TaxPmt() const;
     double MiscPmt() const { return ledgerReceived(false); }
     double LateFeePmt() const { return ledgerReceived(true); }
+    // The month's note payments (the Pmt Amt of the paid note rows) alone.
+    double NoteRowsPmt() const;
     double NotePmt() const;
     double RTvsIdealBalA() const;
     double RTvsIdealBalS() const;

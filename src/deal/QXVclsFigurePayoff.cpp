@@ -6,7 +6,9 @@
 #include "deal/QXVclsFigureDealStart.h"
 #include "deal/QXVclsFigureMiscRows.h"
 #include "deal/QXVclsFigureNoteRows.h"
+#include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
+#include "deal/qevClsMiscTable.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
@@ -40,12 +42,26 @@ void deferredLedger(const QXVclsFigureMiscRows& misc, const QList<int>& deferred
 
 } // namespace QXVclsFigurePayoffLocal
 
+namespace {
+
+// Whether the account has a misc ledger, as the ledger itself answers it.
+bool miscLedgerExists(qint64 stockNumber)
+{
+    qevClsMiscTable ledger;
+    ledger.setStocknum(qint32(stockNumber));
+    return ledger.DoesTableExist();
+}
+
+} // namespace
+
 double QXVclsFigurePayoff::interestOwed(const Connection& connection, qint64 stockNumber,
                                         const QDate& date)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
+    qevClsAccountTable noteTable;
+    noteTable.setStocknum(qint32(stockNumber));
+    if (!noteTable.DoesTableExist())
         return 0.0;
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
     // The note's terms as the note itself reads them (one read per operation).
     QStringList names;
     const QList<QVariantList> terms =
@@ -78,6 +94,8 @@ double QXVclsFigurePayoff::interestOwed(const Connection& connection, qint64 sto
 
 double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNumber)
 {
+    if (!QXVmodReports::hasAccountRows(false, stockNumber))
+        return 0.0;
     const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
     const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
     double owed = 0;
@@ -117,14 +135,14 @@ double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNum
 
 double QXVclsFigurePayoff::carPrincOwed(const Connection& connection, qint64 stockNumber)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
+    if (!QXVmodReports::hasAccountRows(false, stockNumber))
         return 0.0;
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
     const auto* last = note.lastPaidBeforeFirstUnpaid();
     const double remaining = last ? last->principal : 0.0;
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    if (misc.isEmpty())
+    if (!miscLedgerExists(stockNumber))
         return remaining;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
     const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
     double paid = 0, charged = 0;
     QXVclsFigurePayoffLocal::deferredLedger(misc, start.deferredCodes(), &paid, &charged);
@@ -138,6 +156,8 @@ double QXVclsFigurePayoff::carPrincOwed(const Connection& connection, qint64 sto
 std::optional<double> QXVclsFigurePayoff::miscOwed(const Connection& connection, qint64 stockNumber,
                                                    bool allRows)
 {
+    if (!miscLedgerExists(stockNumber))
+        return std::nullopt;
     const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
     double sum = 0;
     bool any = false;
@@ -173,21 +193,6 @@ double QXVclsFigurePayoff::payoffByVin(const Connection& connection, const QStri
     const double car = carPrincOwed(Module1::getDatabase(), stockNumber);
     const double tax = taxOwed(Module1::getDatabase(), stockNumber);
     return fuvModMath::roundTo(interest + misc + car, 2) + tax;
-}
-
-double QXVclsFigurePayoff::miscPayoff(const Connection& connection, qint64 days,
-                                      const QDate& baseDate, qint64 stockNumber)
-{
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    // The misc table's payoff looks six days past the date it is given, and
-    // it is given the base date plus the days less six: so the rows due up to
-    // the base date plus the days count.
-    const QDate through = baseDate.addDays(days);
-    double payoff = 0;
-    for (const auto& row : misc.rows())
-        if (row.due.isValid() && row.due <= through)
-            payoff = row.miscTotal;
-    return payoff;
 }
 
 double QXVclsFigurePayoff::miscCharged(const Connection& connection, qint64 stockNumber)

@@ -23,8 +23,6 @@ public:
     static std::optional<double> miscOwed(const Connection& connection, qint64 stockNumber,
                                           bool allRows);
     static double payoffByVin(const Connection& connection, const QString& vin, const QDate& date);
-    static double miscPayoff(const Connection& connection, qint64 days, const QDate& baseDate,
-                             qint64 stockNumber);
     static double miscCharged(const Connection& connection, qint64 stockNumber);
     static double miscPaidInPeriod(const Connection& connection, qint64 stockNumber,
                                    const QDate& start, const QDate& end);

@@ -290,7 +290,13 @@ double getPayoffByVin(const QString& vin, const QDate& date)
 
 double getMiscPayoff(qint64 days, const QDate& baseDate, qint64 stockNumber)
 {
-    return QXVclsFigurePayoff::miscPayoff(Module1::getDatabase(), days, baseDate, stockNumber);
+    // The ledger's own payoff looks six days past the date it is given, so
+    // it is given the base date plus the days less six.
+    qevClsMiscTable ledger;
+    ledger.fromStock(qint32(stockNumber));
+    if (!ledger.DoesTableExist())
+        return 0.0;
+    return ledger.calculatePayoff(baseDate.addDays(days - 6));
 }
 
 double getMiscCharged(qint64 stockNumber)
@@ -476,8 +482,12 @@ double getLateFeePmt(qint64 stockNumber, const Connection& connection, const QDa
 
 double getNotePmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::NotePmt,
-                        Start::NotNeeded);
+    // The ledger's parts come through their own figures, which ask the
+    // ledger first whether it exists.
+    return monthPayment(stockNumber, connection, reportDate,
+                        &QXVclsFigureMonthPayments::NoteRowsPmt, Start::NotNeeded) +
+           getMiscPmt(stockNumber, connection, reportDate) +
+           getLateFeePmt(stockNumber, connection, reportDate);
 }
 
 double getRTvsIdealBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)

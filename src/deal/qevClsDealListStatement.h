@@ -22,9 +22,6 @@ public:
     const QVariantList& values() const { return m_values; }
     // The view the statement reads ("Main" or "MainAllColors").
     const QString& view() const { return m_view; }
-    // The column that is 1 on an in-stock row whose car already had its
-    // inventory tax charged on a note sold this year.
-    static QString taxPaidColumnName() { return QStringLiteral("taxPaidOnNoteThisYear"); }
 
 private:
     void addLike(const QStringList& columns, const QString& pattern);
@@ -34,7 +31,6 @@ private:
     void addDate(const QString& column, const QDateTime& value, bool notBefore);
     void addReturnedCarCondition(const qevClsDealListFilter& filter);
     QString likeOf(const QStringList& columns, const QString& pattern);
-    QString inventoryTaxPaidColumn(bool clientInfoOnly) const;
 
     QString m_view;
     // The deposit groups a deposit search is joined with; empty otherwise.

@@ -21,7 +21,9 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
 
@@ -93,39 +95,60 @@ qint32 idOrMinusOne(const Recordset& row, const QString& column)
     return row.isNull(column) ? -1 : row.toInt(column);
 }
 
+// Whether the field reads below are each an attempt of their own: so in a
+// deal's own full load past the vehicle keys, where a column the row lacks
+// is passed over and the next field still loads.
+thread_local bool eachReadPassedOver = false;
+
+class PassEachReadOver {
+public:
+    explicit PassEachReadOver(bool on) : m_before(eachReadPassedOver) { eachReadPassedOver = on; }
+    ~PassEachReadOver() { eachReadPassedOver = m_before; }
+    PassEachReadOver(const PassEachReadOver&) = delete;
+    PassEachReadOver& operator=(const PassEachReadOver&) = delete;
+
+private:
+    bool m_before;
+};
+
+// A column read that sets its field unless the column is Null.
+template <typename Setter, typename Reader>
+void ifSet(const Recordset& row, const QString& column, Setter set, Reader read)
+{
+    attempt(eachReadPassedOver, [&] {
+        if (!row.isNull(column))
+            set((row.*read)(column));
+    });
+}
+
 template <typename Setter>
 void ifSetText(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.text(column));
+    ifSet(row, column, set, &Recordset::text);
 }
 
 template <typename Setter>
 void ifSetDate(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.toDate(column));
+    ifSet(row, column, set, &Recordset::toDate);
 }
 
 template <typename Setter>
 void ifSetBool(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.toBool(column));
+    ifSet(row, column, set, &Recordset::toBool);
 }
 
 template <typename Setter>
 void ifSetInt(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.toInt(column));
+    ifSet(row, column, set, &Recordset::toInt);
 }
 
 template <typename Setter>
 void ifSetDouble(const Recordset& row, const QString& column, Setter set)
 {
-    if (!row.isNull(column))
-        set(row.toDouble(column));
+    ifSet(row, column, set, &Recordset::toDouble);
 }
 
 void setPhone(const std::shared_ptr<qevClsPhoneNumbers>& phone, const QString& number)
@@ -208,6 +231,7 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
     // the first one.
     loadVehicleKeys(row, RowSource::Deal);
     const bool passOver = !m_clientInfoOnly;
+    const qevClsDealLoad::PassEachReadOver eachRead(passOver);
     if (!m_clientInfoOnly) {
         attempt(passOver, [&] { loadClosingAndSources(row, RowSource::Deal); });
         attempt(passOver, [&] { loadSalesperson(row); });
@@ -217,7 +241,7 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
         return;
     attempt(passOver, [&] { loadCoverageAndStatus(row, RowSource::Deal); });
     if (!m_clientInfoOnly)
-        loadSaleTerms(row, RowSource::Deal);
+        attempt(passOver, [&] { loadSaleTerms(row, RowSource::Deal); });
     attempt(passOver, [&] { loadBuyers(row); });
     if (!m_clientInfoOnly)
         attempt(passOver, [&] { loadAuctionBuyer(row); });
@@ -611,6 +635,30 @@ void qevClsDeal::loadColorRun(Recordset& row)
     }
 }
 
+void qevClsDeal::clearTaxPaidOnNoteThisYear()
+{
+    // A car back in stock that went out this year on a note that was not
+    // written off (status 12) had its inventory tax charged on that note.
+    // Asked for each in-stock row, on the search's connection: the latest
+    // sale of the VIN this year decides.
+    const QString status = m_clientInfoOnly ? QStringLiteral("d.Note_Status")
+                                            : QStringLiteral("cs.statusID");
+    const QString from = m_clientInfoOnly ? QStringLiteral("tblDeal d")
+                                          : QStringLiteral("tblDeal d JOIN currentstatus2 cs ON "
+                                                           "d.Stock_Number = cs.Stock_number");
+    const QList<QVariantList> rows = Module1::getDatabase()->readRows(
+        QStringLiteral("SELECT d.Sale_Type, ") + status + QStringLiteral(" FROM ") + from +
+            QStringLiteral(" WHERE d.Vehicle_Identification_Number = ? AND d.Sale_Type <> 0 AND "
+                           "d.Our_Sell_Day >= ? ORDER BY d.Stock_Number DESC LIMIT 1"),
+        {m_car->Vin(), QDate(QDate::currentDate().year(), 1, 1)});
+    if (rows.isEmpty())
+        return;
+    const QVariantList& latest = rows.first();
+    if (!DbValue::isNull(latest.at(0)) && !DbValue::isNull(latest.at(1)) &&
+        DbValue::toInt(latest.at(0)) == 3 && DbValue::toInt(latest.at(1)) != 12)
+        m_car->setChargeInvTax(false);
+}
+
 void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColors,
                                const std::function<void(qevClsDeal&)>& loadOptions)
 {
@@ -620,8 +668,8 @@ void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColo
     m_loadItemized = false;
     m_loadmisc = false;
     loadVehicleKeys(row, RowSource::Search);
-    if (qevClsDealLoad::boolOr(row, qevClsDealListStatement::taxPaidColumnName(), false))
-        m_car->setChargeInvTax(false);
+    if (row.text(QStringLiteral("Deal_Type")) == QStringLiteral("No Deal"))
+        clearTaxPaidOnNoteThisYear();
     if (!m_clientInfoOnly) {
         loadClosingAndSources(row, RowSource::Search);
         loadSearchPeople(row);

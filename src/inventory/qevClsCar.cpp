@@ -205,7 +205,8 @@ void qevClsCar::loadStay(const Recordset& row)
 
     loadSources(row);
 
-    m_acv = row.toDouble(u"acv"_s);
+    // The actual cash value is the deal's to load, not the car's: it keeps
+    // the value it has.
     m_buyAmount = row.toDouble(u"Our_Buy_Amount"_s);
     const auto dateOr = [&row](const QString& column) {
         return row.isNull(column) ? EmptyDates::noDate() : row.toDate(column);

@@ -324,44 +324,27 @@ void qevClsPersonList::fillCombo(ComboSink& combobox) const
         combobox.addItem(person->FullName(true));
 }
 
-void qevClsPersonList::appendByDayOfYear(const Conditions& conditions,
-                                         const PersonSearchRec& criteria)
+void qevClsPersonList::appendFound(const Conditions& conditions, const PersonSearchRec& criteria)
 {
-    // Days of the year cannot be compared the same way on every engine:
-    // the birth dates are read first and the wanted persons loaded after.
-    QStringList parts = conditions.parts;
-    parts.append(u"Date_of_Birth IS NOT NULL"_s);
-    const QString where = u" WHERE "_s + parts.join(u" AND "_s);
-    auto db = Module1::getDatabase();
-    QList<qint32> wanted;
+    // The ids first, in name order; then each found person is loaded by its
+    // id. Days of the year cannot be compared the same way on every engine:
+    // the month and day-of-year choices are decided on the birth dates read
+    // with the ids.
+    QList<qint32> found;
     {
-        QSqlQuery rows = db->run(u"SELECT ID, Date_of_Birth FROM tblPerson"_s + where +
-                                     u" ORDER BY "_s + nameOrder(u"Last_Name, First_Name"_s),
-                                 conditions.values);
+        const auto db = Module1::getDatabase();
+        QSqlQuery rows = db->run(
+            u"SELECT ID, Date_of_Birth FROM tblPerson"_s + conditions.where() + u" ORDER BY "_s +
+                nameOrder(u"Last_Name, First_Name"_s),
+            conditions.values);
         while (rows.next())
             if (birthdayMatches(criteria, DbValue::toDate(rows.value(1))))
-                wanted.append(DbValue::toInt(rows.value(0)));
+                found.append(DbValue::toInt(rows.value(0)));
     }
-    constexpr qsizetype chunk = 500;
-    for (qsizetype start = 0; start < wanted.size(); start += chunk) {
-        const QList<qint32> ids = wanted.mid(start, chunk);
-        QStringList marks;
-        QVariantList values;
-        for (const qint32 id : ids) {
-            marks.append(u"?"_s);
-            values.append(id);
-        }
-        QHash<qint32, PersonPtr> loaded;
-        Recordset rows(db, u"SELECT * FROM tblPerson WHERE ID IN ("_s + marks.join(u","_s) + u")"_s,
-                       values);
-        for (; !rows.eof(); rows.moveNext()) {
-            auto person = std::make_shared<qevClsPerson>();
-            person->loadFromRow(rows);
-            loaded.insert(person->id(), person);
-        }
-        for (const qint32 id : ids)
-            if (const PersonPtr person = loaded.value(id))
-                addPerson(*person, QString());
+    for (const qint32 id : std::as_const(found)) {
+        qevClsPerson person;
+        person.fromID(id);
+        addPerson(person, QString());
     }
 }
 
@@ -395,20 +378,7 @@ bool qevClsPersonList::DBSearch(const PersonSearchRec& criteria)
         conditions.values.append(criteria.toDate.addDays(1));
     }
     try {
-        if (criteria.birthday == Birthday::InMonth || criteria.birthday == Birthday::DayRange) {
-            appendByDayOfYear(conditions, criteria);
-            return true;
-        }
-        Recordset rows(Module1::getDatabase(),
-                       u"SELECT * FROM tblPerson"_s + conditions.where() + u" ORDER BY "_s +
-                           nameOrder(u"Last_Name, First_Name"_s),
-                       conditions.values);
-        for (; !rows.eof(); rows.moveNext()) {
-            qevClsPerson person;
-            person.loadFromRow(rows);
-            if (birthdayMatches(criteria, person.BirthDate()))
-                addPerson(person, QString());
-        }
+        appendFound(conditions, criteria);
     } catch (const DbException&) {
         MessageBox::show(u"Search Error.  Don't do that again!"_s, MessageBox::programTitle());
         return false;

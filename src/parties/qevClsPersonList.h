@@ -78,7 +78,7 @@ public:
 private:
     struct Conditions;
     void removePositions(const QList<qint32>& positions);
-    void appendByDayOfYear(const Conditions& conditions, const PersonSearchRec& criteria);
+    void appendFound(const Conditions& conditions, const PersonSearchRec& criteria);
 
     KeyedList<qevClsPerson> m_items;
     QString m_lastName;

@@ -627,6 +627,34 @@ TEST_F(NumberBox, RefusedSymbolsStillRaiseKeyDownWithTheirKeyCode)
     EXPECT_EQ(box->Text(), u"0"_s);
 }
 
+TEST_F(NumberBox, FunctionAndKeypadKeysRaiseKeyDownWithTheirOwnCodes)
+{
+    make({money, 0, 1000, 0, false, false, 0});
+    QList<int> down;
+    QList<int> up;
+    QObject::connect(box, &fuvCtlNumberBox::KeyDown, box, [&](int& code, int) { down << code; });
+    QObject::connect(box, &fuvCtlNumberBox::KeyUp, box, [&](int code, int) { up << code; });
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    } cases[] = {
+        {Qt::Key_F1, Qt::NoModifier, 112},       {Qt::Key_F12, Qt::NoModifier, 123},
+        {Qt::Key_0, Qt::KeypadModifier, 96},     {Qt::Key_9, Qt::KeypadModifier, 105},
+        {Qt::Key_Asterisk, Qt::KeypadModifier, 106}, {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Minus, Qt::KeypadModifier, 109}, {Qt::Key_Period, Qt::KeypadModifier, 110},
+        {Qt::Key_Slash, Qt::KeypadModifier, 111}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_5, Qt::NoModifier, 53},
+    };
+    QList<int> expected;
+    for (const auto& c : cases) {
+        QTest::keyClick(box->textBox(), c.key, c.modifiers);
+        expected << c.code;
+    }
+    EXPECT_EQ(down, expected);
+    EXPECT_EQ(up, expected);
+}
+
 TEST_F(NumberBox, CancellingTheKeyCodeOfACharacterStillTypesIt)
 {
     make({money, 0, 1000, 0, false, false, 0});

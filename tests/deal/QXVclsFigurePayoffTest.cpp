@@ -97,6 +97,16 @@ TEST_F(PayoffFigures, InterestOwedEmptyCases)
     EXPECT_MONEY(QXVmodReports::getInterestOwed(1, QDate(2024, 9, 1)), 12.0);
 }
 
+// A database without the note rows' table owes nothing on a note.
+TEST_F(PayoffFigures, WithoutTheNoteRowsTableNoTaxOrCarPrincipalIsOwed)
+{
+    addPaidOnce(0.0, 1000.0);
+    connection()->execute(QStringLiteral("ALTER TABLE tblcustaccts RENAME TO tblcustaccts_gone"));
+    EXPECT_DOUBLE_EQ(QXVmodReports::getCarPrincOwed(1), 0.0);
+    EXPECT_DOUBLE_EQ(QXVmodReports::getTaxOwed(1), 0.0);
+    connection()->execute(QStringLiteral("ALTER TABLE tblcustaccts_gone RENAME TO tblcustaccts"));
+}
+
 // A note whose every row is paid owes no interest, whatever its last row
 // still carries and however long ago it was paid.
 TEST_F(PayoffFigures, InterestOwedOnANoteWithEveryRowPaidIsZero)

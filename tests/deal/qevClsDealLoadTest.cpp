@@ -10,10 +10,22 @@
 #include "inventory/qevClsVehicleFeatures.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "db/SchemaCatalogData.h"
+#include "db/SchemaDefinition.h"
+#include "platform/DbConnection.h"
 #include "platform/DbException.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 class qevClsDealLoadTest : public DealTest {
 protected:
+    static int columnsOf(DbConnection& connection)
+    {
+        QSqlQuery columns = connection.run(QStringLiteral("SELECT * FROM MainAllColors WHERE 1 = 0"));
+        return columns.record().count();
+    }
+
     // Two colours and three features of the car: six rows of MainAllColors.
     void colourAndFeature(const QString& vin)
     {
@@ -183,6 +195,52 @@ TEST_F(qevClsDealLoadTest, APartThatFailsToLoadIsPassedOverAndTheRestStillLoads)
     EXPECT_EQ(deal.car().color().Count(), 2);
     EXPECT_EQ(deal.car().Features().Count(), 3);
     execute(QStringLiteral("ALTER TABLE tblTradeIns_Gone RENAME TO tblTradeIns"));
+}
+
+// A deal view of another layout: the row the load reads lacks some columns.
+TEST_F(qevClsDealLoadTest, AColumnTheRowLacksIsPassedOverAndTheNextFieldStillLoads)
+{
+    const QString vin = QStringLiteral("2HGCM82633A004375");
+    const qint32 stock = stockCar(vin);
+    auto sale = saleOf(stock, 3);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    execute(QStringLiteral("UPDATE tblDeal SET acv = 1234.5, Our_Buy_Date = ? WHERE "
+                           "Stock_Number = ?"),
+            {QDate(2026, 2, 3), stock});
+    const QStringList lacking{QStringLiteral("restocked"),
+                              QStringLiteral("inspection_expiration_date")};
+    const auto connection = db->connect();
+    QStringList kept;
+    {
+        QSqlQuery columns = connection->run(QStringLiteral("SELECT * FROM MainAllColors WHERE 1 = 0"));
+        const QSqlRecord record = columns.record();
+        for (int i = 0; i < record.count(); ++i)
+            if (!lacking.contains(record.fieldName(i).toLower()))
+                kept.append(QLatin1Char('"') + record.fieldName(i) + QLatin1Char('"'));
+    }
+    ASSERT_EQ(kept.size(), columnsOf(*connection) - lacking.size());
+    for (const ViewDefinition& view : SchemaCatalogData::views())
+        if (view.name == QStringLiteral("MainAllColors"))
+            connection->execute(QStringLiteral("CREATE VIEW MainAllColorsFull AS ") + view.select);
+    connection->execute(QStringLiteral("DROP VIEW MainAllColors"));
+    connection->execute(QStringLiteral("CREATE VIEW MainAllColors AS SELECT ") +
+                        kept.join(QStringLiteral(", ")) +
+                        QStringLiteral(" FROM MainAllColorsFull"));
+
+    qevClsDeal deal;
+    deal.setRestocked(true);
+    deal.car().setInspectionExpirationDate(QDate(2030, 1, 1));
+    qevClsErrorMsgs loadErrors;
+    EXPECT_NO_THROW(deal.fromStock(stock, loadErrors, false));
+    EXPECT_EQ(deal.stocknum(), stock);
+    // The missing fields keep what the deal held; the fields after them load.
+    EXPECT_TRUE(deal.restocked());
+    EXPECT_EQ(deal.car().InspectionExpirationDate(), QDate(2030, 1, 1));
+    EXPECT_NEAR(deal.car().acv(), 1234.5, 0.005);
+    EXPECT_EQ(deal.car().buyDate(), QDate(2026, 2, 3));
+    EXPECT_NEAR(deal.Price(), sale->Price(), 0.005);
+    EXPECT_EQ(deal.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
 }
 
 TEST_F(qevClsDealLoadTest, WithClientInformationOnlyANullTitleTypeEndsTheLoad)

@@ -257,7 +257,8 @@ TEST_F(AddCarNewDatabaseWalkTest, TwoCarsByKeyboardWithARefusalBetween)
         EXPECT_EQ(stored.InspectionExpirationDate(), QDate(2027, 6, 1));
         EXPECT_EQ(stored.buyDate(), QDate(2026, 12, 28));
         EXPECT_EQ(qRound64(stored.BuyAmount() * 100), 650000);
-        EXPECT_EQ(qRound64(stored.acv() * 100), 620000);
+        // The actual cash value comes back with the deal, not with the car.
+        EXPECT_EQ(qRound64(deal.car().acv() * 100), 620000);
         ASSERT_EQ(stored.color().Count(), 1);
         EXPECT_NE(stored.color().item(QString::fromLatin1(car.colour)), nullptr);
     }

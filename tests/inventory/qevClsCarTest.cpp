@@ -354,9 +354,11 @@ TEST_F(CarLoadTest, FromStockLoadsTheStoredCar)
     stored->setStockId(u"A12"_s);
     stored->setLicensePlateNumber(u"XYZ123"_s);
     stored->setPlateExirationDate(QDate(2025, 6, 30));
+    stored->setAcv(1800);
     const qint64 stock = addCar(*stored);
 
     qevClsCar car;
+    car.setAcv(77.25);
     car.color().Add(u"Blue"_s, blue);
     car.Features().Add(u"Tow Hitch"_s, towHitch);
     car.fromStock(stock);
@@ -369,6 +371,8 @@ TEST_F(CarLoadTest, FromStockLoadsTheStoredCar)
     EXPECT_EQ(car.location(), u"01"_s);
     EXPECT_EQ(car.Mileage(), 123456);
     EXPECT_EQ(car.BuyAmount(), 2500.5);
+    // The actual cash value is not one of the loaded fields.
+    EXPECT_EQ(car.acv(), 77.25);
     EXPECT_EQ(car.buyDate(), QDate(2024, 3, 15));
     EXPECT_EQ(car.PlateExirationDate(), QDate(2025, 6, 30));
     EXPECT_EQ(car.LicensePlateNumber(), u"XYZ123"_s);

@@ -97,7 +97,12 @@ TEST_F(AddVehicleWindowTest, AFilledWindowStoresTheCarAndStartsTheCompanion)
     EXPECT_EQ(stored.StockId(), QStringLiteral("A-17"));
     EXPECT_EQ(stored.location(), QStringLiteral("01"));
     EXPECT_EQ(qRound64(stored.BuyAmount() * 100), 425075);
-    EXPECT_EQ(qRound64(stored.acv() * 100), 390000);
+    EXPECT_EQ(qRound64(db->connect()
+                           ->scalar(QStringLiteral("SELECT acv FROM tblDeal WHERE Stock_Number = ?"),
+                                    {stock})
+                           .toDouble() *
+                       100),
+              390000);
     // Leaving the year (here through the VIN's year code) set the rate
     // text "2.5", stored as a fraction.
     EXPECT_NEAR(value(QStringLiteral("SELECT \"surcharge rate\" FROM tblCar")).toDouble(), 0.025,

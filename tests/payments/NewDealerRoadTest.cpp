@@ -239,7 +239,13 @@ TEST_F(NewDealerRoadTest, StockSellForCashSellOnANotePayAndPayOff)
     second.fromStock(noteStock);
     EXPECT_EQ(second.buyDate(), QDate(2026, 3, 12));
     EXPECT_EQ(second.Make(), QStringLiteral("Gamma"));
-    EXPECT_EQ(qRound64(second.acv() * 100), 350000);
+    // The actual cash value is stored with the stay; the car's load leaves it out.
+    EXPECT_EQ(qRound64(db->connect()
+                           ->scalar(QStringLiteral("SELECT acv FROM tblDeal WHERE Stock_Number = ?"),
+                                    {noteStock})
+                           .toDouble() *
+                       100),
+              350000);
     addCar.close();
 
     // 2. The first car sold for cash; the money is taken at the Receive

@@ -6,6 +6,7 @@
 #include "support/EscapedFailureCheck.h"
 #include "support/StatementLog.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTesting.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     ::testing::AddGlobalTestEnvironment(new ProcessorTimeRecord); // gtest owns it
     StatementLog::installFromEnvironment();
     EscapedFailureCheck::install();
+    WindowTesting::installTestEndCleanup();
     const int result = RUN_ALL_TESTS();
     StatementLog::writeFile();
     TestDatabase::finishAll();
