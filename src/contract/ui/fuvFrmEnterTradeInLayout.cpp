@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -196,6 +197,10 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
         auto* c = new QComboBox(frame);
         c->setObjectName(QString::fromLatin1(name));
         connect(c, &QComboBox::activated, this, [this, c] { comboClicked(c); });
+        // A value the list does not offer stands in the box as its text.
+        QPalette palette = c->palette();
+        palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+        c->setPalette(palette);
         return c;
     };
     numTradeInYear = enterTradeInNumberBox(frame, "numTradeInYear", QStringLiteral("yyyy"), 9999);
