@@ -88,7 +88,7 @@ TEST_F(PaymentSchedulePage, FigureThenNextWithALimit)
         QObject::connect(child<QProgressBar>("prgProgress"), &QProgressBar::valueChanged, [&] {
             ++steps;
             for (const char* name : {"cboPaymentPeriod", "numPaymentAmountLimit", "dtpContractDate",
-                                     "cboTargetValue", "cmdBack", "cmdClose"})
+                                     "cboTargetValue", "cmdBack", "cmdNext", "cmdClose"})
                 if (child<QWidget>(name)->isEnabled())
                     usableWhileFiguring << QString::fromLatin1(name);
         });

@@ -275,7 +275,11 @@ void fuvFrmPaymentSchedule::buildWindow()
     cmdPrintTable = new QPushButton(QStringLiteral("Print Table"), this);
     cmdPrintTable->setObjectName(QStringLiteral("cmdPrintTable"));
     navigation.row->insertWidget(0, cmdPrintTable);
-    layout->addLayout(navigation.row);
+    navigation.row->setContentsMargins(0, 0, 0, 0);
+    fraNavigation = new QWidget(this);
+    fraNavigation->setObjectName(QStringLiteral("fraNavigation"));
+    fraNavigation->setLayout(navigation.row);
+    layout->addWidget(fraNavigation);
     navigation.connectEditContract(this, [this] { return contractWizard(); });
     setBackButton(cmdBack);
     resize(980, 560);
@@ -614,6 +618,8 @@ void fuvFrmPaymentSchedule::targetClicked(int index)
 
 void fuvFrmPaymentSchedule::clickNext()
 {
+    if (!fraNavigation->isEnabled())
+        return;
     if (numPaymentAmountLimit->isEnabled() && !validateLimit())
         return;
     if (!cmdNext->isEnabled() || !contract())
@@ -643,7 +649,7 @@ void fuvFrmPaymentSchedule::clickNext()
 
 QList<QWidget*> fuvFrmPaymentSchedule::lockedWhileFiguring() const
 {
-    return {fraHeader, fraInputs, tabSchedule, cmdBack, cmdClose, cmdEditContract, cmdPrintTable};
+    return {fraHeader, fraInputs, tabSchedule, fraNavigation};
 }
 
 // Figuring lets window events run: nothing may be typed, chosen or pressed
@@ -658,6 +664,9 @@ void fuvFrmPaymentSchedule::beginFiguring()
 
 void fuvFrmPaymentSchedule::endFiguring()
 {
+    // Clicks and keys made while figuring were held back; they reach the
+    // page while it is still locked, so none of them acts on the figured page.
+    modMainForm::letHeldInputRun(this);
     prgProgress->setVisible(false);
     for (QWidget* frame : lockedWhileFiguring())
         frame->setEnabled(true);
