@@ -349,6 +349,12 @@ TEST_F(EnterTradeInPage, ThePairBoxesShowTheVehiclesValuesListedOrNot)
     choose("cboTradeInMake", 2);
     EXPECT_NE(vehicle->Make()->value().toString(), QStringLiteral("FORD"));
     EXPECT_EQ(shown(child<QComboBox>("cboTradeInMake")), vehicle->Make()->value().toString());
+    // The VIN label follows every change of the box's text, also the
+    // page's own, whatever the marking switch.
+    vehicle->setVin(QStringLiteral("1HGCM82633A004352"));
+    EXPECT_EQ(labelBackground("lblTradeInVin"), QApplication::palette().color(QPalette::Button));
+    page.setTradeIn(nullptr);
+    EXPECT_EQ(labelBackground("lblTradeInVin"), QColor(192, 0, 0));
 }
 
 TEST_F(EnterTradeInPage, ReadOnlyInputsShowTheButtonFaceAndEditableOnesTheWindowBackground)

@@ -317,9 +317,8 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     numTradeInYear->textBox()->installEventFilter(this);
     for (QComboBox* box : {cboTradeInMake, cboTradeInModel, cboTradeInBody, cboTradeInTitle})
         box->installEventFilter(this);
-    // Marked as the user types; the page's own refresh of an empty trade-in
-    // does not paint the VIN red before anything was entered.
-    connect(mskTradeInVin, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // Marked at every change of the text, typed or put in by the page's refresh.
+    connect(mskTradeInVin, &QLineEdit::textChanged, this, [this](const QString& text) {
         fuvFrmEnterTradeIn::markField(lblTradeInVin, m_tradeIn->vehicle()->ValidVin(text));
     });
     connect(mskTradeInVin, &QLineEdit::editingFinished, this, [this] { vinLeft(); });
