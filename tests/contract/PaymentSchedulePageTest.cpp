@@ -204,6 +204,7 @@ TEST_F(PaymentSchedulePage, LeavingReadOnlyUnlocksTheContractTypeAndTargetWhatev
     ASSERT_EQ(child<QComboBox>("cboTargetValue")->currentIndex(), 0);
     // Entry 0, the maximum APR limit, takes no figure.
     EXPECT_FALSE(target->isEnabled());
+    EXPECT_DOUBLE_EQ(target->Increment(), 0.01); // the rate steps by hundredths
     for (const bool enable : {false, true}) {
         page.setEnableContractType(enable);
         EXPECT_EQ(type->isEnabled(), enable);

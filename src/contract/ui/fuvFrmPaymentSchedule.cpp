@@ -231,6 +231,7 @@ void fuvFrmPaymentSchedule::buildWindow()
                               QStringLiteral(" Custom Effective Rate Limit")});
     numTargetValue = fuvModWizardPageLook::numberBox(this, QStringLiteral("numTargetValue"),
                                                      QStringLiteral("0.00%"), 0, 1);
+    numTargetValue->setIncrement(0.01);
     numVehicleYear = fuvModWizardPageLook::numberBox(this, QStringLiteral("numVehicleYear"),
                                                      QStringLiteral("yyyy"), 0, 9999);
     int row = 0;
@@ -275,10 +276,7 @@ void fuvFrmPaymentSchedule::buildWindow()
     cmdPrintTable = new QPushButton(QStringLiteral("Print Table"), this);
     cmdPrintTable->setObjectName(QStringLiteral("cmdPrintTable"));
     navigation.row->insertWidget(0, cmdPrintTable);
-    navigation.row->setContentsMargins(0, 0, 0, 0);
-    fraNavigation = new QWidget(this);
-    fraNavigation->setObjectName(QStringLiteral("fraNavigation"));
-    fraNavigation->setLayout(navigation.row);
+    fraNavigation = navigation.frame(this);
     layout->addWidget(fraNavigation);
     navigation.connectEditContract(this, [this] { return contractWizard(); });
     setBackButton(cmdBack);
