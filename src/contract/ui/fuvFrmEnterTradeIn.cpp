@@ -54,7 +54,7 @@ fuvFrmEnterTradeIn::fuvFrmEnterTradeIn(QWidget* parent)
     };
     buildWindow();
     if (LanguageSwitch::isSpanish())
-        setSpanish();
+        SetSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
     setTradeIn({});
 }
@@ -136,7 +136,8 @@ void fuvFrmEnterTradeIn::setTradeIn(QSharedPointer<fuvClsTradeIn> tradeIn)
             showTradeIn();
     });
     showTradeIn();
-    showChecks();
+    showColors();
+    showFeatures();
 }
 
 void fuvFrmEnterTradeIn::showTradeIn()
@@ -178,20 +179,30 @@ void fuvFrmEnterTradeIn::showTradeIn()
     m_updating = updating;
 }
 
-void fuvFrmEnterTradeIn::showChecks()
+namespace {
+// Checks exactly the items whose pair the vehicle holds (by key).
+void checkHeld(QListWidget* checks, const QSharedPointer<fuvClsDataPairList>& source,
+               const QSharedPointer<fuvClsDataPairList>& held)
+{
+    for (int i = 0; i < checks->count(); ++i) {
+        const auto pair = source->DataPair(qint16(i + 1));
+        const bool on = pair && held->FindKey(qint16(pair->key())) > 0;
+        checks->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+}
+} // namespace
+
+void fuvFrmEnterTradeIn::showColors()
 {
     m_updating = true;
-    const auto vehicle = m_tradeIn->vehicle();
-    const auto check = [](QListWidget* checks, const QSharedPointer<fuvClsDataPairList>& source,
-                          const QSharedPointer<fuvClsDataPairList>& held) {
-        for (int i = 0; i < checks->count(); ++i) {
-            const auto pair = source->DataPair(qint16(i + 1));
-            const bool on = pair && held->FindKey(qint16(pair->key())) > 0;
-            checks->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-        }
-    };
-    check(lstTradeInColors, m_colors, vehicle->Colors());
-    check(lstTradeInFeatures, m_features, vehicle->Features());
+    checkHeld(lstTradeInColors, m_colors, m_tradeIn->vehicle()->Colors());
+    m_updating = false;
+}
+
+void fuvFrmEnterTradeIn::showFeatures()
+{
+    m_updating = true;
+    checkHeld(lstTradeInFeatures, m_features, m_tradeIn->vehicle()->Features());
     m_updating = false;
 }
 

@@ -71,7 +71,7 @@ fuvCtlNumberBox* enterTradeInNumberBox(QWidget* parent, const char* name, const 
 
 } // namespace
 
-void fuvFrmEnterTradeIn::setSpanish()
+void fuvFrmEnterTradeIn::SetSpanish()
 {
     const struct {
         const char* name;
