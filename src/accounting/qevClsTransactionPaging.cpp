@@ -88,8 +88,11 @@ QString qevClsTransaction::getNextCheckNum(qint32 accountId)
 
 void qevClsTransaction::clearForPaging()
 {
-    setAccount(std::make_shared<qevClsAccount>());
-    setList(std::make_shared<qevClsTransactionLineList>());
+    // The held account and line list are emptied in place: a caller that
+    // shares them sees them empty too.
+    account().id = -1;
+    account().acctName.clear();
+    list().Clear();
     CheckNumber.clear();
     id = -1;
     qbid.clear();

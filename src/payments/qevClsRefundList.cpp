@@ -82,8 +82,8 @@ void qevClsRefundList::fillList()
 {
     QString statement = QStringLiteral(
         "SELECT r.id AS refundid, r.date, r.qbid AS refundqbid, "
-        "p.ID AS personid, p.First_Name, p.Last_Name, p.CompanyName, p.qbid AS personqbid, "
-        "c.ID AS companyid, c.Company_Name, c.qbid AS companyqbid, "
+        "p.ID AS personid, p.First_Name, p.Last_Name, p.CompanyName, "
+        "c.ID AS companyid, c.Company_Name, "
         "ta.ID AS toid, ta.Name AS toname, ta.qbid AS toqbid, "
         "l.amount, l.waypaid, fa.ID AS fromid, fa.Name AS fromname, fa.qbid AS fromqbid "
         "FROM tblRefund r "
@@ -128,12 +128,10 @@ void qevClsRefundList::fillList()
                 current->cust->setFirstName(rows.text(QStringLiteral("First_Name")));
                 current->cust->setLastName(rows.text(QStringLiteral("Last_Name")));
                 current->cust->setCompanyName(rows.text(QStringLiteral("CompanyName")));
-                current->cust->setQbid(rows.text(QStringLiteral("personqbid")));
             }
             if (!rows.isNull(QStringLiteral("companyid"))) {
                 current->Company->companyid = rows.toInt(QStringLiteral("companyid"));
                 current->Company->companyName = rows.text(QStringLiteral("Company_Name"));
-                current->Company->qbid = rows.text(QStringLiteral("companyqbid"));
             }
             addRefund(*current);
             current = m_refunds.last();

@@ -495,8 +495,22 @@ TEST_F(TransactionStorageTest, PagingComparesCheckNumbersAsTextOrIds)
     EXPECT_EQ(paged.CheckNumber, u"10001"_s);
     paged.LoadNextCheck(QString(), bank, -1);
     EXPECT_EQ(paged.CheckNumber, u"10000"_s);
+    // Emptying the object empties the account and line list it holds, also
+    // where the caller shares them: the account loses its id and name only.
+    auto sharedAccount = std::make_shared<qevClsAccount>();
+    sharedAccount->id = bank;
+    sharedAccount->acctName = u"Bank"_s;
+    sharedAccount->AccountNumber = u"1200"_s;
+    auto sharedLines = std::make_shared<qevClsTransactionLineList>();
+    sharedLines->Add(5, u"kept?"_s, std::make_shared<qevClsAccount>(), -1);
+    paged.setAccount(sharedAccount);
+    paged.setList(sharedLines);
     paged.loadPreviousCheck(QString(), 99999999, 999999999);
     EXPECT_EQ(paged.id, -1);
+    EXPECT_EQ(sharedAccount->id, -1);
+    EXPECT_TRUE(sharedAccount->acctName.isEmpty());
+    EXPECT_EQ(sharedAccount->AccountNumber, u"1200"_s);
+    EXPECT_EQ(sharedLines->Count(), 0);
     paged.loadPreviousCheck(QString(), bank, 999999999);
     EXPECT_EQ(paged.id, 3);
     paged.LoadNextCheck(QString(), bank, 1);

@@ -1,13 +1,16 @@
 #include "ContractFixture.h"
 #include "WizardPageShots.h"
 #include "common/LanguageSwitch.h"
+#include "contract/fuvClsAddress.h"
 #include "contract/fuvClsCompany.h"
+#include "contract/fuvClsPhone.h"
 #include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsTradePayoffSource.h"
 #include "contract/ui/fuvFrmEnterTradeIn.h"
-#include "contract/ui/fuvFrmPayoffCompany.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "common/fuvClsDataPair.h"
+#include "common/fuvModConstructors.h"
 #include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
 #include "support/ScriptedMessageBox.h"
@@ -303,28 +306,57 @@ TEST_F(EnterTradeInPage, EditableAgainTheLienHolderCanBeChosenWhateverThePayoff)
     EXPECT_TRUE(child<QComboBox>("cboPayoffAccount")->isEnabled());
 }
 
-TEST_F(EnterTradeInPage, PayoffToTakesTheLienHolderTypedAndCancelChangesNothing)
+TEST_F(EnterTradeInPage, PayoffToFillsTheSampleLienHolderAndShowsItsName)
 {
     typeNumber("numTradeInPayoff", QStringLiteral("900"));
-    const auto fill = [](bool accept) {
-        QTimer::singleShot(0, [accept] {
-            auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(entry, nullptr);
-            entry->findChild<QLineEdit*>(QStringLiteral("txtName"))
-                ->setText(QStringLiteral("First County Bank"));
-            if (accept)
-                entry->accept();
-            else
-                entry->reject();
-        });
+    QTest::mouseClick(child<QPushButton>("cmdPayoffCompany"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no entry window is asked";
+    const auto company = page.TradeIn()->PayoffCompany();
+    EXPECT_FALSE(company->Name().isEmpty());
+    EXPECT_FALSE(company->address()->Street().isEmpty());
+    EXPECT_FALSE(company->address()->City().isEmpty());
+    EXPECT_FALSE(company->address()->State().isEmpty());
+    EXPECT_FALSE(company->address()->ZipCode().isEmpty());
+    EXPECT_FALSE(company->Phone()->Number().isEmpty());
+    EXPECT_EQ(company->Fax()->Number(), company->Phone()->Number());
+    EXPECT_EQ(child<QLineEdit>("txtPayoffCompany")->text(), company->Name());
+    // Each click gives the trade-in a new company of its own.
+    QTest::mouseClick(child<QPushButton>("cmdPayoffCompany"), Qt::LeftButton);
+    EXPECT_NE(page.TradeIn()->PayoffCompany().data(), company.data());
+    EXPECT_EQ(page.TradeIn()->PayoffCompany()->Name(), company->Name());
+}
+
+// The four pair boxes show the values the vehicle holds, also a value their
+// lists do not offer (another make's model, a make stored in other capitals).
+TEST_F(EnterTradeInPage, ThePairBoxesShowTheVehiclesValuesListedOrNot)
+{
+    const auto shown = [](const QComboBox* box) {
+        return box->currentIndex() >= 0 ? box->currentText() : box->placeholderText();
     };
-    fill(false);
-    QTest::mouseClick(child<QPushButton>("cmdPayoffCompany"), Qt::LeftButton);
-    EXPECT_TRUE(page.TradeIn()->PayoffCompany()->Name().isEmpty());
-    fill(true);
-    QTest::mouseClick(child<QPushButton>("cmdPayoffCompany"), Qt::LeftButton);
-    EXPECT_EQ(page.TradeIn()->PayoffCompany()->Name(), QStringLiteral("First County Bank"));
-    EXPECT_EQ(child<QLineEdit>("txtPayoffCompany")->text(), QStringLiteral("First County Bank"));
+    const std::pair<const char*, QString> cases[] = {
+        {"cboTradeInMake", QStringLiteral("FORD")},
+        {"cboTradeInModel", QStringLiteral("Accord")},
+        {"cboTradeInBody", QStringLiteral("Sedan")},
+        {"cboTradeInTitle", QString()}};
+    auto tradeIn = QSharedPointer<fuvClsTradeIn>::create();
+    auto* vehicle = tradeIn->vehicle().data();
+    vehicle->setMake(fuvModConstructors::newDataPair(7, cases[0].second));
+    vehicle->setModel(fuvModConstructors::newDataPair(8, cases[1].second));
+    vehicle->setBody(fuvModConstructors::newDataPair(1, cases[2].second));
+    page.setTradeIn(tradeIn);
+    for (const auto& [name, value] : cases)
+        EXPECT_EQ(shown(child<QComboBox>(name)), value) << name;
+    EXPECT_EQ(child<QComboBox>("cboTradeInBody")->currentIndex(), 1);
+    // Choosing a listed entry shows it as any choice does.
+    choose("cboTradeInMake", 2);
+    EXPECT_NE(vehicle->Make()->value().toString(), QStringLiteral("FORD"));
+    EXPECT_EQ(shown(child<QComboBox>("cboTradeInMake")), vehicle->Make()->value().toString());
+    // The VIN label follows every change of the box's text, also the
+    // page's own, whatever the marking switch.
+    vehicle->setVin(QStringLiteral("1HGCM82633A004352"));
+    EXPECT_EQ(labelBackground("lblTradeInVin"), QApplication::palette().color(QPalette::Button));
+    page.setTradeIn(nullptr);
+    EXPECT_EQ(labelBackground("lblTradeInVin"), QColor(192, 0, 0));
 }
 
 TEST_F(EnterTradeInPage, ReadOnlyInputsShowTheButtonFaceAndEditableOnesTheWindowBackground)

@@ -88,7 +88,7 @@ TEST_F(PaymentSchedulePage, FigureThenNextWithALimit)
         QObject::connect(child<QProgressBar>("prgProgress"), &QProgressBar::valueChanged, [&] {
             ++steps;
             for (const char* name : {"cboPaymentPeriod", "numPaymentAmountLimit", "dtpContractDate",
-                                     "cboTargetValue", "cmdBack", "cmdClose"})
+                                     "cboTargetValue", "cmdBack", "cmdNext", "cmdClose"})
                 if (child<QWidget>(name)->isEnabled())
                     usableWhileFiguring << QString::fromLatin1(name);
         });
@@ -204,6 +204,7 @@ TEST_F(PaymentSchedulePage, LeavingReadOnlyUnlocksTheContractTypeAndTargetWhatev
     ASSERT_EQ(child<QComboBox>("cboTargetValue")->currentIndex(), 0);
     // Entry 0, the maximum APR limit, takes no figure.
     EXPECT_FALSE(target->isEnabled());
+    EXPECT_DOUBLE_EQ(target->Increment(), 0.01); // the rate steps by hundredths
     for (const bool enable : {false, true}) {
         page.setEnableContractType(enable);
         EXPECT_EQ(type->isEnabled(), enable);

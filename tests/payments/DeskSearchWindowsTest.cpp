@@ -148,8 +148,15 @@ TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)
     deposit->id = 1;
     deposit->deal->setStocknum(20);
     navigator.deposit = deposit;
+    // Choosing starts from a new empty list: a list handed in earlier is
+    // left as it was.
+    auto handedIn = std::make_shared<qevClsPaymentGroupList>();
+    handedIn->addGroup(std::make_shared<qevClsPaymentGroup>());
+    window.setDepositList(handedIn);
     QTest::mouseClick(child<QPushButton>(window, "cmdChooseDeposit"), Qt::LeftButton);
     EXPECT_FALSE(child<QWidget>(window, "fmeNoDeposit")->isVisible());
+    EXPECT_EQ(handedIn->Count(), 1);
+    EXPECT_NE(window.DepositList(), handedIn);
     // The chosen deposit is the first item of the window's deposit list.
     ASSERT_EQ(window.DepositList()->Count(), 1);
     const auto chosen = window.DepositList()->shared(1);

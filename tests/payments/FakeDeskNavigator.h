@@ -95,6 +95,8 @@ public:
         users.append(user);
         reciepts = found;
     }
+    void loadReceivePayment(QWidget*, qint32) override { ++receivePaymentLoads; }
+    void unloadReceivePayment() override { ++receivePaymentUnloads; }
     void recordRefund(QWidget*, qint32 user) override
     {
         asked.append(QStringLiteral("refund"));
@@ -119,6 +121,8 @@ public:
         users.append(user);
     }
 
+    int receivePaymentLoads = 0;
+    int receivePaymentUnloads = 0;
     int rowToChoose = 0;
     qint32 madePayment = -1;
     qint32 noteDeal = -1;

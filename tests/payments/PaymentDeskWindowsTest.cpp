@@ -188,6 +188,9 @@ TEST_F(PaymentDeskWindowsTest, TheKindOfPaymentDecidesTheNextWindow)
     QTest::mouseClick(window.optRefund(), Qt::LeftButton);
     window.cmdSearchClick();
     EXPECT_EQ(navigator.asked, QStringList{QStringLiteral("refund")});
+    // A refund loads the Receive Payment window and unloads it again.
+    EXPECT_EQ(navigator.receivePaymentLoads, 1);
+    EXPECT_EQ(navigator.receivePaymentUnloads, 1);
 
     // A company customer is searched by the company name.
     qevFrmSearchByCustomer company(navigator, cashier);
@@ -306,6 +309,40 @@ TEST_F(PaymentDeskWindowsTest, SeveralCompaniesAreChosenAmongInTheResultsWindow)
         EXPECT_EQ(child<QLineEdit>(search, "txtCompanyName")->text(), c.name);
         EXPECT_EQ(search.person()->id() != -1, c.row != 0);
     }
+}
+
+// OK loads the Receive Payment window before anything else, for every kind:
+// its warning about the missing undeposited-funds account comes first, also
+// for a refund and for a note search that finds nobody, and only once while
+// the window stays loaded.
+TEST_F(PaymentDeskWindowsTest, OkLoadsTheReceivePaymentWindowFirstForEveryKind)
+{
+    PaymentDeskWindows windows(client);
+    QStringList beforeRefund;
+    {
+        qevFrmSearchByCustomer search(windows, cashier);
+        activate(search);
+        QTest::mouseClick(search.optRefund(), Qt::LeftButton);
+        WindowTesting::whenModal("qevFrmRefund", [&](QWidget* refund) {
+            beforeRefund = shownTexts();
+            static_cast<QDialog*>(refund)->reject();
+        });
+        search.cmdSearchClick();
+    }
+    ASSERT_EQ(beforeRefund.size(), 1);
+    const QString warning = beforeRefund.first();
+    EXPECT_TRUE(warning.endsWith(QStringLiteral(": Undeposited funds has not been setup.")))
+        << warning.toStdString();
+    boxes.clear();
+    qevFrmSearchByCustomer search(windows, cashier);
+    activate(search);
+    child<QLineEdit>(search, "txtLastName")->setText(QStringLiteral("Nobody"));
+    search.cmdSearchClick();
+    const QString nobody = QStringLiteral("Error.: No Person Found with name:  Nobody");
+    EXPECT_EQ(shownTexts(), (QStringList{warning, nobody}));
+    boxes.clear();
+    search.cmdSearchClick();
+    EXPECT_EQ(shownTexts(), QStringList{nobody});
 }
 
 TEST_F(PaymentDeskWindowsTest, ADepositHeldOnNoCarComesThroughTheResultsWindow)

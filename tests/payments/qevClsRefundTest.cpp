@@ -233,11 +233,18 @@ TEST_F(RefundTest, TheSearchListsLinesWithinTheBoundsAndDeletionIsReported)
     auto second = refundOf(3, 35);
     ASSERT_TRUE(second->addToDB(errors)) << errors.Display().toStdString();
 
+    // The payers are read without their QuickBooks ids.
+    db.connect()->execute(QStringLiteral("UPDATE tblPerson SET qbid = 'P-5' WHERE ID = 5"));
+    db.connect()->execute(QStringLiteral("UPDATE tblCompanies SET qbid = 'C-30' WHERE ID = 30"));
     qevClsRefundList all;
     all.fillList();
     ASSERT_EQ(all.Count(), 2);
     EXPECT_NEAR(all.total(), 135.00, 0.005);
     EXPECT_EQ(all.item(2)->payer(), QStringLiteral("Parts Barn"));
+    for (qint32 index = 1; index <= all.Count(); ++index) {
+        EXPECT_TRUE(all.item(index)->cust->qbid().isEmpty()) << index;
+        EXPECT_TRUE(all.item(index)->Company->qbid.isEmpty()) << index;
+    }
 
     qevClsRefundList bounded;
     bounded.minAmt = 50;

@@ -10,6 +10,7 @@ class TransactionLineVehicle;
 class qevClsBuisnessInvestmentList;
 class qevClsCompany;
 class qevClsFeeList;
+class qevClsOtherName;
 class qevClsPerson;
 class qevClsTransactionList;
 
@@ -47,4 +48,7 @@ public:
     // none was chosen).
     virtual JournalPartyChooser* checkPayees() = 0;
     virtual std::shared_ptr<TransactionLineVehicle> chooseLineVehicle() = 0;
+    // The other name the check is paid to, chosen or entered in the
+    // other-name window; false when the window closed without one.
+    virtual bool chooseCheckOtherName(QWidget* parent, std::shared_ptr<qevClsOtherName>& other) = 0;
 };

@@ -111,3 +111,9 @@ std::shared_ptr<TransactionLineVehicle> PartyWindowsFundsChoosers::chooseLineVeh
 {
     return RegisterPickers::splitLineVehicle(m_client, m_user)();
 }
+
+bool PartyWindowsFundsChoosers::chooseCheckOtherName(QWidget* parent,
+                                                     std::shared_ptr<qevClsOtherName>& other)
+{
+    return RegisterPickers::checkOtherName(m_client, m_user)(parent, other);
+}

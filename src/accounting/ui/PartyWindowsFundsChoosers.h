@@ -20,6 +20,7 @@ public:
     void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) override;
     JournalPartyChooser* checkPayees() override { return &m_checkPayees; }
     std::shared_ptr<TransactionLineVehicle> chooseLineVehicle() override;
+    bool chooseCheckOtherName(QWidget* parent, std::shared_ptr<qevClsOtherName>& other) override;
 
 private:
     qevClsVoreClient& m_client;

@@ -471,6 +471,9 @@ void qevFrmFindAccounting::openSelected()
         window.grid()->pickVehicle = [this] {
             return m_choosers.chooseLineVehicle();
         };
+        window.otherNameChooser = [this](QWidget* parent, std::shared_ptr<qevClsOtherName>& other) {
+            return m_choosers.chooseCheckOtherName(parent, other);
+        };
         window.Transaction = Transaction;
         window.fromTransaction();
         window.exec();

@@ -270,6 +270,11 @@ void letPendingEventsRun(QWidget* window)
     runShielded(window, QEventLoop::ExcludeUserInputEvents);
 }
 
+void letHeldInputRun(QWidget* window)
+{
+    runShielded(window, QEventLoop::AllEvents);
+}
+
 void installBusyCloseGuard(QWidget* window)
 {
     new BusyCloseGuard(window); // owned by the window

@@ -27,6 +27,9 @@ void clearBusy(QWidget* window);
 // Lets pending events run in the middle of a handler of the window the way the
 // busy helpers do: the window is neither closed nor deleted under the handler.
 void letPendingEventsRun(QWidget* window);
+// Delivers the clicks and keys held back while pending events ran; what
+// the window has disabled meanwhile drops them.
+void letHeldInputRun(QWidget* window);
 // Makes the window ignore close requests while it is busy.
 void installBusyCloseGuard(QWidget* window);
 

@@ -158,7 +158,7 @@ std::shared_ptr<qevClsDeal> pickSoldDeal(qevFrmMainForm& form)
 } // namespace fuvClsMainFormWizardHostParts
 
 fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form, Services services)
-    : QObject(&form), m_form(form), m_services(services), m_payoff(form.client(), form.numUserID())
+    : QObject(&form), m_form(form), m_services(services), m_payoff(form.client(), 0)
 {
     m_pages.setTradePayoffSource(&m_payoff);
     m_pages.setDealMaker([&form](qevClsDeal& deal, const fuvClsContractWizDb& wizard) {

@@ -290,7 +290,8 @@ void fuvFrmAmountFinanced::buildWindow()
     cmdBack = navigation.cmdBack;
     cmdNext = navigation.cmdNext;
     cmdClose = navigation.cmdClose;
-    layout->addLayout(navigation.row);
+    fraNavigation = navigation.frame(this);
+    layout->addWidget(fraNavigation);
     navigation.connectEditContract(this, [this] { return contractWizard(); });
     setBackButton(cmdBack);
     resize(900, 620);
@@ -505,6 +506,8 @@ bool fuvFrmAmountFinanced::checkLicenseFee()
 
 void fuvFrmAmountFinanced::clickNext()
 {
+    if (!fraNavigation->isEnabled())
+        return;
     if (!contract() || !checkCashDownpayment() || !checkInventoryTaxRate() || !checkLicenseFee())
         return;
     if (isValid() || m_readOnly) {

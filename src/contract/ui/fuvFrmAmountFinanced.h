@@ -105,6 +105,7 @@ private:
     fuvFrmDeferredOptions* m_deferredOptions = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;
+    QWidget* fraNavigation = nullptr;
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdEditContract = nullptr;
 };

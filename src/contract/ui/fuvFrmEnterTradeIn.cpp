@@ -2,6 +2,7 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/fuvClsDataPair.h"
+#include "common/fuvModConstructors.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
@@ -12,7 +13,6 @@
 #include "contract/fuvClsTradeInReference.h"
 #include "contract/fuvClsTradePayoffSource.h"
 #include "contract/fuvClsVehicle.h"
-#include "contract/ui/fuvFrmPayoffCompany.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "contract/ui/qevFrmWaiting.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -54,7 +54,7 @@ fuvFrmEnterTradeIn::fuvFrmEnterTradeIn(QWidget* parent)
     };
     buildWindow();
     if (LanguageSwitch::isSpanish())
-        setSpanish();
+        SetSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
     setTradeIn({});
 }
@@ -136,7 +136,8 @@ void fuvFrmEnterTradeIn::setTradeIn(QSharedPointer<fuvClsTradeIn> tradeIn)
             showTradeIn();
     });
     showTradeIn();
-    showChecks();
+    showColors();
+    showFeatures();
 }
 
 void fuvFrmEnterTradeIn::showTradeIn()
@@ -146,9 +147,14 @@ void fuvFrmEnterTradeIn::showTradeIn()
     m_updating = true;
     const auto vehicle = m_tradeIn->vehicle();
     numTradeInYear->setValue(vehicle->Year());
+    // The box shows the pair's value also when its list does not offer it
+    // (another make's model, a make stored in other capitals): no entry is
+    // selected then and the value stands in the box.
     const auto pick = [](QComboBox* combo, const QSharedPointer<fuvClsDataPair>& pair) {
-        const int index = combo->findText(pair->value().toString());
-        combo->setCurrentIndex(index < 0 ? 0 : index);
+        const QString value = pair->value().toString();
+        const int index = combo->findText(value);
+        combo->setPlaceholderText(index < 0 ? value : QString());
+        combo->setCurrentIndex(index);
     };
     pick(cboTradeInMake, vehicle->Make());
     pick(cboTradeInModel, vehicle->Model());
@@ -173,20 +179,30 @@ void fuvFrmEnterTradeIn::showTradeIn()
     m_updating = updating;
 }
 
-void fuvFrmEnterTradeIn::showChecks()
+namespace {
+// Checks exactly the items whose pair the vehicle holds (by key).
+void checkHeld(QListWidget* checks, const QSharedPointer<fuvClsDataPairList>& source,
+               const QSharedPointer<fuvClsDataPairList>& held)
+{
+    for (int i = 0; i < checks->count(); ++i) {
+        const auto pair = source->DataPair(qint16(i + 1));
+        const bool on = pair && held->FindKey(qint16(pair->key())) > 0;
+        checks->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+}
+} // namespace
+
+void fuvFrmEnterTradeIn::showColors()
 {
     m_updating = true;
-    const auto vehicle = m_tradeIn->vehicle();
-    const auto check = [](QListWidget* checks, const QSharedPointer<fuvClsDataPairList>& source,
-                          const QSharedPointer<fuvClsDataPairList>& held) {
-        for (int i = 0; i < checks->count(); ++i) {
-            const auto pair = source->DataPair(qint16(i + 1));
-            const bool on = pair && held->FindKey(qint16(pair->key())) > 0;
-            checks->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-        }
-    };
-    check(lstTradeInColors, m_colors, vehicle->Colors());
-    check(lstTradeInFeatures, m_features, vehicle->Features());
+    checkHeld(lstTradeInColors, m_colors, m_tradeIn->vehicle()->Colors());
+    m_updating = false;
+}
+
+void fuvFrmEnterTradeIn::showFeatures()
+{
+    m_updating = true;
+    checkHeld(lstTradeInFeatures, m_features, m_tradeIn->vehicle()->Features());
     m_updating = false;
 }
 
@@ -360,12 +376,15 @@ void fuvFrmEnterTradeIn::payoffChanged()
 
 void fuvFrmEnterTradeIn::askPayoffCompany()
 {
-    // The lien holder is typed by the user; Cancel leaves the trade-in as it was.
-    fuvFrmPayoffCompany entry(this);
-    entry.showCompany(*m_tradeIn->PayoffCompany());
-    if (entry.exec() != QDialog::Accepted)
-        return;
-    m_tradeIn->setPayoffCompany(entry.company());
+    // The lien holder is the page's sample one, a new company each time; its
+    // one telephone number serves as phone and fax.
+    const QString phone = QStringLiteral("(555) 555-0100");
+    m_tradeIn->setPayoffCompany(fuvModConstructors::newCompany(
+        QStringLiteral("First County Bank"),
+        fuvModConstructors::newAddress(QStringLiteral("100 Main Street"),
+                                       QStringLiteral("Springfield"), QStringLiteral("IL"),
+                                       QStringLiteral("62701")),
+        fuvModConstructors::newPhone(phone), fuvModConstructors::newPhone(phone)));
     txtPayoffCompany->setText(m_tradeIn->PayoffCompany()->Name());
 }
 

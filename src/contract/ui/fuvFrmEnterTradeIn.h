@@ -69,14 +69,15 @@ protected:
 
 private:
     void buildWindow();
-    void setSpanish();
+    void SetSpanish();
     QWidget* buildDetails();
     QWidget* buildList();
     void layoutTradeInGrid();
     void fillCombo(QComboBox* combo, const QSharedPointer<fuvClsDataPairList>& list);
     void fillChecks(QListWidget* checks, const QSharedPointer<fuvClsDataPairList>& list);
     void showTradeIn();
-    void showChecks();
+    void showColors();
+    void showFeatures();
     QWidget* markInvalidFields(std::optional<bool> marking = std::nullopt);
     void clearMarks();
     bool validTradeIn() const;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -70,7 +71,7 @@ fuvCtlNumberBox* enterTradeInNumberBox(QWidget* parent, const char* name, const 
 
 } // namespace
 
-void fuvFrmEnterTradeIn::setSpanish()
+void fuvFrmEnterTradeIn::SetSpanish()
 {
     const struct {
         const char* name;
@@ -196,6 +197,10 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
         auto* c = new QComboBox(frame);
         c->setObjectName(QString::fromLatin1(name));
         connect(c, &QComboBox::activated, this, [this, c] { comboClicked(c); });
+        // A value the list does not offer stands in the box as its text.
+        QPalette palette = c->palette();
+        palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+        c->setPalette(palette);
         return c;
     };
     numTradeInYear = enterTradeInNumberBox(frame, "numTradeInYear", QStringLiteral("yyyy"), 9999);
@@ -312,9 +317,8 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     numTradeInYear->textBox()->installEventFilter(this);
     for (QComboBox* box : {cboTradeInMake, cboTradeInModel, cboTradeInBody, cboTradeInTitle})
         box->installEventFilter(this);
-    // Marked as the user types; the page's own refresh of an empty trade-in
-    // does not paint the VIN red before anything was entered.
-    connect(mskTradeInVin, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // Marked at every change of the text, typed or put in by the page's refresh.
+    connect(mskTradeInVin, &QLineEdit::textChanged, this, [this](const QString& text) {
         fuvFrmEnterTradeIn::markField(lblTradeInVin, m_tradeIn->vehicle()->ValidVin(text));
     });
     connect(mskTradeInVin, &QLineEdit::editingFinished, this, [this] { vinLeft(); });

@@ -231,6 +231,7 @@ void fuvFrmPaymentSchedule::buildWindow()
                               QStringLiteral(" Custom Effective Rate Limit")});
     numTargetValue = fuvModWizardPageLook::numberBox(this, QStringLiteral("numTargetValue"),
                                                      QStringLiteral("0.00%"), 0, 1);
+    numTargetValue->setIncrement(0.01);
     numVehicleYear = fuvModWizardPageLook::numberBox(this, QStringLiteral("numVehicleYear"),
                                                      QStringLiteral("yyyy"), 0, 9999);
     int row = 0;
@@ -275,7 +276,8 @@ void fuvFrmPaymentSchedule::buildWindow()
     cmdPrintTable = new QPushButton(QStringLiteral("Print Table"), this);
     cmdPrintTable->setObjectName(QStringLiteral("cmdPrintTable"));
     navigation.row->insertWidget(0, cmdPrintTable);
-    layout->addLayout(navigation.row);
+    fraNavigation = navigation.frame(this);
+    layout->addWidget(fraNavigation);
     navigation.connectEditContract(this, [this] { return contractWizard(); });
     setBackButton(cmdBack);
     resize(980, 560);
@@ -614,6 +616,8 @@ void fuvFrmPaymentSchedule::targetClicked(int index)
 
 void fuvFrmPaymentSchedule::clickNext()
 {
+    if (!fraNavigation->isEnabled())
+        return;
     if (numPaymentAmountLimit->isEnabled() && !validateLimit())
         return;
     if (!cmdNext->isEnabled() || !contract())
@@ -643,7 +647,7 @@ void fuvFrmPaymentSchedule::clickNext()
 
 QList<QWidget*> fuvFrmPaymentSchedule::lockedWhileFiguring() const
 {
-    return {fraHeader, fraInputs, tabSchedule, cmdBack, cmdClose, cmdEditContract, cmdPrintTable};
+    return {fraHeader, fraInputs, tabSchedule, fraNavigation};
 }
 
 // Figuring lets window events run: nothing may be typed, chosen or pressed
@@ -658,6 +662,9 @@ void fuvFrmPaymentSchedule::beginFiguring()
 
 void fuvFrmPaymentSchedule::endFiguring()
 {
+    // Clicks and keys made while figuring were held back; they reach the
+    // page while it is still locked, so none of them acts on the figured page.
+    modMainForm::letHeldInputRun(this);
     prgProgress->setVisible(false);
     for (QWidget* frame : lockedWhileFiguring())
         frame->setEnabled(true);

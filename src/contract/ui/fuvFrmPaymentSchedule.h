@@ -113,6 +113,7 @@ private:
     fuvCtlNumberBox* numVehicleYear = nullptr;
     QWidget* fraHeader = nullptr;
     QWidget* fraInputs = nullptr;
+    QWidget* fraNavigation = nullptr;
     fuvCtlNumberBox* numFinanceCharge = nullptr;
     fuvCtlNumberBox* numAnnualPercentageRate = nullptr;
     fuvFrmScheduleTabs* tabSchedule = nullptr;

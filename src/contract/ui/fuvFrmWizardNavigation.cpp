@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QWidget>
 
 namespace {
 QPushButton* wizardNavigationButton(QWidget* page, const QString& caption, const char* name)
@@ -39,4 +40,13 @@ void fuvFrmWizardNavigation::connectEditContract(
         if (auto* controller = wizard())
             controller->setReadOnly(false);
     });
+}
+
+QWidget* fuvFrmWizardNavigation::frame(QWidget* page) const
+{
+    auto* navigation = new QWidget(page);
+    navigation->setObjectName(QStringLiteral("fraNavigation"));
+    row->setContentsMargins(0, 0, 0, 0);
+    navigation->setLayout(row);
+    return navigation;
 }

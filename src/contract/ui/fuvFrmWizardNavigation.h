@@ -15,6 +15,9 @@ struct fuvFrmWizardNavigation {
     // "&Edit Contract" asks the wizard to leave read-only mode.
     void connectEditContract(QWidget* page,
                              const std::function<fuvClsContractWizDb*()>& wizard) const;
+    // The row put into a borderless frame "fraNavigation" of the page, so
+    // the buttons can be locked together.
+    QWidget* frame(QWidget* page) const;
 
     QHBoxLayout* row;
     QPushButton* cmdEditContract;

@@ -76,6 +76,11 @@ public:
     virtual void showReciepts(QWidget* parent, qint32 user,
                               const std::shared_ptr<qevClsRecieptList>& found) = 0;
 
+    // The Receive Payment window is loaded once (its load steps, the warning
+    // about a missing undeposited-funds account among them, run then) and
+    // stays loaded, hidden, until it is unloaded or has taken a payment.
+    virtual void loadReceivePayment(QWidget* parent, qint32 user) = 0;
+    virtual void unloadReceivePayment() = 0;
     // The refund window, shown modally.
     virtual void recordRefund(QWidget* parent, qint32 user) = 0;
     // The Receive Payment window for a note payment of the customer (on

@@ -475,6 +475,37 @@ void PaymentDeskWindows::showReciepts(QWidget* parent, qint32 user,
     results.exec();
 }
 
+PaymentDeskWindows::PaymentDeskWindows(qevClsVoreClient& client) : m_client(client) {}
+
+PaymentDeskWindows::~PaymentDeskWindows() = default;
+
+void PaymentDeskWindows::loadReceivePayment(QWidget* parent, qint32 user)
+{
+    if (m_receivePayment)
+        return;
+    auto window = std::make_unique<qevFrmMakePayment>(m_client, *this, user, parent);
+    m_receivePayment = window.get();
+    if (parent)
+        window.release(); // the parent deletes it with itself
+    else
+        m_ownReceivePayment = std::move(window);
+}
+
+void PaymentDeskWindows::unloadReceivePayment()
+{
+    if (m_ownReceivePayment)
+        m_ownReceivePayment.reset();
+    else
+        delete m_receivePayment.data();
+    m_receivePayment = nullptr;
+}
+
+qevFrmMakePayment& PaymentDeskWindows::receivePaymentWindow(QWidget* parent, qint32 user)
+{
+    loadReceivePayment(parent, user);
+    return *m_receivePayment;
+}
+
 void PaymentDeskWindows::recordRefund(QWidget* parent, qint32 user)
 {
     qevFrmRefund refunds(m_client, *this, user, parent);
@@ -485,22 +516,21 @@ void PaymentDeskWindows::receiveNotePayment(QWidget* parent, qint32 user,
                                             const std::shared_ptr<qevClsPerson>& person,
                                             qint32 stockNumber)
 {
-    qevFrmMakePayment window(m_client, *this, user, parent);
+    qevFrmMakePayment& window = receivePaymentWindow(parent, user);
     window.person() = person;
     window.deal()->setStocknum(stockNumber);
     window.doNote();
+    unloadReceivePayment();
 }
 
 void PaymentDeskWindows::receiveDeposit(QWidget* parent, qint32 user)
 {
-    qevFrmMakePayment window(m_client, *this, user, parent);
-    if (window.prepareDeposit())
-        window.exec();
+    receivePaymentWindow(parent, user).doDeposit();
+    unloadReceivePayment();
 }
 
 void PaymentDeskWindows::receiveOtherPayment(QWidget* parent, qint32 user)
 {
-    qevFrmMakePayment window(m_client, *this, user, parent);
-    if (window.prepareOther())
-        window.exec();
+    receivePaymentWindow(parent, user).doOther();
+    unloadReceivePayment();
 }

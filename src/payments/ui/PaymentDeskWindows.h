@@ -3,14 +3,21 @@
 #include "app/ui/MainFormFeatures.h"
 #include "payments/ui/PaymentDeskNavigator.h"
 
+#include <QPointer>
+#include <memory>
+
 class SalePaymentTaker;
+class qevFrmMakePayment;
 class qevClsVoreClient;
 
 // The payment desk's windows as the program shows them, and the main
 // window's ways into them.
 class PaymentDeskWindows : public PaymentDeskNavigator {
 public:
-    explicit PaymentDeskWindows(qevClsVoreClient& client) : m_client(client) {}
+    explicit PaymentDeskWindows(qevClsVoreClient& client);
+    ~PaymentDeskWindows() override;
+    PaymentDeskWindows(const PaymentDeskWindows&) = delete;
+    PaymentDeskWindows& operator=(const PaymentDeskWindows&) = delete;
 
     // What the main window's buttons run.
     static MainFormFeatures::Opener receivePaymentOpener();
@@ -45,6 +52,8 @@ public:
                             const qevClsMiscRecord& charge, qevClsMiscRecords& rows) override;
     void showReciepts(QWidget* parent, qint32 user,
                       const std::shared_ptr<qevClsRecieptList>& found) override;
+    void loadReceivePayment(QWidget* parent, qint32 user) override;
+    void unloadReceivePayment() override;
     void recordRefund(QWidget* parent, qint32 user) override;
     void receiveNotePayment(QWidget* parent, qint32 user,
                             const std::shared_ptr<qevClsPerson>& person,
@@ -53,6 +62,12 @@ public:
     void receiveOtherPayment(QWidget* parent, qint32 user) override;
 
 private:
+    // The loaded Receive Payment window, loaded first when it is not.
+    qevFrmMakePayment& receivePaymentWindow(QWidget* parent, qint32 user);
+
+    // The window belongs to its parent when it has one, else to this object.
+    QPointer<qevFrmMakePayment> m_receivePayment;
+    std::unique_ptr<qevFrmMakePayment> m_ownReceivePayment;
     // Runs the find-vehicle window under the action code and keeps the deal
     // the results window hands to the given results action.
     std::shared_ptr<class qevClsDeal>

@@ -466,6 +466,22 @@ void qevFrmMakePayment::doNote()
         done(QDialog::Rejected);
 }
 
+void qevFrmMakePayment::doOther()
+{
+    if (prepareOther())
+        exec();
+    else
+        done(QDialog::Rejected);
+}
+
+void qevFrmMakePayment::doDeposit()
+{
+    if (prepareDeposit())
+        exec();
+    else
+        done(QDialog::Rejected);
+}
+
 bool qevFrmMakePayment::prepareOther()
 {
     setKind(Kind::Other);

@@ -58,6 +58,10 @@ public:
     // The note payment for person (on deal when one was chosen): shown
     // modally when it is ready, closed otherwise.
     void doNote();
+    // Another payment and a deposit: the window asks for the customer and
+    // the vehicle and is shown modally when it is ready, closed otherwise.
+    void doOther();
+    void doDeposit();
     bool prepareOther();
     bool prepareDeposit();
 

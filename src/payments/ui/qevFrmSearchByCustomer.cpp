@@ -218,14 +218,17 @@ void qevFrmSearchByCustomer::cmdSearchClick()
 {
     if (modMainForm::isBusy(this))
         return;
+    m_navigator.loadReceivePayment(this, user());
     if (m_optDeposit->isChecked() || m_optOther->isChecked() || m_optRefund->isChecked()) {
         modMainForm::beginBusy(this);
-        if (m_optDeposit->isChecked())
+        if (m_optDeposit->isChecked()) {
             m_navigator.receiveDeposit(this, user());
-        else if (m_optOther->isChecked())
+        } else if (m_optOther->isChecked()) {
             m_navigator.receiveOtherPayment(this, user());
-        else
+        } else {
+            m_navigator.unloadReceivePayment();
             m_navigator.recordRefund(this, user());
+        }
         modMainForm::endBusy(this);
         accept();
         return;
@@ -245,8 +248,10 @@ void qevFrmSearchByCustomer::cmdSearchClick()
                            m_txtCompanyName->text()))
             return;
     }
-    if (m_person->companyName().isEmpty() && m_person->SSN().isEmpty())
+    if (m_person->companyName().isEmpty() && m_person->SSN().isEmpty()) {
+        m_navigator.unloadReceivePayment();
         return;
+    }
     if (!m_optMakePayment->isChecked())
         return;
     modMainForm::beginBusy(this);

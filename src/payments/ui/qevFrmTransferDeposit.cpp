@@ -202,7 +202,7 @@ void qevFrmTransferDeposit::chooseDeposit()
     using qevFrmTransferDepositParts::spanishOr;
     if (modMainForm::isBusy(this))
         return;
-    m_DepositList->Clear();
+    m_DepositList = std::make_shared<qevClsPaymentGroupList>();
     m_cmdExit->setText(spanishOr(u"Cancelar", "Cancel"));
     m_fmeNoDeposit->show();
     std::shared_ptr<qevClsPaymentGroup> chosen;

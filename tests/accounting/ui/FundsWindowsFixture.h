@@ -20,6 +20,10 @@ public:
     void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) override;
     JournalPartyChooser* checkPayees() override { return payees; }
     std::shared_ptr<TransactionLineVehicle> chooseLineVehicle() override;
+    bool chooseCheckOtherName(QWidget*, std::shared_ptr<qevClsOtherName>&) override
+    {
+        return false;
+    }
 
     JournalPartyChooser* payees = nullptr;
     qint32 personId = -1;

@@ -462,7 +462,9 @@ TEST_F(FindAccountingWindowTest, AChosenTransactionOpensInTheCheckWriter)
             seen << QString::number(check->Transaction->id) << check->checkNumberBox()->text()
                  << QString::number(check->totalBox()->value(), 'f', 2)
                  << (check->accountBox()->acct() ? check->accountBox()->acct()->acctName
-                                                 : QString());
+                                                 : QString())
+                 // Other Name can be chosen as the payee here too.
+                 << (check->otherNameChooser ? u"other names"_s : u"no other names"_s);
             opened->close();
         });
         QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
@@ -471,7 +473,7 @@ TEST_F(FindAccountingWindowTest, AChosenTransactionOpensInTheCheckWriter)
     window.cmdSearch(3)->setFocus();
     QTest::keyClick(window.cmdSearch(3), Qt::Key_Space);
     EXPECT_EQ(seen, (QStringList{u"29"_s, QString::number(chosen), u"1002"_s, u"60.00"_s,
-                                 u"Checking"_s}));
+                                 u"Checking"_s, u"other names"_s}));
     EXPECT_EQ(window.Transaction->id, chosen);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
