@@ -1,6 +1,8 @@
 #include "ContractFixture.h"
 #include "WizardPageShots.h"
 #include "common/LanguageSwitch.h"
+#include "common/fuvClsDataPair.h"
+#include "common/fuvModConstructors.h"
 #include "contract/fuvClsAddress.h"
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsPhone.h"
@@ -9,8 +11,6 @@
 #include "contract/fuvClsTradePayoffSource.h"
 #include "contract/ui/fuvFrmEnterTradeIn.h"
 #include "controls/fuvCtlNumberBox.h"
-#include "common/fuvClsDataPair.h"
-#include "common/fuvModConstructors.h"
 #include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
 #include "support/ScriptedMessageBox.h"
@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -306,24 +307,28 @@ TEST_F(EnterTradeInPage, EditableAgainTheLienHolderCanBeChosenWhateverThePayoff)
     EXPECT_TRUE(child<QComboBox>("cboPayoffAccount")->isEnabled());
 }
 
-TEST_F(EnterTradeInPage, PayoffToFillsTheSampleLienHolderAndShowsItsName)
+TEST_F(EnterTradeInPage, PayoffToTakesTheLienHolderTypedAndCancelChangesNothing)
 {
     typeNumber("numTradeInPayoff", QStringLiteral("900"));
+    const auto fill = [](bool accept) {
+        QTimer::singleShot(0, [accept] {
+            auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(entry, nullptr);
+            entry->findChild<QLineEdit*>(QStringLiteral("txtName"))
+                ->setText(QStringLiteral("First County Bank"));
+            if (accept)
+                entry->accept();
+            else
+                entry->reject();
+        });
+    };
+    fill(false);
     QTest::mouseClick(child<QPushButton>("cmdPayoffCompany"), Qt::LeftButton);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no entry window is asked";
-    const auto company = page.TradeIn()->PayoffCompany();
-    EXPECT_FALSE(company->Name().isEmpty());
-    EXPECT_FALSE(company->address()->Street().isEmpty());
-    EXPECT_FALSE(company->address()->City().isEmpty());
-    EXPECT_FALSE(company->address()->State().isEmpty());
-    EXPECT_FALSE(company->address()->ZipCode().isEmpty());
-    EXPECT_FALSE(company->Phone()->Number().isEmpty());
-    EXPECT_EQ(company->Fax()->Number(), company->Phone()->Number());
-    EXPECT_EQ(child<QLineEdit>("txtPayoffCompany")->text(), company->Name());
-    // Each click gives the trade-in a new company of its own.
+    EXPECT_TRUE(page.TradeIn()->PayoffCompany()->Name().isEmpty());
+    fill(true);
     QTest::mouseClick(child<QPushButton>("cmdPayoffCompany"), Qt::LeftButton);
-    EXPECT_NE(page.TradeIn()->PayoffCompany().data(), company.data());
-    EXPECT_EQ(page.TradeIn()->PayoffCompany()->Name(), company->Name());
+    EXPECT_EQ(page.TradeIn()->PayoffCompany()->Name(), QStringLiteral("First County Bank"));
+    EXPECT_EQ(child<QLineEdit>("txtPayoffCompany")->text(), QStringLiteral("First County Bank"));
 }
 
 // The four pair boxes show the values the vehicle holds, also a value their

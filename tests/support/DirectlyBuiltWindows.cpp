@@ -2,6 +2,7 @@
 
 #include "app/ui/qevFrmLogin.h"
 #include "app/ui/qevFrmSetAdminPassword.h"
+#include "contract/ui/fuvFrmPayoffCompany.h"
 #include "contract/ui/fuvFrmSalesperson.h"
 #include "contract/ui/fuvFrmSelectBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -150,6 +151,7 @@ const QList<DirectlyBuiltWindows::Entry>& DirectlyBuiltWindows::all()
         {"QXVfrmVehiclesSoldResults", withClientAndUser<QXVfrmVehiclesSoldResults>},
         {"frmMonthlyReport", withClientAndUser<frmMonthlyReport>},
         {"frmTransferVehicle", withClient<frmTransferVehicle>},
+        {"fuvFrmPayoffCompany", alone<fuvFrmPayoffCompany>},
         {"qevFrmAccountingReport", withClientAndUser<qevFrmAccountingReport>},
         {"qevFrmAddDocument", withClient<qevFrmAddDocument>},
         {"qevFrmChooseCompany", withClientAndUser<qevFrmChooseCompany>},

@@ -2,7 +2,6 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/fuvClsDataPair.h"
-#include "common/fuvModConstructors.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
@@ -13,6 +12,7 @@
 #include "contract/fuvClsTradeInReference.h"
 #include "contract/fuvClsTradePayoffSource.h"
 #include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvFrmPayoffCompany.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "contract/ui/qevFrmWaiting.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -376,15 +376,12 @@ void fuvFrmEnterTradeIn::payoffChanged()
 
 void fuvFrmEnterTradeIn::askPayoffCompany()
 {
-    // The lien holder is the page's sample one, a new company each time; its
-    // one telephone number serves as phone and fax.
-    const QString phone = QStringLiteral("(555) 555-0100");
-    m_tradeIn->setPayoffCompany(fuvModConstructors::newCompany(
-        QStringLiteral("First County Bank"),
-        fuvModConstructors::newAddress(QStringLiteral("100 Main Street"),
-                                       QStringLiteral("Springfield"), QStringLiteral("IL"),
-                                       QStringLiteral("62701")),
-        fuvModConstructors::newPhone(phone), fuvModConstructors::newPhone(phone)));
+    // The lien holder is typed by the user; Cancel leaves the trade-in as it was.
+    fuvFrmPayoffCompany entry(this);
+    entry.showCompany(*m_tradeIn->PayoffCompany());
+    if (entry.exec() != QDialog::Accepted)
+        return;
+    m_tradeIn->setPayoffCompany(entry.company());
     txtPayoffCompany->setText(m_tradeIn->PayoffCompany()->Name());
 }
 
