@@ -6,15 +6,16 @@
 #include "deal/QXVclsFigureDealStart.h"
 #include "deal/QXVclsFigureMiscRows.h"
 #include "deal/QXVclsFigureNoteRows.h"
-#include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsMiscTable.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/DbValue.h"
 
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 
 namespace QXVclsFigurePayoffLocal {
 
@@ -50,6 +51,23 @@ bool miscLedgerExists(qint64 stockNumber)
     qevClsMiscTable ledger;
     ledger.setStocknum(qint32(stockNumber));
     return ledger.DoesTableExist();
+}
+
+// The note's rows, read once; none when the account has no rows or the
+// database has no note rows' table (such an account owes nothing on a note).
+std::optional<QXVclsFigureNoteRows> storedNoteRows(const QXVclsFigurePayoff::Connection& connection,
+                                                   qint64 stockNumber)
+{
+    try {
+        QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+        if (note.rows().isEmpty())
+            return std::nullopt;
+        return note;
+    } catch (const DbException& error) {
+        if (error.number() == DbException::MissingTable)
+            return std::nullopt;
+        throw;
+    }
 }
 
 } // namespace
@@ -94,9 +112,10 @@ double QXVclsFigurePayoff::interestOwed(const Connection& connection, qint64 sto
 
 double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNumber)
 {
-    if (!QXVmodReports::hasAccountRows(false, stockNumber))
+    const std::optional<QXVclsFigureNoteRows> stored = storedNoteRows(connection, stockNumber);
+    if (!stored)
         return 0.0;
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureNoteRows& note = *stored;
     const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
     double owed = 0;
     double principalPaid = 0;
@@ -135,10 +154,10 @@ double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNum
 
 double QXVclsFigurePayoff::carPrincOwed(const Connection& connection, qint64 stockNumber)
 {
-    if (!QXVmodReports::hasAccountRows(false, stockNumber))
+    const std::optional<QXVclsFigureNoteRows> stored = storedNoteRows(connection, stockNumber);
+    if (!stored)
         return 0.0;
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const auto* last = note.lastPaidBeforeFirstUnpaid();
+    const auto* last = stored->lastPaidBeforeFirstUnpaid();
     const double remaining = last ? last->principal : 0.0;
     if (!miscLedgerExists(stockNumber))
         return remaining;
