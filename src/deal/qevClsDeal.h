@@ -607,9 +607,6 @@ private:
     // row of the deal search read some columns by different Null rules.
     enum class RowSource { Deal, Search };
     void loadVehicleKeys(const Recordset& row, RowSource source);
-    // An in-stock search row: the car owes no inventory tax again when it
-    // went out on a note this year.
-    void clearTaxPaidOnNoteThisYear();
     void loadClosingAndSources(const Recordset& row, RowSource source);
     void loadSalesperson(const Recordset& row);
     void loadSearchPeople(const Recordset& row);

@@ -123,10 +123,41 @@ qevClsDealListStatement::qevClsDealListStatement(const qevClsDealListFilter& fil
     if (f.isOpen)
         m_conditions.append(QStringLiteral("Note_Status = 'Active Account'"));
 
-    m_text = QStringLiteral("SELECT * FROM ") + m_view + m_join;
+    m_values.prepend(QDate(today.year(), 1, 1));
+    m_text = QStringLiteral("SELECT *, ") + inventoryTaxPaidColumn(f.clientInfoOnly) +
+             QStringLiteral(" FROM ") + m_view + m_join;
     if (!m_conditions.isEmpty())
         m_text += QStringLiteral(" WHERE ") + m_conditions.join(QStringLiteral(" AND "));
     m_text += QStringLiteral(" ORDER BY Model, Stock_Number");
+}
+
+QString qevClsDealListStatement::inventoryTaxPaidColumn(bool clientInfoOnly) const
+{
+    // A car back in stock that went out on a note this year (not written
+    // off) has had its inventory tax charged on that note already. Asked
+    // here for every listed row at once: the latest earlier sale of the VIN
+    // since the first of the year decides.
+    const QString status =
+        clientInfoOnly ? QStringLiteral("d.Note_Status")
+                       : QStringLiteral("(SELECT sc.New_Status_Type FROM tblStatusChange sc "
+                                        "WHERE sc.Stock_Number = d.Stock_Number AND "
+                                        "sc.Status_ID = (SELECT MAX(s2.Status_ID) FROM "
+                                        "tblStatusChange s2 WHERE s2.Stock_Number = "
+                                        "d.Stock_Number))");
+    const QString hasStatus =
+        clientInfoOnly ? QString()
+                       : QStringLiteral(" AND EXISTS (SELECT 1 FROM tblStatusChange s3 WHERE "
+                                        "s3.Stock_Number = d.Stock_Number)");
+    return QStringLiteral("CASE WHEN ") + m_view +
+           QStringLiteral(".Deal_Type = 'No Deal' THEN (SELECT CASE WHEN d.Sale_Type = 3 AND ") +
+           status +
+           QStringLiteral(" <> 12 THEN 1 ELSE 0 END FROM tblDeal d WHERE "
+                          "d.Vehicle_Identification_Number = ") +
+           m_view +
+           QStringLiteral(".Vehicle_Identification_Number AND d.Sale_Type <> 0 AND "
+                          "d.Our_Sell_Day >= ?") +
+           hasStatus + QStringLiteral(" ORDER BY d.Stock_Number DESC LIMIT 1) ELSE 0 END AS ") +
+           taxPaidColumnName();
 }
 
 QString qevClsDealListStatement::likeOf(const QStringList& columns, const QString& pattern)

@@ -22,6 +22,9 @@ public:
     const QVariantList& values() const { return m_values; }
     // The view the statement reads ("Main" or "MainAllColors").
     const QString& view() const { return m_view; }
+    // The column that is 1 on an in-stock row whose car already had its
+    // inventory tax charged on a note sold this year.
+    static QString taxPaidColumnName() { return QStringLiteral("taxPaidOnNoteThisYear"); }
 
 private:
     void addLike(const QStringList& columns, const QString& pattern);
@@ -31,6 +34,7 @@ private:
     void addDate(const QString& column, const QDateTime& value, bool notBefore);
     void addReturnedCarCondition(const qevClsDealListFilter& filter);
     QString likeOf(const QStringList& columns, const QString& pattern);
+    QString inventoryTaxPaidColumn(bool clientInfoOnly) const;
 
     QString m_view;
     // The deposit groups a deposit search is joined with; empty otherwise.

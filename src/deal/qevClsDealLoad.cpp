@@ -21,9 +21,7 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
-#include "platform/DbConnection.h"
 #include "platform/DbException.h"
-#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
 
@@ -635,30 +633,6 @@ void qevClsDeal::loadColorRun(Recordset& row)
     }
 }
 
-void qevClsDeal::clearTaxPaidOnNoteThisYear()
-{
-    // A car back in stock that went out this year on a note that was not
-    // written off (status 12) had its inventory tax charged on that note.
-    // Asked for each in-stock row, on the search's connection: the latest
-    // sale of the VIN this year decides.
-    const QString status = m_clientInfoOnly ? QStringLiteral("d.Note_Status")
-                                            : QStringLiteral("cs.statusID");
-    const QString from = m_clientInfoOnly ? QStringLiteral("tblDeal d")
-                                          : QStringLiteral("tblDeal d JOIN currentstatus2 cs ON "
-                                                           "d.Stock_Number = cs.Stock_number");
-    const QList<QVariantList> rows = Module1::getDatabase()->readRows(
-        QStringLiteral("SELECT d.Sale_Type, ") + status + QStringLiteral(" FROM ") + from +
-            QStringLiteral(" WHERE d.Vehicle_Identification_Number = ? AND d.Sale_Type <> 0 AND "
-                           "d.Our_Sell_Day >= ? ORDER BY d.Stock_Number DESC LIMIT 1"),
-        {m_car->Vin(), QDate(QDate::currentDate().year(), 1, 1)});
-    if (rows.isEmpty())
-        return;
-    const QVariantList& latest = rows.first();
-    if (!DbValue::isNull(latest.at(0)) && !DbValue::isNull(latest.at(1)) &&
-        DbValue::toInt(latest.at(0)) == 3 && DbValue::toInt(latest.at(1)) != 12)
-        m_car->setChargeInvTax(false);
-}
-
 void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColors,
                                const std::function<void(qevClsDeal&)>& loadOptions)
 {
@@ -668,8 +642,8 @@ void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColo
     m_loadItemized = false;
     m_loadmisc = false;
     loadVehicleKeys(row, RowSource::Search);
-    if (row.text(QStringLiteral("Deal_Type")) == QStringLiteral("No Deal"))
-        clearTaxPaidOnNoteThisYear();
+    if (qevClsDealLoad::boolOr(row, qevClsDealListStatement::taxPaidColumnName(), false))
+        m_car->setChargeInvTax(false);
     if (!m_clientInfoOnly) {
         loadClosingAndSources(row, RowSource::Search);
         loadSearchPeople(row);

@@ -27,7 +27,7 @@ QString conditionsOf(const qevClsDealListStatement& statement)
 // inventory-tax column.
 QVariantList filterValues(const qevClsDealListStatement& statement)
 {
-    return statement.values();
+    return statement.values().mid(1);
 }
 
 const QDate dealListStatementToday(2026, 3, 15);
@@ -39,13 +39,14 @@ TEST(qevClsDealListStatementTest, ANewListReadsTheCurrentDealsOfMainByModelThenS
 {
     using namespace Qt::Literals::StringLiterals;
     const qevClsDealListStatement statement({}, {}, dealListStatementToday);
-    // The earlier deals of an in-stock car are asked row by row, not here.
-    EXPECT_EQ(statement.text(),
-        QStringLiteral("SELECT * FROM Main WHERE NOT EXISTS (SELECT 1 FROM tblDeal newer "
+    EXPECT_TRUE(statement.text().startsWith(QStringLiteral("SELECT *, CASE WHEN Main.Deal_Type")));
+    EXPECT_TRUE(statement.text().endsWith(
+        QStringLiteral(" FROM Main WHERE NOT EXISTS (SELECT 1 FROM tblDeal newer "
                        "WHERE newer.Vehicle_Identification_Number = "
                        "Main.Vehicle_Identification_Number AND newer.Stock_Number > "
-                       "Main.Stock_Number) ORDER BY Model, Stock_Number"));
-    EXPECT_TRUE(statement.values().isEmpty());
+                       "Main.Stock_Number) ORDER BY Model, Stock_Number")));
+    // The inventory tax counts the notes sold since the first of the year.
+    EXPECT_EQ(statement.values(), (QVariantList{QDate(2026, 1, 1)}));
     EXPECT_TRUE(filterValues(statement).isEmpty());
     EXPECT_EQ(statement.view(), QStringLiteral("Main"));
 }
