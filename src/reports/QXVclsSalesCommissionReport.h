@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/SalesCommissionRow.h"
+
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -13,7 +15,7 @@ class GridSink;
 // and is carried as one text form.
 class QXVclsSalesCommissionReport {
 public:
-    static constexpr int kColumns = 13;
+    static constexpr int kColumns = SalesCommissionRow::kFields;
     static constexpr int kPrice = 8;
     static constexpr int kDownPayment = 10;
     static constexpr int kSalesperson = 12;
@@ -35,7 +37,9 @@ public:
     static QList<Location> locations(bool withNA);
 
     int rowCount() const { return int(m_rows.size()); }
-    const QStringList& row(int index) const { return m_rows.at(index); }
+    const SalesCommissionRow& sale(int index) const { return m_rows.at(index); }
+    // A sale's 13 cells as the grid shows them.
+    QStringList row(int index) const { return m_rows.at(index).cells(); }
 
     // Reads the sales of the period by stock number; database errors reach
     // the caller.
@@ -56,5 +60,5 @@ public:
     void FromString(const QString& text);
 
 private:
-    QList<QStringList> m_rows;
+    QList<SalesCommissionRow> m_rows;
 };
