@@ -22,10 +22,12 @@ public:
 
     QDate StartDate;
     QDate EndDate;
-    // A location id, or "*" for every location; compared without regard to
-    // case, never as a pattern.
+    // A location id, or "*" for every location (a sale at no location is in
+    // none); a pattern of the program's wildcards, matched without regard to
+    // case.
     QString location = QStringLiteral("*");
-    // "Note", "Retail", "Wholesale", or "*" for every deal type.
+    // "Note", "Retail", "Wholesale", or "*" for every deal type; matched as
+    // the location is.
     QString TypeOfSale = QStringLiteral("*");
 
     struct Location {
