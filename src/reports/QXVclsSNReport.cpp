@@ -6,11 +6,15 @@
 #include "db/Module1.h"
 #include "deal/QXVclsFigureAccountReader.h"
 #include "deal/QXVclsFigureMonth.h"
+#include "deal/QXVclsFigureNoteRows.h"
 #include "deal/QXVmodReports.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
 
 #include <array>
+#include <utility>
 
 namespace QXVclsSNReportForm {
 
@@ -100,9 +104,22 @@ void QXVclsSNReport::CalculateAll()
     m_valid = false;
     const QDate date = m_rDate.isValid() ? m_rDate : ValueText::zeroDate();
     const QXVclsFigureMonth month(date);
-    QXVclsFigureAccountReader reader(Module1::getDatabase());
+    const std::shared_ptr<DbConnection> connection = Module1::getDatabase();
+    QXVclsFigureAccountReader reader(connection);
     bool hasSchedule = false;
-    NoteMonthFigures account = NoteMonthFigures::ofAccount(reader, m_stocknum, date, &hasSchedule);
+    NoteMonthFigures account;
+    try {
+        account = NoteMonthFigures::ofAccount(reader, m_stocknum, date, &hasSchedule);
+    } catch (const DbException&) {
+        // The account's rows could not be read at once: each figure is asked
+        // on its own, in turn, so that a failing database stops the
+        // calculation at the figure it fails on, those before it set.
+        if (reader.noteRows(m_stocknum).isEmpty())
+            return;
+        setEachFigure(connection, date);
+        closeIfClosedIn(month);
+        return;
+    }
     if (!hasSchedule)
         return;
     // What the account figures do not give keeps its value; the closed
@@ -118,9 +135,43 @@ void QXVclsSNReport::CalculateAll()
     // The balances and payments are the report's from here on, also when
     // the question whether the account closed fails.
     m_figures = account;
+    closeIfClosedIn(month);
+}
+
+void QXVclsSNReport::closeIfClosedIn(const QXVclsFigureMonth& month)
+{
     if (ClosedThisMonth(month.first()))
         m_figures.closeAtEnd();
     m_valid = true;
+}
+
+void QXVclsSNReport::setEachFigure(const std::shared_ptr<DbConnection>& connection,
+                                   const QDate& date)
+{
+    using Query = double (*)(qint64, const std::shared_ptr<DbConnection>&, const QDate&);
+    using F = NoteMonthFigures;
+    namespace R = QXVmodReports;
+    const std::pair<F::Figure, Query> inTurn[] = {
+        {&F::ShortIntBalA, &R::getShortIntBalA},   {&F::ShortIntBalS, &R::getShortIntBalS},
+        {&F::ShortIntBalZ, &R::getShortIntBalZ},   {&F::IntBalA, &R::getIntBalA},
+        {&F::IntBalS, &R::getIntBalS},             {&F::IntBalZ, &R::getIntBalZ},
+        {&F::IntPmt, &R::getIntPmt},               {&F::CarPrincBalA, &R::getCarPrincBalA},
+        {&F::CarPrincBalS, &R::getCarPrincBalS},   {&F::CarPrincBalZ, &R::getCarPrincBalZ},
+        {&F::CarPrincPmt, &R::getCarPrincPmt},     {&F::ItemPrincBalA, &R::getItemPrincBalA},
+        {&F::ItemPrincBalS, &R::getItemPrincBalS}, {&F::ItemPrincBalZ, &R::getItemPrincBalZ},
+        {&F::ItemPrincPmt, &R::getItemPrincPmt},   {&F::TaxBalA, &R::getTaxBalA},
+        {&F::TaxBalS, &R::getTaxBalS},             {&F::TaxBalZ, &R::getTaxBalZ},
+        {&F::TaxPmt, &R::getTaxPmt},               {&F::LateFeeBalA, &R::getLateFeeBalA},
+        {&F::LateFeeBalS, &R::getLateFeeBalS},     {&F::LateFeeBalZ, &R::getLateFeeBalZ},
+        {&F::LateFeePmt, &R::getLateFeePmt},       {&F::MiscBalA, &R::getMiscBalA},
+        {&F::MiscBalS, &R::getMiscBalS},           {&F::MiscBalZ, &R::getMiscBalZ},
+        {&F::MiscPmt, &R::getMiscPmt},             {&F::NoteBalA, &R::getNoteBalA},
+        {&F::NoteBalS, &R::getNoteBalS},           {&F::NoteBalZ, &R::getNoteBalZ},
+        {&F::NotePmt, &R::getNotePmt},             {&F::RTvsIdealBalA, &R::getRTvsIdealBalA},
+        {&F::RTvsIdealBalS, &R::getRTvsIdealBalS}, {&F::RTvsIdealBalZ, &R::getRTvsIdealBalZ},
+    };
+    for (const auto& [figure, query] : inTurn)
+        m_figures.*figure = query(m_stocknum, connection, date);
 }
 
 bool QXVclsSNReport::ClosedThisMonth(const QDate& firstDay) const

@@ -5,6 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
+
+class DbConnection;
+class QXVclsFigureMonth;
 
 // The month figures of one note account (one stock number) for the detailed
 // summary: per component of the note the balances preceding, started in,
@@ -44,6 +48,10 @@ private:
     // the one starting on firstDay.
     bool ClosedThisMonth(const QDate& firstDay) const;
     void readCustName();
+    // The balance and payment figures, each from its own query, in turn.
+    void setEachFigure(const std::shared_ptr<DbConnection>& connection, const QDate& date);
+    // The closed figures when the account closed in the month; then Valid.
+    void closeIfClosedIn(const QXVclsFigureMonth& month);
 
     NoteMonthFigures m_figures;
     QString m_custName;

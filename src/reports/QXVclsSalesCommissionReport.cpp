@@ -62,40 +62,31 @@ QString statement(bool oneLocation, bool oneType)
     return text + QStringLiteral(" ORDER BY m.Stock_Number");
 }
 
-QString number(const Recordset& row, const QString& column)
+double amount(const Recordset& row, const QString& column)
 {
-    return ValueText::fromDouble(row.isNull(column) ? 0.0 : row.toDouble(column));
+    return row.isNull(column) ? 0.0 : row.toDouble(column);
 }
 
-QStringList cells(const Recordset& row)
+SalesCommissionRow saleOf(const Recordset& row)
 {
-    return {ValueText::fromLong(row.isNull(QStringLiteral("Year_of_Vehicle"))
-                                    ? 0
-                                    : row.toLong(QStringLiteral("Year_of_Vehicle"))),
-            row.text(QStringLiteral("Make")),
-            row.text(QStringLiteral("Model")),
-            row.text(QStringLiteral("Body")),
-            row.text(QStringLiteral("Colors")),
-            row.text(QStringLiteral("Vehicle_Identification_Number")),
-            row.text(QStringLiteral("Deal_Type")),
-            SaleRowText::buyerName(row),
-            number(row, QStringLiteral("Price")),
-            SaleRowText::date(row, QStringLiteral("Our_Sell_Day")),
-            number(row, QStringLiteral("down")),
-            number(row, QStringLiteral("trade")),
-            row.text(QStringLiteral("Salesperson"))};
-}
-
-// A row read back: the year a whole number, the amounts numbers, the sell
-// day a date (or empty), each kept in the form the report writes it.
-QStringList read(QStringList row)
-{
-    row[0] = ValueText::fromLong(ValueText::toLong(row.at(0)));
-    for (const int column : {8, 10, 11})
-        row[column] = ValueText::fromDouble(ValueText::toDouble(row.at(column)));
-    if (!row.at(9).isEmpty())
-        row[9] = ValueText::fromDate(ValueText::toDate(row.at(9)));
-    return row;
+    SalesCommissionRow sale;
+    sale.year = row.isNull(QStringLiteral("Year_of_Vehicle"))
+                    ? 0
+                    : row.toLong(QStringLiteral("Year_of_Vehicle"));
+    sale.make = row.text(QStringLiteral("Make"));
+    sale.model = row.text(QStringLiteral("Model"));
+    sale.body = row.text(QStringLiteral("Body"));
+    sale.colors = row.text(QStringLiteral("Colors"));
+    sale.vin = row.text(QStringLiteral("Vehicle_Identification_Number"));
+    sale.dealType = row.text(QStringLiteral("Deal_Type"));
+    sale.buyerName = SaleRowText::buyerName(row);
+    sale.price = amount(row, QStringLiteral("Price"));
+    if (!row.isNull(QStringLiteral("Our_Sell_Day")))
+        sale.sellDay = row.toDate(QStringLiteral("Our_Sell_Day"));
+    sale.downPayment = amount(row, QStringLiteral("down"));
+    sale.tradeCredit = amount(row, QStringLiteral("trade"));
+    sale.salesperson = row.text(QStringLiteral("Salesperson"));
+    return sale;
 }
 
 } // namespace QXVclsSalesCommissionReportRules
@@ -127,9 +118,9 @@ void QXVclsSalesCommissionReport::CalulateAll()
     const SharedReadConnection reads;
     Recordset rows(Module1::getDatabase(), statement(oneLocation, oneType), values,
                    Recordset::Access::ReadOnly);
-    QList<QStringList> read;
+    QList<SalesCommissionRow> read;
     for (; !rows.eof(); rows.moveNext())
-        read.append(cells(rows));
+        read.append(saleOf(rows));
     m_rows = read;
 }
 
@@ -137,8 +128,8 @@ void QXVclsSalesCommissionReport::FillGrid(GridSink& grid) const
 {
     using namespace QXVclsSalesCommissionReportRules;
     ReportCells::writeHeadings(grid, headings.data(), kColumns);
-    for (const QStringList& row : m_rows)
-        grid.appendRow(row);
+    for (const SalesCommissionRow& row : m_rows)
+        grid.appendRow(row.cells());
 }
 
 void QXVclsSalesCommissionReport::groupBySalesperson(GridSink& grid)
@@ -192,8 +183,8 @@ QString QXVclsSalesCommissionReport::ToString() const
                    ValueText::fromDate(StartDate) + separator + ValueText::fromDate(EndDate) +
                    separator + location + separator + TypeOfSale + separator +
                    ValueText::fromLong(rowCount()) + separator;
-    for (const QStringList& row : m_rows)
-        for (const QString& cell : row)
+    for (const SalesCommissionRow& row : m_rows)
+        for (const QString& cell : row.cells())
             text += cell + separator;
     return text;
 }
@@ -206,13 +197,13 @@ void QXVclsSalesCommissionReport::FromString(const QString& text)
     const QString where = TextForm::field(fields, 3);
     const QString type = TextForm::field(fields, 4);
     const qint32 count = ValueText::toLong(TextForm::field(fields, 5));
-    QList<QStringList> rows;
+    QList<SalesCommissionRow> rows;
     for (int index = 0; index < count; ++index) {
         const int first = 6 + kColumns * index;
         if (fields.size() < first + kColumns)
             throw RaisedError(RaisedError::SubscriptOutOfRange,
                               QStringLiteral("The text holds fewer rows than its count"));
-        rows.append(QXVclsSalesCommissionReportRules::read(fields.mid(first, kColumns)));
+        rows.append(SalesCommissionRow::fromCells(fields.mid(first, kColumns)));
     }
     StartDate = start;
     EndDate = end;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/SalesCommissionRow.h"
+
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -13,17 +15,19 @@ class GridSink;
 // and is carried as one text form.
 class QXVclsSalesCommissionReport {
 public:
-    static constexpr int kColumns = 13;
+    static constexpr int kColumns = SalesCommissionRow::kFields;
     static constexpr int kPrice = 8;
     static constexpr int kDownPayment = 10;
     static constexpr int kSalesperson = 12;
 
     QDate StartDate;
     QDate EndDate;
-    // A location id, or "*" for every location; compared without regard to
-    // case, never as a pattern.
+    // A location id, or "*" for every location (a sale at no location is in
+    // none); a pattern of the program's wildcards, matched without regard to
+    // case.
     QString location = QStringLiteral("*");
-    // "Note", "Retail", "Wholesale", or "*" for every deal type.
+    // "Note", "Retail", "Wholesale", or "*" for every deal type; matched as
+    // the location is.
     QString TypeOfSale = QStringLiteral("*");
 
     struct Location {
@@ -35,7 +39,9 @@ public:
     static QList<Location> locations(bool withNA);
 
     int rowCount() const { return int(m_rows.size()); }
-    const QStringList& row(int index) const { return m_rows.at(index); }
+    const SalesCommissionRow& sale(int index) const { return m_rows.at(index); }
+    // A sale's 13 cells as the grid shows them.
+    QStringList row(int index) const { return m_rows.at(index).cells(); }
 
     // Reads the sales of the period by stock number; database errors reach
     // the caller.
@@ -56,5 +62,5 @@ public:
     void FromString(const QString& text);
 
 private:
-    QList<QStringList> m_rows;
+    QList<SalesCommissionRow> m_rows;
 };

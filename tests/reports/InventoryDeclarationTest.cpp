@@ -3,6 +3,7 @@
 #include "common/TextForm.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "forms/ui/ScannedFormWindow.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
@@ -230,12 +231,16 @@ TEST_F(InventoryDeclaration, EveryDrawingSizesThePageViewAndTheScreenIsDrawnAgai
     QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
     ASSERT_NE(window.statement(), nullptr);
     const QSize onScreen = window.Picture1()->size();
-    QImage target(850, 1100, QImage::Format_RGB32);
+    // A picture of the screen drawn at twice the zoom: the page view takes
+    // that page's size, worked out from the screen's height.
+    const QSize twice = QXVfrmVehicleInventoryDec::pageSize(ScannedFormWindow::screenHeight(), 2.0);
+    ASSERT_NE(twice, onScreen);
+    QImage target(twice, QImage::Format_RGB32);
     {
         QPainter painter(&target);
-        window.drawPage(painter, QSize(850, 1100), 1);
+        window.drawPage(painter, 2.0, 1);
     }
-    EXPECT_EQ(window.Picture1()->size(), QSize(850, 1100));
+    EXPECT_EQ(window.Picture1()->size(), twice);
     const QString path = QDir::temp().filePath(u"dxm-declaration-view.pdf"_s);
     fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
         dialog.printer()->setOutputFormat(QPrinter::PdfFormat);

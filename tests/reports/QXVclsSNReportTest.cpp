@@ -108,6 +108,34 @@ TEST_F(SNReport, AFailureAskingWhetherTheAccountClosedKeepsTheFiguresAlreadySet)
     EXPECT_MONEY(report.figures().CarPrincBalClosed, 1234);
 }
 
+// A database that fails while the figures are worked out stops the
+// calculation at the figure it fails on: the figures before it have their
+// new values, those from it on keep theirs, and the report is not valid.
+TEST_F(SNReport, AFailureWhileTheFiguresAreWorkedOutKeepsThoseSetBeforeIt)
+{
+    addBook();
+    QXVclsSNReport report;
+    for (const NoteMonthFigures::Figure figure : NoteMonthFigures::allFigures())
+        report.figures().*figure = 9999;
+    report.setstocknum(1);
+    report.setRDate(march());
+    connection()->execute(u"DROP TABLE tblDeferred"_s);
+    EXPECT_THROW(report.CalculateAll(), DbException);
+    EXPECT_FALSE(report.Valid());
+    const NoteMonthFigures& f = report.figures();
+    for (const auto& [figure, value] : std::initializer_list<std::pair<double, double>>{
+             {f.ShortIntBalA, 1.5}, {f.ShortIntBalZ, 2.25}, {f.IntBalA, 1140},
+             {f.IntBalZ, 1082}, {f.IntPmt, 58}})
+        EXPECT_MONEY(figure, value);
+    // The car principal is the first figure that needs the deferred down
+    // payments; the short interest received has no query of its own.
+    EXPECT_MONEY(f.CarPrincBalA, 9999);
+    EXPECT_MONEY(f.ShortIntPmt, 9999);
+    EXPECT_MONEY(f.NotePmt, 9999);
+    EXPECT_MONEY(f.RTvsIdealBalZ, 9999);
+    EXPECT_MONEY(f.CarPrincBalClosed, 9999);
+}
+
 TEST_F(SNReport, WithoutScheduleRowsOnlyTheNameIsSet)
 {
     addBook();

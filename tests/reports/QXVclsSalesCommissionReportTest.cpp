@@ -145,6 +145,15 @@ TEST_F(SalesCommissionReport, TheTextFormCarriesTheReportAndRefusesABadOne)
     QXVclsSalesCommissionReport read;
     read.FromString(padded);
     EXPECT_EQ(read.ToString(), report.ToString());
+    ASSERT_EQ(read.rowCount(), 1);
+    const SalesCommissionRow& first = read.sale(0);
+    EXPECT_EQ(first.vin, u"VIN1"_s);
+    EXPECT_NEAR(first.price, 12500.5, 0.005);
+    EXPECT_EQ(first.sellDay, QDate(2024, 3, 1));
+    EXPECT_NEAR(first.downPayment, 750, 0.005);
+    EXPECT_NEAR(first.tradeCredit, 1100, 0.005);
+    EXPECT_EQ(first.year, 0);
+    EXPECT_EQ(first.salesperson, u"Smith"_s);
     QString badPrice = report.ToString();
     badPrice.replace(u"12500.5"_s, u"lots"_s);
     const QString text = report.ToString();

@@ -181,6 +181,8 @@ TEST_F(SalesReportWindows, CashSalesCopyFromTheCornerAndEitherWay)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.MSFlexGrid1()->rowCount() >= 3; }));
     QTableWidget* grid = window.MSFlexGrid1();
     // No press on the grid yet: the copy starts at (0, 0), headings first.
+    EXPECT_EQ(window.selStartRow(), 0);
+    EXPECT_EQ(window.selStartCol(), 0);
     grid->setCurrentCell(1, 1);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), u"Year\tMake\r\n\t\r\n"_s);
@@ -192,6 +194,8 @@ TEST_F(SalesReportWindows, CashSalesCopyFromTheCornerAndEitherWay)
                             grid->visualRect(grid->model()->index(r, c)).center());
     };
     pressAt(2, 3);
+    EXPECT_EQ(window.selStartRow(), 2);
+    EXPECT_EQ(window.selStartCol(), 3);
     grid->setCurrentCell(1, 0);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     const QString reversed = QApplication::clipboard()->text();

@@ -145,6 +145,18 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
     fuvClsPrintSurface printer(&device);
     if (firstPage.draw)
         firstPage.draw(printer);
+    printGrid(theGrid, theString, printer, firstPage.reserve, paintTiles, fixedCells);
+}
+
+void printGrid(QTableWidget* theGrid, const QString& theString, fuvClsPrintSurface& printer,
+               double firstPageReserve, const TilePainter& paintTiles, FixedCells fixedCells)
+{
+    if (!theGrid)
+        return;
+    if (theGrid->rowCount() > 0 && theGrid->columnCount() > 0)
+        theGrid->setCurrentCell(0, 0);
+    theGrid->scrollToTop();
+    theGrid->horizontalScrollBar()->setValue(0);
     const double titleHeight = std::nearbyint(printer.TextHeight(theString));
     QFont font = printer.font();
     font.setFamily(theGrid->font().family());
@@ -159,7 +171,7 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
     const fuvClsGridImage grid(*theGrid, fixedFill);
     const QList<GridPage> pages =
         layoutPages(grid.fixedWidth(), grid.fixedHeight(), grid.colWidths(), grid.rowHeights(),
-                    printer.ScaleWidth(), printer.ScaleHeight(), titleHeight, firstPage.reserve);
+                    printer.ScaleWidth(), printer.ScaleHeight(), titleHeight, firstPageReserve);
     const auto sum = [](const QList<double>& sizes, int from, int to) {
         double total = 0;
         for (int i = from; i <= to; ++i)
@@ -169,7 +181,7 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
     const TilePainter paint = paintTiles ? paintTiles : TilePainter(&paintGridPage);
     for (qsizetype p = 0; p < pages.size(); ++p) {
         const GridPage& page = pages.at(p);
-        const double reserve = p == 0 ? firstPage.reserve : 0;
+        const double reserve = p == 0 ? firstPageReserve : 0;
         printCentred(printer, theString, 30);
         const double x = grid.fixedWidth() + sum(grid.colWidths(), page.firstCol, page.lastCol);
         const double sourceX = grid.fixedWidth() + sum(grid.colWidths(), 0, page.firstCol - 1);
@@ -189,25 +201,42 @@ void printGrid(QTableWidget* theGrid, const QString& theString)
     printGrid(theGrid, theString, FirstPage());
 }
 
-bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage,
-               const TilePainter& paintTiles, FixedCells fixedCells)
+bool beginProgramJob(const QString& documentName)
 {
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
-    if (!program.isUsable() && !program.chooseFor(theString)) {
+    if (!program.isUsable() && !program.chooseFor(documentName)) {
         // Every failure of grid printing is told under "Error.".
         MessageBox::error(QStringLiteral("Unable to print, no printer installed."));
         return false;
     }
+    program.beginJob(documentName);
+    return true;
+}
+
+QPagedPaintDevice& programJobDevice()
+{
     // Grids print inside the printable area the driver gives (the surface
     // keeps clear of the printer's minimum margins).
-    QPrinter& device = program.printer();
-    program.beginJob(theString);
-    printGrid(theGrid, theString, device, firstPage, paintTiles, fixedCells);
-    const bool failed = device.printerState() == QPrinter::Error;
+    return fuvClsProgramPrinter::instance().printer();
+}
+
+bool endProgramJob()
+{
+    fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
+    const bool failed = program.printer().printerState() == QPrinter::Error;
     program.endJob();
     if (failed)
         MessageBox::error(QStringLiteral("The printer reported an error while printing."));
     return !failed;
+}
+
+bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage,
+               const TilePainter& paintTiles, FixedCells fixedCells)
+{
+    if (!beginProgramJob(theString))
+        return false;
+    printGrid(theGrid, theString, programJobDevice(), firstPage, paintTiles, fixedCells);
+    return endProgramJob();
 }
 
 } // namespace fuvModPrintGrid

@@ -70,6 +70,21 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
                const FirstPage& firstPage, const TilePainter& paintTiles = {},
                FixedCells fixedCells = FixedCells::Highlighted);
 
+// Prints the grid's pages on a job already begun on the surface, below what
+// the caller printed on the first page (which keeps firstPageReserve twips
+// for it), and ends the job.
+void printGrid(QTableWidget* theGrid, const QString& theString, fuvClsPrintSurface& printer,
+               double firstPageReserve, const TilePainter& paintTiles = {},
+               FixedCells fixedCells = FixedCells::Highlighted);
+
+// A job on the program's printer, for a printout that prints something of
+// its own before the grid: beginProgramJob is false, told to the user, when
+// no printer can take it; programJobDevice is what the job prints on;
+// endProgramJob is true when the printer took the job, a failure told.
+bool beginProgramJob(const QString& documentName);
+QPagedPaintDevice& programJobDevice();
+bool endProgramJob();
+
 // One printed page: body columns and rows, both inclusive, by grid index.
 struct GridPage {
     int firstCol;

@@ -105,9 +105,12 @@ private:
     void fillComments();
     void fillAlerts();
     void chooseNote(NotesPart& part, bool isComment);
-    // One print job: the account's header block on the first page, then the
-    // grid's pages under the title; false when the printer did not take it.
-    bool printStatementGrid(QTableWidget* grid, const QString& title);
+    // The customer and vehicle block of the printout's first page.
+    void printHeaderBlock(fuvClsPrintSurface& printer) const;
+    // The grid's pages under the title, below the header block on a job
+    // already begun; ends the job.
+    void printStatementGrid(fuvClsPrintSurface& printer, QTableWidget* grid,
+                            const QString& title);
     // One page's share of the statement's image at (left, top), framed.
     void paintGridTiles(fuvClsPrintSurface& printer, const fuvClsGridImage& image, double left,
                         double top, double fW, double fH, double srcX, double srcY, double endX,

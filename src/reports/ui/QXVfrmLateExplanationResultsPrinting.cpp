@@ -22,10 +22,37 @@ constexpr double kHeaderBlock = 4320;
 
 bool QXVfrmLateExplanationResults::Print()
 {
-    return printStatementGrid(MSFlexGrid1(), QString::number(StockNumber));
+    const QString title = QString::number(StockNumber);
+    if (!fuvModPrintGrid::beginProgramJob(title))
+        return false;
+    {
+        fuvClsPrintSurface printer(&fuvModPrintGrid::programJobDevice());
+        printHeaderBlock(printer);
+        printStatementGrid(printer, MSFlexGrid1(), title);
+    }
+    return fuvModPrintGrid::endProgramJob();
 }
 
-bool QXVfrmLateExplanationResults::printStatementGrid(QTableWidget* grid, const QString& title)
+void QXVfrmLateExplanationResults::printHeaderBlock(fuvClsPrintSurface& printer) const
+{
+    const QStringList leftBoxes{QStringLiteral("txtName"), QStringLiteral("txtStreetAddress"),
+                                QStringLiteral("txtCityStateZip"), QStringLiteral("txtHomePhone"),
+                                QStringLiteral("txtWorkPhone")};
+    const QStringList rightBoxes{QStringLiteral("txtStockNumber"), QStringLiteral("txtVehicleDesc"),
+                                 QStringLiteral("txtVIN"), QStringLiteral("txtPaymentSchedule"),
+                                 QStringLiteral("txtPmtAmt")};
+    for (const auto& [x, names] : {std::pair{200.0, leftBoxes}, std::pair{3500.0, rightBoxes}}) {
+        printer.setCurrentY(2000);
+        for (const QString& name : names) {
+            printer.setCurrentX(x);
+            printer.Print(box(name)->text());
+            printer.setCurrentY(printer.CurrentY() + 240);
+        }
+    }
+}
+
+void QXVfrmLateExplanationResults::printStatementGrid(fuvClsPrintSurface& printer,
+                                                      QTableWidget* grid, const QString& title)
 {
     using QXVfrmLateExplanationResultsPrinting::kHeaderBlock;
     // The statement as the printout takes it: the heading row as the fixed
@@ -65,34 +92,15 @@ bool QXVfrmLateExplanationResults::printStatementGrid(QTableWidget* grid, const 
             if (const QTableWidgetItem* cell = grid->item(row, column))
                 statement.setItem(row - 1, column, cell->clone());
     }
-    const QStringList leftBoxes{QStringLiteral("txtName"), QStringLiteral("txtStreetAddress"),
-                                QStringLiteral("txtCityStateZip"), QStringLiteral("txtHomePhone"),
-                                QStringLiteral("txtWorkPhone")};
-    const QStringList rightBoxes{QStringLiteral("txtStockNumber"), QStringLiteral("txtVehicleDesc"),
-                                 QStringLiteral("txtVIN"), QStringLiteral("txtPaymentSchedule"),
-                                 QStringLiteral("txtPmtAmt")};
-    fuvModPrintGrid::FirstPage header;
-    header.reserve = kHeaderBlock;
-    header.draw = [this, &leftBoxes, &rightBoxes](fuvClsPrintSurface& printer) {
-        for (const auto& [x, names] :
-             {std::pair{200.0, leftBoxes}, std::pair{3500.0, rightBoxes}}) {
-            printer.setCurrentY(2000);
-            for (const QString& name : names) {
-                printer.setCurrentX(x);
-                printer.Print(box(name)->text());
-                printer.setCurrentY(printer.CurrentY() + 240);
-            }
-        }
-    };
     // The grid on screen goes back to its first cell, rows and columns.
     grid->setCurrentCell(0, 0);
     grid->scrollToTop();
     grid->horizontalScrollBar()->setValue(0);
-    return fuvModPrintGrid::printGrid(
-        &statement, title, header,
-        [this](fuvClsPrintSurface& printer, const fuvClsGridImage& image, double left, double top,
+    fuvModPrintGrid::printGrid(
+        &statement, title, printer, kHeaderBlock,
+        [this](fuvClsPrintSurface& surface, const fuvClsGridImage& image, double left, double top,
                double fW, double fH, double srcX, double srcY, double endX, double endY) {
-            paintGridTiles(printer, image, left, top, fW, fH, srcX, srcY, endX, endY);
+            paintGridTiles(surface, image, left, top, fW, fH, srcX, srcY, endX, endY);
         },
         fuvModPrintGrid::FixedCells::AsShown);
 }

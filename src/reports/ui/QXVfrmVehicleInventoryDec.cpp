@@ -82,17 +82,18 @@ void QXVfrmVehicleInventoryDec::setPeriod(QXVclsInventoryTaxReport& report,
     report.setEndReportdate(QDate(picked.year(), 12, 31));
 }
 
-void QXVfrmVehicleInventoryDec::drawPage(QPainter& painter, QSize page, int p) const
+void QXVfrmVehicleInventoryDec::drawPage(QPainter& target, double zoom, int page) const
 {
-    drawDeclaration(painter, page, qint16(p));
+    drawDeclaration(target, zoom, qint16(page));
 }
 
-void QXVfrmVehicleInventoryDec::drawDeclaration(QPainter& painter, QSize page, qint16) const
+void QXVfrmVehicleInventoryDec::drawDeclaration(QPainter& target, double zoom, qint16) const
 {
     if (!statement())
         return;
+    const QSize page = pageSize(verticalResolution(target), zoom);
     // The page view takes the size of every page drawn, on paper too; the
     // window draws the screen again after printing.
     Picture1()->resize(page);
-    InventoryDeclarationForm::paint(painter, image(0), page, *statement(), person(), personTitle());
+    InventoryDeclarationForm::paint(target, image(0), page, *statement(), person(), personTitle());
 }

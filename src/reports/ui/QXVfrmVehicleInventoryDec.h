@@ -11,7 +11,7 @@ public:
     QXVfrmVehicleInventoryDec(qevClsVoreClient& client, qint32 user, QWidget* parent = nullptr);
     ~QXVfrmVehicleInventoryDec() override;
 
-    void drawPage(QPainter& painter, QSize page, int p) const override;
+    void drawPage(QPainter& target, double zoom, int page) const override;
     // The declaration has no Spanish captions.
     void SetSpanish() override {}
 
@@ -24,5 +24,5 @@ protected:
 private:
     void applyDesign();
     // The one page of the declaration; every page number draws it.
-    void drawDeclaration(QPainter& painter, QSize page, qint16 pageNumber) const;
+    void drawDeclaration(QPainter& target, double zoom, qint16 pageNumber) const;
 };

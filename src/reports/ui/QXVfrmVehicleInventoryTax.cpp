@@ -277,18 +277,36 @@ void QXVfrmVehicleInventoryTax::zoomOut()
     stepZoom(-0.1);
 }
 
-void QXVfrmVehicleInventoryTax::drawPage(QPainter& painter, QSize page, int p) const
+int QXVfrmVehicleInventoryTax::verticalResolution(const QPainter& target)
+{
+    // A printer draws on its printable area; every other target is a
+    // picture of the screen.
+    if (const auto* printer = dynamic_cast<const QPrinter*>(target.device()))
+        return printer->pageLayout().paintRectPixels(printer->resolution()).height();
+    return ScannedFormWindow::screenHeight();
+}
+
+bool QXVfrmVehicleInventoryTax::isPrinter(const QPainter& target)
+{
+    return dynamic_cast<const QPrinter*>(target.device()) != nullptr;
+}
+
+void QXVfrmVehicleInventoryTax::drawPage(QPainter& target, double zoom, int page) const
 {
     if (!m_statement)
         return;
+    const QSize size = pageSize(verticalResolution(target), zoom);
     const int pages = m_statement->NumPages();
-    const auto kind = InventoryTaxStatementForm::kindOf(p, pages);
+    const auto kind = InventoryTaxStatementForm::kindOf(page, pages);
     const QImage& image = m_images[int(kind)];
+    // The page picture takes the size of the page drawn on it.
+    if (!isPrinter(target))
+        m_picture->resize(size);
     const QString person = m_person->text();
     const QString title = m_title->text();
     const QXVclsInventoryTaxReport& statement = *m_statement;
-    ScannedFormFrame::paint(painter, image, page, [&](ScannedFormPainter& writer) {
-        InventoryTaxStatementForm::draw(writer, statement, p, person, title);
+    ScannedFormFrame::paint(target, image, size, [&](ScannedFormPainter& writer) {
+        InventoryTaxStatementForm::draw(writer, statement, page, person, title);
     });
 }
 
@@ -296,15 +314,13 @@ void QXVfrmVehicleInventoryTax::drawPreview()
 {
     if (!m_statement)
         return;
-    const QSize page = pageSize(ScannedFormWindow::screenHeight(), m_zoom);
-    QPixmap pixmap(page);
+    QPixmap pixmap(pageSize(ScannedFormWindow::screenHeight(), m_zoom));
     pixmap.fill(Qt::white);
     {
         QPainter painter(&pixmap);
-        drawPage(painter, page, m_page);
+        drawPage(painter, m_zoom, m_page);
     }
     m_picture->setPixmap(pixmap);
-    m_picture->resize(page);
     emit previewDrawn(m_page);
 }
 
@@ -327,11 +343,10 @@ bool QXVfrmVehicleInventoryTax::ShowPrinter(QWidget* owner, qint32 printFlags, q
             const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
             if (printer.fullPage())
                 painter.translate(area.topLeft());
-            const QSize page = pageSize(area.height(), 1.0);
             for (int number = first; number <= last; ++number) {
                 if (number > first)
                     printer.newPage();
-                drawPage(painter, page, number);
+                drawPage(painter, 1.0, number);
             }
             printed = painter.end();
         }

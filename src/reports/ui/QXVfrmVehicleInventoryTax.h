@@ -56,13 +56,18 @@ public:
     // The print dialog of the owner with the flags and pages 1 to the page
     // count, then the chosen pages in one job; false when nothing was printed.
     bool ShowPrinter(QWidget* owner, qint32 printFlags, qint16 pageCount);
-    // Draws page p of the statement on a page of the given size at the
-    // painter's origin.
-    virtual void drawPage(QPainter& painter, QSize page, int p) const;
+    // Draws the page of the statement at the target's origin, as large as
+    // the target's vertical resolution makes a page at the zoom; on the
+    // page picture (any target but a printer) it sizes the picture too.
+    virtual void drawPage(QPainter& target, double zoom, int page) const;
     // The page drawn on the screen at the zoom.
     void drawPreview();
     // The page size on a target of that height at that zoom.
     static QSize pageSize(int targetHeight, double zoom);
+    // The target's height in pixels: a printer's printable area, the
+    // screen's for a picture of the screen.
+    static int verticalResolution(const QPainter& target);
+    static bool isPrinter(const QPainter& target);
     // The Spanish captions; the window runs it itself each time it becomes
     // active in Spanish.
     virtual void SetSpanish();

@@ -41,6 +41,16 @@ bool ReportWindow::disabled() const
     return modMainForm::isBusy(this);
 }
 
+qint16 ReportWindow::selStartRow() const
+{
+    return qint16(m_copyAnchor->row());
+}
+
+qint16 ReportWindow::selStartCol() const
+{
+    return qint16(m_copyAnchor->column());
+}
+
 QString ReportWindow::standard(const QString& text)
 {
     bool isNumber = false;

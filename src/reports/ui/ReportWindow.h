@@ -23,6 +23,11 @@ public:
     QTableWidget* MSFlexGrid1() const { return m_grid; }
     QProgressBar* prgProgress() const { return m_progress; }
     bool disabled() const;
+    // The grid cell of the last mouse press on the grid, the fixed corner of
+    // a copy; 0 and 0 before the first press. The grid's copy anchor holds
+    // it, shared with the window's other grids.
+    qint16 selStartRow() const;
+    qint16 selStartCol() const;
 
     // A number in the "Standard" form (digit grouping, two decimals); any
     // other text, the empty one included, as it is.
