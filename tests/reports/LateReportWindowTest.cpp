@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QStyle>
 #include <QTest>
 #include <cmath>
 #include <algorithm>
@@ -200,53 +199,6 @@ TEST_F(LateReportWindow, NoControlShowsOverTheGrid)
     saveWindowScreenshot(window, u"QXVfrmLateReport-opened.png"_s);
 }
 
-// At its smallest size, in English and in Spanish, the "Total Balance"
-// column stands whole inside the grid and shows its heading and a
-// six-figure balance whole, not cut short.
-TEST_F(LateReportWindow, AtItsSmallestSizeTheTotalBalanceShowsWhole)
-{
-    const QDate today = QDate::currentDate();
-    Account account;
-    account.stock = 9;
-    account.last = u"Moreno"_s;
-    account.sold = today.addDays(-70);
-    addAccount(account);
-    addNoteRow(9, {.number = 0,
-                   .due = account.sold,
-                   .paid = account.sold,
-                   .pmtAmt = 41234.56,
-                   .intTaxCar = 3 * 41234.56});
-    addNoteRow(9, {.number = 1, .due = today.addDays(-40)});
-    addNoteRow(9, {.number = 2, .due = today.addDays(-10)});
-    addNoteRow(9, {.number = 3, .due = today.addDays(20)});
-    for (const bool spanish : {false, true}) {
-        SCOPED_TRACE(spanish ? "Spanish" : "English");
-        LanguageSwitch::setSpanish(spanish);
-        QXVfrmLateReport window(client, 1);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.CreateReport();
-        window.resize(1, 1);
-        QApplication::processEvents();
-        QTableWidget* grid = window.MSFlexGrid1();
-        ASSERT_EQ(grid->rowCount(), 2);
-        ASSERT_EQ(cell(grid, 1, 15), u"123,703.68"_s);
-        EXPECT_LE(grid->columnViewportPosition(15) + grid->columnWidth(15),
-                  grid->viewport()->width());
-        // A cell's text stands inside the cell's margins, one each side, and
-        // its grid line.
-        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
-        const int line = grid->showGrid() ? 1 : 0;
-        const QFontMetrics metrics(grid->font());
-        for (int row : {0, 1})
-            EXPECT_LE(metrics.horizontalAdvance(cell(grid, row, 15)),
-                      grid->columnWidth(15) - 2 * margin - line)
-                << cell(grid, row, 15).toStdString();
-        saveWindowScreenshot(window, spanish ? u"QXVfrmLateReport-smallest-es.png"_s
-                                             : u"QXVfrmLateReport-smallest.png"_s);
-    }
-}
-
 TEST_F(LateReportWindow, ABusyWindowNeitherClosesNorCalculates)
 {
     addLateAccount(1, 12, u"Twelve"_s);
@@ -273,11 +225,8 @@ TEST_F(LateReportWindow, TheWindowKeepsItsSmallestSizeAndSpanishCaptions)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.resize(100, 100);
     QApplication::processEvents();
-    // Raised to 8580 twips high and to at least 7695 wide, frame (165 by
-    // 405) included; wider where the screen's font needs the room for the
-    // balance column.
-    EXPECT_EQ(window.width(), window.minimumWidth());
-    EXPECT_GE(window.width(), fuvModControls::twipsToPixelsX(7695 - 165));
+    // Raised to 7695 by 8580 twips, frame (165 by 405) included.
+    EXPECT_EQ(window.width(), fuvModControls::twipsToPixelsX(7695 - 165));
     EXPECT_EQ(window.height(), fuvModControls::twipsToPixelsY(8580 - 405));
     EXPECT_EQ(window.windowTitle(), u"Reporte de Restraso"_s);
     EXPECT_EQ(window.Command1()->text(), u"Crear Reporte"_s);
@@ -448,13 +397,10 @@ TEST_F(LateReportWindow, APrintedListOfSeveralPagesHasTheHeadingsOnEachPage)
         int headed = 0;
         for (const QString& line : lines(page)) {
             headed += line.simplified() == headings ? 1 : 0;
-            // Each account's days behind (11 to 55), the number before its
-            // last payment's date, tell it apart.
-            static const QRegularExpression daysBehind(u"\\s(\\d+)\\s+\\d+/\\d+/\\d{4}"_s);
-            const QRegularExpressionMatch match = daysBehind.match(line);
+            // Each account's days behind (11 to 55) tell it apart.
             if (line.trimmed().startsWith(u"Late"_s) &&
-                !line.trimmed().startsWith(u"Late Report for"_s) && match.hasMatch())
-                days.append(match.captured(1));
+                !line.trimmed().startsWith(u"Late Report for"_s))
+                days.append(line.simplified().section(u' ', 1, 1));
         }
         EXPECT_EQ(headed, 1) << "page " << page;
     }

@@ -20,7 +20,6 @@
 #include "records/qevClsComment.h"
 #include "reports/LateLetters.h"
 #include "reports/QXVclsLateReport.h"
-#include "reports/ReportCells.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QDateEdit>
@@ -29,7 +28,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -46,9 +44,6 @@ constexpr int kFrameHeight = 405;
 // 240 twips below its top.
 constexpr int kBarHeight = 225;
 constexpr int kDaysColumn = 3;
-constexpr int kTotalColumn = 15;
-// The largest balance the smallest window still shows whole.
-constexpr double kWidestBalance = 888888.88;
 // The width (twips) of the columns that only the letters read.
 constexpr int kNarrowColumn = 2;
 // Everything on a late letter stands this far (twips) below its template
@@ -158,10 +153,8 @@ QXVfrmLateReport::QXVfrmLateReport(qevClsVoreClient& client, qint32 user, QWidge
     connect(m_print, &QPushButton::clicked, this, &QXVfrmLateReport::PrintList);
     connect(m_printLetters, &QPushButton::clicked, this, &QXVfrmLateReport::PrintLetters);
     connect(m_preview, &fuvCtlPrintPreview::Paint, this, &QXVfrmLateReport::paintLetter);
-    const int smallest = smallestWidth();
-    setMinimumSize(fuvModControls::twipsToPixelsX(smallest - kFrameWidth),
-                   fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
-    sizeInside(smallest - kFrameWidth, kMinHeight - kFrameHeight);
+    setMinimumSize(smallestWidth(), fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
+    sizeInside(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
     watchKeys();
 }
 
@@ -276,40 +269,10 @@ void QXVfrmLateReport::SetSpanish()
     m_printLetters->resize(m_printLetters->width(), fuvModControls::twipsToPixelsY(450));
 }
 
-// The window's smallest outer width (twips): 7695, or wider where the
-// screen's font needs it, so that the shared columns still show the
-// "Total Balance" heading and a six-figure balance whole.
 int QXVfrmLateReport::smallestWidth() const
 {
     using namespace QXVfrmLateReportLayout;
-    const QTableWidget* grid = MSFlexGrid1();
-    const QFontMetrics metrics(grid->font());
-    // A cell's text keeps a margin each side, and its grid line takes a pixel.
-    const int margins =
-        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
-        (grid->showGrid() ? 1 : 0);
-    const QTableWidgetItem* heading = grid->item(0, kTotalColumn);
-    const int needed =
-        std::max(metrics.horizontalAdvance(heading ? heading->text() : QString()),
-                 metrics.horizontalAdvance(ReportCells::standard(kWidestBalance))) +
-        margins;
-    // The grid's frame and a vertical scroll bar take their room as well.
-    const int chrome = 2 * grid->frameWidth() +
-                       grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
-    int width = kMinWidth;
-    while (shownWidth(kTotalColumn, width - 600) < needed ||
-           fuvModControls::twipsToPixelsX(width - 600) < columnsWidth(width - 600) + chrome)
-        width += 15;
-    return width;
-}
-
-int QXVfrmLateReport::columnsWidth(int gridWidth) const
-{
-    int total = 0;
-    for (int column = 0; column < QXVfrmLateReportLayout::kColumns; ++column)
-        if (!isLetterColumn(column))
-            total += shownWidth(column, gridWidth);
-    return total;
+    return fuvModControls::twipsToPixelsX(kMinWidth - kFrameWidth);
 }
 
 void QXVfrmLateReport::CreateReport()

@@ -60,8 +60,6 @@ private:
     // Columns 6 to 13: the letter's address and due figures, kept out of sight.
     static bool isLetterColumn(int column);
     int shownWidth(int column, int gridWidth) const;
-    // The pixels the shown columns take in a grid the given twips wide.
-    int columnsWidth(int gridWidth) const;
 
     QLabel* m_amountLabel = nullptr;
     QLabel* m_sinceLabel = nullptr;
