@@ -60,6 +60,11 @@ qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Serv
 {
     m_deal->setSellDate(QDate::currentDate());
     build();
+    // No button answers Enter until a commit makes Exit the default one: a
+    // Return typed in a box would otherwise press the first button after it
+    // (the name search, which clears a buyer it does not find).
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     if (m_services.printouts)
         m_services.printouts->setOwner(this);
     modMainForm::installBusyCloseGuard(this);
