@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -419,7 +420,9 @@ void qevFrmEnterCustomerInfo::okClicked()
             return;
         m_confirmed = false;
         qevFrmConfirmEdit review(m_confirmed, this);
-        review.setCustomers(*m_person, *entered);
+        review.optCustomer()->setChecked(true);
+        review.setOldCust(*m_person);
+        review.setNewCust(*entered);
         review.FillGrid();
         review.exec();
         if (!m_confirmed)

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -284,7 +285,9 @@ void qevFrmEnterOtherName::okClicked()
         }
         m_confirmed = false;
         qevFrmConfirmEdit review(m_confirmed, this);
-        review.setOtherNames(*m_other, *entered);
+        review.optOther()->setChecked(true);
+        review.setOldOther(*m_other);
+        review.setNewOther(*entered);
         review.FillGrid();
         review.exec();
         if (!m_confirmed)
