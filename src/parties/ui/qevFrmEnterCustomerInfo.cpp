@@ -418,14 +418,14 @@ void qevFrmEnterCustomerInfo::okClicked()
     if (!m_filledFromSelection && m_person->id() != -1) {
         if (!validate(*entered))
             return;
-        m_confirmed = false;
-        qevFrmConfirmEdit review(m_confirmed, this);
+        setConfirmed(false);
+        qevFrmConfirmEdit review([this](bool on) { setConfirmed(on); }, this);
         review.optCustomer()->setChecked(true);
         review.setOldCust(*m_person);
         review.setNewCust(*entered);
         review.FillGrid();
         review.exec();
-        if (!m_confirmed)
+        if (!confirmed())
             return;
         m_person = entered;
         mode = 2;

@@ -283,14 +283,14 @@ void qevFrmEnterOtherName::okClicked()
             MessageBox::error(errors.Display());
             return;
         }
-        m_confirmed = false;
-        qevFrmConfirmEdit review(m_confirmed, this);
+        setConfirmed(false);
+        qevFrmConfirmEdit review([this](bool on) { setConfirmed(on); }, this);
         review.optOther()->setChecked(true);
         review.setOldOther(*m_other);
         review.setNewOther(*entered);
         review.FillGrid();
         review.exec();
-        if (!m_confirmed)
+        if (!confirmed())
             return;
         m_other = entered;
         mode = 2;
