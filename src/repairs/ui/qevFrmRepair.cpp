@@ -2,6 +2,7 @@
 
 #include "app/ui/qevFrmMainForm.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "repairs/ui/HiddenIdBox.h"
 #include "repairs/ui/qevFrmRepairBill.h"

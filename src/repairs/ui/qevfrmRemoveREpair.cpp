@@ -4,6 +4,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
