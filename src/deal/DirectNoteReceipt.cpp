@@ -135,8 +135,8 @@ DirectReceiptPage DirectNoteReceipt::compose(const qevClsPaymentGroup& payment,
     const bool fullSummary =
         payment.paymentType->id() != qevClsPaymentType::other && !figures.skipBallInfo;
     if (fullSummary) {
-        const double before = figures.miscListBeforePayment.total();
-        const double after = figures.misclistAfterPayment.total();
+        const double before = figures.miscListBeforePayment->total();
+        const double after = figures.misclistAfterPayment->total();
         page.text(paidFor(total, before, after, facts.carInfo), kPaidFor.x, kPaidFor.y);
         if (total > before) {
             page.text(QStringLiteral("for payments into "), 0.5, 14);
@@ -196,7 +196,7 @@ DirectReceiptPage DirectNoteReceipt::compose(const qevClsPaymentGroup& payment,
         if (miscPart) {
             page.text(QStringLiteral("Paid on misc fees: "), 0.5, firstMiscRow);
             page.face(kCourier);
-            for (const auto& item : figures.miscPaidList.NewEnum()) {
+            for (const auto& item : figures.miscPaidList->NewEnum()) {
                 page.text(miscItem(item->description, item->amount), 4.5, y);
                 y += 1;
                 ++items;

@@ -113,11 +113,11 @@ QDomElement qevClsDeal::ExportNoteRec(const qevClsPaymentGroup& group,
         fuvModXml::newTextElement(qevClsDealReceiptFiles::noteName(stocknum()), QString());
     root.appendChild(ExportElement(QStringLiteral("qevClsDeal")));
     root.appendChild(group.ExportElement(QStringLiteral("qevClsPaymentGroup")));
-    root.appendChild(figures.miscListBeforePayment.ExportElements(
+    root.appendChild(figures.miscListBeforePayment->ExportElements(
         QStringLiteral("miscBefore"), QStringLiteral("qevClsMiscRecord")));
-    root.appendChild(figures.misclistAfterPayment.ExportElements(
+    root.appendChild(figures.misclistAfterPayment->ExportElements(
         QStringLiteral("miscAfter"), QStringLiteral("qevClsMiscRecord")));
-    root.appendChild(figures.miscPaidList.ExportElements(QStringLiteral("miscPaid"),
+    root.appendChild(figures.miscPaidList->ExportElements(QStringLiteral("miscPaid"),
                                                          QStringLiteral("qevClsAccountPayment")));
     append(root, QStringLiteral("noteBefore"), ValueText::fromDouble(figures.noteDueBeforePayment));
     append(root, QStringLiteral("noteAfter"), ValueText::fromDouble(figures.NoteDueAfterPayment));
@@ -142,11 +142,11 @@ void qevClsDeal::ImportNoteRec(const QDomElement& root, qevClsPaymentGroup& grou
     using fuvModXml::childNode;
     using fuvModXml::nodeText;
     group.ImportElement(childNode(root, QStringLiteral("qevClsPaymentGroup")).toElement());
-    figures.miscListBeforePayment.ImportElements(
+    figures.miscListBeforePayment->ImportElements(
         childNode(root, QStringLiteral("miscBefore")).toElement());
-    figures.misclistAfterPayment.ImportElements(
+    figures.misclistAfterPayment->ImportElements(
         childNode(root, QStringLiteral("miscAfter")).toElement());
-    figures.miscPaidList.ImportElements(childNode(root, QStringLiteral("miscPaid")).toElement());
+    figures.miscPaidList->ImportElements(childNode(root, QStringLiteral("miscPaid")).toElement());
     ImportElement(childNode(root, QStringLiteral("qevClsDeal")).toElement());
     figures.noteDueBeforePayment =
         ValueText::toDouble(nodeText(root, QStringLiteral("noteBefore")));

@@ -281,8 +281,8 @@ void qevClsDeal::NoteReceiptPaint(fuvCtlPainter& painter) const
     qevClsDealReceipts::header(painter, form, group, car(), true);
 
     // The first paint sums what was paid on misc charges when no sum came.
-    if (note.paidOnMisc == 0 && note.miscPaidList.Count() > 0)
-        for (const auto& item : note.miscPaidList.NewEnum())
+    if (note.paidOnMisc == 0 && note.miscPaidList->Count() > 0)
+        for (const auto& item : note.miscPaidList->NewEnum())
             note.paidOnMisc += item->amount;
     const QString notAvailable = QStringLiteral("Not Available");
 
@@ -292,14 +292,14 @@ void qevClsDeal::NoteReceiptPaint(fuvCtlPainter& painter) const
     moveTo(painter, form, QStringLiteral("amounts"));
     text(painter, qevClsDealReceipts::amountLines(group));
     text(painter, (note.skipBallInfo ? notAvailable : money(note.paidOnMisc)) + crlf());
-    for (const auto& item : note.miscPaidList.NewEnum())
+    for (const auto& item : note.miscPaidList->NewEnum())
         text(painter, money(item->amount) + crlf());
 
     painter.FlushText();
     painter.setAlignment(0);
     painter.setSpacing(0.8);
     moveTo(painter, form, QStringLiteral("miscPaid"));
-    for (const auto& item : note.miscPaidList.NewEnum())
+    for (const auto& item : note.miscPaidList->NewEnum())
         text(painter, item->description + crlf());
 
     painter.FlushText();
@@ -324,7 +324,7 @@ void qevClsDeal::NoteReceiptPaint(fuvCtlPainter& painter) const
         // works it out: what is past due is the part below zero, what is
         // prepaid the part above.
         const double behindAhead = note.amtbehindahead;
-        const double miscDue = note.misclistAfterPayment.total();
+        const double miscDue = note.misclistAfterPayment->total();
         text(painter, money(note.intTaxCar) + crlf() +
                           money(miscDue + note.NoteDueAfterPayment - behindAhead) + crlf() +
                           money(note.NoteDueAfterPayment) + crlf());

@@ -25,15 +25,16 @@ std::shared_ptr<qevClsCompany> CompanyEntry::build() const
     company->address()->setZip(zip);
     company->PhoneNumber()->setNumber(phone);
     company->Fax()->setNumber(fax);
-    company->isAuction = role == CompanyRole::Auction;
-    company->isDealer = role == CompanyRole::Dealer;
+    const auto ticked = [this](CompanyRole role) { return roles.contains(role); };
+    company->isAuction = ticked(CompanyRole::Auction);
+    company->isDealer = ticked(CompanyRole::Dealer);
     // A dealer is always also someone the dealership pays.
-    company->isPayee = role == CompanyRole::Dealer || role == CompanyRole::Payee;
-    company->isRepairMan = role == CompanyRole::Repairman;
-    company->isInvestor = role == CompanyRole::Investor;
-    company->isBank = role == CompanyRole::Bank;
-    company->isTransferCompany = role == CompanyRole::TransferCompany;
-    company->isInsuranceCompany = role == CompanyRole::InsuranceCo;
+    company->isPayee = ticked(CompanyRole::Dealer) || ticked(CompanyRole::Payee);
+    company->isRepairMan = ticked(CompanyRole::Repairman);
+    company->isInvestor = ticked(CompanyRole::Investor);
+    company->isBank = ticked(CompanyRole::Bank);
+    company->isTransferCompany = ticked(CompanyRole::TransferCompany);
+    company->isInsuranceCompany = ticked(CompanyRole::InsuranceCo);
     return company;
 }
 

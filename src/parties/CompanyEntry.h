@@ -2,6 +2,7 @@
 
 #include "parties/CompanyRole.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -24,7 +25,8 @@ public:
     QString phone; // the masked text; an empty mask stores nothing
     QString fax;
     QString roleCode; // "Auction", "Dealer", "Investor", "Payee" or empty
-    CompanyRole role = CompanyRole::None;
+    // The roles ticked; each sets its property of the company.
+    QList<CompanyRole> roles;
     bool useExisting = false; // "Use Existing company" ticked
 
     // The two street lines as one text: line 1, a blank, line 2, trimmed.

@@ -266,6 +266,16 @@ void validateNote(const qevClsDeal& newDeal, qevClsErrorMsgs& errors)
 QList<ChangeReviewRows::Row> DealChangeRows::dealRows(const qevClsDeal& oldDeal,
                                                       qevClsDeal& newDeal, qevClsErrorMsgs& errors)
 {
+    QList<ChangeReviewRows::Row> rows = dealSectionRows(oldDeal, newDeal, errors);
+    rows += vehicleRows(oldDeal.car(), newDeal.car(), errors);
+    DealChangeRowsBuild::checkSomethingChanged(rows, errors);
+    return rows;
+}
+
+QList<ChangeReviewRows::Row> DealChangeRows::dealSectionRows(const qevClsDeal& oldDeal,
+                                                             const qevClsDeal& newDeal,
+                                                             qevClsErrorMsgs& errors)
+{
     using namespace DealChangeRowsBuild;
     Rows rows;
     if (oldDeal.DealType() == QLatin1String("Note")) {
@@ -283,7 +293,13 @@ QList<ChangeReviewRows::Row> DealChangeRows::dealRows(const qevClsDeal& oldDeal,
                     onTitle.isEmpty() ? nullptr : &onTitle.first());
     addAuctionRows(rows, before.Auction(), after.Auction());
     addAmount(rows, QStringLiteral("Sell Price"), oldDeal.sellPrice(), newDeal.sellPrice());
-    addVehicleRows(rows, oldDeal.car(), newDeal.car(), errors);
-    checkSomethingChanged(rows, errors);
+    return rows;
+}
+
+QList<ChangeReviewRows::Row> DealChangeRows::vehicleRows(const qevClsCar& oldCar, qevClsCar& newCar,
+                                                         qevClsErrorMsgs& errors)
+{
+    QList<ChangeReviewRows::Row> rows;
+    DealChangeRowsBuild::addVehicleRows(rows, oldCar, newCar, errors);
     return rows;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+class qevClsCar;
 class qevClsDeal;
 class qevClsErrorMsgs;
 
@@ -19,4 +20,12 @@ public:
     // when its title type changed, so the save keeps that entry.
     static QList<ChangeReviewRows::Row> dealRows(const qevClsDeal& oldDeal, qevClsDeal& newDeal,
                                                  qevClsErrorMsgs& errors);
+    // The rows before the vehicle's: the note's (with its checks), the
+    // customers', the auction's and the sell price's.
+    static QList<ChangeReviewRows::Row> dealSectionRows(const qevClsDeal& oldDeal,
+                                                        const qevClsDeal& newDeal,
+                                                        qevClsErrorMsgs& errors);
+    // The vehicle's rows; may complete the edited car's title entry.
+    static QList<ChangeReviewRows::Row> vehicleRows(const qevClsCar& oldCar, qevClsCar& newCar,
+                                                    qevClsErrorMsgs& errors);
 };

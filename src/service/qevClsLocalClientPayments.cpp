@@ -37,8 +37,8 @@ NoteReceiptFigures receiptOf(const qevClsLocalClient::PaymentFigures& figures,
                              const qevClsMiscRecords& miscAfter, double noteAmountDue)
 {
     NoteReceiptFigures receipt;
-    receipt.miscListBeforePayment = miscBefore;
-    receipt.misclistAfterPayment = miscAfter;
+    *receipt.miscListBeforePayment = miscBefore;
+    *receipt.misclistAfterPayment = miscAfter;
     receipt.noteDueBeforePayment = noteAmountDue;
     receipt.NoteDueAfterPayment = figures.nextPayment;
     receipt.intTaxCar = figures.balance;
@@ -48,7 +48,7 @@ NoteReceiptFigures receiptOf(const qevClsLocalClient::PaymentFigures& figures,
     if (figures.answered) {
         receipt.LastPaymentDate = figures.lastPaymentDate;
         receipt.paidOnMisc = figures.paidOnMisc;
-        receipt.miscPaidList.FromString(figures.itemsPaid);
+        receipt.miscPaidList->FromString(figures.itemsPaid);
     }
     return receipt;
 }

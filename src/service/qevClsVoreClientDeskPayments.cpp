@@ -123,14 +123,14 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
     // payment prints its letter and receipt.
     if (m_servingDesks)
         return true;
-    figures.miscListBeforePayment = miscBefore;
-    figures.misclistAfterPayment = miscAfter;
+    *figures.miscListBeforePayment = miscBefore;
+    *figures.misclistAfterPayment = miscAfter;
     figures.noteDueBeforePayment = noteAmountDue;
     figures.NoteDueAfterPayment = position.nextPayment;
     figures.intTaxCar = position.balance;
     figures.nextpaymentdate = position.nextDueDate;
     figures.amtbehindahead = position.behindAhead;
-    figures.miscPaidList = group.paidList();
+    *figures.miscPaidList = group.paidList();
     // The letter is a step of this posting: it is noted on the account under
     // the posting's privilege, not the letters window's.
     const DealLetters::CommentStore noteLetter =

@@ -57,9 +57,9 @@ protected:
         figures.nextpaymentdate = QDate(2024, 4, 1);
         figures.amtbehindahead = -35.5;
         figures.paidOnMisc = 25;
-        figures.miscPaidList.Add(25, QDate(2024, 3, 1), 2, 1, QString(),
+        figures.miscPaidList->Add(25, QDate(2024, 3, 1), 2, 1, QString(),
                                  QStringLiteral("Late fee charged on the account"));
-        figures.miscListBeforePayment.Add(25, 1, QStringLiteral("Late fee"), QDate(2024, 3, 1),
+        figures.miscListBeforePayment->Add(25, 1, QStringLiteral("Late fee"), QDate(2024, 3, 1),
                                           QDate(2024, 3, 1), -1, 1, 0, QDate(1900, 1, 1));
     }
     void TearDown() override
@@ -191,9 +191,10 @@ TEST_F(DirectReceiptsTest, TheMiscTotalAndTheChangeStandOnRowsOfTheirOwn)
     facts.now = QDateTime(QDate(2024, 3, 20), QTime(9, 0));
     for (const qsizetype items : {0, 1, 3}) {
         NoteReceiptFigures some = figures;
-        some.miscPaidList.Clear();
+        // A list of its own: the copy shares the figures' lists.
+        some.miscPaidList = std::make_shared<qevClsAccountPaymentList>();
         for (qsizetype i = 0; i < items; ++i)
-            some.miscPaidList.Add(25.0 / double(items), QDate(2024, 3, 1), 2, qint16(i + 1),
+            some.miscPaidList->Add(25.0 / double(items), QDate(2024, 3, 1), 2, qint16(i + 1),
                                   QString(), QStringLiteral("Fee %1").arg(i));
         const DirectReceiptPage page = DirectNoteReceipt::compose(*payment, some, facts);
         // The misc total is the amount printed at x 2.5 after the items.

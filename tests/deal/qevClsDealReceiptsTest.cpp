@@ -248,7 +248,7 @@ TEST_F(ReceiptsTest, TheNoteReceiptShowsPastDueAndPrepaidByTheAccountsPosition)
     figures.NoteDueAfterPayment = 290;
     figures.intTaxCar = 4321.5;
     figures.nextpaymentdate = QDate(2024, 4, 15);
-    figures.miscPaidList.Add(15, QDate(2024, 3, 1), 2, 1, QString(), QStringLiteral("Late fee"));
+    figures.miscPaidList->Add(15, QDate(2024, 3, 1), 2, 1, QString(), QStringLiteral("Late fee"));
     struct Case {
         double behindAhead;
         const char* pastDue;

@@ -268,3 +268,29 @@ TEST_F(BillOfSaleRulesTest, LeavingThePlatesWarnsEveryTimeTheyHoldAnIOrAnO)
     EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("Warning|License plate contains a O"),
                                         QStringLiteral("Warning|License plate contains a O")}));
 }
+
+TEST_F(BillOfSaleRulesTest, ReturnInAStateBoxPressesNoButtonAndKeepsTheTypedBuyer)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    for (const char* pageName : {"fmeBuyer1_2", "fmeBuyer1_1"}) {
+        child<QTabWidget>(*window, "SSTab1")
+            ->setCurrentIndex(QByteArray(pageName) == "fmeBuyer1_2" ? 0 : 1);
+        auto* page = child<QWidget>(*window, pageName);
+        child<QLineEdit>(*page, "txtBuyerFirstName")->setText(QStringLiteral("Nobody"));
+        child<QLineEdit>(*page, "txtBuyerLastName")->setText(QStringLiteral("Storedyet"));
+        auto* state = child<QComboBox>(*page, "cboBuyerState");
+        enter(state);
+        state->setCurrentText(QStringLiteral("OK"));
+        QTest::keyClick(state, Qt::Key_Return);
+        QTest::keyClick(state, Qt::Key_Enter);
+        EXPECT_EQ(takeBoxes(), QStringList()) << pageName;
+        EXPECT_EQ(child<QLineEdit>(*page, "txtBuyerFirstName")->text(), QStringLiteral("Nobody"))
+            << pageName;
+        EXPECT_EQ(child<QLineEdit>(*page, "txtBuyerLastName")->text(),
+                  QStringLiteral("Storedyet"))
+            << pageName;
+        EXPECT_EQ(state->currentText(), QStringLiteral("OK")) << pageName;
+        EXPECT_TRUE(window->isVisible()) << pageName;
+    }
+}

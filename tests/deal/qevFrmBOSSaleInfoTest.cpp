@@ -86,7 +86,7 @@ protected:
             return true;
         };
         auto window = std::make_unique<qevFrmBOSSaleInfo>(client, 1, services);
-        window->setRates(rates);
+        window->setSettings(rates);
         window->setDeal(std::move(deal));
         window->fromDeal();
         return window;

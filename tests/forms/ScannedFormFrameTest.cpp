@@ -3,8 +3,10 @@
 #include "forms/ScannedFormBlank.h"
 #include "forms/ScannedFormImage.h"
 #include "forms/TitleApplicationForm.h"
+#include "forms/fuvClsCountyOfTitleIssuance.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,4 +56,27 @@ TEST(ScannedFormImage, AMissingFileGivesTheBlankAndAnUnreadableOneAnError)
     loaded = ScannedFormImage::load(folder.path(), TitleApplicationForm::imageFile(), blank);
     EXPECT_TRUE(loaded.ok());
     EXPECT_EQ(loaded.image.size(), QSize(200, 260));
+}
+
+// The blank's captions read as print does: the ink of the caption over the
+// county form's first box stands at least a quarter of that box's height,
+// and stays above the box.
+TEST(ScannedFormBlank, ItsCaptionsAreReadableOverTheirBoxes)
+{
+    const ScannedFormBlank& blank = fuvClsCountyOfTitleIssuance::blank();
+    const QImage page = blank.render();
+    const QRect box = blank.fields().first().box;
+    int top = -1;
+    int bottom = -1;
+    for (int y = qMax(0, box.top() - box.height()); y < box.top(); ++y)
+        for (int x = box.left() + 4; x < box.left() + box.width() / 2; ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    ASSERT_GE(top, 0) << "no caption over the box";
+    EXPECT_GE(bottom - top + 1, box.height() / 4);
+    EXPECT_LT(bottom, box.top());
 }

@@ -13,6 +13,7 @@
 #include "parties/ui/qevFrmConfirmEdit.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -152,7 +153,9 @@ TEST(ChangeReviewWindowTest, ALocationWithoutChangesIsNeverReviewed)
     qevClsDealer edited;
     bool confirmed = false;
     qevFrmConfirmEdit review(confirmed);
-    review.setLocations(stored, edited);
+    review.optLocation()->setChecked(true);
+    review.setOldlocation(stored);
+    review.setNewLocation(edited);
     EXPECT_FALSE(review.FillGrid());
     EXPECT_FALSE(confirmed);
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -170,14 +173,18 @@ TEST(ChangeReviewWindowTest, AnEmployeeIsAlwaysReviewedAndACustomerNeverSetsTheF
     qevClsEmployee stored;
     bool confirmed = false;
     qevFrmConfirmEdit employeeReview(confirmed);
-    employeeReview.setEmployees(stored, stored);
+    employeeReview.optEmployee()->setChecked(true);
+    employeeReview.setOldEmployee(stored);
+    employeeReview.setNewEmployee(stored);
     EXPECT_TRUE(employeeReview.FillGrid());
     EXPECT_TRUE(confirmed);
 
     confirmed = false;
     qevClsPerson person;
     qevFrmConfirmEdit customerReview(confirmed);
-    customerReview.setCustomers(person, person);
+    customerReview.optCustomer()->setChecked(true);
+    customerReview.setOldCust(person);
+    customerReview.setNewCust(person);
     EXPECT_TRUE(customerReview.FillGrid());
     EXPECT_FALSE(confirmed);
     qevFrmConfirmEdit nothing(confirmed);

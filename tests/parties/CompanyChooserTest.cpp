@@ -1,6 +1,7 @@
 #include "PartyWindowsFixture.h"
 #include "common/LanguageSwitch.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "parties/CompanyChoiceQuery.h"
 #include "parties/CompanyChooserMode.h"
 #include "parties/CompanyReceiver.h"
@@ -266,7 +267,8 @@ TEST_F(CompanyChooserTest, PickingACompanyShowsItForEditingAndTheInternalOneIsRe
 {
     db.connect()->execute(u"UPDATE tblCompanies SET Zip = ?, Phone = ? WHERE ID = 4"_s,
                           {u"7870"_s, u"(512) 555-1212"_s});
-    qevFrmAddCompany window(client, admin);
+    qevFrmAddCompany window(client);
+    window.numUser()->setValue(admin);
     window.show();
     auto* names = window.findChild<QComboBox*>(u"cboCompany"_s);
     const int alpha = names->findText(u"Alpha Auction"_s);
@@ -288,7 +290,8 @@ TEST_F(CompanyChooserTest, PickingACompanyShowsItForEditingAndTheInternalOneIsRe
     EXPECT_EQ(window.savedCompany()->companyid, 4);
 
     // The arrow keys pick a company as the mouse does.
-    qevFrmAddCompany keyed(client, admin);
+    qevFrmAddCompany keyed(client);
+    keyed.numUser()->setValue(admin);
     keyed.show();
     auto* keyedNames = keyed.findChild<QComboBox*>(u"cboCompany"_s);
     keyedNames->setFocus();
@@ -299,7 +302,8 @@ TEST_F(CompanyChooserTest, PickingACompanyShowsItForEditingAndTheInternalOneIsRe
     EXPECT_EQ(keyed.findChild<QLineEdit*>(u"txtCompanyName"_s)->text(), keyedNames->currentText());
     EXPECT_TRUE(keyed.findChild<QCheckBox*>(u"chkUseExistingCompany"_s)->isChecked());
 
-    qevFrmAddCompany internal(client, admin);
+    qevFrmAddCompany internal(client);
+    internal.numUser()->setValue(admin);
     internal.show();
     auto* list = internal.findChild<QComboBox*>(u"cboCompany"_s);
     const QString internalName =
@@ -368,7 +372,8 @@ TEST_F(CompanyChooserTest, TheChooserCannotBeClosedWhileTheCompanyWindowIsOpen)
 TEST_F(CompanyChooserTest,
        TheCompanyWindowsListsDropWhenEnteredItsMaskedBoxesSelectAndEscapeKeepsItOpen)
 {
-    qevFrmAddCompany window(client, admin);
+    qevFrmAddCompany window(client);
+    window.numUser()->setValue(admin);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -420,7 +425,8 @@ TEST_F(CompanyChooserTest,
 // completed or emptied there, so the company's own checks judge it.
 TEST_F(CompanyChooserTest, TheCompanyWindowsStateBoxKeepsWhatWasTypedOnLeaving)
 {
-    qevFrmAddCompany window(client, admin);
+    qevFrmAddCompany window(client);
+    window.numUser()->setValue(admin);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -455,10 +461,11 @@ TEST_F(CompanyChooserTest, TheCompanyWindowAsksAndChecksBeforeItTurnsBusyForTheS
         QWidget* window = nullptr;
         QStringList seen;
     } noted;
-    qevFrmAddCompany window(client, admin);
+    qevFrmAddCompany window(client);
+    window.numUser()->setValue(admin);
     noted.window = &window;
-    window.setRoleCode(u"Auction"_s);
-    window.setRole(CompanyRole::Auction);
+    window.txtNAmeToUSe()->setText(u"Auction"_s);
+    window.chkAuction()->setChecked(true);
     window.show();
     auto* name = window.findChild<QLineEdit*>(u"txtCompanyName"_s);
     name->setText(QString(42, u'N'));
@@ -480,7 +487,8 @@ TEST_F(CompanyChooserTest, AnUnlistedNameTypedIntoTheCompanyListIsNeitherAddedNo
     enum class Confirm { EnterInTheBox, ReturnOnTheOpenList };
     for (const Confirm confirm : {Confirm::EnterInTheBox, Confirm::ReturnOnTheOpenList}) {
         SCOPED_TRACE(confirm == Confirm::EnterInTheBox ? "Enter in the box" : "Return on the list");
-        qevFrmAddCompany window(client, admin);
+        qevFrmAddCompany window(client);
+        window.numUser()->setValue(admin);
         window.show();
         QApplication::setActiveWindow(&window);
         auto* names = window.findChild<QComboBox*>(u"cboCompany"_s);

@@ -22,7 +22,7 @@ protected:
         e.phone = u"(___) ___-____"_s;
         e.fax = u"(___) ___-____"_s;
         e.roleCode = u"Auction"_s;
-        e.role = CompanyRole::Auction;
+        e.roles = {CompanyRole::Auction};
         return e;
     }
     QVariant stored(const QString& column, qint32 id) const
@@ -185,7 +185,7 @@ TEST(CompanyEntryRoleTest, EachRoleSetsItsFlagsAndNoOther)
         SCOPED_TRACE(int(c.role));
         CompanyEntry entry;
         entry.name = u"Role Test"_s;
-        entry.role = c.role;
+        entry.roles = {c.role};
         EXPECT_EQ(flags(*entry.build()), c.expected);
     }
 }

@@ -14,6 +14,7 @@
 #include "support/ScriptedMessageBox.h"
 
 #include <QDate>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -200,13 +201,19 @@ TEST(DealChangeRowsTest, ReviewWindowShowsProblemsInOneBoxAndStaysUnconfirmed)
     bool confirmed = false;
     DealPair deals(u"Cash"_s);
     qevFrmConfirmEdit review(confirmed);
-    review.setDeals(deals.before, deals.after);
+    review.setOldDeal(deals.before);
+    review.setNewDeal(deals.after);
+    review.optDeal()->setChecked(true);
     EXPECT_FALSE(review.FillGrid());
     EXPECT_FALSE(confirmed);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().text, u"No Changes to be made."_s);
 
     deals.after.setSellPrice(9000.5);
+    // A review ends with the car kind selected; the next one selects its
+    // kind again, as every opener does.
+    EXPECT_TRUE(review.optCar()->isChecked());
+    review.optDeal()->setChecked(true);
     EXPECT_TRUE(review.FillGrid());
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(review.rows(), (QList<Row>{{u"Sell Price"_s, u"0"_s, u"9000.5"_s}}));

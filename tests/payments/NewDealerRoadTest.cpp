@@ -265,7 +265,7 @@ TEST_F(NewDealerRoadTest, StockSellForCashSellOnANotePayAndPayOff)
         CashSaleRates rates;
         rates.salesTaxId = 4;
         rates.salesTaxRate = 0.0625;
-        billOfSale.setRates(rates);
+        billOfSale.setSettings(rates);
         billOfSale.setDeal(cashDeal);
         billOfSale.fromDeal();
         DeskWindowHelpers::activate(billOfSale);

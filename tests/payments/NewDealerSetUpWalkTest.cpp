@@ -219,7 +219,7 @@ TEST_F(NewDealerSetUpWalkTest, OwnLocationAndCarSalesTaxThenACashSaleChargingItA
             return true;
         };
         qevFrmBOSSaleInfo billOfSale(*client, 1, services);
-        billOfSale.setRates(rates);
+        billOfSale.setSettings(rates);
         billOfSale.setDeal(deal);
         billOfSale.fromDeal();
         DeskWindowHelpers::activate(billOfSale);

@@ -77,9 +77,10 @@ TEST_F(RepairOrderTest, TheBillsDataIsPrintedOverTheDrawnForm)
 {
     addDeal(400, 1, QDate(2024, 3, 1));
     const auto connection = db.connect();
-    connection->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name, "
-                                       "Street_Address, City, State, Zip_Code) VALUES (5, 'Ann', "
-                                       "'Adams', '12 Elm St', 'Springfield', 'IL', '62701')"));
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblPerson (ID, First_Name, Last_Name, Street_Address, City, State, Zip_Code, "
+        "Home_Phone_Number, phone) VALUES (5, 'Ann', 'Adams', '12 Elm St', 'Springfield', 'IL', "
+        "'62701', '(217) 555-0101', '(217) 555-0199')"));
     connection->execute(QStringLiteral("UPDATE tblCar SET Year_of_Vehicle = 2005 WHERE "
                                        "Vehicle_Identification_Number = 'VIN400'"));
     auto bill = exampleBill(400, QDate(2024, 3, 10));
@@ -95,6 +96,10 @@ TEST_F(RepairOrderTest, TheBillsDataIsPrintedOverTheDrawnForm)
           "Alternator",   "1,234.50",    "2,469.00",       "Charging system tested",
           "100.00",       "2,479.01",    "173.53",         "2,752.54"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+    // The customer block's phone line is the buyer's "Phone"; the home phone
+    // has no place on the order.
+    EXPECT_TRUE(text.contains(QStringLiteral("(217) 555-0199")));
+    EXPECT_FALSE(text.contains(QStringLiteral("(217) 555-0101")));
 }
 
 // A deal row the load cannot read whole (a car in stock without a title

@@ -176,3 +176,15 @@ TEST_F(RepairRemovalTest, EscapeAfterTheMiscRowsWereLoadedReleasesTheAccountAsCl
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->accountLocked());
 }
+
+TEST_F(RepairRemovalTest, TheMenuAndTheRemovalHoldAnyEmployeeIdTheyAreGiven)
+{
+    for (const qint32 user : {-1, 1, 1500, 123456}) {
+        qevFrmRepair menu(client, QStringLiteral("01"));
+        menu.setNumUserID(user);
+        EXPECT_EQ(menu.numUserID(), user);
+        qevfrmRemoveREpair removal(client);
+        removal.setNumUser(user);
+        EXPECT_EQ(removal.numUser(), user);
+    }
+}

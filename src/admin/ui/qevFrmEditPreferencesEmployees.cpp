@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -514,7 +515,9 @@ void qevFrmEditPreferences::editEmployeeClicked()
     m_editconfirmed = false;
     {
         qevFrmConfirmEdit review(m_editconfirmed, this);
-        review.setEmployees(stored ? *stored : employee, employee);
+        review.optEmployee()->setChecked(true);
+        review.setOldEmployee(stored ? *stored : employee);
+        review.setNewEmployee(employee);
         review.FillGrid();
         m_editconfirmed = false;
         review.exec();

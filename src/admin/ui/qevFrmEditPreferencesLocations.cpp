@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -290,7 +291,9 @@ void qevFrmEditPreferences::addLocationClicked()
     m_editconfirmed = false;
     if (stored) {
         qevFrmConfirmEdit review(m_editconfirmed, this);
-        review.setLocations(*stored, location);
+        review.optLocation()->setChecked(true);
+        review.setOldlocation(*stored);
+        review.setNewLocation(location);
         review.FillGrid();
         if (m_editconfirmed) {
             m_editconfirmed = false;

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -320,7 +321,9 @@ void qevFrmEditPreferences::addCountyClicked()
         m_editconfirmed = false;
         {
             qevFrmConfirmEdit review(m_editconfirmed, this);
-            review.setCounties(*stored, county);
+            review.optCounty()->setChecked(true);
+            review.setOldCounty(*stored);
+            review.setNewCounty(county);
             review.FillGrid();
             if (m_editconfirmed) {
                 m_editconfirmed = false;

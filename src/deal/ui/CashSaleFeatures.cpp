@@ -168,7 +168,7 @@ void showBillOfSale(qevFrmMainForm& form, const CashSaleFeatures::Services& serv
 {
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(), windowServices(form, services),
                              &form);
-    window.setRates(rates);
+    window.setSettings(rates);
     window.setChargeInvTax(deal->car().chargeInvTax());
     window.setDeal(std::move(deal));
     window.setDeposits(deposits);
@@ -428,7 +428,7 @@ bool CashSaleFeatures::openSale(qevFrmMainForm& form, const Services& services,
         deal->setTotalDeposits(deposits.total());
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
                              CashSaleFeaturesParts::windowServices(form, services), &form);
-    window.setRates(CashSaleRates::load());
+    window.setSettings(CashSaleRates::load());
     if (stored) {
         auto* salespeople = window.findChild<QComboBox*>(QStringLiteral("cboSalesperson"));
         // Filling the list chooses nobody; the stored sale's salesperson is

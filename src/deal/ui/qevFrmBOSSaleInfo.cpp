@@ -2,6 +2,8 @@
 
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/qevClsLong.h"
+#include "common/qevClsLongList.h"
 #include "common/ui/modMainForm.h"
 #include "controls/LockedPickList.h"
 #include "controls/fuvCtlCheckList.h"
@@ -53,13 +55,29 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
 qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Services services,
                                      QWidget* parent)
-    : QDialog(parent), m_client(client), m_user(user), m_services(std::move(services)),
-      m_deal(std::make_shared<qevClsDeal>()), m_auction(std::make_shared<qevClsCompany>())
+    : QDialog(parent), m_client(client), m_services(std::move(services)),
+      m_deal(std::make_shared<qevClsDeal>()),
+      m_deposits(std::make_unique<qevClsPaymentGroupList>()),
+      m_Auction(std::make_shared<qevClsCompany>()), m_Company(std::make_shared<qevClsCompany>()),
+      m_filledFromSelection(std::make_unique<qevClsLongList>()),
+      m_keepCompanyText(std::make_unique<qevClsLongList>())
 {
+    for (qevClsLongList* flags : {m_filledFromSelection.get(), m_keepCompanyText.get()})
+        for (const QString& key : {QStringLiteral("0"), QStringLiteral("1")})
+            flags->Add(0, key);
     m_deal->setSellDate(QDate::currentDate());
     build();
+    setNumUser(user);
+    // No button answers Enter until a commit makes Exit the default one: a
+    // Return typed in a box would otherwise press the first button after it
+    // (the name search, which clears a buyer it does not find).
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     if (m_services.printouts)
         m_services.printouts->setOwner(this);
     modMainForm::installBusyCloseGuard(this);
@@ -135,6 +153,14 @@ void qevFrmBOSSaleInfo::build()
     auto* bottom = new QHBoxLayout;
     m_chkReadOnly = named(new QCheckBox(QStringLiteral("Read Only"), this), "chkReadOnly");
     m_chkReadOnly->setAutoFillBackground(true);
+    m_optReadOnly = named(new QRadioButton(this), "optReadOnly");
+    m_optReadOnly->setAutoExclusive(false);
+    m_optReadOnly->hide();
+    m_numUser = named(new fuvCtlNumberBox(this), "numUser");
+    // Any employee id fits, and the -1 of nobody.
+    m_numUser->setMin(std::numeric_limits<qint32>::min());
+    m_numUser->setMax(std::numeric_limits<qint32>::max());
+    m_numUser->hide();
     m_comPrint = named(new QPushButton(QStringLiteral("Commit"), this), "comPrint");
     m_cmdPrintPreview =
         named(new QPushButton(QStringLiteral("Print Preview"), this), "cmdPrintPreview");
@@ -231,8 +257,44 @@ void qevFrmBOSSaleInfo::setDeal(std::shared_ptr<qevClsDeal> deal)
     connect(m_deal.get(), &qevClsDeal::NumberChange, this, &qevFrmBOSSaleInfo::deal_NumberChange);
 }
 
+qint32 qevFrmBOSSaleInfo::numUser() const
+{
+    return qint32(std::lround(m_numUser->value()));
+}
+
+void qevFrmBOSSaleInfo::setNumUser(qint32 user)
+{
+    m_numUser->setValue(user);
+}
+
+bool qevFrmBOSSaleInfo::optReadOnly() const
+{
+    return m_optReadOnly->isChecked();
+}
+
+void qevFrmBOSSaleInfo::setAuction(std::shared_ptr<qevClsCompany> company)
+{
+    m_Auction = company ? std::move(company) : std::make_shared<qevClsCompany>();
+}
+
+void qevFrmBOSSaleInfo::setCompany(std::shared_ptr<qevClsCompany> company)
+{
+    m_Company = company ? std::move(company) : std::make_shared<qevClsCompany>();
+}
+
+bool qevFrmBOSSaleInfo::tabFlag(const qevClsLongList& flags, int tab)
+{
+    return flags.item(QString::number(tab))->value() != 0;
+}
+
+void qevFrmBOSSaleInfo::setTabFlag(qevClsLongList& flags, int tab, bool on)
+{
+    flags.item(QString::number(tab))->setValue(on ? 1 : 0);
+}
+
 void qevFrmBOSSaleInfo::setDeposits(const qevClsPaymentGroupList& deposits)
 {
+    *m_deposits = deposits;
     m_grdDepositHistory->setColumnCount(0);
     TableWidgetGridSink grid(m_grdDepositHistory);
     deposits.addToGrid(grid);
@@ -285,11 +347,11 @@ void qevFrmBOSSaleInfo::fromDeal()
     m_cust2->copy(deal.buyer().Buyer2());
     showCustomer(0);
     showCustomer(1);
-    m_auction->copy(deal.buyer().Auction());
+    m_Auction->copy(deal.buyer().Auction());
     m_loadingCustomer = true;
-    const bool auctioned = m_auction->companyid > 1;
+    const bool auctioned = m_Auction->companyid > 1;
     m_chkSoldThroughAuction->setChecked(auctioned);
-    m_txtAuction->setText(auctioned ? m_auction->companyName : QString());
+    m_txtAuction->setText(auctioned ? m_Auction->companyName : QString());
     m_loadingCustomer = false;
     showTradeIns();
     modMainForm::endBusy(this);
@@ -332,7 +394,7 @@ void qevFrmBOSSaleInfo::showStored()
     deal.setInventoryTaxID(m_chargedTaxes.inventoryTaxId);
     deal.setInvTaxRate(m_chargedTaxes.inventoryTaxRate);
     deal_NumberChange();
-    m_optReadOnly = true;
+    m_optReadOnly->setChecked(true);
     m_chkReadOnly->setChecked(true);
     styleReadOnly();
     lockFields(true);
@@ -340,7 +402,7 @@ void qevFrmBOSSaleInfo::showStored()
 
 void qevFrmBOSSaleInfo::styleReadOnly()
 {
-    const bool stored = m_chkReadOnly->isChecked() && m_optReadOnly;
+    const bool stored = m_chkReadOnly->isChecked() && optReadOnly();
     m_chkReadOnly->setText(
         stored
             ? QStringLiteral("Read Only (Uncheck to remove deal and return vehicle to inventory)")
@@ -351,7 +413,7 @@ void qevFrmBOSSaleInfo::styleReadOnly()
 
 void qevFrmBOSSaleInfo::readOnlyClicked()
 {
-    if (!m_chkReadOnly->isChecked() && m_optReadOnly) {
+    if (!m_chkReadOnly->isChecked() && optReadOnly()) {
         if (MessageBox::show(QStringLiteral("REMOVE DEAL FROM DATABASE?\r\n(Note: It is necessary "
                                             "to remove deal if you wish to edit deal.)"),
                              QStringLiteral("A Response Is Required."),
@@ -359,11 +421,11 @@ void qevFrmBOSSaleInfo::readOnlyClicked()
             m_chkReadOnly->setChecked(true);
         } else {
             qevClsErrorMsgs errors;
-            if (!m_client.removeDeal(m_deal->stocknum(), true, m_user, errors)) {
+            if (!m_client.removeDeal(m_deal->stocknum(), true, numUser(), errors)) {
                 MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
                 m_chkReadOnly->setChecked(true);
             } else {
-                m_optReadOnly = false;
+                m_optReadOnly->setChecked(false);
                 // Sold anew, the sale takes today's taxes, as choosing its
                 // type would have given it when it was shown.
                 if (m_optRetail->isChecked())
@@ -415,7 +477,7 @@ void qevFrmBOSSaleInfo::lockFields(bool locked)
     for (QComboBox* list : {m_cboSalesperson, m_cboTradeInBody, m_cboTradeInMake, m_cboTradeInModel,
                             m_cboTradeInTitle})
         lockCombo(list, locked);
-    if (m_auction->companyid == -1)
+    if (m_Auction->companyid == -1)
         for (QPushButton* button :
              {m_cmdAddTradeIn, m_cmdEditTradeIn, m_cmdMoveDown, m_cmdMoveUp, m_cmdRemoveTradeIn})
             button->setEnabled(!locked);
@@ -464,7 +526,7 @@ void qevFrmBOSSaleInfo::setTiReadOnly(bool readOnly)
             button->setEnabled(false);
     } else {
         // A car sold through an auction company takes no trade-ins.
-        m_cmdAddTradeIn->setEnabled(m_auction->companyid == -1);
+        m_cmdAddTradeIn->setEnabled(m_Auction->companyid == -1);
     }
 }
 

@@ -33,6 +33,7 @@ class qevClsDeal;
 class qevClsErrorMsgs;
 class qevClsPerson;
 class qevClsPersonList;
+class qevClsLongList;
 class qevClsVoreClient;
 
 // Records a cash sale (retail or wholesale) of one car: the customers, the
@@ -79,9 +80,27 @@ public:
     // --- opening
     std::shared_ptr<qevClsDeal> deal() const { return m_deal; }
     void setDeal(std::shared_ptr<qevClsDeal> deal);
-    void setRates(const CashSaleRates& rates) { m_rates = rates; }
+    // The contract settings' rates and fees a cash sale starts with.
+    const CashSaleRates& settings() const { return m_settings; }
+    void setSettings(const CashSaleRates& settings) { m_settings = settings; }
     // The deposits held on the car, listed on the "Deposit History" tab.
+    const qevClsPaymentGroupList& deposits() const { return *m_deposits; }
     void setDeposits(const qevClsPaymentGroupList& deposits);
+    // Never shown: the employee id of the user, passed to the facade.
+    qint32 numUser() const;
+    void setNumUser(qint32 user);
+    // Set while the window shows a stored sale.
+    bool optReadOnly() const;
+    // The auction company the car is sold through (id -1: none), the
+    // company chosen for a customer, and the working copies of the buyers.
+    std::shared_ptr<qevClsCompany> Auction() const { return m_Auction; }
+    void setAuction(std::shared_ptr<qevClsCompany> company);
+    std::shared_ptr<qevClsCompany> Company() const { return m_Company; }
+    void setCompany(std::shared_ptr<qevClsCompany> company);
+    std::shared_ptr<qevClsPerson> cust1() const { return m_cust1; }
+    void setCust1(std::shared_ptr<qevClsPerson> person) { m_cust1 = std::move(person); }
+    std::shared_ptr<qevClsPerson> cust2() const { return m_cust2; }
+    void setCust2(std::shared_ptr<qevClsPerson> person) { m_cust2 = std::move(person); }
     // A stored sale: read-only, removable.
     void showStored();
     // Whether the car itself carries inventory tax; the box is never shown.
@@ -169,16 +188,24 @@ private:
     bool commitDeal();
     void afterCommit();
     std::shared_ptr<qevClsPerson>& customer(int tab);
+    // The tab's flag in one of the two per-tab lists.
+    static bool tabFlag(const qevClsLongList& flags, int tab);
+    static void setTabFlag(qevClsLongList& flags, int tab, bool on);
 
     qevClsVoreClient& m_client;
-    qint32 m_user;
     Services m_services;
-    CashSaleRates m_rates;
+    CashSaleRates m_settings;
     std::shared_ptr<qevClsDeal> m_deal;
-    std::shared_ptr<qevClsCompany> m_auction;
+    std::unique_ptr<qevClsPaymentGroupList> m_deposits;
+    std::shared_ptr<qevClsCompany> m_Auction;
+    std::shared_ptr<qevClsCompany> m_Company;
     std::shared_ptr<qevClsPerson> m_cust1;
     std::shared_ptr<qevClsPerson> m_cust2;
-    bool m_optReadOnly = false;
+    // Per customer tab, keyed "0" and "1": 1 while the tab shows a found or
+    // chosen customer; 1 after the user erased characters of the company
+    // name, so that showing a customer leaves that box alone.
+    std::unique_ptr<qevClsLongList> m_filledFromSelection;
+    std::unique_ptr<qevClsLongList> m_keepCompanyText;
     bool m_tiReadOnly = false;
     bool m_loadingCustomer = false;
     // The taxes the deal carried when the window was filled.
@@ -198,6 +225,10 @@ private:
     QPushButton* m_cmdChooseAuction = nullptr;
     QLineEdit* m_txtAuction = nullptr;
     QCheckBox* m_chkReadOnly = nullptr;
+    // Never shown: the flag that the window shows a stored sale, and the
+    // user's id.
+    QRadioButton* m_optReadOnly = nullptr;
+    fuvCtlNumberBox* m_numUser = nullptr;
     QPushButton* m_comPrint = nullptr;
     QPushButton* m_cmdPrintPreview = nullptr;
     QPushButton* m_cmdExit = nullptr;

@@ -296,10 +296,10 @@ void qevFrmBOSSaleInfo::paymentShown(bool shown)
 
 void qevFrmBOSSaleInfo::takeCurrentTaxes()
 {
-    m_deal->setSalestaxid(m_rates.salesTaxId);
-    m_deal->setSalesTaxRate(m_rates.salesTaxRate);
-    m_deal->setInventoryTaxID(m_rates.inventoryTaxId);
-    m_deal->setInvTaxRate(m_rates.inventoryTaxRate);
+    m_deal->setSalestaxid(m_settings.salesTaxId);
+    m_deal->setSalesTaxRate(m_settings.salesTaxRate);
+    m_deal->setInventoryTaxID(m_settings.inventoryTaxId);
+    m_deal->setInvTaxRate(m_settings.inventoryTaxRate);
 }
 
 void qevFrmBOSSaleInfo::saleTypeClicked(bool retail)
@@ -343,8 +343,8 @@ void qevFrmBOSSaleInfo::outOfStateClicked()
 {
     m_deal->setIsOutOfStateSale(m_chkOutOfStateSale->isChecked());
     // Kept at 0 by the deal while the sale is out of state or wholesale.
-    m_deal->setSalestaxid(m_rates.salesTaxId);
-    m_deal->setSalesTaxRate(m_rates.salesTaxRate);
+    m_deal->setSalestaxid(m_settings.salesTaxId);
+    m_deal->setSalesTaxRate(m_settings.salesTaxRate);
     if (m_deal->isOutOfStateSale()) {
         m_deal->setSalestaxid(0);
     }

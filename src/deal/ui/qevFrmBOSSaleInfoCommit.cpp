@@ -65,7 +65,7 @@ void qevFrmBOSSaleInfo::commitClicked()
         // Checking the box puts the window into its read-only mode and
         // offers Commit as a reprint; a box that was checked already (a
         // reprint, or a sale locked by hand) changes nothing.
-        m_optReadOnly = true;
+        m_optReadOnly->setChecked(true);
         m_chkReadOnly->setChecked(true);
         afterCommit();
     } else {
@@ -94,7 +94,7 @@ void qevFrmBOSSaleInfo::afterCommit()
 
 bool qevFrmBOSSaleInfo::commitDeal()
 {
-    if (m_optReadOnly) {
+    if (optReadOnly()) {
         if (m_services.printouts) {
             m_services.printouts->printReceipt(*m_deal, QStringLiteral("Cash deal Payment"), false,
                                                m_deal->sharedDealPayment());
@@ -131,11 +131,11 @@ bool qevFrmBOSSaleInfo::commitDeal()
             buyer.setEditSequence(0);
         }
     }
-    m_deal->setEnteredByID(m_user);
+    m_deal->setEnteredByID(numUser());
     bool stopped = false;
     qevFrmBOSSaleInfoCommit::NoPaymentDesk noDesk;
     SalePaymentTaker& payments = m_services.payments ? *m_services.payments : noDesk;
-    if (!m_client.addDeal(*m_deal, m_user, errors, payments, m_services.printouts, stopped)) {
+    if (!m_client.addDeal(*m_deal, numUser(), errors, payments, m_services.printouts, stopped)) {
         MessageBox::error(errors.Display());
         return false;
     }
@@ -229,7 +229,7 @@ bool qevFrmBOSSaleInfo::formToDeal(bool previewOnly, qevClsErrorMsgs& errors)
         dealerSource->PhoneNumber()->setNumber(buyer1.HomePhone()->Number());
         dealerSource->isDealer = true;
         if (!dealerSource->companyName.isEmpty() && dealerSource->companyid == -1 && !previewOnly &&
-            !m_client.addcompany(m_user, *dealerSource, errors)) {
+            !m_client.addcompany(numUser(), *dealerSource, errors)) {
             MessageBox::error(QStringLiteral("An Error Has Occured: : ") + errors.Display());
             return false;
         }

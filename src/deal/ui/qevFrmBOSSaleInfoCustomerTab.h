@@ -35,8 +35,6 @@ struct qevFrmBOSSaleInfo::CustomerTab {
     QCheckBox* chkEditCompName = nullptr;
     QPushButton* cmdSearch = nullptr;
     QPushButton* cmdReset = nullptr;
-    bool filledFromSelection = false;
-    bool keepCompanyText = false;
 
     void lock(bool locked) const;
     void setSpanish() const;

@@ -1,4 +1,6 @@
 #include "common/qevClsErrorMsgs.h"
+#include "common/qevClsLong.h"
+#include "common/qevClsLongList.h"
 #include "common/ui/modMainForm.h"
 #include "controls/EditablePickList.h"
 #include "deal/CashSaleEntry.h"
@@ -224,7 +226,7 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     new KeyRule(t.txtCustomerCompanyName, [this, tab](QKeyEvent* key) {
         if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace ||
             key->text() == QChar(16))
-            m_tabs[tab]->keepCompanyText = true;
+            setTabFlag(*m_keepCompanyText, tab, true);
         return false;
     });
     connect(t.txtCustomerCompanyName, &QLineEdit::textEdited, this,
@@ -255,8 +257,8 @@ void qevFrmBOSSaleInfo::clearCustomer(int tab, bool clearSsn, bool clearCompany)
     t.txtBuyerFirstName->clear();
     t.txtBuyerLastName->clear();
     m_loadingCustomer = wasLoading;
-    t.keepCompanyText = false;
-    t.filledFromSelection = false;
+    setTabFlag(*m_keepCompanyText, tab, false);
+    setTabFlag(*m_filledFromSelection, tab, false);
 }
 
 void qevFrmBOSSaleInfo::showCustomer(int tab)
@@ -272,9 +274,9 @@ void qevFrmBOSSaleInfo::showCustomer(int tab)
     t.txtBuyerCity->setText(person->address()->City());
     t.txtBuyerFirstName->setText(person->FirstName());
     t.txtBuyerLastName->setText(person->LastName());
-    if (!t.keepCompanyText)
+    if (!tabFlag(*m_keepCompanyText, tab))
         t.txtCustomerCompanyName->setText(person->companyName());
-    t.keepCompanyText = false;
+    setTabFlag(*m_keepCompanyText, tab, false);
     putMasked(t.mskBuyerSSN, person->SSN());
     putMasked(t.mskBuyerDL, person->DriversLicense());
     putMasked(t.mskHomePhone, person->HomePhone()->Number());
@@ -289,7 +291,7 @@ void qevFrmBOSSaleInfo::showCustomer(int tab)
     putMasked(t.mskFax, person->Fax()->Number());
     putMasked(t.mskPhone, person->Phone()->Number());
     m_loadingCustomer = wasLoading;
-    t.filledFromSelection = true;
+    setTabFlag(*m_filledFromSelection, tab, true);
     if (person->id() != -1) {
         t.chkEditCompName->setChecked(true);
         t.chkEditSSN->setChecked(true);
@@ -346,7 +348,7 @@ void qevFrmBOSSaleInfo::ssnChanged(int tab)
     using namespace qevFrmBOSSaleInfoCustomers;
     CustomerTab& t = *m_tabs[tab];
     if (t.chkEditSSN->isChecked()) {
-        t.filledFromSelection = false;
+        setTabFlag(*m_filledFromSelection, tab, false);
         return;
     }
     if (m_loadingCustomer)
@@ -372,9 +374,9 @@ void qevFrmBOSSaleInfo::ssnChanged(int tab)
     } else if (tab == 1 && m_tabs[1]->txtCustomerCompanyName->text().isEmpty()) {
         m_chkBuyer2->setChecked(false);
     }
-    if (t.filledFromSelection)
+    if (tabFlag(*m_filledFromSelection, tab))
         clearCustomer(tab, false, true);
-    t.filledFromSelection = false;
+    setTabFlag(*m_filledFromSelection, tab, false);
     m_loadingCustomer = false;
 }
 
@@ -382,7 +384,7 @@ void qevFrmBOSSaleInfo::companyChanged(int tab)
 {
     CustomerTab& t = *m_tabs[tab];
     if (t.chkEditCompName->isChecked()) {
-        t.filledFromSelection = false;
+        setTabFlag(*m_filledFromSelection, tab, false);
         return;
     }
     if (m_loadingCustomer)
@@ -406,10 +408,10 @@ void qevFrmBOSSaleInfo::companyChanged(int tab)
             t.txtCustomerCompanyName->setSelection(int(typed.size()),
                                                    int(shown.size() - typed.size()));
     } else {
-        if (t.filledFromSelection)
+        if (tabFlag(*m_filledFromSelection, tab))
             clearCustomer(tab, true, false);
-        t.filledFromSelection = false;
-        t.keepCompanyText = false;
+        setTabFlag(*m_filledFromSelection, tab, false);
+        setTabFlag(*m_keepCompanyText, tab, false);
     }
     m_loadingCustomer = false;
     if (tab == 1) {
@@ -429,7 +431,7 @@ void qevFrmBOSSaleInfo::auctionClicked()
         return;
     }
     m_deal->buyer().setAuction(std::make_shared<qevClsCompany>());
-    m_auction = std::make_shared<qevClsCompany>();
+    m_Auction = std::make_shared<qevClsCompany>();
     m_txtAuction->clear();
     auctionTextChanged();
 }
@@ -440,10 +442,10 @@ void qevFrmBOSSaleInfo::chooseAuction()
         return;
     modMainForm::beginBusy(this);
     m_loadingCustomer = true;
-    m_auction = std::make_shared<qevClsCompany>();
+    m_Auction = std::make_shared<qevClsCompany>();
     m_txtAuction->clear();
     {
-        qevFrmChooseCompany chooser(m_client, m_user, this);
+        qevFrmChooseCompany chooser(m_client, numUser(), this);
         chooser.setMode(CompanyChooserMode::optBosAuction);
         chooser.setReceiver(this);
         chooser.loadUpDB();
@@ -453,8 +455,8 @@ void qevFrmBOSSaleInfo::chooseAuction()
         chooser.renameCompany(QStringLiteral("Auction"));
         chooser.exec();
     }
-    if (m_auction->companyid != -1) {
-        m_txtAuction->setText(m_auction->companyName);
+    if (m_Auction->companyid != -1) {
+        m_txtAuction->setText(m_Auction->companyName);
         m_chkSoldThroughAuction->setChecked(true);
     } else {
         m_chkSoldThroughAuction->setChecked(false);
@@ -467,13 +469,17 @@ void qevFrmBOSSaleInfo::chooseAuction()
 void qevFrmBOSSaleInfo::receiveCompany(CompanyChooserMode::Mode mode,
                                        std::shared_ptr<qevClsCompany> company)
 {
-    if (mode == CompanyChooserMode::optBosAuction && company)
-        m_auction = std::move(company);
+    if (!company)
+        return;
+    if (mode == CompanyChooserMode::optBosAuction)
+        m_Auction = std::move(company);
+    else
+        m_Company = std::move(company);
 }
 
 void qevFrmBOSSaleInfo::auctionTextChanged()
 {
-    if (m_auction->companyid < 2) {
+    if (m_Auction->companyid < 2) {
         enableTradeInButtons(!m_chkReadOnly->isChecked());
     } else if (m_deal->TradeIn().Count() == 0) {
         enableTradeInButtons(false);
@@ -485,7 +491,7 @@ void qevFrmBOSSaleInfo::auctionTextChanged()
     } else {
         // No withdraws the auction: the sale keeps its trade-ins and is sold
         // through no auction company.
-        m_auction = std::make_shared<qevClsCompany>();
+        m_Auction = std::make_shared<qevClsCompany>();
         m_loadingCustomer = true;
         m_chkSoldThroughAuction->setChecked(false);
         const QSignalBlocker quiet(m_txtAuction);
@@ -493,6 +499,6 @@ void qevFrmBOSSaleInfo::auctionTextChanged()
         m_loadingCustomer = false;
     }
     auto auction = std::make_shared<qevClsCompany>();
-    auction->copy(*m_auction);
+    auction->copy(*m_Auction);
     m_deal->buyer().setAuction(auction);
 }

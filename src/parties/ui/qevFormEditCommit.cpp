@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 
 namespace qevFormEditCommitCopy {
@@ -256,7 +257,9 @@ void qevFormEdit::askAboutChangedSsns(qevClsDeal& copy) const
 bool qevFormEdit::review(qevClsDeal& copy)
 {
     qevFrmConfirmEdit reviewWindow(m_confirmed, this);
-    reviewWindow.setDeals(*m_deal, copy);
+    reviewWindow.setOldDeal(*m_deal);
+    reviewWindow.setNewDeal(copy);
+    reviewWindow.optDeal()->setChecked(true);
     reviewWindow.FillGrid();
     if (!m_confirmed)
         return false;

@@ -3,6 +3,7 @@
 #include "common/RaisedError.h"
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "parties/CompanyEntry.h"
 #include "parties/qevClsAddress.h"
@@ -26,8 +27,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-qevFrmAddCompany::qevFrmAddCompany(qevClsVoreClient& client, qint32 user, QWidget* parent)
-    : QDialog(parent), m_client(client), m_user(user)
+#include <cmath>
+#include <limits>
+
+qevFrmAddCompany::qevFrmAddCompany(qevClsVoreClient& client, QWidget* parent)
+    : QDialog(parent), m_client(client)
 {
     setObjectName(QStringLiteral("qevFrmAddCompany"));
     setWindowTitle(QStringLiteral("Add Company"));
@@ -131,6 +135,79 @@ void qevFrmAddCompany::build()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_fmeCompany);
     layout->addLayout(buttons);
+    buildHidden();
+}
+
+void qevFrmAddCompany::buildHidden()
+{
+    m_numUser = new fuvCtlNumberBox(this);
+    m_numUser->setObjectName(QStringLiteral("numUser"));
+    // Any employee id fits, and the -1 of nobody.
+    m_numUser->setMin(std::numeric_limits<qint32>::min());
+    m_numUser->setMax(std::numeric_limits<qint32>::max());
+    m_numUser->hide();
+    m_txtNAmeToUSe = new QLineEdit(this);
+    m_txtNAmeToUSe->setObjectName(QStringLiteral("txtNAmeToUSe"));
+    m_txtNAmeToUSe->hide();
+    m_numCompanyID = new fuvCtlNumberBox(this);
+    m_numCompanyID->setObjectName(QStringLiteral("numCompanyID"));
+    m_numCompanyID->setMin(-1);
+    m_numCompanyID->setMax(9999999);
+    m_numCompanyID->setValue(-1);
+    m_numCompanyID->hide();
+    m_fmeCompanyType = new QGroupBox(QStringLiteral("CompanyType"), this);
+    m_fmeCompanyType->setObjectName(QStringLiteral("fmeCompanyType"));
+    m_fmeCompanyType->hide();
+    const auto role = [this](const char* name, const char* caption) {
+        auto* box = new QCheckBox(QString::fromLatin1(caption), m_fmeCompanyType);
+        box->setObjectName(QString::fromLatin1(name));
+        return box;
+    };
+    m_chkInvestor = role("chkInvestor", "Investor");
+    m_chkBank = role("chkBank", "Bank");
+    m_chkTransferCompany = role("chkTransferCompany", "Transfer company");
+    m_chkRepairman = role("chkRepairman", "Repairman");
+    m_chkInsuranceCo = role("chkInsuranceCo", "InsuranceCo");
+    m_chkPayee = role("chkPayee", "Payee");
+    m_chkAuction = role("chkAuction", "Auction");
+    m_chkDealer = role("chkDealer", "Dealer");
+}
+
+QCheckBox* qevFrmAddCompany::roleBox(CompanyRole role) const
+{
+    switch (role) {
+    case CompanyRole::Auction:
+        return m_chkAuction;
+    case CompanyRole::Dealer:
+        return m_chkDealer;
+    case CompanyRole::Payee:
+        return m_chkPayee;
+    case CompanyRole::Investor:
+        return m_chkInvestor;
+    case CompanyRole::Repairman:
+        return m_chkRepairman;
+    case CompanyRole::Bank:
+        return m_chkBank;
+    case CompanyRole::TransferCompany:
+        return m_chkTransferCompany;
+    case CompanyRole::InsuranceCo:
+        return m_chkInsuranceCo;
+    case CompanyRole::None:
+        break;
+    }
+    return nullptr;
+}
+
+QList<CompanyRole> qevFrmAddCompany::tickedRoles() const
+{
+    QList<CompanyRole> roles;
+    for (CompanyRole role :
+         {CompanyRole::Auction, CompanyRole::Dealer, CompanyRole::Payee, CompanyRole::Investor,
+          CompanyRole::Repairman, CompanyRole::Bank, CompanyRole::TransferCompany,
+          CompanyRole::InsuranceCo})
+        if (roleBox(role)->isChecked())
+            roles.append(role);
+    return roles;
 }
 
 void qevFrmAddCompany::renameCompany(const QString& roleCode)
@@ -141,11 +218,6 @@ void qevFrmAddCompany::renameCompany(const QString& roleCode)
     setWindowTitle(QStringLiteral("Add ") + roleCode);
 }
 
-void qevFrmAddCompany::setCompanyName(const QString& name)
-{
-    m_txtCompanyName->setText(name);
-}
-
 void qevFrmAddCompany::clearFields()
 {
     m_txtCompanyCity->clear();
@@ -154,7 +226,7 @@ void qevFrmAddCompany::clearFields()
     Module1::findListItem(m_cboCompanyState, QStringLiteral("TX"), false, false);
     for (QLineEdit* box : {m_mskCompanyFax, m_mskCompanyPhone, m_mskCompanyZip})
         PartyBoxes::empty(box);
-    m_companyId = -1;
+    m_numCompanyID->setValue(-1);
 }
 
 std::shared_ptr<qevClsCompany> qevFrmAddCompany::listedCompany(const QString& name) const
@@ -187,7 +259,7 @@ void qevFrmAddCompany::companyPicked(int index)
     PartyBoxes::fill(m_mskCompanyFax, company->Fax()->Number());
     PartyBoxes::fill(m_mskCompanyPhone, company->PhoneNumber()->Number());
     PartyBoxes::fill(m_mskCompanyZip, company->address()->zip());
-    m_companyId = company->companyid;
+    m_numCompanyID->setValue(company->companyid);
 }
 
 void qevFrmAddCompany::okClicked()
@@ -195,7 +267,7 @@ void qevFrmAddCompany::okClicked()
     if (modMainForm::isBusy(this))
         return;
     CompanyEntry entry;
-    entry.companyId = m_companyId;
+    entry.companyId = qint32(std::lround(m_numCompanyID->value()));
     entry.name = m_txtCompanyName->text();
     entry.street1 = m_txtCompanyStreet1->text();
     entry.street2 = m_txtCompanyStreet2->text();
@@ -204,8 +276,8 @@ void qevFrmAddCompany::okClicked()
     entry.zip = m_mskCompanyZip->displayText();
     entry.phone = m_mskCompanyPhone->displayText();
     entry.fax = m_mskCompanyFax->displayText();
-    entry.roleCode = m_roleCode;
-    entry.role = m_role;
+    entry.roleCode = m_txtNAmeToUSe->text();
+    entry.roles = tickedRoles();
     entry.useExisting = m_chkUseExistingCompany->isChecked();
     // The checks and the question come first; the window is busy from the
     // store until its result has been told.
@@ -213,7 +285,7 @@ void qevFrmAddCompany::okClicked()
     if (!company)
         return;
     WindowBusySpan busy(this);
-    std::shared_ptr<qevClsCompany> saved = entry.store(m_client, m_user, std::move(company));
+    std::shared_ptr<qevClsCompany> saved = entry.store(m_client, qint32(std::lround(m_numUser->value())), std::move(company));
     busy.end();
     if (!saved)
         return;

@@ -9,24 +9,39 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class fuvCtlNumberBox;
 class qevClsCompany;
 class qevClsCompanyList;
 class qevClsVoreClient;
 
 // Adds a company or corrects a stored one for the company chooser, which
-// prepares it (user, role code, name, role) and reads the saved company.
+// writes its hidden user number, role code and role check box and its
+// company name before showing it, and reads the saved company.
 class qevFrmAddCompany : public QDialog {
     Q_OBJECT
 public:
-    qevFrmAddCompany(qevClsVoreClient& client, qint32 user, QWidget* parent = nullptr);
+    explicit qevFrmAddCompany(qevClsVoreClient& client, QWidget* parent = nullptr);
     ~qevFrmAddCompany() override;
 
     // Words the captions for the role code; an empty code changes nothing.
     void renameCompany(const QString& roleCode);
-    void setRoleCode(const QString& roleCode) { m_roleCode = roleCode; }
-    void setCompanyName(const QString& name);
-    // The hidden role box the chooser ticks.
-    void setRole(CompanyRole role) { m_role = role; }
+
+    // The controls the chooser writes. Never shown: the operating user's
+    // number, the role code ("Auction", "Dealer", "Investor", "Payee" or
+    // empty) and the role check boxes of the frame "CompanyType".
+    fuvCtlNumberBox* numUser() const { return m_numUser; }
+    QLineEdit* txtNAmeToUSe() const { return m_txtNAmeToUSe; }
+    QLineEdit* txtCompanyName() const { return m_txtCompanyName; }
+    QCheckBox* chkInvestor() const { return m_chkInvestor; }
+    QCheckBox* chkBank() const { return m_chkBank; }
+    QCheckBox* chkTransferCompany() const { return m_chkTransferCompany; }
+    QCheckBox* chkRepairman() const { return m_chkRepairman; }
+    QCheckBox* chkInsuranceCo() const { return m_chkInsuranceCo; }
+    QCheckBox* chkPayee() const { return m_chkPayee; }
+    QCheckBox* chkAuction() const { return m_chkAuction; }
+    QCheckBox* chkDealer() const { return m_chkDealer; }
+    // The role check box of a role; none for CompanyRole::None.
+    QCheckBox* roleBox(CompanyRole role) const;
 
     // The company stored by OK; null when the window closed without a save.
     std::shared_ptr<qevClsCompany> savedCompany() const { return m_saved; }
@@ -45,11 +60,10 @@ private:
     void okClicked();
     void cancelClicked();
 
+    void buildHidden();
+    QList<CompanyRole> tickedRoles() const;
+
     qevClsVoreClient& m_client;
-    qint32 m_user;
-    QString m_roleCode;
-    CompanyRole m_role = CompanyRole::None;
-    qint32 m_companyId = -1;
     std::unique_ptr<qevClsCompanyList> m_companies;
     std::shared_ptr<qevClsCompany> m_saved;
 
@@ -64,4 +78,18 @@ private:
     QLineEdit* m_mskCompanyFax = nullptr;
     QCheckBox* m_chkUseExistingCompany = nullptr;
     QComboBox* m_cboCompany = nullptr;
+    // Never shown.
+    fuvCtlNumberBox* m_numUser = nullptr;
+    QLineEdit* m_txtNAmeToUSe = nullptr;
+    // The id of the company being edited, -1 for a new one.
+    fuvCtlNumberBox* m_numCompanyID = nullptr;
+    QGroupBox* m_fmeCompanyType = nullptr;
+    QCheckBox* m_chkInvestor = nullptr;
+    QCheckBox* m_chkBank = nullptr;
+    QCheckBox* m_chkTransferCompany = nullptr;
+    QCheckBox* m_chkRepairman = nullptr;
+    QCheckBox* m_chkInsuranceCo = nullptr;
+    QCheckBox* m_chkPayee = nullptr;
+    QCheckBox* m_chkAuction = nullptr;
+    QCheckBox* m_chkDealer = nullptr;
 };

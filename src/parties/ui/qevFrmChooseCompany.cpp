@@ -2,26 +2,37 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "parties/CompanyReceiver.h"
 #include "parties/SharedParties.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/ui/qevFrmAddCompany.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 qevFrmChooseCompany::qevFrmChooseCompany(qevClsVoreClient& client, qint32 user, QWidget* parent)
-    : QDialog(parent), m_client(client), m_user(user), m_company(std::make_shared<qevClsCompany>())
+    : QDialog(parent), m_client(client), m_company(std::make_shared<qevClsCompany>())
 {
     setObjectName(QStringLiteral("qevFrmChooseCompany"));
     build();
+    buildHidden();
+    m_numUser->setValue(user);
+    m_options.at(CompanyChooserMode::optTransaction)->setChecked(true);
     modMainForm::installBusyCloseGuard(this);
     if (LanguageSwitch::isSpanish())
         SetSpanish();
@@ -108,10 +119,62 @@ void qevFrmChooseCompany::build()
     resize(760, 420);
 }
 
+void qevFrmChooseCompany::buildHidden()
+{
+    m_numUser = new fuvCtlNumberBox(this);
+    m_numUser->setObjectName(QStringLiteral("numUser"));
+    // Any employee id fits, and the -1 of nobody.
+    m_numUser->setMin(std::numeric_limits<qint32>::min());
+    m_numUser->setMax(std::numeric_limits<qint32>::max());
+    m_numUser->hide();
+    m_txtRenameCompany = new QLineEdit(this);
+    m_txtRenameCompany->setObjectName(QStringLiteral("txtRenameCompany"));
+    m_txtRenameCompany->hide();
+    m_txtSavedName = new QLineEdit(this);
+    m_txtSavedName->setObjectName(QStringLiteral("txtSavedName"));
+    m_txtSavedName->hide();
+    m_fmeOptions = new QGroupBox(QStringLiteral("Options"), this);
+    m_fmeOptions->setObjectName(QStringLiteral("fmeOptions"));
+    m_fmeOptions->hide();
+    // One group: checking a mode clears the others. The modes in use come
+    // first, in their order; the frame's other buttons are never set.
+    static const char* const names[] = {
+        "optNewAuction",      "optNewDealer",        "optBosAuction",  "optEditAuctionSource",
+        "optEditAuctionBuyer", "optEditDealerSource", "optRepair",      "optAddInvestment",
+        "optEditInvestment",  "optEditTransaction",  "optJE",          "optTransaction",
+        "optFindCheck",       "optBankDeposit",      "optBostrade",    "optPayee",
+        "optEditAuction",     "optBank",             "optTransferCompany", "optExcelAS",
+        "optExcelDS",         "optSearchForCheck",   "optSearchRec"};
+    static_assert(std::size(names) == CompanyChooserMode::modeCount + 9);
+    for (const char* name : names) {
+        auto* option = new QRadioButton(QString::fromLatin1(name), m_fmeOptions);
+        option->setObjectName(QString::fromLatin1(name));
+        m_options.append(option);
+    }
+}
+
+qint32 qevFrmChooseCompany::user() const
+{
+    return qint32(std::lround(m_numUser->value()));
+}
+
 void qevFrmChooseCompany::setMode(CompanyChooserMode::Mode mode)
 {
-    m_mode = mode;
+    m_options.at(mode)->setChecked(true);
     m_cmdAddNewCompany->setEnabled(CompanyChooserMode::rules(mode).addAllowed);
+}
+
+CompanyChooserMode::Mode qevFrmChooseCompany::mode() const
+{
+    for (int mode = 0; mode < CompanyChooserMode::modeCount; ++mode)
+        if (m_options.at(mode)->isChecked())
+            return CompanyChooserMode::Mode(mode);
+    return CompanyChooserMode::optTransaction;
+}
+
+void qevFrmChooseCompany::setRoleCode(const QString& roleCode)
+{
+    m_txtRenameCompany->setText(roleCode);
 }
 
 void qevFrmChooseCompany::renameCompany(const QString& roleCode)
@@ -168,7 +231,7 @@ void qevFrmChooseCompany::showRows(QList<CompanyChoiceRow> rows)
 
 void qevFrmChooseCompany::loadUpDB()
 {
-    showRows(CompanyChoiceQuery::rows(CompanyChooserMode::rules(m_mode).listed));
+    showRows(CompanyChoiceQuery::rows(CompanyChooserMode::rules(mode()).listed));
 }
 
 void qevFrmChooseCompany::setSearchText(const QString& text)
@@ -179,7 +242,7 @@ void qevFrmChooseCompany::setSearchText(const QString& text)
 
 void qevFrmChooseCompany::typeAhead(const QString& text)
 {
-    showRows(CompanyChoiceQuery::rows(CompanyChooserMode::rules(m_mode).listed, text));
+    showRows(CompanyChoiceQuery::rows(CompanyChooserMode::rules(mode()).listed, text));
 }
 
 void qevFrmChooseCompany::resetClicked()
@@ -194,7 +257,7 @@ void qevFrmChooseCompany::handTo(CompanyChooserMode::Target target)
     switch (target) {
     case CompanyChooserMode::Target::Opener:
         if (m_receiver)
-            m_receiver->receiveCompany(m_mode, m_company);
+            m_receiver->receiveCompany(mode(), m_company);
         break;
     case CompanyChooserMode::Target::SharedCompany:
         SharedParties::program().sharedCompany = m_company;
@@ -223,7 +286,7 @@ void qevFrmChooseCompany::okClicked()
     m_company->address()->setCity(row.city);
     m_company->address()->setStreet(row.street);
     m_company->address()->setZip(row.zip);
-    handTo(CompanyChooserMode::rules(m_mode).okTarget);
+    handTo(CompanyChooserMode::rules(mode()).okTarget);
     modMainForm::endBusy(this);
     accept();
 }
@@ -236,18 +299,24 @@ void qevFrmChooseCompany::addClicked()
         return;
     modMainForm::beginBusy(this);
     m_company = std::make_shared<qevClsCompany>();
-    qevFrmAddCompany companyWindow(m_client, m_user, this);
-    companyWindow.renameCompany(m_roleCode);
-    companyWindow.setRoleCode(m_roleCode);
-    companyWindow.setCompanyName(m_txtNameLike->text());
-    companyWindow.setRole(CompanyChooserMode::rules(m_mode).preset);
+    m_txtSavedName->clear();
+    qevFrmAddCompany companyWindow(m_client, this);
+    companyWindow.numUser()->setValue(user());
+    const QString roleCode = m_txtRenameCompany->text();
+    companyWindow.renameCompany(roleCode);
+    companyWindow.txtNAmeToUSe()->setText(roleCode);
+    companyWindow.txtCompanyName()->setText(m_txtNameLike->text());
+    if (QCheckBox* role = companyWindow.roleBox(CompanyChooserMode::rules(mode()).preset))
+        role->setChecked(true);
     companyWindow.exec();
-    if (!companyWindow.savedCompany()) {
+    if (companyWindow.savedCompany())
+        m_txtSavedName->setText(companyWindow.savedCompany()->companyName);
+    if (m_txtSavedName->text().isEmpty() || !companyWindow.savedCompany()) {
         modMainForm::endBusy(this);
         return;
     }
     m_company = companyWindow.savedCompany();
-    handTo(CompanyChooserMode::rules(m_mode).addTarget);
+    handTo(CompanyChooserMode::rules(mode()).addTarget);
     modMainForm::endBusy(this);
     accept();
 }

@@ -7,11 +7,14 @@
 #include <memory>
 
 class QKeyEvent;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 class CompanyReceiver;
+class fuvCtlNumberBox;
 class qevClsCompany;
 class qevClsVoreClient;
 
@@ -25,15 +28,28 @@ public:
     qevFrmChooseCompany(qevClsVoreClient& client, qint32 user, QWidget* parent = nullptr);
     ~qevFrmChooseCompany() override;
 
-    // The opener's settings, before loadUpDB and the search text.
+    // The opener's settings, before loadUpDB and the search text. The mode
+    // checks its option button of the hidden frame "Options".
     void setMode(CompanyChooserMode::Mode mode);
+    CompanyChooserMode::Mode mode() const;
     void setReceiver(CompanyReceiver* receiver) { m_receiver = receiver; }
     void renameCompany(const QString& roleCode);
-    void setRoleCode(const QString& roleCode) { m_roleCode = roleCode; }
+    // Puts the role code into txtRenameCompany.
+    void setRoleCode(const QString& roleCode);
     // Lists the mode's companies.
     void loadUpDB();
     // Sets the search text, which narrows the list at once.
     void setSearchText(const QString& text);
+
+    // The controls that openers and the company window write. Never shown:
+    // the operating user's number (the constructor's), the role code, the
+    // name of the company the company window saved (empty until then), and
+    // the mode's option buttons.
+    fuvCtlNumberBox* numUser() const { return m_numUser; }
+    QLineEdit* txtRenameCompany() const { return m_txtRenameCompany; }
+    QLineEdit* txtNameLike() const { return m_txtNameLike; }
+    QLineEdit* txtSavedName() const { return m_txtSavedName; }
+    QRadioButton* option(CompanyChooserMode::Mode mode) const { return m_options.at(mode); }
 
     std::shared_ptr<qevClsCompany> tcompany() const { return m_company; }
     void setTcompany(std::shared_ptr<qevClsCompany> company) { m_company = std::move(company); }
@@ -53,11 +69,11 @@ private:
     void addClicked();
     void handTo(CompanyChooserMode::Target target);
 
+    void buildHidden();
+    qint32 user() const;
+
     qevClsVoreClient& m_client;
-    qint32 m_user;
-    CompanyChooserMode::Mode m_mode = CompanyChooserMode::optTransaction;
     CompanyReceiver* m_receiver = nullptr;
-    QString m_roleCode;
     std::shared_ptr<qevClsCompany> m_company;
     QList<CompanyChoiceRow> m_rows;
 
@@ -68,4 +84,10 @@ private:
     QPushButton* m_cmdReset = nullptr;
     QPushButton* m_cmdAddNewCompany = nullptr;
     QPushButton* m_cmdDone = nullptr;
+    fuvCtlNumberBox* m_numUser = nullptr;
+    QLineEdit* m_txtRenameCompany = nullptr;
+    QLineEdit* m_txtSavedName = nullptr;
+    QGroupBox* m_fmeOptions = nullptr;
+    // The mode's buttons, in the order of the modes.
+    QList<QRadioButton*> m_options;
 };

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -417,12 +418,14 @@ void qevFrmEnterCustomerInfo::okClicked()
     if (!m_filledFromSelection && m_person->id() != -1) {
         if (!validate(*entered))
             return;
-        m_confirmed = false;
-        qevFrmConfirmEdit review(m_confirmed, this);
-        review.setCustomers(*m_person, *entered);
+        setConfirmed(false);
+        qevFrmConfirmEdit review([this](bool on) { setConfirmed(on); }, this);
+        review.optCustomer()->setChecked(true);
+        review.setOldCust(*m_person);
+        review.setNewCust(*entered);
         review.FillGrid();
         review.exec();
-        if (!m_confirmed)
+        if (!confirmed())
             return;
         m_person = entered;
         mode = 2;

@@ -48,6 +48,10 @@ public:
     // Shows person in the boxes without looking anything up.
     void fromPerson();
     bool filledFromSelection() const { return m_filledFromSelection; }
+    // Set by the change review's OK: the edit of a stored customer may be
+    // saved.
+    bool confirmed() const { return m_confirmed; }
+    void setConfirmed(bool confirmed) { m_confirmed = confirmed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

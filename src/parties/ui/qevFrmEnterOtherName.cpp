@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -282,12 +283,14 @@ void qevFrmEnterOtherName::okClicked()
             MessageBox::error(errors.Display());
             return;
         }
-        m_confirmed = false;
-        qevFrmConfirmEdit review(m_confirmed, this);
-        review.setOtherNames(*m_other, *entered);
+        setConfirmed(false);
+        qevFrmConfirmEdit review([this](bool on) { setConfirmed(on); }, this);
+        review.optOther()->setChecked(true);
+        review.setOldOther(*m_other);
+        review.setNewOther(*entered);
         review.FillGrid();
         review.exec();
-        if (!m_confirmed)
+        if (!confirmed())
             return;
         m_other = entered;
         mode = 2;

@@ -34,6 +34,10 @@ public:
     // Shows other in the boxes.
     void fromOther();
     bool filledFromSelection() const { return m_filledFromSelection; }
+    // Set by the change review's OK: the edit of a stored other name may be
+    // saved.
+    bool confirmed() const { return m_confirmed; }
+    void setConfirmed(bool confirmed) { m_confirmed = confirmed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

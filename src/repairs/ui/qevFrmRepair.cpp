@@ -2,17 +2,30 @@
 
 #include "app/ui/qevFrmMainForm.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
+#include "repairs/ui/HiddenIdBox.h"
 #include "repairs/ui/qevFrmRepairBill.h"
 #include "repairs/ui/qevfrmRemoveREpair.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
+void qevFrmRepair::setNumUserID(qint32 user)
+{
+    m_numUserID->setValue(user);
+}
+
+qint32 qevFrmRepair::numUserID() const
+{
+    return HiddenIdBox::id(*m_numUserID);
+}
+
 qevFrmRepair::qevFrmRepair(qevClsVoreClient& client, QString locationId, QWidget* parent)
     : QDialog(parent), m_client(client), m_locationId(std::move(locationId))
 {
     setWindowTitle(QStringLiteral("Repair"));
+    m_numUserID = HiddenIdBox::make(this, QStringLiteral("numUserID"));
     auto* layout = new QVBoxLayout(this);
     m_cmdAddRepair = new QPushButton(QStringLiteral("Add Repair"), this);
     m_cmdRemoveRepair = new QPushButton(QStringLiteral("Remove Repair"), this);
@@ -54,7 +67,7 @@ void qevFrmRepair::cmdAddRepair_Click()
         m_pickers.findVehicle(bill);
     if (bill.deal().stocknum() != -1) {
         // The bill window was handed the deal; it is set up around it.
-        bill.setUp(std::shared_ptr<qevClsDeal>(), m_user, m_locationId);
+        bill.setUp(std::shared_ptr<qevClsDeal>(), numUserID(), m_locationId);
         m_openBill = &bill;
         bill.exec();
         m_openBill = nullptr;
@@ -65,7 +78,7 @@ void qevFrmRepair::cmdAddRepair_Click()
 void qevFrmRepair::cmdRemoveRepair_Click()
 {
     qevfrmRemoveREpair removal(m_client, this);
-    removal.setNumUser(m_user);
+    removal.setNumUser(numUserID());
     if (m_pickers.prepareRemoval)
         m_pickers.prepareRemoval(removal);
     m_openRemoval = &removal;

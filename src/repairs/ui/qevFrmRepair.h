@@ -7,6 +7,7 @@
 #include <memory>
 
 class QPushButton;
+class fuvCtlNumberBox;
 class qevClsVoreClient;
 class qevFrmRepairBill;
 class qevfrmRemoveREpair;
@@ -32,7 +33,9 @@ public:
     // window that opens the menu.
     static MainFormFeatures::Opener opener(std::function<Pickers(qevFrmMainForm&)> pickers = {});
 
-    void setNumUserID(qint32 user) { m_user = user; }
+    // The logged-in employee's id, set by the opener; never shown.
+    void setNumUserID(qint32 user);
+    qint32 numUserID() const;
     void setPickers(Pickers pickers) { m_pickers = std::move(pickers); }
     bool disabled() const;
 
@@ -48,7 +51,7 @@ private:
     qevClsVoreClient& m_client;
     QString m_locationId;
     Pickers m_pickers;
-    qint32 m_user = -1;
+    fuvCtlNumberBox* m_numUserID = nullptr;
     QPushButton* m_cmdAddRepair = nullptr;
     QPushButton* m_cmdRemoveRepair = nullptr;
     qevFrmRepairBill* m_openBill = nullptr;

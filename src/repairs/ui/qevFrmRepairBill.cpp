@@ -23,6 +23,7 @@
 #include "printing/ui/fuvFrmPrintPreview.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
+#include "repairs/ui/HiddenIdBox.h"
 #include "repairs/ui/RepairOrderPreview.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
@@ -89,6 +90,7 @@ qevFrmRepairBill::qevFrmRepairBill(qevClsVoreClient& client, QWidget* parent)
       m_deal(std::make_shared<qevClsDeal>()), m_payer(std::make_shared<qevClsPerson>())
 {
     setWindowTitle(QStringLiteral("Repair Bill"));
+    m_numUser = HiddenIdBox::make(this, QStringLiteral("numUser"));
     m_orderPreview = std::make_unique<RepairOrderPreview>(*m_repair);
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
@@ -357,7 +359,7 @@ void qevFrmRepairBill::setUp(std::shared_ptr<qevClsDeal> deal, qint32 user,
 {
     if (deal)
         m_deal = std::move(deal);
-    m_user = user;
+    m_numUser->setValue(user);
     m_repair->stocknum = m_deal->stocknum();
     m_txtVin->setText(m_deal->car().Vin());
     m_repair->repairLocation()->setId(locationId);
@@ -717,7 +719,7 @@ void qevFrmRepairBill::cmdOK_Click()
         setBusy(false);
         return;
     }
-    if (m_client.addRepair(m_user, bill, m_payer, errors)) {
+    if (m_client.addRepair(HiddenIdBox::id(*m_numUser), bill, m_payer, errors)) {
         m_stored = true;
         MessageBox::success(QStringLiteral("Repair Bill Entered"));
         // The bill is stored: a second OK would store it again.
@@ -743,7 +745,7 @@ bool qevFrmRepairBill::takePayment(qevClsRepair& bill)
         request.passTo = SalePaymentTaker::PassTo::Repair;
         request.amount = cents(bill.total());
         request.option = QStringLiteral("Repair");
-        request.user = m_user;
+        request.user = HiddenIdBox::id(*m_numUser);
         request.stockNumber = 0;
         request.customer = m_payer->FullName(false);
         request.car = bill.description;

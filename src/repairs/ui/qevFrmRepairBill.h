@@ -156,7 +156,8 @@ private:
     Chooser m_choosePayer;
     Reprint m_reprint;
     std::shared_ptr<SalePaymentTaker> m_payments;
-    qint32 m_user = -1;
+    // Never shown: the logged-in employee's id, set by the opener.
+    fuvCtlNumberBox* m_numUser = nullptr;
     std::unique_ptr<qevClsRepair> m_repair;
     std::shared_ptr<qevClsDeal> m_deal;
     std::shared_ptr<qevClsPerson> m_payer;

@@ -4,6 +4,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
@@ -12,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairList.h"
+#include "repairs/ui/HiddenIdBox.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCloseEvent>
@@ -30,10 +32,21 @@ QString money(double value)
 
 } // namespace qevfrmRemoveREpairText
 
+void qevfrmRemoveREpair::setNumUser(qint32 user)
+{
+    m_numUser->setValue(user);
+}
+
+qint32 qevfrmRemoveREpair::numUser() const
+{
+    return HiddenIdBox::id(*m_numUser);
+}
+
 qevfrmRemoveREpair::qevfrmRemoveREpair(qevClsVoreClient& client, QWidget* parent)
     : QDialog(parent), m_client(client)
 {
     setWindowTitle(QStringLiteral("Remove Repair"));
+    m_numUser = HiddenIdBox::make(this, QStringLiteral("numUser"));
     auto* grid = new QGridLayout(this);
     const auto row = [this, grid](int r, const QString& button, const QString& label,
                                   QPushButton*& command, QLineEdit*& info) {
@@ -219,7 +232,7 @@ void qevfrmRemoveREpair::cmdRemoveRepair_Click()
                                             "amount, are you sure you wish to continue?")))
         return;
     setBusy(true);
-    if (m_client.removeRepair(m_user, m_miscCharge->Number, *m_repair, errors)) {
+    if (m_client.removeRepair(numUser(), m_miscCharge->Number, *m_repair, errors)) {
         MessageBox::success(QStringLiteral("Repair removed!"));
         clearFields(true);
     } else {

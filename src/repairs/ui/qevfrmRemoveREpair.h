@@ -9,6 +9,7 @@
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class fuvCtlNumberBox;
 class qevClsDeal;
 class qevClsMiscRecord;
 class qevClsMiscRecords;
@@ -40,7 +41,9 @@ public:
     explicit qevfrmRemoveREpair(qevClsVoreClient& client, QWidget* parent = nullptr);
     ~qevfrmRemoveREpair() override;
 
-    void setNumUser(qint32 user) { m_user = user; }
+    // The logged-in employee's id, set by the repair menu; never shown.
+    void setNumUser(qint32 user);
+    qint32 numUser() const;
     void setFindVehicle(FindVehicle find) { m_findVehicle = std::move(find); }
     void setListRepairs(ListRepairs list) { m_listRepairs = std::move(list); }
     void setListMiscRows(ListMiscRows list) { m_listMiscRows = std::move(list); }
@@ -83,7 +86,7 @@ private:
     FindVehicle m_findVehicle;
     ListRepairs m_listRepairs;
     ListMiscRows m_listMiscRows;
-    qint32 m_user = -1;
+    fuvCtlNumberBox* m_numUser = nullptr;
     std::shared_ptr<qevClsDeal> m_deal;
     std::shared_ptr<qevClsRepair> m_repair;
     std::shared_ptr<qevClsMiscRecord> m_miscCharge;
