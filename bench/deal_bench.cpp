@@ -56,7 +56,7 @@ NoteReceiptFigures receiptFigures()
     figures.intTaxCar = 4850.25;
     figures.nextpaymentdate = QDate(2025, 4, 2);
     figures.amtbehindahead = -35.5;
-    figures.miscPaidList.Add(25, QDate(2025, 3, 2), 2, 1, QString(), QStringLiteral("Late fee"));
+    figures.miscPaidList->Add(25, QDate(2025, 3, 2), 2, 1, QString(), QStringLiteral("Late fee"));
     return figures;
 }
 
