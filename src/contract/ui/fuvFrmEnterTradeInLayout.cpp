@@ -9,6 +9,7 @@
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "controls/KeyRuleFilter.h"
+#include "controls/PromptedLineEdit.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 
@@ -234,12 +235,10 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     place(lblTradeInColors, lstTradeInColors);
     place(label("lblTradeInFeatures", QStringLiteral(" Features")), lstTradeInFeatures, 2);
     ++row;
-    mskTradeInPlates = new QLineEdit(frame);
+    mskTradeInPlates = new PromptedLineEdit(7, u'_', frame);
     mskTradeInPlates->setObjectName(QStringLiteral("mskTradeInPlates"));
-    mskTradeInPlates->setMaxLength(7);
-    mskTradeInVin = new QLineEdit(frame);
+    mskTradeInVin = new PromptedLineEdit(17, u'_', frame);
     mskTradeInVin->setObjectName(QStringLiteral("mskTradeInVin"));
-    mskTradeInVin->setMaxLength(17);
     KeyRuleFilter::install(mskTradeInPlates, fuvFrmEnterTradeInKeys::plateKey);
     KeyRuleFilter::install(mskTradeInVin, fuvFrmEnterTradeInKeys::vinKey);
     for (QLineEdit* box : {mskTradeInPlates, mskTradeInVin})
