@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace fuvFrmScheduleTabsParts {
 
@@ -206,25 +207,39 @@ QWidget* fuvFrmScheduleTabs::buildScheduleTab(Schedule& schedule)
     boxes->setColumnStretch(2, 1);
     box->addLayout(boxes);
 
-    const QString prefix = QStringLiteral("lbl") + kind;
-    auto* headings = new QHBoxLayout;
-    headings->addWidget(label(tab, prefix + QStringLiteral("PaymentNumber"), QStringLiteral("#")));
-    headings->addWidget(
-        label(tab, prefix + QStringLiteral("PaymentDate"), QStringLiteral(" Date")));
-    headings->addWidget(
-        label(tab, prefix + QStringLiteral("PaymentDays"), QStringLiteral(" Days")));
-    headings->addWidget(
-        label(tab, prefix + QStringLiteral("PaymentInterest"), QStringLiteral("Interest")));
-    headings->addWidget(label(tab, prefix + QStringLiteral("Balance"), QStringLiteral("Balance")));
-    box->addLayout(headings);
-
     schedule.grid = new QTableWidget(designedScheduleRows, 5, tab);
     schedule.grid->setObjectName(QStringLiteral("flx") + kind + QStringLiteral("Schedule"));
     schedule.grid->horizontalHeader()->setVisible(false);
     schedule.grid->verticalHeader()->setVisible(false);
     schedule.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     schedule.grid->verticalHeader()->setDefaultSectionSize(22);
+
+    // The headings are labels of their own, each as wide as its column and
+    // standing over it, whatever width the column takes.
+    const QString prefix = QStringLiteral("lbl") + kind;
+    auto* headings = new QHBoxLayout;
+    headings->setSpacing(0);
+    headings->setContentsMargins(schedule.grid->frameWidth(), 0, 0, 0);
+    const std::pair<const char*, QString> texts[] = {
+        {"PaymentNumber", QStringLiteral("#")},
+        {"PaymentDate", QStringLiteral(" Date")},
+        {"PaymentDays", QStringLiteral(" Days")},
+        {"PaymentInterest", QStringLiteral("Interest")},
+        {"Balance", QStringLiteral("Balance")}};
+    for (const auto& [name, text] : texts) {
+        schedule.headings << label(tab, prefix + QString::fromLatin1(name), text);
+        headings->addWidget(schedule.headings.last());
+    }
+    headings->addStretch(1);
+    box->addLayout(headings);
+    connect(schedule.grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [&schedule](int column, int, int width) {
+                if (column >= 0 && column < schedule.headings.size())
+                    schedule.headings[column]->setFixedWidth(width);
+            });
     layoutGrid(schedule);
+    for (int column = 0; column < schedule.headings.size(); ++column)
+        schedule.headings[column]->setFixedWidth(schedule.grid->columnWidth(column));
     box->addWidget(schedule.grid, 1);
 
     auto* totals = new QHBoxLayout;
@@ -362,8 +377,7 @@ void fuvFrmScheduleTabs::fillSchedule(Schedule& schedule, fuvClsContract& contra
         totalDays += int(days);
         const QDate due = dates->paymentDate(n);
         setCell(grid, n - 1, 0, QString::number(n));
-        setCell(grid, n - 1, 1,
-                ValueText::fromDate(due));
+        setCell(grid, n - 1, 1, ValueText::fromDate(due));
         setCell(grid, n - 1, 2, QLocale().toString(int(days)));
         setCell(grid, n - 1, 3, us.toString(interest, 'f', 2));
         setCell(grid, n - 1, 4, us.toString(balance, 'f', 2));

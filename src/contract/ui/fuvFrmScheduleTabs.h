@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QTabWidget>
 #include <memory>
 
@@ -45,6 +46,8 @@ private:
         fuvCtlNumberBox* totalDays = nullptr;
         fuvCtlNumberBox* totalInterest = nullptr;
         fuvCtlNumberBox* endingBalance = nullptr;
+        // The column headings over the grid, in column order.
+        QList<QLabel*> headings;
         // The rows the grid was designed with, taken at its first fill.
         int gridRowsSeen = -1;
         bool loan = false;
