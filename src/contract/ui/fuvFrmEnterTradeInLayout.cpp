@@ -129,6 +129,7 @@ void fuvFrmEnterTradeIn::SetSpanish()
 fuvFrmEnterTradeIn::~fuvFrmEnterTradeIn()
 {
     disconnect(m_tradeInConnection);
+    disconnect(m_contractConnection);
     disconnect(m_listConnection);
     // The boxes lose the focus only while the page is taken down, after the
     // trade-in their leaving handlers update is gone: they run none.
@@ -305,7 +306,9 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     cboPayoffAccount->setObjectName(QStringLiteral("cboPayoffAccount"));
     grid->addWidget(cmdPayoffCompany, row, 0);
     grid->addWidget(txtPayoffCompany, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("from"), frame), row, 2);
+    Label1 = new QLabel(QStringLiteral("from"), frame);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    grid->addWidget(Label1, row, 2);
     grid->addWidget(cboPayoffAccount, row++, 3);
     cmdAddTradeIn = new QPushButton(QStringLiteral("&Add to Trade-In List"), frame);
     cmdAddTradeIn->setObjectName(QStringLiteral("cmdAddTradeIn"));
