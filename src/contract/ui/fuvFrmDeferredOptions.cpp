@@ -268,7 +268,7 @@ void fuvFrmDeferredOptions::showEvent(QShowEvent* event)
     QFrame::showEvent(event);
     if (fuvModVersion::isSpanish())
         SetSpanish();
-    lstDeferredDownpayment->setCurrentRow(-1);
+    clearCurrentRow();
     if (!m_readOnly)
         lstDeferredDownpayment->setFocus();
 }

@@ -323,22 +323,26 @@ void fuvFrmScheduleTabs::highlightAddOnRate(int column)
     fuvFrmScheduleTabsParts::highlightLabels(*m_flxAprTable, m_lblAddOnRate, column);
 }
 
-void fuvFrmScheduleTabs::clearContractSchedule()
+void fuvFrmScheduleTabs::clearContractSchedule(int designedRows)
 {
-    clearSchedule(m_contract);
+    clearSchedule(m_contract, designedRows);
 }
 
-void fuvFrmScheduleTabs::clearLoanSchedule()
+int fuvFrmScheduleTabs::contractGridRowCount() const
 {
-    clearSchedule(m_loan);
+    return m_contract.grid->rowCount();
 }
 
-void fuvFrmScheduleTabs::clearSchedule(Schedule& schedule)
+void fuvFrmScheduleTabs::clearLoanSchedule(int designedRows)
+{
+    clearSchedule(m_loan, designedRows);
+}
+
+void fuvFrmScheduleTabs::clearSchedule(Schedule& schedule, int designedRows)
 {
     schedule.grid->scrollToTop();
     schedule.grid->clearContents();
-    schedule.grid->setRowCount(schedule.gridRowsSeen > 0 ? schedule.gridRowsSeen
-                                                         : designedScheduleRows);
+    schedule.grid->setRowCount(designedRows);
     layoutGrid(schedule);
     for (fuvCtlNumberBox* total :
          {schedule.totalDays, schedule.totalInterest, schedule.endingBalance})
@@ -363,11 +367,12 @@ void fuvFrmScheduleTabs::fillSchedule(Schedule& schedule, fuvClsContract& contra
     double balance = schedule.principal->value();
     const int count = dates->NumberOfPayments();
     QTableWidget* grid = schedule.grid;
-    if (schedule.gridRowsSeen < 0)
-        schedule.gridRowsSeen = grid->rowCount();
+    int& rowsSeen = schedule.loan ? loanGridRowsSeen : contractGridRowsSeen;
+    if (rowsSeen < 0)
+        rowsSeen = grid->rowCount();
     grid->setUpdatesEnabled(false);
     grid->clearContents();
-    grid->setRowCount(qMax(count, schedule.gridRowsSeen));
+    grid->setRowCount(qMax(count, rowsSeen));
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     int totalDays = 0;
     for (int n = 1; n <= count; ++n) {
@@ -396,7 +401,8 @@ void fuvFrmScheduleTabs::printTable(bool showPreview)
     static const char* const titles[] = {"APR Table", "Contract Schedule", "Loan Schedule"};
     const QTableWidget* grid = tab == 0 ? m_flxAprTable : tab == 1 ? m_contract.grid : m_loan.grid;
     buildTablePainters(*grid, QString::fromLatin1(titles[tab]), tab == 0);
-    fuvFrmPrintPreview preview;
+    frmPrintPreview = std::make_unique<fuvFrmPrintPreview>();
+    fuvFrmPrintPreview& preview = *frmPrintPreview;
     preview.setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromLatin1(titles[tab]));
     preview.setEnableEdit(QStringLiteral("False"));
     QObject::connect(&preview, &fuvFrmPrintPreview::Paginate, &preview,
@@ -415,7 +421,9 @@ void fuvFrmScheduleTabs::printTable(bool showPreview)
         preview.PageCount();
         preview.PrintDocument(1, last);
     }
+    // The printout is over: the page lets go of its tables and its preview.
     m_print.reset();
+    frmPrintPreview.reset();
 }
 
 void fuvFrmScheduleTabs::buildTablePainters(const QTableWidget& grid, const QString& title,
