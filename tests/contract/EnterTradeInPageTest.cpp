@@ -290,7 +290,7 @@ TEST_F(EnterTradeInPage, TheVinAndPlatesShowAPromptInTheirUnfilledPlaces)
         EXPECT_GT(darkPixelsAfterText(box), 0);
         EXPECT_FALSE(box->text().contains(u'_'));
     }
-    // The prompt is no part of the text the vehicle takes.
+    // The prompt stays out of the text the vehicle takes.
     EXPECT_EQ(page.TradeIn()->vehicle()->Plates(), QStringLiteral("ABC"));
     EXPECT_EQ(child<QLineEdit>("mskTradeInVin")->text(), QStringLiteral("2T1BR"));
     saveWizardPageShot(page, QStringLiteral("wizard-page4-trade-in-prompts.png"));
