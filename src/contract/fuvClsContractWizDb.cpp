@@ -316,15 +316,15 @@ void fuvClsContractWizDb::savePrinterSettings()
 {
     fuvClsPrintContractPage& page = *m_printContract;
     fuvClsContractWizCfg& cfg = *m_settings;
-    if (page.contractPrinter() == cfg.ContractPrinter() &&
-        page.contractPrinterType() == cfg.ContractPrinterType() &&
-        page.contractPrinterXOffset() == cfg.ContractPrinterXOffset() &&
-        page.contractPrinterYOffset() == cfg.ContractPrinterYOffset())
+    if (page.ContractPrinter() == cfg.ContractPrinter() &&
+        page.ContractPrinterType() == cfg.ContractPrinterType() &&
+        page.ContractPrinterXOffset() == cfg.ContractPrinterXOffset() &&
+        page.ContractPrinterYOffset() == cfg.ContractPrinterYOffset())
         return;
-    cfg.setContractPrinter(page.contractPrinter());
-    cfg.setContractPrinterType(page.contractPrinterType());
-    cfg.setContractPrinterXOffset(page.contractPrinterXOffset());
-    cfg.setContractPrinterYOffset(page.contractPrinterYOffset());
+    cfg.setContractPrinter(page.ContractPrinter());
+    cfg.setContractPrinterType(page.ContractPrinterType());
+    cfg.setContractPrinterXOffset(page.ContractPrinterXOffset());
+    cfg.setContractPrinterYOffset(page.ContractPrinterYOffset());
     if (!cfg.SaveReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
                      fuvClsContractWizCfg::registryValueName(), true))
         MessageBox::show(QStringLiteral("This workstation's contract printer settings could not "
@@ -431,5 +431,6 @@ void fuvClsContractWizDb::DeleteContractFile(const QString& path)
 void fuvClsContractWizDb::PrintSample()
 {
     if (m_printContract && m_contract)
-        m_printContract->printContractFront(*m_contract, true);
+        m_printContract->PrintContractFront(fuvClsPrintContractPage::Target::Printer, *m_contract,
+                                            true);
 }

@@ -15,8 +15,8 @@ fuvClsHalfTablePrint::fuvClsHalfTablePrint(const QString& title, const QVector<Q
                                            const QStringList& headings, bool aprTable)
     : m_title(title), m_aprTable(aprTable), m_half((int(rows.size()) + 1) / 2)
 {
-    fill(m_left, rows, 0, headings);
-    fill(m_right, rows, m_half, headings);
+    fill(m_leftTable, rows, 0, headings);
+    fill(m_rightTable, rows, m_half, headings);
 }
 
 void fuvClsHalfTablePrint::fill(fuvClsTablePainter& table, const QVector<QStringList>& rows,
@@ -40,9 +40,9 @@ void fuvClsHalfTablePrint::fill(fuvClsTablePainter& table, const QVector<QString
 
 int fuvClsHalfTablePrint::paginate(fuvCtlPainter& painter)
 {
-    m_left.Paginate(painter);
-    m_right.Paginate(painter);
-    return m_left.PageCount();
+    m_leftTable.Paginate(painter);
+    m_rightTable.Paginate(painter);
+    return m_leftTable.PageCount();
 }
 
 void fuvClsHalfTablePrint::paintPage(int page, fuvCtlPainter& painter)
@@ -58,17 +58,17 @@ void fuvClsHalfTablePrint::paintPage(int page, fuvCtlPainter& painter)
     painter.DrawText(title);
     painter.FlushText();
 
-    const double width = m_left.Width(painter);
-    m_left.setLeft((areaWidth - 2 * width - halfTablePrintGap) / 2);
-    m_right.setLeft(m_left.Left() + width + halfTablePrintGap);
-    m_left.Paint(page, painter);
-    if (page <= m_right.PageCount())
-        m_right.Paint(page, painter);
+    const double width = m_leftTable.Width(painter);
+    m_leftTable.setLeft((areaWidth - 2 * width - halfTablePrintGap) / 2);
+    m_rightTable.setLeft(m_leftTable.Left() + width + halfTablePrintGap);
+    m_leftTable.Paint(page, painter);
+    if (page <= m_rightTable.PageCount())
+        m_rightTable.Paint(page, painter);
     if (m_aprTable) {
-        paintRateBand(m_left, painter);
-        paintRateBand(m_right, painter);
+        paintRateBand(m_leftTable, painter);
+        paintRateBand(m_rightTable, painter);
     }
-    if (m_left.PageCount() > 1) {
+    if (m_leftTable.PageCount() > 1) {
         painter.ResetTextBounds();
         painter.TextBounds()->setTop(areaBottom - halfTablePrintBottomMargin);
         painter.SetFont(QStringLiteral("Tahoma"), 10, false, false, false, false);

@@ -18,8 +18,8 @@ public:
                          const QStringList& headings, bool aprTable);
 
     int halfRows() const { return m_half; }
-    fuvClsTablePainter& leftTable() { return m_left; }
-    fuvClsTablePainter& rightTable() { return m_right; }
+    fuvClsTablePainter& leftTable() { return m_leftTable; }
+    fuvClsTablePainter& rightTable() { return m_rightTable; }
 
     // Returns the page count (that of the left half).
     int paginate(fuvCtlPainter& painter);
@@ -33,6 +33,6 @@ private:
     QString m_title;
     bool m_aprTable;
     int m_half = 0;
-    fuvClsTablePainter m_left;
-    fuvClsTablePainter m_right;
+    fuvClsTablePainter m_leftTable;
+    fuvClsTablePainter m_rightTable;
 };

@@ -378,15 +378,19 @@ TEST_F(AmountFinancedPage, TheInventoryTaxChoiceWhenItIsShown)
     emit choice->activated(1);
     EXPECT_NEAR(contract->AmountFinanced()->DealersInventoryTax(), 16.00, 0.005);
 
-    // A contract of another rate shows it as an extra entry; choosing it warns.
+    // A contract of another rate shows it as an extra entry, chosen as a
+    // click would choose it: the notice warns of the unusual rate.
     contract->AmountFinanced()->DealersInventoryTaxRate()->setValue(0.0025);
+    boxes.clear();
     page.cboDealersInventoryTaxRate_Display();
     EXPECT_EQ(choice->currentText(), QStringLiteral(" 0.2500%"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Unusual Dealer's Inventory Tax Rate"));
+    EXPECT_NEAR(contract->AmountFinanced()->DealersInventoryTax(), 20.00, 0.005);
     boxes.clear();
     emit choice->activated(choice->currentIndex());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Unusual Dealer's Inventory Tax Rate"));
-    EXPECT_NEAR(contract->AmountFinanced()->DealersInventoryTax(), 20.00, 0.005);
 
     choice->setCurrentIndex(0);
     emit choice->activated(0);

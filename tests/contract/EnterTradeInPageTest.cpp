@@ -18,8 +18,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -266,6 +268,34 @@ TEST_F(EnterTradeInPage, AClickIntoTheVinOrPlatesSelectsTheirText)
     }
 }
 
+// Dark pixels of the box's picture to the right of its text.
+int darkPixelsAfterText(QLineEdit* box)
+{
+    const QImage picture = box->grab().toImage();
+    const int from = box->fontMetrics().horizontalAdvance(box->text()) + 10;
+    int dark = 0;
+    for (int x = from; x < picture.width() - 10; ++x)
+        for (int y = 4; y < picture.height() - 4; ++y)
+            dark += QColor(picture.pixel(x, y)).lightness() < 128 ? 1 : 0;
+    return dark;
+}
+
+TEST_F(EnterTradeInPage, TheVinAndPlatesShowAPromptInTheirUnfilledPlaces)
+{
+    typeText("mskTradeInPlates", QStringLiteral("abc"));
+    typeText("mskTradeInVin", QStringLiteral("2t1br"));
+    for (const char* name : {"mskTradeInVin", "mskTradeInPlates"}) {
+        SCOPED_TRACE(name);
+        auto* box = child<QLineEdit>(name);
+        EXPECT_GT(darkPixelsAfterText(box), 0);
+        EXPECT_FALSE(box->text().contains(u'_'));
+    }
+    // The prompt stays out of the text the vehicle takes.
+    EXPECT_EQ(page.TradeIn()->vehicle()->Plates(), QStringLiteral("ABC"));
+    EXPECT_EQ(child<QLineEdit>("mskTradeInVin")->text(), QStringLiteral("2T1BR"));
+    saveWizardPageShot(page, QStringLiteral("wizard-page4-trade-in-prompts.png"));
+}
+
 TEST_F(EnterTradeInPage, AnOwedPayoffFillsAndLocksTheBox)
 {
     payoffs.owed.insert(QStringLiteral("2T1BR32E54C123456"), 3456.78);
@@ -338,11 +368,10 @@ TEST_F(EnterTradeInPage, ThePairBoxesShowTheVehiclesValuesListedOrNot)
     const auto shown = [](const QComboBox* box) {
         return box->currentIndex() >= 0 ? box->currentText() : box->placeholderText();
     };
-    const std::pair<const char*, QString> cases[] = {
-        {"cboTradeInMake", QStringLiteral("FORD")},
-        {"cboTradeInModel", QStringLiteral("Accord")},
-        {"cboTradeInBody", QStringLiteral("Sedan")},
-        {"cboTradeInTitle", QString()}};
+    const std::pair<const char*, QString> cases[] = {{"cboTradeInMake", QStringLiteral("FORD")},
+                                                     {"cboTradeInModel", QStringLiteral("Accord")},
+                                                     {"cboTradeInBody", QStringLiteral("Sedan")},
+                                                     {"cboTradeInTitle", QString()}};
     auto tradeIn = QSharedPointer<fuvClsTradeIn>::create();
     auto* vehicle = tradeIn->vehicle().data();
     vehicle->setMake(fuvModConstructors::newDataPair(7, cases[0].second));
@@ -366,12 +395,11 @@ TEST_F(EnterTradeInPage, ThePairBoxesShowTheVehiclesValuesListedOrNot)
 
 TEST_F(EnterTradeInPage, ReadOnlyInputsShowTheButtonFaceAndEditableOnesTheWindowBackground)
 {
-    const char* inputs[] = {"numTradeInYear",     "cboTradeInMake",         "cboTradeInModel",
-                            "cboTradeInBody",     "lstTradeInColors",       "lstTradeInFeatures",
-                            "mskTradeInPlates",   "mskTradeInVin",          "cboTradeInTitle",
-                            "txtTradeInTitleRemarks", "numTradeInMileage",  "txtTradeInStockId",
-                            "numTradeInBlueBook", "numTradeInCredit",       "numTradeInPayoff",
-                            "cboPayoffAccount"};
+    const char* inputs[] = {
+        "numTradeInYear",     "cboTradeInMake",         "cboTradeInModel",   "cboTradeInBody",
+        "lstTradeInColors",   "lstTradeInFeatures",     "mskTradeInPlates",  "mskTradeInVin",
+        "cboTradeInTitle",    "txtTradeInTitleRemarks", "numTradeInMileage", "txtTradeInStockId",
+        "numTradeInBlueBook", "numTradeInCredit",       "numTradeInPayoff",  "cboPayoffAccount"};
     const QPalette system = QApplication::palette();
     const auto background = [this](const char* name) {
         return child<QWidget>(name)->palette().color(QPalette::Active, QPalette::Base);

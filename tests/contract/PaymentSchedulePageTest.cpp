@@ -17,8 +17,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -270,6 +270,39 @@ TEST_F(PaymentSchedulePage, TheTabsShowTheFiguredPaymentOfAWorkedContract)
     EXPECT_EQ(grid->item(0, 0), nullptr);
 }
 
+TEST_F(PaymentSchedulePage, TheScheduleHeadingsStandOverTheirColumnsWhole)
+{
+    // Balances in the ten thousands widen the grid's last columns.
+    const ContractTerms terms = {"wide", 75000, 0, 0, 0, 2024, QDate(2024, 3, 15), 0, 36, 0, 0, 0};
+    contract = makeContract(terms);
+    page.setContract(contract);
+    child<QRadioButton>("optNumberOfPayments")->click();
+    typeInto("numNumberOfPayments", QStringLiteral("36"));
+    QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
+    ASSERT_TRUE(contract->Figured());
+    const char* headings[] = {"PaymentNumber", "PaymentDate", "PaymentDays", "PaymentInterest",
+                              "Balance"};
+    for (int tab : {1, 2}) {
+        const QString kind = tab == 1 ? QStringLiteral("Contract") : QStringLiteral("Loan");
+        SCOPED_TRACE(kind.toStdString());
+        child<QTabWidget>("tabSchedule")->setCurrentIndex(tab);
+        auto* grid = wizardChild<QTableWidget>(page, QStringLiteral("flx%1Schedule").arg(kind));
+        QApplication::processEvents();
+        for (int column = 0; column < 5; ++column) {
+            SCOPED_TRACE(headings[column]);
+            auto* heading = wizardChild<QLabel>(page, QStringLiteral("lbl") + kind +
+                                                          QString::fromLatin1(headings[column]));
+            ASSERT_NE(heading, nullptr);
+            const QPoint column0 =
+                grid->viewport()->mapTo(&page, QPoint(grid->columnViewportPosition(column), 0));
+            EXPECT_EQ(heading->mapTo(&page, QPoint(0, 0)).x(), column0.x());
+            EXPECT_EQ(heading->width(), grid->columnWidth(column));
+            EXPECT_GE(heading->width(), heading->fontMetrics().horizontalAdvance(heading->text()));
+            EXPECT_LE(heading->mapTo(&page, QPoint(heading->width(), 0)).x(), page.width());
+        }
+    }
+}
+
 TEST_F(PaymentSchedulePage, AShortScheduleLeavesTheDesignedRowsEmptyBelowItsLastPayment)
 {
     child<QRadioButton>("optNumberOfPayments")->click();
@@ -387,7 +420,7 @@ TEST_F(PaymentSchedulePage, TheKeysCannotMoveTheSelectionAwayFromTheContractsCel
 // limit keeps the 24 payments.
 TEST_F(PaymentSchedulePage, AFiguredPaymentAboveTheAddOnLimitStaysWithinItsDollar)
 {
-    const ContractTerms terms = {"leapDay",          7900, 0,  0, 150, 2015,
+    const ContractTerms terms = {"leapDay",           7900, 0,  0, 150, 2015,
                                  QDate(2023, 12, 28), 0,    24, 0, 0,   0};
     contract = makeContract(terms);
     page.setContract(contract);

@@ -156,7 +156,7 @@ TEST(PrintContractPage, ChoosesTheContractPrinterByItsExactName)
         const QStringList expected =
             c.title ? QStringList{QString::fromLatin1(c.title)} : QStringList{};
         EXPECT_EQ(PrintContractPageTest::titles(boxes), expected) << c.name;
-        EXPECT_EQ(page.contractPrinter(), QString::fromLatin1(c.chosen)) << c.name;
+        EXPECT_EQ(page.ContractPrinter(), QString::fromLatin1(c.chosen)) << c.name;
         auto* list = wizardChild<QComboBox>(page, QStringLiteral("cboContractPrinter"));
         EXPECT_EQ(list->currentText(), QLatin1Char(' ') + QString::fromLatin1(c.chosen));
         // The printer is given legal paper.
@@ -241,21 +241,21 @@ TEST(PrintContractPage, PrinterTypeCopiesAndMargins)
     page.setContractPrinterType(1);
     EXPECT_TRUE(front->isChecked());
     EXPECT_FALSE(back->isEnabled());
-    EXPECT_EQ(page.contractPrinterType(), 1);
+    EXPECT_EQ(page.ContractPrinterType(), 1);
     EXPECT_EQ(copies->value(), 3); // a printer type puts the default back
     page.setContractPrinterType(0);
     EXPECT_TRUE(back->isEnabled());
     EXPECT_TRUE(front->isChecked());
     page.setContractPrinterType(7);
-    EXPECT_EQ(page.contractPrinterType(), 1);
-    EXPECT_EQ(page.contractCopies(), 3);
+    EXPECT_EQ(page.ContractPrinterType(), 1);
+    EXPECT_EQ(page.ContractCopies(), 3);
 
     page.setContractPrinterXOffset(2.5);
-    EXPECT_DOUBLE_EQ(page.contractPrinterXOffset(), 2);
+    EXPECT_DOUBLE_EQ(page.ContractPrinterXOffset(), 2);
     page.setContractPrinterYOffset(-0.123456);
-    EXPECT_DOUBLE_EQ(page.contractPrinterYOffset(), -0.1235);
+    EXPECT_DOUBLE_EQ(page.ContractPrinterYOffset(), -0.1235);
     page.setContractPrinterYOffset(-3);
-    EXPECT_DOUBLE_EQ(page.contractPrinterYOffset(), -2);
+    EXPECT_DOUBLE_EQ(page.ContractPrinterYOffset(), -2);
 
     // What the boxes take themselves is kept to the four decimals they show.
     const struct {
@@ -263,9 +263,9 @@ TEST(PrintContractPage, PrinterTypeCopiesAndMargins)
         double (fuvFrmPrintContract::*read)() const;
         double entered;
         double kept;
-    } margins[] = {{"numContractPrinterXOffset", &fuvFrmPrintContract::contractPrinterXOffset,
+    } margins[] = {{"numContractPrinterXOffset", &fuvFrmPrintContract::ContractPrinterXOffset,
                     0.12346, 0.1235},
-                   {"numContractPrinterYOffset", &fuvFrmPrintContract::contractPrinterYOffset,
+                   {"numContractPrinterYOffset", &fuvFrmPrintContract::ContractPrinterYOffset,
                     -0.56784, -0.5678}};
     for (const auto& margin : margins) {
         wizardChild<fuvCtlNumberBox>(page, QString::fromLatin1(margin.box))
@@ -317,7 +317,7 @@ TEST(PrintContractPage, PrintsTheFrontToThePrinterAndClosesWithoutAQuestionAfter
     EXPECT_TRUE(boxes.shown().isEmpty());
 
     // The summary's sample goes through the same page, one copy.
-    page.printContractFront(*contract, true);
+    page.PrintContractFront(fuvClsPrintContractPage::Target::Printer, *contract, true);
     EXPECT_EQ(printers.documents, (QList<int>{4, 1}));
 }
 
@@ -422,8 +422,7 @@ TEST(PrintContractPage, ReturnInTheCopiesOrAMarginBoxPressesNoButton)
     for (const char* name :
          {"numNumberOfCopies", "numContractPrinterXOffset", "numContractPrinterYOffset"}) {
         SCOPED_TRACE(name);
-        QLineEdit* text =
-            wizardChild<fuvCtlNumberBox>(page, QString::fromLatin1(name))->textBox();
+        QLineEdit* text = wizardChild<fuvCtlNumberBox>(page, QString::fromLatin1(name))->textBox();
         text->setFocus();
         QTest::keyClick(text, Qt::Key_Return);
         EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().last().text.toStdString();

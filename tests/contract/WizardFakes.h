@@ -83,18 +83,23 @@ public:
     double x = 0;
     double y = 0;
     qint32 copies = 0;
-    QString contractPrinter() const override { return printer; }
+    QString ContractPrinter() const override { return printer; }
     void setContractPrinter(const QString& name) override { printer = name; }
-    qint32 contractPrinterType() const override { return type; }
+    qint32 ContractPrinterType() const override { return type; }
     void setContractPrinterType(qint32 value) override { type = value; }
-    double contractPrinterXOffset() const override { return x; }
+    double ContractPrinterXOffset() const override { return x; }
     void setContractPrinterXOffset(double inches) override { x = inches; }
-    double contractPrinterYOffset() const override { return y; }
+    double ContractPrinterYOffset() const override { return y; }
     void setContractPrinterYOffset(double inches) override { y = inches; }
     void setShowPrintSettings(bool) override {}
+    bool ShowPrintSettings() const override { return true; }
     void setContractCopies(qint32 value) override { copies = value; }
+    qint32 ContractCopies() const override { return copies; }
     int samples = 0;
-    void printContractFront(const fuvClsContract&, bool sample) override { samples += sample; }
+    void PrintContractFront(Target, const fuvClsContract&, bool sample) override
+    {
+        samples += sample;
+    }
 };
 
 // Makes fake pages and keeps pointers to them for the checks.

@@ -487,8 +487,25 @@ TEST_F(SelectBuyerPage, InsuranceBoxesLeftEmptyStoreTheirEmptyForms)
     box("txtInsuranceAgent")->setFocus();
     box("mskInsuranceAgentPhone")->setFocus();
     box("txtInsurancePolicyNumber")->setFocus();
-    EXPECT_EQ(contract->Insurance()->Company()->Phone()->Number(), QStringLiteral("(___) ___-____"));
+    EXPECT_EQ(contract->Insurance()->Company()->Phone()->Number(),
+              QStringLiteral("(___) ___-____"));
     EXPECT_EQ(contract->Insurance()->Agent()->Phone()->Number(), QStringLiteral("(___) ___-____"));
+}
+
+// A phone number the page shows goes back into the contract as its box shows
+// it, literals and prompts included; a short number keeps its places at the
+// right.
+TEST_F(SelectBuyerPage, APhoneShownGoesBackIntoTheContractInItsBoxsForm)
+{
+    auto other = QSharedPointer<fuvClsContract>::create();
+    other->Insurance()->Company()->Phone()->setNumber(QStringLiteral("9035550100"));
+    other->Insurance()->Agent()->Phone()->setNumber(QStringLiteral("903555"));
+    other->Insurance()->Company()->setName(QStringLiteral("Lone Star Mutual"));
+    page.setContract(other);
+    EXPECT_EQ(other->Insurance()->Company()->Phone()->Number(), QStringLiteral("(903) 555-0100"));
+    EXPECT_EQ(other->Insurance()->Agent()->Phone()->Number(), QStringLiteral("(___) _90-3555"));
+    EXPECT_EQ(other->Insurance()->Company()->Name(), QStringLiteral("Lone Star Mutual"));
+    EXPECT_EQ(box("txtInsuranceCompany")->text(), QStringLiteral("Lone Star Mutual"));
 }
 
 TEST_F(SelectBuyerPage, AnyOtherCharacterInTheExpirationMovesToTheNextDatePart)

@@ -35,12 +35,6 @@
 namespace {
 const QString amountFinancedCrLf = QStringLiteral("\r\n");
 constexpr double amountFinancedEtagFee = 5.00;
-
-// A rate as the inventory-tax choice lists it: " 0.0000%".
-QString amountFinancedRateText(double rate)
-{
-    return QLatin1Char(' ') + QString::number(rate * 100, 'f', 4) + QLatin1Char('%');
-}
 } // namespace
 
 struct fuvFrmAmountFinanced::Item {
@@ -296,10 +290,8 @@ void fuvFrmAmountFinanced::buildWindow()
     setBackButton(cmdBack);
     resize(900, 620);
 
-    cboSalesTaxRate->addItems({QStringLiteral(" Texas"), QStringLiteral(" None")});
-    cboLicenseFee->addItems(
-        {QStringLiteral(" None"), QStringLiteral(" Default"), QStringLiteral(" Other...")});
-    cboLicenseFee->setCurrentIndex(-1);
+    fillSalesTaxRates();
+    fillLicenseFeeChoices();
     if (fuvModVersion::isSpanish())
         SetSpanish();
     connect(cboSalesTaxRate, &QComboBox::activated, this, [this] { applySalesTaxChoice(); });
@@ -541,13 +533,55 @@ void fuvFrmAmountFinanced::applySalesTaxChoice()
     markInvalidItems();
 }
 
-bool fuvFrmAmountFinanced::lockOrOpenLicenseFee()
+void fuvFrmAmountFinanced::lockLicenseFee()
 {
     fuvCtlNumberBox* box = m_items.at(15).box;
+    box->setEnabled(false);
+    box->setFocusPolicy(Qt::NoFocus);
+}
+
+void fuvFrmAmountFinanced::unlockLicenseFee()
+{
+    fuvCtlNumberBox* box = m_items.at(15).box;
+    box->setEnabled(true);
+    box->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool fuvFrmAmountFinanced::lockOrOpenLicenseFee()
+{
     const bool other = cboLicenseFee->currentIndex() == 2 && !m_readOnly;
-    box->setEnabled(other);
-    box->setFocusPolicy(other ? Qt::StrongFocus : Qt::NoFocus);
+    if (other)
+        unlockLicenseFee();
+    else
+        lockLicenseFee();
     return other;
+}
+
+void fuvFrmAmountFinanced::fillLicenseFeeChoices()
+{
+    cboLicenseFee->clear();
+    cboLicenseFee->addItems(licenseFeeChoices());
+    cboLicenseFee->setCurrentIndex(-1);
+}
+
+QStringList fuvFrmAmountFinanced::licenseFeeChoices()
+{
+    if (fuvModVersion::isSpanish())
+        return {QStringLiteral(" Ninguna"), QStringLiteral(" Predeterminado"),
+                QStringLiteral(" Otro...")};
+    return {QStringLiteral(" None"), QStringLiteral(" Default"), QStringLiteral(" Other...")};
+}
+
+void fuvFrmAmountFinanced::selectLicenseFeeChoice(int choice)
+{
+    cboLicenseFee->setCurrentIndex(
+        cboLicenseFee->findText(licenseFeeChoices().at(choice), Qt::MatchExactly));
+}
+
+void fuvFrmAmountFinanced::fillSalesTaxRates()
+{
+    cboSalesTaxRate->clear();
+    cboSalesTaxRate->addItems({QStringLiteral(" Texas"), QStringLiteral(" None")});
 }
 
 void fuvFrmAmountFinanced::applyLicenseFeeChoice()
@@ -573,18 +607,14 @@ void fuvFrmAmountFinanced::applyLicenseFeeChoice()
 void fuvFrmAmountFinanced::setDefaultLicenseFee(double fee)
 {
     m_defaultLicenseFee = fee < 0 ? 0 : fuvModMath::truncateTo(fee, 2);
-    cboLicenseFee->setCurrentIndex(-1);
+    fillLicenseFeeChoices();
     applyLicenseFeeChoice();
-}
-
-void fuvFrmAmountFinanced::setDefaultInventoryTaxRate(double rate)
-{
-    m_defaultInventoryTaxRate = rate < 0 || rate > 1 ? 0 : rate;
 }
 
 void fuvFrmAmountFinanced::setDefaultSalesTaxRate(double rate)
 {
     m_defaultSalesTaxRate = rate < 0 || rate > 1 ? 0 : rate;
+    fillSalesTaxRates();
     cboSalesTaxRate->setCurrentIndex(0);
     applySalesTaxChoice();
 }
@@ -651,100 +681,6 @@ void fuvFrmAmountFinanced::SetSpanish()
                                                           QStringLiteral(" Otro...")});
 }
 
-void fuvFrmAmountFinanced::setShowDealersInventoryTaxRate(bool show)
-{
-    cboDealersInventoryTaxRate->setVisible(show);
-}
-
-bool fuvFrmAmountFinanced::ShowDealersInventoryTaxRate() const
-{
-    return !cboDealersInventoryTaxRate->isHidden();
-}
-
-void fuvFrmAmountFinanced::fillInventoryTaxRates()
-{
-    cboDealersInventoryTaxRate->clear();
-    cboDealersInventoryTaxRate->addItems(
-        {QStringLiteral(" None"), amountFinancedRateText(m_defaultInventoryTaxRate)});
-    cboDealersInventoryTaxRate->setCurrentIndex(-1);
-    applyInventoryTaxChoice();
-}
-
-void fuvFrmAmountFinanced::applyInventoryTaxChoice()
-{
-    if (!contract())
-        return;
-    const QSharedPointer<fuvClsDataPair> rate = af().DealersInventoryTaxRate();
-    const double held = rate ? rate->value().toDouble() : 0;
-    const auto setRate = [this, &rate](double value) {
-        if (rate)
-            rate->setValue(value);
-        else
-            af().setDealersInventoryTaxRate(fuvModConstructors::newDataPair(0, value));
-    };
-    const QString chosen = cboDealersInventoryTaxRate->currentText();
-    if (cboDealersInventoryTaxRate->currentIndex() < 0 || chosen == QStringLiteral(" None")) {
-        if (held != 0)
-            setRate(0);
-    } else if (chosen != amountFinancedRateText(m_defaultInventoryTaxRate)) {
-        const double typed = chosen.left(chosen.size() - 1).trimmed().toDouble() / 100;
-        if (typed != held)
-            setRate(typed);
-        warnUnusualInventoryTaxRate();
-    } else if (held != m_defaultInventoryTaxRate) {
-        setRate(m_defaultInventoryTaxRate);
-    }
-}
-
-void fuvFrmAmountFinanced::cboDealersInventoryTaxRate_Display()
-{
-    if (!contract())
-        return;
-    const QSharedPointer<fuvClsDataPair> rate = af().DealersInventoryTaxRate();
-    const double held = rate ? rate->value().toDouble() : 0;
-    const QString text = held == 0 ? QStringLiteral(" None") : amountFinancedRateText(held);
-    if (held != 0 && held != m_defaultInventoryTaxRate &&
-        cboDealersInventoryTaxRate->findText(text, Qt::MatchExactly) < 0)
-        cboDealersInventoryTaxRate->addItem(text);
-    cboDealersInventoryTaxRate->setCurrentIndex(
-        cboDealersInventoryTaxRate->findText(text, Qt::MatchExactly));
-}
-
-bool fuvFrmAmountFinanced::checkInventoryTaxRate()
-{
-    if (!ShowDealersInventoryTaxRate() || cboDealersInventoryTaxRate->currentIndex() >= 0)
-        return true;
-    const QStringList lines{
-        QStringLiteral("Please select the appropriate Dealer's Inventory Tax  "),
-        QStringLiteral("Rate for this vehicle.  Select the rate from the box  "),
-        QStringLiteral("to the right of Dealer's Inventory Tax.       "),
-        QString(),
-        QStringLiteral("Note: Dealer's Inventory Tax Rate should be None for  "),
-        QStringLiteral("vehicles that have been financed by a different Customer "),
-        QStringLiteral("during the current calendar year.")};
-    MessageBox::show(lines.join(amountFinancedCrLf),
-                     QStringLiteral("Unspecified Dealer's Inventory Tax Rate"));
-    cboDealersInventoryTaxRate->setFocus();
-    return false;
-}
-
-void fuvFrmAmountFinanced::warnUnusualInventoryTaxRate()
-{
-    const QStringList lines{QStringLiteral("The contract you have loaded is not consistent  "),
-                            QStringLiteral("with the default Dealer's Inventory Tax Rate.   "),
-                            QStringLiteral("Please check the Dealer's Inventory Tax Rate,   "),
-                            QStringLiteral("shown to the right of Dealer's Inventory Tax.   "),
-                            QString(),
-                            QStringLiteral("This contract may have been created at another  "),
-                            QStringLiteral("Location with a different Dealer's Inventory Tax"),
-                            QStringLiteral("Rate, or it may have been created before the    "),
-                            QStringLiteral("current default rate was set.")};
-    MessageBox::show(lines.join(amountFinancedCrLf),
-                     QStringLiteral("Unusual Dealer's Inventory Tax Rate"));
-    if (ShowDealersInventoryTaxRate())
-        cboDealersInventoryTaxRate->setFocus();
-}
-
 void fuvFrmAmountFinanced::setTradeInBoxesEnabled(bool enabled)
 {
     m_tradeInBoxesEnabled = enabled;
@@ -756,7 +692,7 @@ void fuvFrmAmountFinanced::cboLicenseFee_Display()
 {
     fuvCtlNumberBox* box = m_items.at(15).box;
     const double fee = box->value();
-    cboLicenseFee->setCurrentIndex(fee == 0 ? 0 : fee == m_defaultLicenseFee ? 1 : 2);
+    selectLicenseFeeChoice(fee == 0 ? 0 : fee == m_defaultLicenseFee ? 1 : 2);
     // The entry locks or opens the fee box as choosing it would, but the fee
     // is not written back: it is already the box's, and the write would count
     // as an edit of the itemization and clear the figures of a contract

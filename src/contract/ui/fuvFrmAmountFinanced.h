@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -79,6 +80,17 @@ private:
     // Locks the licence-fee box, or opens it for " Other..." on an editable
     // page; true when it is open.
     bool lockOrOpenLicenseFee();
+    void lockLicenseFee();
+    void unlockLicenseFee();
+    // The choices' entries, the licence fee's in the page's language.
+    void fillSalesTaxRates();
+    void fillLicenseFeeChoices();
+    static QStringList licenseFeeChoices();
+    // The licence-fee entry of a choice (0 none, 1 default, 2 other) found by
+    // its text; none selected when no entry has it.
+    void selectLicenseFeeChoice(int choice);
+    // The inventory-tax entry with this text, or none, chosen as by a click.
+    void selectInventoryTaxRate(const QString& text);
     void applyLicenseFeeChoice();
     void clickNext();
     // A choice entered with nothing chosen takes its first entry and opens.

@@ -220,9 +220,24 @@ void fuvFrmDeferredOptions::rowChecked(int row, bool checked)
 void fuvFrmDeferredOptions::showRowHighlight()
 {
     if (lstDeferredDownpayment->currentRow() == 0)
-        paintBox(m_amounts.first(), QPalette::Highlight, QPalette::HighlightedText);
+        highlightBox(m_amounts.first());
     else
-        paintBox(m_amounts.first(), QPalette::Base, QPalette::Text);
+        unhighlightBox(m_amounts.first());
+}
+
+void fuvFrmDeferredOptions::highlightBox(fuvCtlNumberBox* box)
+{
+    paintBox(box, QPalette::Highlight, QPalette::HighlightedText);
+}
+
+void fuvFrmDeferredOptions::unhighlightBox(fuvCtlNumberBox* box)
+{
+    paintBox(box, QPalette::Base, QPalette::Text);
+}
+
+void fuvFrmDeferredOptions::clearCurrentRow()
+{
+    lstDeferredDownpayment->setCurrentRow(-1);
 }
 
 void fuvFrmDeferredOptions::setReadOnly(bool readOnly)
@@ -253,7 +268,7 @@ void fuvFrmDeferredOptions::showEvent(QShowEvent* event)
     QFrame::showEvent(event);
     if (fuvModVersion::isSpanish())
         SetSpanish();
-    lstDeferredDownpayment->setCurrentRow(-1);
+    clearCurrentRow();
     if (!m_readOnly)
         lstDeferredDownpayment->setFocus();
 }
@@ -264,7 +279,7 @@ bool fuvFrmDeferredOptions::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn && lstDeferredDownpayment->currentRow() < 0)
             lstDeferredDownpayment->setCurrentRow(0);
         else if (event->type() == QEvent::FocusOut)
-            lstDeferredDownpayment->setCurrentRow(-1);
+            clearCurrentRow();
     } else if (watched == cmdDeferredOptions && event->type() == QEvent::FocusIn && !m_readOnly &&
                isVisible()) {
         // Tabbing onto the button closes the panel, as a click on it does.

@@ -47,7 +47,13 @@ protected:
 private:
     void build();
     void rowChecked(int row, bool checked);
+    // The sales tax on the cash down payment in the highlight colours while
+    // its row is current, in the window colours otherwise.
     void showRowHighlight();
+    static void highlightBox(fuvCtlNumberBox* box);
+    static void unhighlightBox(fuvCtlNumberBox* box);
+    // No row current, as when the list loses the focus.
+    void clearCurrentRow();
     void SetSpanish();
 
     QSharedPointer<fuvClsContract> m_contract;

@@ -80,15 +80,48 @@ void fuvFrmEnterTradeIn::setReferenceLists(QSharedPointer<fuvClsDataPairList> ma
     m_features = std::move(features);
     m_titles = std::move(titles);
     m_loadModels = std::move(models);
-    m_models = m_loadModels(cboTradeInMake->currentText());
     m_updating = true;
-    fillCombo(cboTradeInMake, m_makes);
-    fillCombo(cboTradeInModel, m_models);
-    fillCombo(cboTradeInBody, m_bodies);
-    fillCombo(cboTradeInTitle, m_titles);
-    fillChecks(lstTradeInColors, m_colors);
-    fillChecks(lstTradeInFeatures, m_features);
+    loadMakes();
+    loadModels();
+    loadBodies();
+    loadColors();
+    loadFeatures();
+    loadTitles();
     m_updating = false;
+}
+
+void fuvFrmEnterTradeIn::loadMakes()
+{
+    fillCombo(cboTradeInMake, m_makes);
+}
+
+void fuvFrmEnterTradeIn::loadModels()
+{
+    m_models = m_loadModels(cboTradeInMake->currentText());
+    const QString kept = cboTradeInModel->currentText();
+    fillCombo(cboTradeInModel, m_models);
+    const int index = cboTradeInModel->findText(kept);
+    cboTradeInModel->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void fuvFrmEnterTradeIn::loadBodies()
+{
+    fillCombo(cboTradeInBody, m_bodies);
+}
+
+void fuvFrmEnterTradeIn::loadColors()
+{
+    fillChecks(lstTradeInColors, m_colors);
+}
+
+void fuvFrmEnterTradeIn::loadFeatures()
+{
+    fillChecks(lstTradeInFeatures, m_features);
+}
+
+void fuvFrmEnterTradeIn::loadTitles()
+{
+    fillCombo(cboTradeInTitle, m_titles);
 }
 
 void fuvFrmEnterTradeIn::fillCombo(QComboBox* combo, const QSharedPointer<fuvClsDataPairList>& list)
@@ -113,8 +146,12 @@ void fuvFrmEnterTradeIn::fillChecks(QListWidget* checks,
 
 void fuvFrmEnterTradeIn::contractChanged()
 {
-    if (contract())
-        holdList(contract()->TradeInList());
+    disconnect(m_contractConnection);
+    if (!contract())
+        return;
+    m_contractConnection =
+        connect(contract().data(), &fuvClsContract::Change, this, [this] { m_Contract_Change(); });
+    holdList(contract()->TradeInList());
 }
 
 void fuvFrmEnterTradeIn::holdList(QSharedPointer<fuvClsTradeInList> list)
@@ -130,14 +167,18 @@ void fuvFrmEnterTradeIn::setTradeIn(QSharedPointer<fuvClsTradeIn> tradeIn)
 {
     disconnect(m_tradeInConnection);
     m_tradeIn = tradeIn ? tradeIn : QSharedPointer<fuvClsTradeIn>::create();
-    m_tradeInConnection = connect(m_tradeIn.data(), &fuvClsTradeIn::Change, this, [this] {
-        markInvalidFields();
-        if (!m_updating)
-            showTradeIn();
-    });
+    m_tradeInConnection =
+        connect(m_tradeIn.data(), &fuvClsTradeIn::Change, this, [this] { m_TradeIn_Change(); });
     showTradeIn();
     showColors();
     showFeatures();
+}
+
+void fuvFrmEnterTradeIn::m_TradeIn_Change()
+{
+    markInvalidFields();
+    if (!m_updating)
+        showTradeIn();
 }
 
 void fuvFrmEnterTradeIn::showTradeIn()
@@ -274,7 +315,8 @@ bool fuvFrmEnterTradeIn::eventFilter(QObject* watched, QEvent* event)
                 Qt::QueuedConnection);
         }
     }
-    if (event->type() == QEvent::FocusIn && (watched == mskTradeInPlates || watched == mskTradeInVin)) {
+    if (event->type() == QEvent::FocusIn &&
+        (watched == mskTradeInPlates || watched == mskTradeInVin)) {
         // Selected once the focus has settled: a click's own cursor placing
         // comes first.
         auto* box = static_cast<QLineEdit*>(watched);
@@ -300,12 +342,8 @@ bool fuvFrmEnterTradeIn::eventFilter(QObject* watched, QEvent* event)
             Qt::QueuedConnection);
     }
     if (event->type() == QEvent::FocusOut && watched == cboTradeInMake) {
-        m_models = m_loadModels(cboTradeInMake->currentText());
         m_updating = true;
-        const QString kept = cboTradeInModel->currentText();
-        fillCombo(cboTradeInModel, m_models);
-        const int index = cboTradeInModel->findText(kept);
-        cboTradeInModel->setCurrentIndex(index < 0 ? 0 : index);
+        loadModels();
         m_updating = false;
     }
     return fuvFrmWizardPageWindow<fuvClsContractWizPage>::eventFilter(watched, event);

@@ -47,7 +47,7 @@ public:
     void setPayoffSource(fuvClsTradePayoffSource* source) { m_payoffSource = source; }
 
     void setReadOnly(bool readOnly) override;
-    bool readOnly() const { return m_readOnly; }
+    bool ReadOnly() const { return m_readOnly; }
     QSharedPointer<fuvClsTradeIn> TradeIn() const { return m_tradeIn; }
     void setTradeIn(QSharedPointer<fuvClsTradeIn> tradeIn);
     // The list shown in the list area; none puts a new empty list in place.
@@ -75,6 +75,19 @@ private:
     void layoutTradeInGrid();
     void fillCombo(QComboBox* combo, const QSharedPointer<fuvClsDataPairList>& list);
     void fillChecks(QListWidget* checks, const QSharedPointer<fuvClsDataPairList>& list);
+    // Each box or check list filled from its reference list; the models are
+    // read again for the make box's text, keeping the model shown when the
+    // make offers it.
+    void loadMakes();
+    void loadModels();
+    void loadBodies();
+    void loadColors();
+    void loadFeatures();
+    void loadTitles();
+    // The contract's change: the page shows nothing of the contract itself.
+    void m_Contract_Change() {}
+    // The trade-in's change: the marks and the details area shown again.
+    void m_TradeIn_Change();
     void showTradeIn();
     void showColors();
     void showFeatures();
@@ -113,6 +126,7 @@ private:
     QSharedPointer<fuvClsTradeIn> m_tradeIn;
     QSharedPointer<fuvClsTradeInList> m_list;
     QMetaObject::Connection m_tradeInConnection;
+    QMetaObject::Connection m_contractConnection;
     QMetaObject::Connection m_listConnection;
     fuvClsTradePayoffSource* m_payoffSource = nullptr;
     ListLoader m_loadModels;
@@ -146,6 +160,7 @@ private:
     fuvCtlNumberBox* numNetTradeInCredit = nullptr;
     QPushButton* cmdPayoffCompany = nullptr;
     QLineEdit* txtPayoffCompany = nullptr;
+    QLabel* Label1 = nullptr;
     QComboBox* cboPayoffAccount = nullptr;
     QPushButton* cmdAddTradeIn = nullptr;
     QLabel* lblTradeInMileage = nullptr;

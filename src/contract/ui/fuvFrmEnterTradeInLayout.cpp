@@ -9,6 +9,7 @@
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "controls/KeyRuleFilter.h"
+#include "controls/PromptedLineEdit.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 
@@ -128,6 +129,7 @@ void fuvFrmEnterTradeIn::SetSpanish()
 fuvFrmEnterTradeIn::~fuvFrmEnterTradeIn()
 {
     disconnect(m_tradeInConnection);
+    disconnect(m_contractConnection);
     disconnect(m_listConnection);
     // The boxes lose the focus only while the page is taken down, after the
     // trade-in their leaving handlers update is gone: they run none.
@@ -234,12 +236,10 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     place(lblTradeInColors, lstTradeInColors);
     place(label("lblTradeInFeatures", QStringLiteral(" Features")), lstTradeInFeatures, 2);
     ++row;
-    mskTradeInPlates = new QLineEdit(frame);
+    mskTradeInPlates = new PromptedLineEdit(7, u'_', frame);
     mskTradeInPlates->setObjectName(QStringLiteral("mskTradeInPlates"));
-    mskTradeInPlates->setMaxLength(7);
-    mskTradeInVin = new QLineEdit(frame);
+    mskTradeInVin = new PromptedLineEdit(17, u'_', frame);
     mskTradeInVin->setObjectName(QStringLiteral("mskTradeInVin"));
-    mskTradeInVin->setMaxLength(17);
     KeyRuleFilter::install(mskTradeInPlates, fuvFrmEnterTradeInKeys::plateKey);
     KeyRuleFilter::install(mskTradeInVin, fuvFrmEnterTradeInKeys::vinKey);
     for (QLineEdit* box : {mskTradeInPlates, mskTradeInVin})
@@ -306,7 +306,9 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     cboPayoffAccount->setObjectName(QStringLiteral("cboPayoffAccount"));
     grid->addWidget(cmdPayoffCompany, row, 0);
     grid->addWidget(txtPayoffCompany, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("from"), frame), row, 2);
+    Label1 = new QLabel(QStringLiteral("from"), frame);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    grid->addWidget(Label1, row, 2);
     grid->addWidget(cboPayoffAccount, row++, 3);
     cmdAddTradeIn = new QPushButton(QStringLiteral("&Add to Trade-In List"), frame);
     cmdAddTradeIn->setObjectName(QStringLiteral("cmdAddTradeIn"));

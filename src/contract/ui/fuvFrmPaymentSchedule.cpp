@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -72,6 +73,7 @@ fuvFrmPaymentSchedule::fuvFrmPaymentSchedule(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Payment Schedule"));
     buildWindow();
+    contractGridRows = tabSchedule->contractGridRowCount();
     if (fuvModVersion::isSpanish())
         SetSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
@@ -460,13 +462,18 @@ void fuvFrmPaymentSchedule::showFigured(bool figured)
     else
         cmdNext->setText(figured ? QStringLiteral("&Next >") : QStringLiteral("&Figure"));
     cmdNext->setEnabled(figured || m_enableFigure);
+    // The new caption is drawn before the schedules are filled or cleared.
+    // Only the drawing runs here: a pending focus step of a box (its text
+    // selected) run in the middle of a keystroke would swallow what is typed.
+    cmdNext->repaint();
+    QThread::msleep(1);
     if (figured) {
         tabSchedule->showContract(*contract());
         tabSchedule->fillContractSchedule(*contract());
         tabSchedule->fillLoanSchedule(*contract());
     } else {
-        tabSchedule->clearContractSchedule();
-        tabSchedule->clearLoanSchedule();
+        tabSchedule->clearContractSchedule(contractGridRows);
+        tabSchedule->clearLoanSchedule(contractGridRows);
     }
     fraHeader->setVisible(figured);
     tabSchedule->setCurrentIndex(figured ? 1 : 0);

@@ -97,6 +97,9 @@ private:
     double m_lastAmountFinanced = 0;
     int m_maxContractYears = 5;
     bool m_aprTableLoaded = false;
+    // The rows flxContractSchedule was designed with, read on load; an
+    // emptied schedule grid gets them back.
+    int contractGridRows = 0;
 
     QComboBox* cboPaymentPeriod = nullptr;
     QRadioButton* optPaymentAmountLimit = nullptr;

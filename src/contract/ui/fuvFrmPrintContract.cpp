@@ -338,7 +338,7 @@ void fuvFrmPrintContract::setPageEnabled(bool enabled)
         frame->setEnabled(enabled);
 }
 
-qint32 fuvFrmPrintContract::contractPrinterType() const
+qint32 fuvFrmPrintContract::ContractPrinterType() const
 {
     return optContractPrinterType1->isChecked() ? 1 : 0;
 }
@@ -358,7 +358,7 @@ void fuvFrmPrintContract::setContractPrinterType(qint32 type)
     drawPreview();
 }
 
-double fuvFrmPrintContract::contractPrinterXOffset() const
+double fuvFrmPrintContract::ContractPrinterXOffset() const
 {
     return numContractPrinterXOffset->value();
 }
@@ -369,7 +369,7 @@ void fuvFrmPrintContract::setContractPrinterXOffset(double inches)
     drawPreview();
 }
 
-double fuvFrmPrintContract::contractPrinterYOffset() const
+double fuvFrmPrintContract::ContractPrinterYOffset() const
 {
     return numContractPrinterYOffset->value();
 }
@@ -385,7 +385,7 @@ void fuvFrmPrintContract::setShowPrintSettings(bool show)
     fraPrintSettings->setVisible(show);
 }
 
-bool fuvFrmPrintContract::showPrintSettings() const
+bool fuvFrmPrintContract::ShowPrintSettings() const
 {
     return !fraPrintSettings->isHidden();
 }
@@ -393,7 +393,7 @@ bool fuvFrmPrintContract::showPrintSettings() const
 void fuvFrmPrintContract::setContractCopies(qint32 copies)
 {
     m_contractCopies = copies;
-    setContractPrinterType(contractPrinterType());
+    setContractPrinterType(ContractPrinterType());
     numNumberOfCopies->setValue(copies);
 }
 
@@ -436,12 +436,14 @@ void fuvFrmPrintContract::drawPreview()
     fuvFrmPrintContractParts::letWindowRepaint(this);
     if (!contract())
         return;
-    const bool back = optContractBack->isChecked();
-    const bool sample = optContractSample->isChecked();
-    if (!loadImageOnce())
-        return;
-    const fuvClsContract* shown = contract().data();
-    picPreview->redraw([&](fuvClsPrintSurface& surface) { drawOn(surface, shown, sample, back); });
+    if (optContractBack->isChecked()) {
+        if (!loadImageOnce())
+            return;
+        picPreview->redraw(
+            [&](fuvClsPrintSurface& surface) { drawOn(surface, nullptr, false, true); });
+    } else {
+        PrintContractFront(Target::Preview, *contract(), optContractSample->isChecked());
+    }
     // A preview too leaves the printer on letter paper.
     m_printers.resetToLetter();
 }
@@ -465,18 +467,26 @@ void fuvFrmPrintContract::drawOn(fuvClsPrintSurface& surface, const fuvClsContra
                                  const fuvClsContractPrinters::Answer& paper)
 {
     if (back)
-        fuvModPrintContract::printContractBack(&surface, contractPrinterType(), *m_form,
+        fuvModPrintContract::printContractBack(&surface, ContractPrinterType(), *m_form,
                                                m_contractPrinter, paper);
     else
-        fuvModPrintContract::printContractPage(&surface, contract, sample, contractPrinterType(),
-                                               contractPrinterXOffset(), contractPrinterYOffset(),
+        fuvModPrintContract::printContractPage(&surface, contract, sample, ContractPrinterType(),
+                                               ContractPrinterXOffset(), ContractPrinterYOffset(),
                                                *m_form, m_contractPrinter, paper);
 }
 
-void fuvFrmPrintContract::printContractFront(const fuvClsContract& contract, bool sample)
+void fuvFrmPrintContract::PrintContractFront(Target target, const fuvClsContract& contract,
+                                             bool sample)
 {
-    if (!cmdPrint->isEnabled() || !loadImageOnce())
+    if (target == Target::Printer && !cmdPrint->isEnabled())
         return;
+    if (!loadImageOnce())
+        return;
+    if (target == Target::Preview) {
+        picPreview->redraw(
+            [&](fuvClsPrintSurface& surface) { drawOn(surface, &contract, sample, false); });
+        return;
+    }
     sendDocument(1, documentName(contract, sample, false),
                  [&](fuvClsPrintSurface& surface, const fuvClsContractPrinters::Answer& paper) {
                      drawOn(surface, &contract, sample, false, paper);

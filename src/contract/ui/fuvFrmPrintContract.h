@@ -25,19 +25,19 @@ public:
     explicit fuvFrmPrintContract(fuvClsContractPrinters& printers, QWidget* parent = nullptr);
     ~fuvFrmPrintContract() override;
 
-    QString contractPrinter() const override { return m_contractPrinter; }
+    QString ContractPrinter() const override { return m_contractPrinter; }
     void setContractPrinter(const QString& name) override;
-    qint32 contractPrinterType() const override;
+    qint32 ContractPrinterType() const override;
     void setContractPrinterType(qint32 type) override;
-    double contractPrinterXOffset() const override;
+    double ContractPrinterXOffset() const override;
     void setContractPrinterXOffset(double inches) override;
-    double contractPrinterYOffset() const override;
+    double ContractPrinterYOffset() const override;
     void setContractPrinterYOffset(double inches) override;
     void setShowPrintSettings(bool show) override;
-    bool showPrintSettings() const;
+    bool ShowPrintSettings() const override;
     void setContractCopies(qint32 copies) override;
-    qint32 contractCopies() const { return m_contractCopies; }
-    void printContractFront(const fuvClsContract& contract, bool sample) override;
+    qint32 ContractCopies() const override { return m_contractCopies; }
+    void PrintContractFront(Target target, const fuvClsContract& contract, bool sample) override;
     // The print page has no read-only mode.
     void setReadOnly(bool) override {}
 

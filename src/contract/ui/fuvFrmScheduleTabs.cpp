@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace fuvFrmScheduleTabsParts {
 
@@ -206,25 +207,39 @@ QWidget* fuvFrmScheduleTabs::buildScheduleTab(Schedule& schedule)
     boxes->setColumnStretch(2, 1);
     box->addLayout(boxes);
 
-    const QString prefix = QStringLiteral("lbl") + kind;
-    auto* headings = new QHBoxLayout;
-    headings->addWidget(label(tab, prefix + QStringLiteral("PaymentNumber"), QStringLiteral("#")));
-    headings->addWidget(
-        label(tab, prefix + QStringLiteral("PaymentDate"), QStringLiteral(" Date")));
-    headings->addWidget(
-        label(tab, prefix + QStringLiteral("PaymentDays"), QStringLiteral(" Days")));
-    headings->addWidget(
-        label(tab, prefix + QStringLiteral("PaymentInterest"), QStringLiteral("Interest")));
-    headings->addWidget(label(tab, prefix + QStringLiteral("Balance"), QStringLiteral("Balance")));
-    box->addLayout(headings);
-
     schedule.grid = new QTableWidget(designedScheduleRows, 5, tab);
     schedule.grid->setObjectName(QStringLiteral("flx") + kind + QStringLiteral("Schedule"));
     schedule.grid->horizontalHeader()->setVisible(false);
     schedule.grid->verticalHeader()->setVisible(false);
     schedule.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     schedule.grid->verticalHeader()->setDefaultSectionSize(22);
+
+    // The headings are labels of their own, each as wide as its column and
+    // standing over it, whatever width the column takes.
+    const QString prefix = QStringLiteral("lbl") + kind;
+    auto* headings = new QHBoxLayout;
+    headings->setSpacing(0);
+    headings->setContentsMargins(schedule.grid->frameWidth(), 0, 0, 0);
+    const std::pair<const char*, QString> texts[] = {
+        {"PaymentNumber", QStringLiteral("#")},
+        {"PaymentDate", QStringLiteral(" Date")},
+        {"PaymentDays", QStringLiteral(" Days")},
+        {"PaymentInterest", QStringLiteral("Interest")},
+        {"Balance", QStringLiteral("Balance")}};
+    for (const auto& [name, text] : texts) {
+        schedule.headings << label(tab, prefix + QString::fromLatin1(name), text);
+        headings->addWidget(schedule.headings.last());
+    }
+    headings->addStretch(1);
+    box->addLayout(headings);
+    connect(schedule.grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [&schedule](int column, int, int width) {
+                if (column >= 0 && column < schedule.headings.size())
+                    schedule.headings[column]->setFixedWidth(width);
+            });
     layoutGrid(schedule);
+    for (int column = 0; column < schedule.headings.size(); ++column)
+        schedule.headings[column]->setFixedWidth(schedule.grid->columnWidth(column));
     box->addWidget(schedule.grid, 1);
 
     auto* totals = new QHBoxLayout;
@@ -308,22 +323,26 @@ void fuvFrmScheduleTabs::highlightAddOnRate(int column)
     fuvFrmScheduleTabsParts::highlightLabels(*m_flxAprTable, m_lblAddOnRate, column);
 }
 
-void fuvFrmScheduleTabs::clearContractSchedule()
+void fuvFrmScheduleTabs::clearContractSchedule(int designedRows)
 {
-    clearSchedule(m_contract);
+    clearSchedule(m_contract, designedRows);
 }
 
-void fuvFrmScheduleTabs::clearLoanSchedule()
+int fuvFrmScheduleTabs::contractGridRowCount() const
 {
-    clearSchedule(m_loan);
+    return m_contract.grid->rowCount();
 }
 
-void fuvFrmScheduleTabs::clearSchedule(Schedule& schedule)
+void fuvFrmScheduleTabs::clearLoanSchedule(int designedRows)
+{
+    clearSchedule(m_loan, designedRows);
+}
+
+void fuvFrmScheduleTabs::clearSchedule(Schedule& schedule, int designedRows)
 {
     schedule.grid->scrollToTop();
     schedule.grid->clearContents();
-    schedule.grid->setRowCount(schedule.gridRowsSeen > 0 ? schedule.gridRowsSeen
-                                                         : designedScheduleRows);
+    schedule.grid->setRowCount(designedRows);
     layoutGrid(schedule);
     for (fuvCtlNumberBox* total :
          {schedule.totalDays, schedule.totalInterest, schedule.endingBalance})
@@ -348,11 +367,12 @@ void fuvFrmScheduleTabs::fillSchedule(Schedule& schedule, fuvClsContract& contra
     double balance = schedule.principal->value();
     const int count = dates->NumberOfPayments();
     QTableWidget* grid = schedule.grid;
-    if (schedule.gridRowsSeen < 0)
-        schedule.gridRowsSeen = grid->rowCount();
+    int& rowsSeen = schedule.loan ? loanGridRowsSeen : contractGridRowsSeen;
+    if (rowsSeen < 0)
+        rowsSeen = grid->rowCount();
     grid->setUpdatesEnabled(false);
     grid->clearContents();
-    grid->setRowCount(qMax(count, schedule.gridRowsSeen));
+    grid->setRowCount(qMax(count, rowsSeen));
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     int totalDays = 0;
     for (int n = 1; n <= count; ++n) {
@@ -362,8 +382,7 @@ void fuvFrmScheduleTabs::fillSchedule(Schedule& schedule, fuvClsContract& contra
         totalDays += int(days);
         const QDate due = dates->paymentDate(n);
         setCell(grid, n - 1, 0, QString::number(n));
-        setCell(grid, n - 1, 1,
-                ValueText::fromDate(due));
+        setCell(grid, n - 1, 1, ValueText::fromDate(due));
         setCell(grid, n - 1, 2, QLocale().toString(int(days)));
         setCell(grid, n - 1, 3, us.toString(interest, 'f', 2));
         setCell(grid, n - 1, 4, us.toString(balance, 'f', 2));
@@ -382,7 +401,8 @@ void fuvFrmScheduleTabs::printTable(bool showPreview)
     static const char* const titles[] = {"APR Table", "Contract Schedule", "Loan Schedule"};
     const QTableWidget* grid = tab == 0 ? m_flxAprTable : tab == 1 ? m_contract.grid : m_loan.grid;
     buildTablePainters(*grid, QString::fromLatin1(titles[tab]), tab == 0);
-    fuvFrmPrintPreview preview;
+    frmPrintPreview = std::make_unique<fuvFrmPrintPreview>();
+    fuvFrmPrintPreview& preview = *frmPrintPreview;
     preview.setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromLatin1(titles[tab]));
     preview.setEnableEdit(QStringLiteral("False"));
     QObject::connect(&preview, &fuvFrmPrintPreview::Paginate, &preview,
@@ -401,7 +421,9 @@ void fuvFrmScheduleTabs::printTable(bool showPreview)
         preview.PageCount();
         preview.PrintDocument(1, last);
     }
+    // The printout is over: the page lets go of its tables and its preview.
     m_print.reset();
+    frmPrintPreview.reset();
 }
 
 void fuvFrmScheduleTabs::buildTablePainters(const QTableWidget& grid, const QString& title,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QTabWidget>
 #include <memory>
 
@@ -9,6 +10,7 @@ class fuvClsAprTable;
 class fuvClsContract;
 class fuvClsHalfTablePrint;
 class fuvCtlNumberBox;
+class fuvFrmPrintPreview;
 
 // The three tabs of the payment-schedule page: the APR table with the cell of
 // the contract marked and its age band highlighted, and the contract and
@@ -24,9 +26,11 @@ public:
     void showContract(const fuvClsContract& contract);
     // Marks the contract's cell of the APR table and highlights its band.
     void showMaxApr(const fuvClsContract& contract);
-    // Each schedule back to its empty rows and zero totals.
-    void clearContractSchedule();
-    void clearLoanSchedule();
+    // Each schedule back to this many empty rows and zero totals.
+    void clearContractSchedule(int designedRows);
+    void clearLoanSchedule(int designedRows);
+    // The rows the contract schedule's grid was designed with.
+    int contractGridRowCount() const;
     // Each schedule, payment by payment, from its boxes' payment, APR and
     // principal.
     void fillContractSchedule(fuvClsContract& contract);
@@ -45,14 +49,14 @@ private:
         fuvCtlNumberBox* totalDays = nullptr;
         fuvCtlNumberBox* totalInterest = nullptr;
         fuvCtlNumberBox* endingBalance = nullptr;
-        // The rows the grid was designed with, taken at its first fill.
-        int gridRowsSeen = -1;
+        // The column headings over the grid, in column order.
+        QList<QLabel*> headings;
         bool loan = false;
     };
 
     QWidget* buildAprTab();
     QWidget* buildScheduleTab(Schedule& schedule);
-    void clearSchedule(Schedule& schedule);
+    void clearSchedule(Schedule& schedule, int designedRows);
     void fillSchedule(Schedule& schedule, fuvClsContract& contract);
     // The APR table's cells and column widths, from the table it was given.
     void loadAprTable();
@@ -72,5 +76,12 @@ private:
     QList<QLabel*> m_lblAddOnRate;
     Schedule m_contract;
     Schedule m_loan;
+    // The rows each schedule grid was designed with, taken at its first fill
+    // and kept for the life of the window.
+    int contractGridRowsSeen = -1;
+    int loanGridRowsSeen = -1;
+    // The half-tables leftTable and rightTable of a printout, and its preview
+    // window, while the printout is open.
     std::unique_ptr<fuvClsHalfTablePrint> m_print;
+    std::unique_ptr<fuvFrmPrintPreview> frmPrintPreview;
 };
