@@ -22,12 +22,12 @@ QImage ScannedFormBlank::render() const
     title.setPixelSize(unit * 3);
     painter.setFont(title);
     painter.drawText(QRect(0, unit, m_size.width(), unit * 5), Qt::AlignCenter, m_title);
-    // A caption reads as 10-point print on a letter page (about an 80th of
-    // the page's height), in a line just over its box.
+    // A caption reads as small print does (about 8.5 points on a letter
+    // page), in a line just over its box.
     QFont caption(QStringLiteral("Arial"));
-    caption.setPixelSize(qMax(1, unit * 14 / 10));
+    caption.setPixelSize(unit * 12 / 10);
     painter.setFont(caption);
-    const int captionHeight = unit * 16 / 10;
+    const int captionHeight = unit * 14 / 10;
     for (const Field& field : m_fields) {
         painter.drawRect(field.box);
         painter.drawText(QRect(field.box.left(), field.box.top() - captionHeight,
