@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/qevClsTransaction.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscRecords.h"
@@ -38,10 +39,13 @@ public:
         users.append(user);
         return rowToChoose > 0 ? deals->item(rowToChoose).stocknum() : -1;
     }
-    qint32 findMadePayment(QWidget*, qint32) override
+    // The stored transaction of madePayment, read as the finder reads it.
+    std::shared_ptr<qevClsTransaction> findMadePayment(QWidget*, qint32) override
     {
         asked.append(QStringLiteral("made payment"));
-        return madePayment;
+        auto picked = std::make_shared<qevClsTransaction>();
+        picked->fromID(madePayment);
+        return picked->id == -1 ? nullptr : picked;
     }
     qint32 findNoteDeal(QWidget*, qint32 user) override { return picked("vehicle", user); }
     qint32 findDeal(QWidget*, qint32 user) override { return picked("deal", user); }

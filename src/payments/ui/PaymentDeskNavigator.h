@@ -14,6 +14,7 @@ class qevClsPersonList;
 class qevClsRecieptList;
 class qevClsRefund;
 class qevClsRefundList;
+class qevClsTransaction;
 
 // How the payment desk's windows reach the windows around them: the result
 // pickers, the vehicle, customer and made-payment finders, the change
@@ -36,8 +37,9 @@ public:
     // first row chosen: its stock number, -1 when none was chosen.
     virtual qint32 chooseNoteDeal(QWidget* parent, qint32 user,
                                   std::shared_ptr<qevClsDealList> deals) = 0;
-    // The register transaction a refund comes back on: its id, -1 for none.
-    virtual qint32 findMadePayment(QWidget* parent, qint32 user) = 0;
+    // The register transaction a refund comes back on, with its paying
+    // account, date, payee and split lines; null when none was picked.
+    virtual std::shared_ptr<qevClsTransaction> findMadePayment(QWidget* parent, qint32 user) = 0;
 
     // By the vehicle's description, each the stock number or -1 for none: a
     // sold vehicle's current note deal; any vehicle's deal (the receipt

@@ -287,7 +287,8 @@ PaymentDeskWindows::chooseRefund(QWidget* parent, qint32 user,
     return kept.refund;
 }
 
-qint32 PaymentDeskWindows::findMadePayment(QWidget* parent, qint32 user)
+std::shared_ptr<qevClsTransaction> PaymentDeskWindows::findMadePayment(QWidget* parent,
+                                                                       qint32 user)
 {
     // The register's find window in its made-payment mode hands the chosen
     // transaction back and closes.
@@ -296,7 +297,9 @@ qint32 PaymentDeskWindows::findMadePayment(QWidget* parent, qint32 user)
     qevFrmFindAccounting find(services, choosers, parent);
     find.setAction(5);
     find.exec();
-    return find.Transaction ? find.Transaction->id : -1;
+    if (!find.Transaction || find.Transaction->id == -1)
+        return nullptr;
+    return find.Transaction;
 }
 
 std::shared_ptr<qevClsDeal>

@@ -36,7 +36,7 @@ public:
                                                std::shared_ptr<qevClsRefundList> found) override;
     qint32 chooseNoteDeal(QWidget* parent, qint32 user,
                           std::shared_ptr<qevClsDealList> deals) override;
-    qint32 findMadePayment(QWidget* parent, qint32 user) override;
+    std::shared_ptr<qevClsTransaction> findMadePayment(QWidget* parent, qint32 user) override;
     qint32 findNoteDeal(QWidget* parent, qint32 user) override;
     qint32 findDeal(QWidget* parent, qint32 user) override;
     qint32 findPaymentCar(QWidget* parent, qint32 user) override;
