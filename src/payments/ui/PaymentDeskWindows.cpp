@@ -322,9 +322,9 @@ PaymentDeskWindows::pickDeal(QWidget* parent, qint32 user, qint32 findAction, qi
     return kept.kept;
 }
 
-qint32 PaymentDeskWindows::findNoteDeal(QWidget* parent, qint32 user)
+std::shared_ptr<qevClsDeal> PaymentDeskWindows::findNoteDeal(QWidget* parent, qint32 user)
 {
-    const auto deal = pickDeal(parent, user, 24, 19, QStringLiteral("Receive Payment"),
+    return pickDeal(parent, user, 24, 19, QStringLiteral("Receive Payment"),
                                [](qevFrmQueriesFindVehicle& find) {
                                    find.options.optNote = true;
                                    find.options.optIngnore0 = true;
@@ -332,14 +332,12 @@ qint32 PaymentDeskWindows::findNoteDeal(QWidget* parent, qint32 user)
                                    find.fmeConnect()->hide();
                                    find.allowSoldVehiclesOnly();
                                });
-    return deal ? deal->stocknum() : -1;
 }
 
-qint32 PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
+std::shared_ptr<qevClsDeal> PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
 {
-    const auto deal = pickDeal(parent, user, 22, 22, QStringLiteral("Reciept Search"),
-                               [](qevFrmQueriesFindVehicle&) {});
-    return deal ? deal->stocknum() : -1;
+    return pickDeal(parent, user, 22, 22, QStringLiteral("Reciept Search"),
+                    [](qevFrmQueriesFindVehicle&) {});
 }
 
 qint32 PaymentDeskWindows::findPaymentCar(QWidget* parent, qint32 user)
@@ -517,11 +515,11 @@ void PaymentDeskWindows::recordRefund(QWidget* parent, qint32 user)
 
 void PaymentDeskWindows::receiveNotePayment(QWidget* parent, qint32 user,
                                             const std::shared_ptr<qevClsPerson>& person,
-                                            qint32 stockNumber)
+                                            const std::shared_ptr<qevClsDeal>& deal)
 {
     qevFrmMakePayment& window = receivePaymentWindow(parent, user);
-    window.person() = person;
-    window.deal()->setStocknum(stockNumber);
+    window.person = person;
+    window.deal = deal ? deal : std::make_shared<qevClsDeal>();
     window.doNote();
     unloadReceivePayment();
 }

@@ -176,19 +176,11 @@ void qevFrmSearchReciepts::getVehicle()
     // An earlier choice is dropped even when the user then cancels.
     setDeal(nullptr);
     m_txtDeal->clear();
-    const qint32 stock = m_navigator.findDeal(this, m_user);
-    if (stock == -1)
+    // The results window hands its chosen deal over as this window's own.
+    auto chosen = m_navigator.findDeal(this, m_user);
+    if (!chosen || chosen->stocknum() == -1)
         return;
-    auto chosen = std::make_shared<qevClsDeal>();
-    chosen->setStocknum(stock);
-    try {
-        chosen->car().fromStock(stock);
-    } catch (const DbException& failure) {
-        setDeal(chosen);
-        MessageBox::error(failure.description());
-        return;
-    }
-    setDeal(chosen);
+    setDeal(std::move(chosen));
     m_txtDeal->setText(m_deal->car().carInfo());
 }
 
