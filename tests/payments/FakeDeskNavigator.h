@@ -59,7 +59,10 @@ public:
         return pickedDeal("deal", user);
     }
     qint32 findPaymentCar(QWidget*, qint32 user) override { return picked("payment car", user); }
-    qint32 findSoldDeal(QWidget*, qint32 user) override { return picked("sold deal", user); }
+    std::shared_ptr<qevClsDeal> findSoldDeal(QWidget*, qint32 user) override
+    {
+        return pickedDeal("sold deal", user);
+    }
     qint32 findDepositCar(QWidget*, qint32 user) override { return picked("deposit car", user); }
     std::shared_ptr<qevClsDeal> findStockCar(QWidget*, qint32 user) override
     {

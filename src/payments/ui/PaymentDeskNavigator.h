@@ -46,12 +46,12 @@ public:
     // deal (the receipt search).
     virtual std::shared_ptr<qevClsDeal> findNoteDeal(QWidget* parent, qint32 user) = 0;
     virtual std::shared_ptr<qevClsDeal> findDeal(QWidget* parent, qint32 user) = 0;
+    // A sold vehicle's deal (misc charges), null for none.
+    virtual std::shared_ptr<qevClsDeal> findSoldDeal(QWidget* parent, qint32 user) = 0;
     // By the vehicle's description, each the stock number or -1 for none:
-    // any vehicle another payment is taken on; a sold vehicle (misc
-    // charges); an unsold car of the current location (a deposit); an unsold
+    // any vehicle another payment is taken on; an unsold car of the current location (a deposit); an unsold
     // car other than stock number 0 (a deposit's new car).
     virtual qint32 findPaymentCar(QWidget* parent, qint32 user) = 0;
-    virtual qint32 findSoldDeal(QWidget* parent, qint32 user) = 0;
     virtual qint32 findDepositCar(QWidget* parent, qint32 user) = 0;
     // The deal of a car in stock the user picks; null when none was chosen.
     virtual std::shared_ptr<qevClsDeal> findStockCar(QWidget* parent, qint32 user) = 0;

@@ -347,12 +347,10 @@ qint32 PaymentDeskWindows::findPaymentCar(QWidget* parent, qint32 user)
     return deal ? deal->stocknum() : -1;
 }
 
-qint32 PaymentDeskWindows::findSoldDeal(QWidget* parent, qint32 user)
+std::shared_ptr<qevClsDeal> PaymentDeskWindows::findSoldDeal(QWidget* parent, qint32 user)
 {
-    const auto deal =
-        pickDeal(parent, user, 6, 9, QStringLiteral("Misc Charges"),
-                 [](qevFrmQueriesFindVehicle& find) { find.allowSoldVehiclesOnly(); });
-    return deal ? deal->stocknum() : -1;
+    return pickDeal(parent, user, 6, 9, QStringLiteral("Misc Charges"),
+                    [](qevFrmQueriesFindVehicle& find) { find.allowSoldVehiclesOnly(); });
 }
 
 qint32 PaymentDeskWindows::findDepositCar(QWidget* parent, qint32 user)

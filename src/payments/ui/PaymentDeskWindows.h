@@ -40,7 +40,7 @@ public:
     std::shared_ptr<qevClsDeal> findNoteDeal(QWidget* parent, qint32 user) override;
     std::shared_ptr<qevClsDeal> findDeal(QWidget* parent, qint32 user) override;
     qint32 findPaymentCar(QWidget* parent, qint32 user) override;
-    qint32 findSoldDeal(QWidget* parent, qint32 user) override;
+    std::shared_ptr<qevClsDeal> findSoldDeal(QWidget* parent, qint32 user) override;
     qint32 findDepositCar(QWidget* parent, qint32 user) override;
     std::shared_ptr<qevClsDeal> findStockCar(QWidget* parent, qint32 user) override;
     std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget* parent, qint32 user,
