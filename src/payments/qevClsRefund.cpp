@@ -55,13 +55,17 @@ bool qevClsRefund::addToDB(qevClsErrorMsgs& errmsgs)
             if (stored.item(index)->id != id)
                 others += stored.item(index)->totalRefund();
         }
+        // The made payment is measured as it is stored: the copy the refund
+        // carries may come from a desk's text, and a refund must not exceed
+        // what was really paid out.
+        qevClsTransaction paidOut;
+        paidOut.fromID(Transaction->id);
+        const double paid = paidOut.id == -1 ? 0 : paidOut.total();
         // Compared to the cent: refunds of 0.10 and 0.20 exactly make up a
         // payment of 0.30, however the sums come out in binary.
-        if (fuvModMath::roundTo(totalRefund() + others, 2) >
-            fuvModMath::roundTo(Transaction->total(), 2)) {
-            errmsgs.Add(
-                QStringLiteral("Refund cannot be for more than ") +
-                ValueText::fromDouble(fuvModMath::roundTo(Transaction->total() - others, 2)));
+        if (fuvModMath::roundTo(totalRefund() + others, 2) > fuvModMath::roundTo(paid, 2)) {
+            errmsgs.Add(QStringLiteral("Refund cannot be for more than ") +
+                        ValueText::fromDouble(fuvModMath::roundTo(paid - others, 2)));
             return false;
         }
         if (id != -1) {

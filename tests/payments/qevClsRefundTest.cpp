@@ -108,6 +108,15 @@ TEST_F(RefundTest, TheRefundsOfAPaymentNeverTotalMoreThanIt)
         }
     }
     EXPECT_EQ(count(QStringLiteral("tblRefund")), 5);
+
+    // The limit is the stored made payment's, whatever its copy on the
+    // refund says: a refund's text from a desk may carry larger lines.
+    auto claimed = refundOf(4, 20);
+    claimed->Transaction->list().item(1)->amount = 100;
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(claimed->addToDB(refused));
+    EXPECT_EQ(refused.Display(), QStringLiteral("Refund cannot be for more than 15"));
+    EXPECT_EQ(count(QStringLiteral("tblRefund")), 5);
 }
 
 TEST_F(RefundTest, SavingAStoredRefundAgainKeepsItAndCountsOnlyTheOthers)
