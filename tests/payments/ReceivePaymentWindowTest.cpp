@@ -197,6 +197,9 @@ TEST_F(ReceivePaymentWindowTest, TheSpanishSwitchGivesEveryFrameItsSpanishCaptio
               QStringLiteral("Calcular Cambio"));
     EXPECT_EQ(DeskWindowHelpers::child<QGroupBox>(window, "fmeResults")->title(),
               QStringLiteral("Resultado de Pagos"));
+    window.setVisibleFrame(2);
+    DeskWindowHelpers::activate(window);
+    saveWindowScreenshot(window, QStringLiteral("receive-payment-spanish-due.png"));
 }
 
 // Receive Payment is the window's default button: Enter in the way-paid list
