@@ -12,6 +12,7 @@
 #include "common/ui/modMainForm.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "payments/PaymentAccounting.h"
 #include "payments/PaymentResultFigures.h"
