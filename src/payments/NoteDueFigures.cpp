@@ -69,12 +69,11 @@ QString NoteDueFigures::noteAmountText() const
 {
     if (m_nextPayment)
         return plainMoney(m_noteAmount);
-    QString text = QLocale().toString(fuvModMath::roundTo(m_noteAmount, 2), 'f', 2);
-    if (text.startsWith(QStringLiteral("0.")) || text.startsWith(QStringLiteral("0,")))
-        text.remove(0, 1);
-    else if (text.startsWith(QStringLiteral("-0.")) || text.startsWith(QStringLiteral("-0,")))
-        text.remove(1, 1);
-    return text;
+    // People read the amount due now in its US form, with the leading zero
+    // and grouped thousands (0.50, 1,234.50), whatever the machine's
+    // regional settings.
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(fuvModMath::roundTo(m_noteAmount, 2), 'f', 2);
 }
 
 QString NoteDueFigures::plainMoney(double amount)

@@ -35,7 +35,7 @@ public:
     double noteAmountDue() const { return m_noteAmount; }
     double totalDue() const { return m_total; }
     // The note amount as the frame writes it: the next payment as plain
-    // money, an amount due now without a leading zero (.50).
+    // money, an amount due now with grouped thousands (0.50, 1,234.50).
     QString noteAmountText() const;
 
     // Money with two decimals and no grouping (1234.50).

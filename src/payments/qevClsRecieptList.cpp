@@ -173,10 +173,12 @@ qevClsRecieptList::qevClsRecieptList()
     : maxDate(EmptyDates::noDate(), QTime(0, 0)), minDate(EmptyDates::noDate(), QTime(0, 0))
 {}
 
-QStringList qevClsRecieptList::columnTitles()
+QString qevClsRecieptList::columnTitle(int column)
 {
-    return {QStringLiteral("Car Info"), QStringLiteral("Date"),     QStringLiteral("Payer"),
-            QStringLiteral("Amount"),   QStringLiteral("Way Paid"), QStringLiteral("For")};
+    static const QStringList titles{QStringLiteral("Car Info"), QStringLiteral("Date"),
+                                    QStringLiteral("Payer"),    QStringLiteral("Amount"),
+                                    QStringLiteral("Way Paid"), QStringLiteral("For")};
+    return titles.value(column);
 }
 
 double qevClsRecieptList::totalAmt() const
@@ -314,7 +316,7 @@ void qevClsRecieptList::fillList()
 QString qevClsRecieptList::cellText(qint32 row, int column) const
 {
     if (row == 0)
-        return columnTitles().value(column);
+        return columnTitle(column);
     const auto receipt = item(row);
     if (!receipt)
         return {};
@@ -415,6 +417,15 @@ void qevClsRecieptList::printList(std::optional<double> left, std::optional<doub
             m_preview->setFocus();
         return;
     }
+    preparePrint();
+    m_preview->display(left, top, owner, true);
+    // Closed, the preview is let go, so the next call builds it anew.
+    if (!m_preview->isOpen())
+        m_preview.reset();
+}
+
+void qevClsRecieptList::preparePrint()
+{
     // The printout holds the rows as they are now; the preview asks it for
     // its pages whenever it paints them, on the screen or the printer.
     auto printout = std::make_shared<qevClsRecieptListPrintout>(*this);
@@ -430,8 +441,4 @@ void qevClsRecieptList::printList(std::optional<double> left, std::optional<doub
         printout->PaintPage(page, painter);
     };
     m_preview = fuvClsPreviewPort::current().create(document);
-    m_preview->display(left, top, owner, true);
-    // Closed, the preview is let go, so the next call builds it anew.
-    if (!m_preview->isOpen())
-        m_preview.reset();
 }

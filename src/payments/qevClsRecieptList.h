@@ -36,9 +36,6 @@ public:
 
     qevClsRecieptList();
 
-    // The column headings of the grid and the printout, in order.
-    static QStringList columnTitles();
-
     double totalAmt() const;
     void Clear();
     // Adds a copy of the row through Add.
@@ -79,6 +76,11 @@ public:
 private:
     friend class qevClsRecieptListPrintout;
     static constexpr int columnCount = 6;
+
+    // The heading of the column (0 to 5), of the grid and the printout.
+    static QString columnTitle(int column);
+    // Builds the printout of the rows as they are now and its preview.
+    void preparePrint();
 
     // The columns switched on, of the grid and the printout alike.
     int visibleColumnCount() const;

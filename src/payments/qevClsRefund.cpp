@@ -1,7 +1,7 @@
 #include "payments/qevClsRefund.h"
 
-#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/ValueText.h"
@@ -26,7 +26,7 @@
 qevClsRefund::qevClsRefund()
     : toAccount(std::make_shared<qevClsAccount>()), list(std::make_shared<qevClsRefundLineList>()),
       cust(std::make_shared<qevClsPerson>()), Company(std::make_shared<qevClsCompany>()),
-      Transaction(std::make_shared<MadePayment>())
+      Transaction(std::make_shared<qevClsTransaction>())
 {}
 
 qevClsRefund::~qevClsRefund() = default;
@@ -48,20 +48,24 @@ bool qevClsRefund::addToDB(qevClsErrorMsgs& errmsgs)
         // The limit counts the other refunds of the transaction: a stored
         // refund written again must not count against itself.
         qevClsRefundList stored;
-        stored.transactionID = Transaction->id();
+        stored.transactionID = Transaction->id;
         stored.fillList();
         double others = 0;
         for (qint32 index = 1; index <= stored.Count(); ++index) {
             if (stored.item(index)->id != id)
                 others += stored.item(index)->totalRefund();
         }
+        // The made payment is measured as it is stored: the copy the refund
+        // carries may come from a desk's text, and a refund must not exceed
+        // what was really paid out.
+        qevClsTransaction paidOut;
+        paidOut.fromID(Transaction->id);
+        const double paid = paidOut.id == -1 ? 0 : paidOut.total();
         // Compared to the cent: refunds of 0.10 and 0.20 exactly make up a
         // payment of 0.30, however the sums come out in binary.
-        if (fuvModMath::roundTo(totalRefund() + others, 2) >
-            fuvModMath::roundTo(Transaction->total(), 2)) {
-            errmsgs.Add(
-                QStringLiteral("Refund cannot be for more than ") +
-                ValueText::fromDouble(fuvModMath::roundTo(Transaction->total() - others, 2)));
+        if (fuvModMath::roundTo(totalRefund() + others, 2) > fuvModMath::roundTo(paid, 2)) {
+            errmsgs.Add(QStringLiteral("Refund cannot be for more than ") +
+                        ValueText::fromDouble(fuvModMath::roundTo(paid - others, 2)));
             return false;
         }
         if (id != -1) {
@@ -76,7 +80,7 @@ bool qevClsRefund::addToDB(qevClsErrorMsgs& errmsgs)
                                   "FromCompany, transactionID) VALUES (?, ?, ?, ?, ?, ?)"),
                    {id, tDate, toAccount->id, cust->id() == -1 ? QVariant() : QVariant(cust->id()),
                     Company->companyid == -1 ? QVariant() : QVariant(Company->companyid),
-                    Transaction->id()});
+                    Transaction->id});
         qint32 lineId =
             qint32(NextId::of(db, QStringLiteral("tblRefundLines"), QStringLiteral("id")));
         for (const auto& line : list->lines()) {
@@ -119,12 +123,12 @@ void qevClsRefund::updateQBID()
     tx.commit();
 }
 
-void qevClsRefund::separateRefund(const MadePayment& transaction, double cash, double moneyOrder,
-                                  double check, double creditCard)
+void qevClsRefund::separateRefund(const qevClsTransaction& transaction, double cash,
+                                  double moneyOrder, double check, double creditCard)
 {
     qevClsTransactionLineList remaining;
-    for (qint32 index = 1; index <= transaction.list->Count(); ++index)
-        remaining.addLine(*transaction.list->item(index));
+    for (qint32 index = 1; index <= transaction.list().Count(); ++index)
+        remaining.addLine(*transaction.list().item(index));
     const QList<std::pair<qint32, double>> amounts{
         {1, cash}, {2, check}, {4, creditCard}, {3, moneyOrder}};
     for (const auto& [code, amount] : amounts) {
@@ -148,10 +152,16 @@ void qevClsRefund::separateRefund(const MadePayment& transaction, double cash, d
             }
         }
     }
-    if (transaction.PaymentTo->companyid != -1)
-        Company = transaction.PaymentTo;
-    if (transaction.paymenttoCust->id() != -1)
-        cust = transaction.paymenttoCust;
+    if (transaction.PaymentTo().companyid != -1) {
+        Company = std::make_shared<qevClsCompany>();
+        Company->copy(transaction.PaymentTo());
+        Company->qbid = transaction.PaymentTo().qbid;
+        Company->EditSequence = transaction.PaymentTo().EditSequence;
+    }
+    if (transaction.paymenttoCust().id() != -1) {
+        cust = std::make_shared<qevClsPerson>();
+        cust->copy(transaction.paymenttoCust());
+    }
 }
 
 double qevClsRefund::totalRefund() const
@@ -242,7 +252,7 @@ void qevClsRefund::ImportElement(const QDomElement& element)
     if (const QDomElement child = element.firstChildElement(QStringLiteral("qevClsPerson"));
         !child.isNull())
         cust->ImportElement(child);
-    Transaction = std::make_shared<MadePayment>();
+    Transaction = std::make_shared<qevClsTransaction>();
     if (const QDomElement child = element.firstChildElement(QStringLiteral("qevClsTransaction"));
         !child.isNull())
         Transaction->ImportElement(child);

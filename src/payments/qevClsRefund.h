@@ -10,7 +10,7 @@ class qevClsCompany;
 class qevClsErrorMsgs;
 class qevClsPerson;
 class qevClsRefundLineList;
-class MadePayment;
+class qevClsTransaction;
 
 // Money that came back against a payment the dealership made (a register
 // transaction): deposited into one account, its lines saying how it came
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<qevClsRefundLineList> list;
     std::shared_ptr<qevClsPerson> cust;
     std::shared_ptr<qevClsCompany> Company;
-    std::shared_ptr<MadePayment> Transaction;
+    std::shared_ptr<qevClsTransaction> Transaction;
 
     // Stores the refund with its lines in one unit of work; a stored refund
     // is written again under its id. Refused, with nothing written, when it
@@ -44,8 +44,9 @@ public:
     void updateQBID();
     // Appends lines placing the four amounts (cash, check, credit card,
     // money order, in that order) over the transaction's split lines, and
-    // takes the payer from the transaction's payee.
-    void separateRefund(const MadePayment& transaction, double cash, double moneyOrder,
+    // takes the payer from the transaction's payee (a copy of its company or
+    // person record).
+    void separateRefund(const qevClsTransaction& transaction, double cash, double moneyOrder,
                         double check, double creditCard);
 
     double totalRefund() const;

@@ -1,6 +1,5 @@
 #include "service/qevClsServerLocationScope.h"
 
-#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsPendingCheck.h"
@@ -245,10 +244,14 @@ void qevClsServerLocationScope::readFurtherArguments(const qevClsInternetMsg& re
             break;
         }
         case Carries::Refund: {
-            qevClsRefund refund;
-            refund.FromString(text);
-            if (refund.Transaction && refund.Transaction->list)
-                addLines(*refund.Transaction->list, named.stockNumbers);
+            try {
+                qevClsRefund refund;
+                refund.FromString(text);
+                addLines(refund.Transaction->list(), named.stockNumbers);
+            } catch (const RaisedError&) {
+                // A refund whose transaction is not whole names no car; the
+                // request's own reading refuses it with the argument named.
+            }
             break;
         }
         case Carries::Deposit: {

@@ -1,6 +1,5 @@
 #include "service/qevClsServerStoredRows.h"
 
-#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsJournalEntry.h"
@@ -129,7 +128,7 @@ void readCarried(const Naming& naming, const QString& text, std::vector<Row>& ro
         addRow(naming.kind, refund.id, rows);
         // The register transaction it was paid out with.
         if (refund.Transaction)
-            addRow(Kind::Transaction, refund.Transaction->id(), rows);
+            addRow(Kind::Transaction, refund.Transaction->id, rows);
         return;
     }
     case Carried::AccountDeposit: {

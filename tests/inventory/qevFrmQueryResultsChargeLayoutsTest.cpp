@@ -1,5 +1,5 @@
 #include "PickerWindowsFixture.h"
-#include "accounting/MadePayment.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -137,10 +137,11 @@ protected:
         rows.account(912, QStringLiteral("Bank"));
         rows.transaction(901, {{910, 100}}, 905);
         qevClsRefund refund;
-        ASSERT_TRUE(refund.Transaction->fromID(901));
+        refund.Transaction->fromID(901);
+        ASSERT_EQ(refund.Transaction->id, 901);
         auto cash = std::make_shared<qevClsWayPaid>();
         cash->setId(1);
-        refund.list->Add(-1, 60, refund.Transaction->list->item(1)->account, cash);
+        refund.list->Add(-1, 60, refund.Transaction->list().item(1)->account, cash);
         refund.separateRefund(*refund.Transaction, 0, 0, 0, 0);
         refund.tDate = QDate(2026, 3, 10);
         refund.toAccount->id = 912;

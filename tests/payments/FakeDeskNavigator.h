@@ -1,7 +1,9 @@
 #pragma once
 
+#include "accounting/qevClsTransaction.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
+#include "inventory/qevClsCar.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
@@ -38,15 +40,29 @@ public:
         users.append(user);
         return rowToChoose > 0 ? deals->item(rowToChoose).stocknum() : -1;
     }
-    qint32 findMadePayment(QWidget*, qint32) override
+    // The stored transaction of madePayment, read as the finder reads it.
+    std::shared_ptr<qevClsTransaction> findMadePayment(QWidget*, qint32) override
     {
         asked.append(QStringLiteral("made payment"));
-        return madePayment;
+        auto picked = std::make_shared<qevClsTransaction>();
+        picked->fromID(madePayment);
+        return picked->id == -1 ? nullptr : picked;
     }
-    qint32 findNoteDeal(QWidget*, qint32 user) override { return picked("vehicle", user); }
-    qint32 findDeal(QWidget*, qint32 user) override { return picked("deal", user); }
+    // The deal of the picked stock number with its car, as a results window
+    // hands it back.
+    std::shared_ptr<qevClsDeal> findNoteDeal(QWidget*, qint32 user) override
+    {
+        return pickedDeal("vehicle", user);
+    }
+    std::shared_ptr<qevClsDeal> findDeal(QWidget*, qint32 user) override
+    {
+        return pickedDeal("deal", user);
+    }
     qint32 findPaymentCar(QWidget*, qint32 user) override { return picked("payment car", user); }
-    qint32 findSoldDeal(QWidget*, qint32 user) override { return picked("sold deal", user); }
+    std::shared_ptr<qevClsDeal> findSoldDeal(QWidget*, qint32 user) override
+    {
+        return pickedDeal("sold deal", user);
+    }
     qint32 findDepositCar(QWidget*, qint32 user) override { return picked("deposit car", user); }
     std::shared_ptr<qevClsDeal> findStockCar(QWidget*, qint32 user) override
     {
@@ -103,12 +119,13 @@ public:
         users.append(user);
     }
     void receiveNotePayment(QWidget*, qint32 user, const std::shared_ptr<qevClsPerson>& person,
-                            qint32 stockNumber) override
+                            const std::shared_ptr<qevClsDeal>& deal) override
     {
         asked.append(QStringLiteral("note"));
         users.append(user);
         payer = person;
-        stock = stockNumber;
+        stock = deal ? deal->stocknum() : -1;
+        handedDeal = deal;
     }
     void receiveDeposit(QWidget*, qint32 user) override
     {
@@ -136,6 +153,7 @@ public:
     std::shared_ptr<qevClsPaymentGroup> deposit;
     std::shared_ptr<qevClsRecieptList> reciepts;
     qint32 stock = -2;
+    std::shared_ptr<qevClsDeal> handedDeal;
     FakeGridSink lastGrid;
 
 private:
@@ -144,5 +162,15 @@ private:
         asked.append(QString::fromLatin1(what));
         users.append(user);
         return noteDeal;
+    }
+    std::shared_ptr<qevClsDeal> pickedDeal(const char* what, qint32 user)
+    {
+        const qint32 stock = picked(what, user);
+        if (stock == -1)
+            return nullptr;
+        auto deal = std::make_shared<qevClsDeal>();
+        deal->setStocknum(stock);
+        deal->car().fromStock(stock);
+        return deal;
     }
 };

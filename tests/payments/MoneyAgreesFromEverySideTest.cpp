@@ -1,6 +1,5 @@
 #include "PaymentRemovalFixture.h"
 
-#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountList.h"
@@ -230,7 +229,8 @@ protected:
                          qevClsErrorMsgs& errors)
     {
         qevClsRefund refund;
-        if (!refund.Transaction->fromID(transaction)) {
+        refund.Transaction->fromID(transaction);
+        if (refund.Transaction->id == -1) {
             errors.Add(u"no transaction %1"_s.arg(transaction));
             return false;
         }

@@ -2,7 +2,7 @@
 
 #include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
-#include "accounting/MadePayment.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -98,10 +98,11 @@ protected:
     void storeRefund(double amount, const QDate& date)
     {
         qevClsRefund refund;
-        ASSERT_TRUE(refund.Transaction->fromID(1));
+        refund.Transaction->fromID(1);
+        ASSERT_EQ(refund.Transaction->id, 1);
         auto cash = std::make_shared<qevClsWayPaid>();
         cash->setId(1);
-        refund.list->Add(-1, amount, refund.Transaction->list->item(1)->account, cash);
+        refund.list->Add(-1, amount, refund.Transaction->list().item(1)->account, cash);
         refund.separateRefund(*refund.Transaction, 0, 0, 0, 0);
         refund.tDate = date;
         refund.toAccount->id = 12;

@@ -1,5 +1,5 @@
 #include "PaymentFixture.h"
-#include "accounting/MadePayment.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsAccount.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealPrintouts.h"
@@ -293,7 +293,8 @@ TEST_F(PostedReceiptsTest, ARefundIsShownOnADealWithoutAVehicle)
         rows.transaction(901, {{910, 100}}, 905, -1, QStringLiteral("1009"), 912);
     }
     qevClsRefund refund;
-    ASSERT_TRUE(refund.Transaction->fromID(901));
+    refund.Transaction->fromID(901);
+    ASSERT_EQ(refund.Transaction->id, 901);
     refund.separateRefund(*refund.Transaction, 40, 0, 25, 0);
     refund.tDate = QDate(2026, 3, 10);
     refund.toAccount->id = 912;

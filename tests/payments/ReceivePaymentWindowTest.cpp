@@ -118,7 +118,7 @@ TEST_F(ReceivePaymentWindowTest, ANotePaymentIsPostedAndTakenBackOnAFreshDatabas
     qevFrmMakePayment window(*client, navigator, 1);
     ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock)) << lastBox().toStdString();
     DeskWindowHelpers::activate(window);
-    EXPECT_TRUE(window.tableLocked());
+    EXPECT_TRUE(window.tableLocked);
     EXPECT_FALSE(buyerLock(stock).toString().isEmpty());
     EXPECT_EQ(window.visibleFrame(), 2);
     const double dueBefore = window.frames()->totalDue();
@@ -136,7 +136,7 @@ TEST_F(ReceivePaymentWindowTest, ANotePaymentIsPostedAndTakenBackOnAFreshDatabas
     EXPECT_FALSE(paymentMade->isHidden());
     EXPECT_EQ(paymentMade->text(), QStringLiteral("Payment  Made"));
     EXPECT_NE(window.postedGroupId(), -1);
-    EXPECT_FALSE(window.tableLocked());
+    EXPECT_FALSE(window.tableLocked);
     EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
     EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"), QStringLiteral("payType = 3")), 1);
     EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(u'\n').toStdString();
@@ -197,6 +197,9 @@ TEST_F(ReceivePaymentWindowTest, TheSpanishSwitchGivesEveryFrameItsSpanishCaptio
               QStringLiteral("Calcular Cambio"));
     EXPECT_EQ(DeskWindowHelpers::child<QGroupBox>(window, "fmeResults")->title(),
               QStringLiteral("Resultado de Pagos"));
+    window.setVisibleFrame(2);
+    DeskWindowHelpers::activate(window);
+    saveWindowScreenshot(window, QStringLiteral("receive-payment-spanish-due.png"));
 }
 
 // Receive Payment is the window's default button: Enter in the way-paid list
@@ -257,7 +260,7 @@ TEST_F(ReceivePaymentWindowTest, ASalesPaymentMustBeTheRequiredAmountAndIsHanded
 {
     qevFrmMakePayment window(*client, navigator, 1);
     window.setKind(qevFrmMakePayment::Kind::Down);
-    window.setPassedAmt(1234.5);
+    window.PassedAmt = 1234.5;
     window.setPassTo(2);
     EXPECT_EQ(DeskWindowHelpers::child<QLabel>(*window.frames(), "lblInfo")->text(),
               QStringLiteral("Please make down payment for $1234.50"));
@@ -341,7 +344,7 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowTakesBackTheLastPaymentAf
     boxes.clear();
     press(window, "cmdRemovePayment");
     EXPECT_EQ(lastBox(), QStringLiteral("Success!: Payment removed."));
-    EXPECT_FALSE(window.tableLocked());
+    EXPECT_FALSE(window.tableLocked);
     const int before = releases();
     client->lockedID = 12;
     window.reject();
@@ -764,7 +767,7 @@ TEST_F(ReceivePaymentWindowTest, TwoNoteDealsArePickedFromTheVehicleResults)
         if (row == 0)
             EXPECT_EQ(lastBox(), QStringLiteral(": No Deal Chosen"));
         else
-            EXPECT_TRUE(window.tableLocked());
+            EXPECT_TRUE(window.tableLocked);
     }
     EXPECT_NE(first, second);
 }
@@ -790,7 +793,7 @@ TEST_F(ReceivePaymentWindowTest, TheNoteDealPickerIsTheVehicleResultsWindow)
     ASSERT_TRUE(window.prepareNote(buyerOf(first), -1)) << lastBox().toStdString();
     EXPECT_EQ(action, 5);
     EXPECT_EQ(chosenRow, 1);
-    EXPECT_TRUE(window.tableLocked());
+    EXPECT_TRUE(window.tableLocked);
 }
 
 // An amount typed with a minus sign is not taken as the amount without it:
@@ -829,7 +832,7 @@ TEST_F(ReceivePaymentWindowTest, TheChangeQuestionClosedWithoutAnAnswerKeepsTheL
     ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
     DeskWindowHelpers::activate(window);
     enter(window, QStringLiteral("Cash"), 320);
-    EXPECT_FALSE(window.CashChange());
+    EXPECT_FALSE(window.CashChange);
     const struct {
         double applied;
         const char* answer; // the option marked before OK; none: closed unanswered
@@ -861,7 +864,7 @@ TEST_F(ReceivePaymentWindowTest, TheChangeQuestionClosedWithoutAnAnswerKeepsTheL
         EXPECT_TRUE(asked);
         EXPECT_NEAR(window.wayPaid()->cashChange(), s.cash, 0.005);
         EXPECT_NEAR(window.wayPaid()->checkChange(), s.check, 0.005);
-        EXPECT_EQ(window.CashChange(), s.cash > 0);
+        EXPECT_EQ(window.CashChange, s.cash > 0);
     }
     window.reject();
 }
@@ -872,7 +875,7 @@ TEST_F(ReceivePaymentWindowTest, EscapeInAnOpenListClosesOnlyTheList)
 {
     qevFrmMakePayment window(*client, navigator, 1);
     window.setKind(qevFrmMakePayment::Kind::Retail);
-    window.setPassedAmt(8692.59);
+    window.PassedAmt = 8692.59;
     window.setPassTo(3);
     window.setSale(QStringLiteral("Ann Buyer"), QStringLiteral("2004 Ford"), QDate::currentDate(),
                    false);
@@ -906,7 +909,7 @@ TEST_F(ReceivePaymentWindowTest, CalculateChangeKeepsTheWindowsWidthAndItsInstru
 {
     qevFrmMakePayment window(*client, navigator, 1);
     window.setKind(qevFrmMakePayment::Kind::Retail);
-    window.setPassedAmt(8692.59);
+    window.PassedAmt = 8692.59;
     window.setPassTo(3);
     window.setSale(QStringLiteral("Ann Buyer"), QStringLiteral("2004 Ford"), QDate::currentDate(),
                    false);
@@ -940,11 +943,13 @@ TEST_F(ReceivePaymentWindowTest, TheCustomerSearchHandsOverCustomerAndDealBefore
     int shownFrame = -1;
     WindowTesting::whenModal("qevFrmMakePayment", [&](QWidget* shown) {
         auto& window = static_cast<qevFrmMakePayment&>(*shown);
-        shownStock = window.deal()->stocknum();
+        shownStock = window.deal->stocknum();
         shownFrame = window.visibleFrame();
         window.reject();
     });
-    desk.receiveNotePayment(nullptr, 1, buyerOf(stock), stock);
+    auto chosen = std::make_shared<qevClsDeal>();
+    chosen->setStocknum(stock);
+    desk.receiveNotePayment(nullptr, 1, buyerOf(stock), chosen);
     EXPECT_EQ(shownStock, stock);
     EXPECT_EQ(shownFrame, 2);
     EXPECT_TRUE(buyerLock(stock).toString().isEmpty());

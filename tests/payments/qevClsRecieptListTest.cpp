@@ -211,8 +211,11 @@ TEST_F(RecieptListTest, TheGridShowsHeadingsAndPlainAmounts)
     list.addToGrid(grid);
     EXPECT_EQ(grid.rowCount(), list.Count() + 1);
     EXPECT_EQ(grid.columnCount(), 6);
+    const QStringList headings{QStringLiteral("Car Info"), QStringLiteral("Date"),
+                               QStringLiteral("Payer"),    QStringLiteral("Amount"),
+                               QStringLiteral("Way Paid"), QStringLiteral("For")};
     for (int column = 0; column < 6; ++column)
-        EXPECT_EQ(grid.text(0, column), qevClsRecieptList::columnTitles().at(column));
+        EXPECT_EQ(grid.text(0, column), headings.at(column));
     EXPECT_EQ(grid.text(1, 3), QStringLiteral("150"));
     EXPECT_EQ(grid.text(1, 1), QStringLiteral("3/1/2026"));
     EXPECT_EQ(grid.text(1, 5), QStringLiteral("payment to account"));

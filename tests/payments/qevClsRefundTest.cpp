@@ -1,7 +1,7 @@
 #include "payments/qevClsRefund.h"
 
-#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/RaisedError.h"
@@ -19,6 +19,7 @@
 #include "support/PaymentDeskRows.h"
 #include "support/TestDatabase.h"
 
+#include <QDomDocument>
 #include <QHash>
 #include <gtest/gtest.h>
 
@@ -49,13 +50,14 @@ protected:
     std::unique_ptr<qevClsRefund> refundOf(qint32 transactionId, double cash) const
     {
         auto refund = std::make_unique<qevClsRefund>();
-        EXPECT_TRUE(refund->Transaction->fromID(transactionId));
+        refund->Transaction->fromID(transactionId);
+        EXPECT_EQ(refund->Transaction->id, transactionId);
         // Written straight, not split, so that a refund may ask for more
         // than the made payment.
         auto cashWay = std::make_shared<qevClsWayPaid>();
         cashWay->setId(1);
         if (cash > 0)
-            refund->list->Add(-1, cash, refund->Transaction->list->item(1)->account, cashWay);
+            refund->list->Add(-1, cash, refund->Transaction->list().item(1)->account, cashWay);
         refund->separateRefund(*refund->Transaction, 0, 0, 0, 0);
         refund->tDate = QDate(2026, 3, 10);
         refund->toAccount->id = 12;
@@ -105,6 +107,15 @@ TEST_F(RefundTest, TheRefundsOfAPaymentNeverTotalMoreThanIt)
             EXPECT_EQ(refund->id, -1);
         }
     }
+    EXPECT_EQ(count(QStringLiteral("tblRefund")), 5);
+
+    // The limit is the stored made payment's, whatever its copy on the
+    // refund says: a refund's text from a desk may carry larger lines.
+    auto claimed = refundOf(4, 20);
+    claimed->Transaction->list().item(1)->amount = 100;
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(claimed->addToDB(refused));
+    EXPECT_EQ(refused.Display(), QStringLiteral("Refund cannot be for more than 15"));
     EXPECT_EQ(count(QStringLiteral("tblRefund")), 5);
 }
 
@@ -196,8 +207,9 @@ TEST_F(RefundTest, TheAmountsArePlacedOverTheSplitLinesInOrder)
         {4, 0, 0, 5.01, 9.99, {{2, 5.01, 10}, {4, 4.99, 10}, {4, 5, 11}}},
     };
     for (const Case& c : cases) {
-        MadePayment transaction;
-        ASSERT_TRUE(transaction.fromID(c.transaction));
+        qevClsTransaction transaction;
+        transaction.fromID(c.transaction);
+        ASSERT_EQ(transaction.id, c.transaction);
         qevClsRefund refund;
         refund.separateRefund(transaction, c.cash, c.moneyOrder, c.check, c.card);
         ASSERT_EQ(refund.list->Count(), c.lines.size()) << c.cash;
@@ -211,8 +223,9 @@ TEST_F(RefundTest, TheAmountsArePlacedOverTheSplitLinesInOrder)
         const QHash<qint32, double> totals{{1, 100}, {2, 150}, {3, 100}, {4, 15}};
         EXPECT_NEAR(transaction.total(), totals.value(c.transaction), 0.005);
     }
-    MadePayment both;
-    ASSERT_TRUE(both.fromID(2));
+    qevClsTransaction both;
+    both.fromID(2);
+    ASSERT_EQ(both.id, 2);
     qevClsRefund refund;
     refund.separateRefund(both, 100, 0, 20, 0);
     EXPECT_NEAR(refund.totalCash(), 100.00, 0.005);
@@ -226,8 +239,9 @@ TEST_F(RefundTest, TheAmountsArePlacedOverTheSplitLinesInOrder)
 TEST_F(RefundTest, TheSearchListsLinesWithinTheBoundsAndDeletionIsReported)
 {
     auto first = refundOf(2, 0);
-    MadePayment transaction;
-    ASSERT_TRUE(transaction.fromID(2));
+    qevClsTransaction transaction;
+    transaction.fromID(2);
+    ASSERT_EQ(transaction.id, 2);
     first->separateRefund(transaction, 20, 0, 80, 0);
     ASSERT_TRUE(first->addToDB(errors)) << errors.Display().toStdString();
     auto second = refundOf(3, 35);
@@ -283,6 +297,29 @@ TEST_F(RefundTest, TheSearchListsLinesWithinTheBoundsAndDeletionIsReported)
     EXPECT_EQ(again.item(2)->list->Count(), 1);
 }
 
+// The networked client carries the refund with its made payment as the
+// register transaction's own element, which reads back whole.
+TEST_F(RefundTest, ItsTextCarriesTheMadePaymentAsTheRegisterTransaction)
+{
+    auto refund = refundOf(2, 0);
+    refund->separateRefund(*refund->Transaction, 130, 0, 0, 0);
+    QDomDocument text;
+    ASSERT_TRUE(text.setContent(refund->ToString()));
+    const QDomElement carried =
+        text.documentElement().firstChildElement(QStringLiteral("qevClsTransaction"));
+    ASSERT_FALSE(carried.isNull());
+    qevClsTransaction read;
+    EXPECT_NO_THROW(read.ImportElement(carried));
+    qevClsTransaction stored;
+    stored.fromID(2);
+    ASSERT_EQ(stored.id, 2);
+    EXPECT_EQ(read.ToString(), stored.ToString());
+    EXPECT_EQ(read.id, 2);
+    EXPECT_NEAR(read.total(), 150.00, 0.005);
+    EXPECT_EQ(read.paymenttoCust().id(), 5);
+    EXPECT_EQ(read.PaymentTo().companyid, 30);
+}
+
 TEST_F(RefundTest, TheXmlFormKeepsRefundsLinesAndPayersButNoTransaction)
 {
     auto refund = refundOf(2, 0);
@@ -299,11 +336,11 @@ TEST_F(RefundTest, TheXmlFormKeepsRefundsLinesAndPayersButNoTransaction)
     EXPECT_EQ(read->payer(), QStringLiteral("Ann O'Neil"));
     EXPECT_EQ(read->allFrom(), QStringLiteral("Parts, Labor"));
     EXPECT_NEAR(read->totalCash(), 130.00, 0.005);
-    EXPECT_EQ(read->Transaction->id(), -1);
+    EXPECT_EQ(read->Transaction->id, -1);
 
     qevClsRefund single;
     single.FromString(refund->ToString());
-    EXPECT_EQ(single.Transaction->id(), 2);
+    EXPECT_EQ(single.Transaction->id, 2);
     EXPECT_NEAR(single.Transaction->total(), 150.00, 0.005);
 
     qevClsRefundLine bad;

@@ -1,4 +1,4 @@
-#include "accounting/MadePayment.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsAccount.h"
 #include "common/fuvModRegistry.h"
 #include "contract/fuvClsAmountFinanced.h"
@@ -138,7 +138,8 @@ protected:
             rows.transaction(1, {{10, 100}}, 5, -1, QStringLiteral("1009"), 12);
         }
         auto refund = std::make_unique<qevClsRefund>();
-        EXPECT_TRUE(refund->Transaction->fromID(1));
+        refund->Transaction->fromID(1);
+        EXPECT_EQ(refund->Transaction->id, 1);
         refund->separateRefund(*refund->Transaction, cash, 0, 0, 0);
         refund->tDate = QDate(2026, 3, 10);
         refund->toAccount->id = 12;

@@ -1,4 +1,3 @@
-#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsBuisnessInvestment.h"
@@ -693,7 +692,7 @@ TEST_F(HostileDeskTest, ARecordUnderAnIdThatNamesNoStoredRowIsRefusedNamedAndNot
     qevClsRefund refund;
     refund.id = kNone;
     refund.tDate = QDate(2024, 3, 1);
-    refund.Transaction->transactiondate = refund.tDate;
+    refund.Transaction->setTransactionDay(refund.tDate);
     // clang-format off
     const struct {
         const char* operation;

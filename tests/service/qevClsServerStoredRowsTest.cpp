@@ -1,6 +1,5 @@
 #include "service/qevClsServerStoredRows.h"
 
-#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsCashedCheck.h"
@@ -158,7 +157,7 @@ protected:
         qevClsRefund refund;
         refund.id = id;
         refund.tDate = QDate(2024, 3, 1);
-        refund.Transaction->transactiondate = refund.tDate;
+        refund.Transaction->setTransactionDay(refund.tDate);
         return refund.ToString();
     }
     static QString depositText(qint32 id)

@@ -1,4 +1,4 @@
-#include "accounting/MadePayment.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsAccount.h"
 #include "common/EmptyDates.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -39,7 +39,8 @@ protected:
     std::unique_ptr<qevClsRefund> refundOf(double cash) const
     {
         auto refund = std::make_unique<qevClsRefund>();
-        EXPECT_TRUE(refund->Transaction->fromID(1));
+        refund->Transaction->fromID(1);
+        EXPECT_EQ(refund->Transaction->id, 1);
         refund->separateRefund(*refund->Transaction, cash, 0, 0, 0);
         refund->tDate = QDate(2026, 3, 10);
         refund->toAccount->id = 12;

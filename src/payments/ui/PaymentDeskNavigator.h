@@ -14,6 +14,7 @@ class qevClsPersonList;
 class qevClsRecieptList;
 class qevClsRefund;
 class qevClsRefundList;
+class qevClsTransaction;
 
 // How the payment desk's windows reach the windows around them: the result
 // pickers, the vehicle, customer and made-payment finders, the change
@@ -36,18 +37,21 @@ public:
     // first row chosen: its stock number, -1 when none was chosen.
     virtual qint32 chooseNoteDeal(QWidget* parent, qint32 user,
                                   std::shared_ptr<qevClsDealList> deals) = 0;
-    // The register transaction a refund comes back on: its id, -1 for none.
-    virtual qint32 findMadePayment(QWidget* parent, qint32 user) = 0;
+    // The register transaction a refund comes back on, with its paying
+    // account, date, payee and split lines; null when none was picked.
+    virtual std::shared_ptr<qevClsTransaction> findMadePayment(QWidget* parent, qint32 user) = 0;
 
-    // By the vehicle's description, each the stock number or -1 for none: a
-    // sold vehicle's current note deal; any vehicle's deal (the receipt
-    // search); any vehicle another payment is taken on; a sold vehicle (misc
-    // charges); an unsold car of the current location (a deposit); an unsold
+    // By the vehicle's description, the deal the results window hands back
+    // (null for none): a sold vehicle's current note deal; any vehicle's
+    // deal (the receipt search).
+    virtual std::shared_ptr<qevClsDeal> findNoteDeal(QWidget* parent, qint32 user) = 0;
+    virtual std::shared_ptr<qevClsDeal> findDeal(QWidget* parent, qint32 user) = 0;
+    // A sold vehicle's deal (misc charges), null for none.
+    virtual std::shared_ptr<qevClsDeal> findSoldDeal(QWidget* parent, qint32 user) = 0;
+    // By the vehicle's description, each the stock number or -1 for none:
+    // any vehicle another payment is taken on; an unsold car of the current location (a deposit); an unsold
     // car other than stock number 0 (a deposit's new car).
-    virtual qint32 findNoteDeal(QWidget* parent, qint32 user) = 0;
-    virtual qint32 findDeal(QWidget* parent, qint32 user) = 0;
     virtual qint32 findPaymentCar(QWidget* parent, qint32 user) = 0;
-    virtual qint32 findSoldDeal(QWidget* parent, qint32 user) = 0;
     virtual qint32 findDepositCar(QWidget* parent, qint32 user) = 0;
     // The deal of a car in stock the user picks; null when none was chosen.
     virtual std::shared_ptr<qevClsDeal> findStockCar(QWidget* parent, qint32 user) = 0;
@@ -84,11 +88,11 @@ public:
     // The refund window, shown modally.
     virtual void recordRefund(QWidget* parent, qint32 user) = 0;
     // The Receive Payment window for a note payment of the customer (on
-    // the deal of the stock number when it is not -1), for a deposit, or for
-    // another payment; each returns when that window is closed.
+    // the deal handed over when its stock number is not -1), for a deposit,
+    // or for another payment; each returns when that window is closed.
     virtual void receiveNotePayment(QWidget* parent, qint32 user,
                                     const std::shared_ptr<qevClsPerson>& person,
-                                    qint32 stockNumber) = 0;
+                                    const std::shared_ptr<qevClsDeal>& deal) = 0;
     virtual void receiveDeposit(QWidget* parent, qint32 user) = 0;
     virtual void receiveOtherPayment(QWidget* parent, qint32 user) = 0;
 };

@@ -287,7 +287,8 @@ PaymentDeskWindows::chooseRefund(QWidget* parent, qint32 user,
     return kept.refund;
 }
 
-qint32 PaymentDeskWindows::findMadePayment(QWidget* parent, qint32 user)
+std::shared_ptr<qevClsTransaction> PaymentDeskWindows::findMadePayment(QWidget* parent,
+                                                                       qint32 user)
 {
     // The register's find window in its made-payment mode hands the chosen
     // transaction back and closes.
@@ -296,7 +297,9 @@ qint32 PaymentDeskWindows::findMadePayment(QWidget* parent, qint32 user)
     qevFrmFindAccounting find(services, choosers, parent);
     find.setAction(5);
     find.exec();
-    return find.Transaction ? find.Transaction->id : -1;
+    if (!find.Transaction || find.Transaction->id == -1)
+        return nullptr;
+    return find.Transaction;
 }
 
 std::shared_ptr<qevClsDeal>
@@ -319,9 +322,9 @@ PaymentDeskWindows::pickDeal(QWidget* parent, qint32 user, qint32 findAction, qi
     return kept.kept;
 }
 
-qint32 PaymentDeskWindows::findNoteDeal(QWidget* parent, qint32 user)
+std::shared_ptr<qevClsDeal> PaymentDeskWindows::findNoteDeal(QWidget* parent, qint32 user)
 {
-    const auto deal = pickDeal(parent, user, 24, 19, QStringLiteral("Receive Payment"),
+    return pickDeal(parent, user, 24, 19, QStringLiteral("Receive Payment"),
                                [](qevFrmQueriesFindVehicle& find) {
                                    find.options.optNote = true;
                                    find.options.optIngnore0 = true;
@@ -329,14 +332,12 @@ qint32 PaymentDeskWindows::findNoteDeal(QWidget* parent, qint32 user)
                                    find.fmeConnect()->hide();
                                    find.allowSoldVehiclesOnly();
                                });
-    return deal ? deal->stocknum() : -1;
 }
 
-qint32 PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
+std::shared_ptr<qevClsDeal> PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
 {
-    const auto deal = pickDeal(parent, user, 22, 22, QStringLiteral("Reciept Search"),
-                               [](qevFrmQueriesFindVehicle&) {});
-    return deal ? deal->stocknum() : -1;
+    return pickDeal(parent, user, 22, 22, QStringLiteral("Reciept Search"),
+                    [](qevFrmQueriesFindVehicle&) {});
 }
 
 qint32 PaymentDeskWindows::findPaymentCar(QWidget* parent, qint32 user)
@@ -346,12 +347,10 @@ qint32 PaymentDeskWindows::findPaymentCar(QWidget* parent, qint32 user)
     return deal ? deal->stocknum() : -1;
 }
 
-qint32 PaymentDeskWindows::findSoldDeal(QWidget* parent, qint32 user)
+std::shared_ptr<qevClsDeal> PaymentDeskWindows::findSoldDeal(QWidget* parent, qint32 user)
 {
-    const auto deal =
-        pickDeal(parent, user, 6, 9, QStringLiteral("Misc Charges"),
-                 [](qevFrmQueriesFindVehicle& find) { find.allowSoldVehiclesOnly(); });
-    return deal ? deal->stocknum() : -1;
+    return pickDeal(parent, user, 6, 9, QStringLiteral("Misc Charges"),
+                    [](qevFrmQueriesFindVehicle& find) { find.allowSoldVehiclesOnly(); });
 }
 
 qint32 PaymentDeskWindows::findDepositCar(QWidget* parent, qint32 user)
@@ -514,11 +513,11 @@ void PaymentDeskWindows::recordRefund(QWidget* parent, qint32 user)
 
 void PaymentDeskWindows::receiveNotePayment(QWidget* parent, qint32 user,
                                             const std::shared_ptr<qevClsPerson>& person,
-                                            qint32 stockNumber)
+                                            const std::shared_ptr<qevClsDeal>& deal)
 {
     qevFrmMakePayment& window = receivePaymentWindow(parent, user);
-    window.person() = person;
-    window.deal()->setStocknum(stockNumber);
+    window.person = person;
+    window.deal = deal ? deal : std::make_shared<qevClsDeal>();
     window.doNote();
     unloadReceivePayment();
 }

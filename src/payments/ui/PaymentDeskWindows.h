@@ -36,11 +36,11 @@ public:
                                                std::shared_ptr<qevClsRefundList> found) override;
     qint32 chooseNoteDeal(QWidget* parent, qint32 user,
                           std::shared_ptr<qevClsDealList> deals) override;
-    qint32 findMadePayment(QWidget* parent, qint32 user) override;
-    qint32 findNoteDeal(QWidget* parent, qint32 user) override;
-    qint32 findDeal(QWidget* parent, qint32 user) override;
+    std::shared_ptr<qevClsTransaction> findMadePayment(QWidget* parent, qint32 user) override;
+    std::shared_ptr<qevClsDeal> findNoteDeal(QWidget* parent, qint32 user) override;
+    std::shared_ptr<qevClsDeal> findDeal(QWidget* parent, qint32 user) override;
     qint32 findPaymentCar(QWidget* parent, qint32 user) override;
-    qint32 findSoldDeal(QWidget* parent, qint32 user) override;
+    std::shared_ptr<qevClsDeal> findSoldDeal(QWidget* parent, qint32 user) override;
     qint32 findDepositCar(QWidget* parent, qint32 user) override;
     std::shared_ptr<qevClsDeal> findStockCar(QWidget* parent, qint32 user) override;
     std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget* parent, qint32 user,
@@ -57,7 +57,7 @@ public:
     void recordRefund(QWidget* parent, qint32 user) override;
     void receiveNotePayment(QWidget* parent, qint32 user,
                             const std::shared_ptr<qevClsPerson>& person,
-                            qint32 stockNumber) override;
+                            const std::shared_ptr<qevClsDeal>& deal) override;
     void receiveDeposit(QWidget* parent, qint32 user) override;
     void receiveOtherPayment(QWidget* parent, qint32 user) override;
 

@@ -24,7 +24,7 @@ bool ReceivePaymentTaker::takePayment(const Request& request, qevClsPaymentGroup
     else if (request.option == QStringLiteral("Repair"))
         kind = Kind::Repair;
     window.setKind(kind);
-    window.setPassedAmt(request.amount);
+    window.PassedAmt = request.amount;
     window.setPassTo(int(request.passTo));
     window.setSale(request.customer, request.car, request.paymentDate,
                    request.withoutSpecialCredit);

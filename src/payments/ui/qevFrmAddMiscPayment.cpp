@@ -6,6 +6,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
 #include "payments/MiscChargeDeskRules.h"
@@ -61,12 +62,20 @@ QString errorOccurred()
 qevFrmAddMiscPayment::qevFrmAddMiscPayment(qevClsVoreClient& client,
                                            PaymentDeskNavigator& navigator, qint32 user,
                                            QWidget* parent)
-    : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user),
-      m_miscAccount(std::make_unique<qevClsMiscRecords>())
+    : QDialog(parent), deal(std::make_shared<qevClsDeal>()), m_client(client),
+      m_navigator(navigator), m_miscAccount(std::make_unique<qevClsMiscRecords>())
 {
     using namespace qevFrmAddMiscPaymentParts;
     setObjectName(QStringLiteral("qevFrmAddMiscPayment"));
     setWindowTitle(QStringLiteral("Miscellaneous Payment"));
+    m_numUser = DeskControls::hiddenUserNumber(user, this);
+    m_txtDueDate = named(new QLineEdit(this), "txtDueDate");
+    m_txtNumber = named(new QLineEdit(this), "txtNumber");
+    // 135 by 15 twips.
+    m_Label1 = named(new QLabel(this), "Label1");
+    m_Label1->setFixedSize(9, 1);
+    for (QWidget* unused : std::initializer_list<QWidget*>{m_txtDueDate, m_txtNumber, m_Label1})
+        unused->hide();
 
     auto* cmdChooseAccount =
         named(new QPushButton(QStringLiteral("Choose account"), this), "cmdChooseAccount");
@@ -242,7 +251,7 @@ bool qevFrmAddMiscPayment::releaseAccount()
     if (!m_accountChosen)
         return true;
     qevClsErrorMsgs errors;
-    if (!m_client.unlockBuyerTable(m_stock, errors)) {
+    if (!m_client.unlockBuyerTable(stock(), errors)) {
         MessageBox::error(errors.Display());
         return false;
     }
@@ -261,17 +270,36 @@ void qevFrmAddMiscPayment::chooseAccount()
     if (releaseAccount())
         resetEntries();
     m_accountChosen = false;
-    const qint32 stock = m_navigator.findSoldDeal(this, m_user);
     // Without a new choice the account chosen before is loaded again.
-    if (stock != -1)
-        m_stock = stock;
-    if (m_stock != -1)
-        loadAccount(m_stock);
+    if (auto picked = m_navigator.findSoldDeal(this, user()))
+        deal = std::move(picked);
+    if (stock() != -1)
+        loadAccount(stock());
+}
+
+qint32 qevFrmAddMiscPayment::user() const
+{
+    return DeskControls::userNumberIn(*m_numUser);
+}
+
+qint32 qevFrmAddMiscPayment::stock() const
+{
+    return deal->stocknum();
+}
+
+void qevFrmAddMiscPayment::setMiscAccount(const qevClsMiscRecords& rows)
+{
+    m_miscAccount->FromString(rows.ToString());
+    m_miscAccount->stocknum = stock();
+    showRows();
 }
 
 void qevFrmAddMiscPayment::loadAccount(qint32 stockNumber)
 {
-    m_stock = stockNumber;
+    if (deal->stocknum() != stockNumber) {
+        deal = std::make_shared<qevClsDeal>();
+        deal->setStocknum(stockNumber);
+    }
     qevClsErrorMsgs errors;
     qevClsMiscRecords rows = m_client.getMiscAccount(stockNumber, errors);
     if (rows.Count() == 0 && errors.Count() > 0) {
@@ -337,13 +365,13 @@ void qevFrmAddMiscPayment::addCharge()
                              QStringLiteral(" to this account, Correct?")))
         return;
     const WindowBusySpan busy(this);
-    if (m_client.addMiscCharge(m_user, m_stock, m_txtFor->text(), m_numAmount->value(),
+    if (m_client.addMiscCharge(user(), stock(), m_txtFor->text(), m_numAmount->value(),
                                m_calDueDate->date(), *m_miscAccount, errors)) {
-        m_miscAccount->stocknum = m_stock;
+        m_miscAccount->stocknum = stock();
         showGrid();
         m_cmdExit->setText(QStringLiteral("Exit"));
     } else {
-        m_miscAccount->stocknum = m_stock;
+        m_miscAccount->stocknum = stock();
         MessageBox::error(QStringLiteral("Misc charge not applied.  An error occurred: ") +
                           errors.Display());
     }
@@ -356,9 +384,9 @@ void qevFrmAddMiscPayment::changeDueDate()
         return;
     qevClsErrorMsgs errors;
     if (m_client.editMiscCharge(
-            m_user, m_stock, charge->id, charge->Number, qint16(m_numPaymentNumberToAddTo->value()),
+            user(), stock(), charge->id, charge->Number, qint16(m_numPaymentNumberToAddTo->value()),
             1, m_numNewPaymentAmount->value(), m_DTPnewDate->date(), *m_miscAccount, errors)) {
-        m_miscAccount->stocknum = m_stock;
+        m_miscAccount->stocknum = stock();
         showRows();
         MessageBox::success(QStringLiteral("Misc charged edited!"));
     } else {
@@ -388,12 +416,12 @@ void qevFrmAddMiscPayment::removeCharge()
         return;
     const qint32 number = charge->Number;
     const WindowBusySpan busy(this);
-    if (m_client.removeMiscCharge(m_user, m_stock, number, *m_miscAccount, errors)) {
-        m_miscAccount->stocknum = m_stock;
+    if (m_client.removeMiscCharge(user(), stock(), number, *m_miscAccount, errors)) {
+        m_miscAccount->stocknum = stock();
         showGrid();
         MessageBox::success(QStringLiteral("removed!"));
     } else {
-        m_miscAccount->stocknum = m_stock;
+        m_miscAccount->stocknum = stock();
         MessageBox::error(qevFrmAddMiscPaymentParts::errorOccurred() + errors.Display());
     }
 }
@@ -416,11 +444,8 @@ void qevFrmAddMiscPayment::scheduleCharge()
     const WindowBusySpan busy(this);
     // The account's misc rows come back with the stored schedule.
     qevClsMiscRecords rows;
-    if (m_navigator.scheduleMiscCharge(this, m_user, m_stock, chosen, rows)) {
-        m_miscAccount->FromString(rows.ToString());
-        m_miscAccount->stocknum = m_stock;
-        showRows();
-    }
+    if (m_navigator.scheduleMiscCharge(this, user(), stock(), chosen, rows))
+        setMiscAccount(rows);
 }
 
 void qevFrmAddMiscPayment::reject()

@@ -6,10 +6,12 @@
 class PaymentDeskNavigator;
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class fuvCtlNumberBox;
+class qevClsDeal;
 class qevClsMiscRecord;
 class qevClsMiscRecords;
 class qevClsVoreClient;
@@ -25,10 +27,16 @@ public:
                          QWidget* parent = nullptr);
     ~qevFrmAddMiscPayment() override;
 
-    // The stock number of the chosen account, -1 for none.
-    qint32 dealStock() const { return m_stock; }
-    const qevClsMiscRecords& miscAccount() const { return *m_miscAccount; }
+    // The chosen account's deal (stock number -1 for none), handed over by
+    // the results window; only its stock number is used.
+    std::shared_ptr<qevClsDeal> deal;
+    // The chosen account's misc-ledger rows; a new list (the schedule
+    // window's reload) replaces them and shows in the grid.
+    qevClsMiscRecords& miscAccount() const { return *m_miscAccount; }
+    void setMiscAccount(const qevClsMiscRecords& rows);
     bool accountChosen() const { return m_accountChosen; }
+    // The employee at the desk (hidden).
+    fuvCtlNumberBox* numUser() const { return m_numUser; }
 
     // The button's Click: lets the user pick the account and loads its rows.
     void chooseAccount();
@@ -56,10 +64,11 @@ private:
     void removeCharge();
     void scheduleCharge();
 
+    qint32 user() const;
+    qint32 stock() const;
+
     qevClsVoreClient& m_client;
     PaymentDeskNavigator& m_navigator;
-    const qint32 m_user;
-    qint32 m_stock = -1;
     bool m_accountChosen = false;
     std::unique_ptr<qevClsMiscRecords> m_miscAccount;
 
@@ -77,4 +86,9 @@ private:
     QPushButton* m_cmdSchedulePayment = nullptr;
     QPushButton* m_cmdRemoveMiscCharge = nullptr;
     QPushButton* m_cmdExit = nullptr;
+    fuvCtlNumberBox* m_numUser = nullptr;
+    // Kept hidden, without a role.
+    QLineEdit* m_txtDueDate = nullptr;
+    QLineEdit* m_txtNumber = nullptr;
+    QLabel* m_Label1 = nullptr;
 };

@@ -14,9 +14,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class WayPaidFrame;
+class fuvCtlNumberBox;
 class qevClsDeal;
+class qevClsDealList;
 class qevClsMiscRecords;
 class qevClsPaymentGroup;
+class qevClsPaymentList;
+class qevClsPaymentType;
 class qevClsPerson;
 class qevClsVoreClient;
 
@@ -32,10 +36,34 @@ public:
                       QWidget* parent = nullptr);
     ~qevFrmMakePayment() override;
 
+    // The employee at the desk, copied in by the opener (hidden).
+    fuvCtlNumberBox* numUser() const { return m_numUser; }
+
+    // The customer paying, the note deals of the customer's search, the
+    // amount a sale requires (set before setPassTo), whether the customer
+    // takes change in cash (false until the change question is first
+    // answered, then the last answer), whether the account's rows are held
+    // for this desk, and the pay type of the last payment built.
+    std::shared_ptr<qevClsPerson> payer;
+    std::shared_ptr<qevClsDealList> deallist;
+    double PassedAmt = 0;
+    bool CashChange = false;
+    bool tableLocked = false;
+    std::shared_ptr<qevClsPaymentType> paymentType;
+    // The customer chosen in the Customer Search window, and the deal when a
+    // vehicle was chosen there (stock number -1 otherwise), set before
+    // doNote.
+    std::shared_ptr<qevClsPerson> person;
+    std::shared_ptr<qevClsDeal> deal;
+
+    // The way-paid lines entered.
+    qevClsPaymentList& paymentList() const;
+    // True while a handler of the window is at work.
+    bool disabled() const;
+
     // Who opened the window: 0 the desk (the window posts), 1 a repair,
     // 2 a down payment, 3 a cash sale (the group is handed back). The
     // required amount is set first; the caption names it.
-    void setPassedAmt(double amount) { m_passedAmt = amount; }
     void setPassTo(int code);
     int passTo() const { return m_passTo; }
     void setVisibleFrame(int code);
@@ -49,12 +77,7 @@ public:
     // Prepares the window for a payment on the customer's note account (on
     // the deal of the stock number when it is not -1); false when it is not
     // to be shown. doNote shows it modally when it is ready.
-    bool prepareNote(const std::shared_ptr<qevClsPerson>& person, qint32 stockNumber);
-    // The customer chosen in the Customer Search window, and the deal when a
-    // vehicle was chosen there (stock number -1 otherwise), set before
-    // doNote.
-    std::shared_ptr<qevClsPerson>& person() { return m_person; }
-    std::shared_ptr<qevClsDeal>& deal() { return m_deal; }
+    bool prepareNote(const std::shared_ptr<qevClsPerson>& customer, qint32 stockNumber);
     // The note payment for person (on deal when one was chosen): shown
     // modally when it is ready, closed otherwise.
     void doNote();
@@ -77,11 +100,9 @@ public:
 
     // The group handed back to the operation that opened the window.
     const std::shared_ptr<qevClsPaymentGroup>& handedBack() const { return m_handedBack; }
-    bool tableLocked() const { return m_tableLocked; }
-    // How the customer takes change: in cash (true) or by check; false until
-    // the change question is first answered, then the last answer.
-    bool CashChange() const { return m_CashChange; }
-    qint32 postedGroupId() const { return m_postedGroupId; }
+    // The new group's id after a posting without messages, in the hidden
+    // boxes txtGroupIDFromServer and txtgroupid; -1 before.
+    qint32 postedGroupId() const;
     WayPaidFrame* wayPaid() const { return m_wayPaid; }
     PaymentStateFrames* frames() const { return m_frames; }
 
@@ -89,6 +110,18 @@ protected:
     void done(int result) override;
 
 private:
+    static constexpr int frameUnableToConnect = 0;
+    static constexpr int frameWaiting = 1;
+    static constexpr int framePaymentDue = 2;
+    static constexpr int frameResults = 3;
+    static constexpr int frameDepositHistory = 4;
+    static constexpr int frameOther = 5;
+
+    static double numberIn(const QLineEdit* box);
+    static QString confirmTitle();
+    static bool askYesNo(const QString& text, const QString& title);
+
+    qint32 user() const;
     void setSpanishCaptions();
     bool confirmDeal();
     // The deal, or its car, of the stock number read into the window's
@@ -100,23 +133,20 @@ private:
                       bool removal);
     bool buildGroup(qevClsPaymentGroup& group, qevClsErrorMsgs& errors);
     void releaseAccount();
-    void showDepositHistory();
+    // The car's deposits, read by the deal: all those held on it, or only
+    // those still waiting to be sent.
+    void showDepositHistory(bool clientInfoOnly);
 
     qevClsVoreClient& m_client;
     PaymentDeskNavigator& m_navigator;
-    const qint32 m_user;
     int m_passTo = 0;
-    double m_passedAmt = 0;
-    std::shared_ptr<qevClsDeal> m_deal;
-    std::shared_ptr<qevClsPerson> m_payer;
-    std::shared_ptr<qevClsPerson> m_person;
     std::unique_ptr<qevClsMiscRecords> m_miscListBeforePayment;
-    bool m_tableLocked = false;
-    bool m_CashChange = false;
-    qint32 m_postedGroupId = -1;
-    qint32 m_paymentType = -1;
     double m_contractPayment = 0;
     std::shared_ptr<qevClsPaymentGroup> m_handedBack;
+
+    fuvCtlNumberBox* m_numUser = nullptr;
+    QLineEdit* m_txtGroupIDFromServer = nullptr;
+    QLineEdit* m_txtgroupid = nullptr;
 
     QLineEdit* m_txtCustomerInformation = nullptr;
     QLineEdit* m_txtAcctInfo = nullptr;

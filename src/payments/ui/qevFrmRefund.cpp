@@ -1,7 +1,7 @@
 #include "payments/ui/qevFrmRefund.h"
 
-#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
@@ -51,8 +51,9 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
 
 qevFrmRefund::qevFrmRefund(qevClsVoreClient& client, PaymentDeskNavigator& navigator, qint32 user,
                            QWidget* parent)
-    : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user),
-      m_transaction(std::make_shared<MadePayment>()), m_refund(std::make_shared<qevClsRefund>())
+    : QDialog(parent), Transaction(std::make_shared<qevClsTransaction>()),
+      refund(std::make_shared<qevClsRefund>()), m_client(client), m_navigator(navigator),
+      m_user(user)
 {
     using namespace qevFrmRefundParts;
     setObjectName(QStringLiteral("qevFrmRefund"));
@@ -201,29 +202,27 @@ QWidget* qevFrmRefund::buildDeletePage()
     return page;
 }
 
-void qevFrmRefund::setTransaction(qint32 transactionId)
+bool qevFrmRefund::disabled() const
 {
-    m_transaction = std::make_shared<MadePayment>();
-    m_txtMadePayment->clear();
-    if (transactionId == -1)
-        return;
-    try {
-        if (!m_transaction->fromID(transactionId))
-            return;
-    } catch (const DbException& failure) {
-        MessageBox::error(failure.description());
-        m_transaction = std::make_shared<MadePayment>();
-        return;
-    }
-    m_txtMadePayment->setText(m_transaction->account->acctName + QLatin1Char(' ') +
-                              ValueText::fromDouble(m_transaction->total()) + QLatin1Char(' ') +
-                              ValueText::fromDate(m_transaction->transactiondate));
+    return modMainForm::isBusy(this);
 }
 
 void qevFrmRefund::getMadePayment()
 {
-    setTransaction(-1);
-    setTransaction(m_navigator.findMadePayment(this, m_user));
+    Transaction = std::make_shared<qevClsTransaction>();
+    m_txtMadePayment->clear();
+    if (auto picked = m_navigator.findMadePayment(this, m_user))
+        Transaction = std::move(picked);
+    showMadePayment();
+}
+
+void qevFrmRefund::showMadePayment()
+{
+    if (Transaction->id == -1)
+        return;
+    m_txtMadePayment->setText(Transaction->account().acctName + QLatin1Char(' ') +
+                              ValueText::fromDouble(Transaction->total()) + QLatin1Char(' ') +
+                              ValueText::fromDate(Transaction->transactiondate.date()));
 }
 
 void qevFrmRefund::showTotal()
@@ -244,9 +243,9 @@ void qevFrmRefund::recordRefund()
     }
     qevClsErrorMsgs errors;
     // Money is compared to the cent: 0.10 and 0.20 give back 0.30 whole.
-    if (fuvModMath::roundTo(trialTotal, 2) > fuvModMath::roundTo(m_transaction->total(), 2))
+    if (fuvModMath::roundTo(trialTotal, 2) > fuvModMath::roundTo(Transaction->total(), 2))
         errors.Add(QStringLiteral("Refund must be less than or equal to ") +
-                   ValueText::fromDouble(m_transaction->total()));
+                   ValueText::fromDouble(Transaction->total()));
     if (trialTotal == 0)
         errors.Add(QStringLiteral("Refund cannot be 0"));
     if (m_cboAccount->ListIndex() == -1)
@@ -255,14 +254,14 @@ void qevFrmRefund::recordRefund()
         MessageBox::inform(errors.Display());
         return;
     }
-    qevClsRefund refund;
-    refund.separateRefund(*m_transaction, m_numCash->value(), m_numMoneyOrder->value(),
+    qevClsRefund added;
+    added.separateRefund(*Transaction, m_numCash->value(), m_numMoneyOrder->value(),
                           m_numcheck->value(), m_numCreditCard->value());
-    refund.tDate = m_dtpRefundDate->date();
+    added.tDate = m_dtpRefundDate->date();
     if (const auto account = m_cboAccount->acct())
-        refund.toAccount = account;
-    refund.Transaction = m_transaction;
-    if (m_client.addRefund(m_user, refund, errors))
+        added.toAccount = account;
+    added.Transaction = Transaction;
+    if (m_client.addRefund(m_user, added, errors))
         MessageBox::success(QStringLiteral("Refund Added!"));
     else
         MessageBox::error(errors.Display());
@@ -273,7 +272,7 @@ void qevFrmRefund::getRefund()
     if (modMainForm::isBusy(this))
         return;
     const WindowBusySpan busy(this);
-    m_refund = std::make_shared<qevClsRefund>();
+    refund = std::make_shared<qevClsRefund>();
     m_txtRefund->clear();
     double lowest = -1;
     double highest = -1;
@@ -296,21 +295,21 @@ void qevFrmRefund::getRefund()
         return;
     }
     if (found->Count() == 1) {
-        m_refund = found->item(1);
+        refund = found->item(1);
     } else if (auto chosen = m_navigator.chooseRefund(this, m_user, std::move(found))) {
-        m_refund = std::move(chosen);
+        refund = std::move(chosen);
     }
-    if (m_refund->id == -1)
+    if (refund->id == -1)
         return;
-    m_txtRefund->setText(m_refund->payer() + QStringLiteral("-") +
-                         ValueText::fromDouble(m_refund->totalRefund()));
+    m_txtRefund->setText(refund->payer() + QStringLiteral("-") +
+                         ValueText::fromDouble(refund->totalRefund()));
 }
 
 void qevFrmRefund::deleteRefund()
 {
     // With no refund chosen the facade finds nothing to delete and says so.
     qevClsErrorMsgs errors;
-    if (m_client.deleteRefund(m_user, *m_refund, errors))
+    if (m_client.deleteRefund(m_user, *refund, errors))
         MessageBox::success(QStringLiteral("Refund Deleted!"));
     else
         MessageBox::error(errors.Display());

@@ -11,7 +11,7 @@ class QPushButton;
 class QWidget;
 class fuvCtlNumberBox;
 class qevClsRefund;
-class MadePayment;
+class qevClsTransaction;
 class qevClsVoreClient;
 class qevCtrlAcctListCombo;
 
@@ -25,12 +25,14 @@ public:
                  QWidget* parent = nullptr);
     ~qevFrmRefund() override;
 
-    // The made payment the new refund comes back on (id -1 until chosen).
-    const MadePayment& Transaction() const { return *m_transaction; }
-    // Takes the stored transaction of that id as the made payment.
-    void setTransaction(qint32 transactionId);
-    // The refund chosen for deletion (id -1 until chosen).
-    const qevClsRefund& refund() const { return *m_refund; }
+    // The made payment the new refund comes back on: empty (id -1) until the
+    // transaction finder hands the picked one in.
+    std::shared_ptr<qevClsTransaction> Transaction;
+    // The refund chosen for deletion: empty (id -1) until a search finds one
+    // or the results window hands the chosen one in.
+    std::shared_ptr<qevClsRefund> refund;
+    // True while "OK" or "Get Refund" is at work.
+    bool disabled() const;
 
     QWidget* fmeChoose() const { return m_fmeChoose; }
     QWidget* fmeAddRefund() const { return m_fmeAddRefund; }
@@ -41,6 +43,7 @@ private:
     QWidget* buildDeletePage();
     fuvCtlNumberBox* amountBox(const char* name, double max);
     void getMadePayment();
+    void showMadePayment();
     void showTotal();
     void recordRefund();
     void getRefund();
@@ -49,8 +52,6 @@ private:
     qevClsVoreClient& m_client;
     PaymentDeskNavigator& m_navigator;
     const qint32 m_user;
-    std::shared_ptr<MadePayment> m_transaction;
-    std::shared_ptr<qevClsRefund> m_refund;
 
     QWidget* m_fmeChoose = nullptr;
     QWidget* m_fmeAddRefund = nullptr;

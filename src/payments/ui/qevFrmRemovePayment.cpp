@@ -33,13 +33,13 @@
 #include <QVBoxLayout>
 
 qevFrmRemovePayment::qevFrmRemovePayment(qevClsVoreClient& client, qint32 user, QWidget* parent)
-    : QDialog(parent), m_client(client), m_user(user), m_deal(std::make_shared<qevClsDeal>()),
-      m_group(std::make_shared<qevClsPaymentGroup>())
+    : QDialog(parent), deal(std::make_shared<qevClsDeal>()),
+      paymentGroup(std::make_shared<qevClsPaymentGroup>()), m_client(client)
 {
     using DeskControls::named;
-    const bool spanish = LanguageSwitch::isSpanish();
     setObjectName(QStringLiteral("qevFrmRemovePayment"));
-    setWindowTitle(spanish ? QStringLiteral("Eliminar Pago") : QStringLiteral("Remove Payment"));
+    setWindowTitle(QStringLiteral("Remove Payment"));
+    m_numUser = DeskControls::hiddenUserNumber(user, this);
     auto* form = new QFormLayout;
     const auto display = [this, form](const char* name, const char* labelName,
                                       const QString& caption) {
@@ -50,20 +50,19 @@ qevFrmRemovePayment::qevFrmRemovePayment(qevClsVoreClient& client, qint32 user, 
     };
     m_txtpaymentFrom =
         display("txtpaymentFrom", "lblPaymentBy",
-                spanish ? QStringLiteral("Pagado por") : QStringLiteral("Payment By"));
+                QStringLiteral("Payment By"));
     m_txtCarDescription = display("txtCarDescription", "lblCarDescription",
-                                  spanish ? QStringLiteral("Descripcion del Vehiculo")
-                                          : QStringLiteral("Car Description"));
+                                  QStringLiteral("Car Description"));
     m_txtPaymentFor = display("txtPaymentFor", "lblPaymentFor",
-                              spanish ? QStringLiteral("Pago por") : QStringLiteral("Payment For"));
+                              QStringLiteral("Payment For"));
     m_txtPaymentDate =
         display("txtPaymentDate", "lblPaymentDate",
-                spanish ? QStringLiteral("Fecha del Pago") : QStringLiteral("Payment Date"));
+                QStringLiteral("Payment Date"));
     m_lstPayment = named(new QListWidget(this), "lstPayment");
     m_lstPayment->setMaximumHeight(90);
     form->addRow(m_lstPayment);
     m_fmeChange =
-        named(new QGroupBox(spanish ? QStringLiteral("Cambio") : QStringLiteral("Change"), this),
+        named(new QGroupBox(QStringLiteral("Change"), this),
               "fmeChange");
     auto* change = new QFormLayout(m_fmeChange);
     m_txtAccount = named(new QLineEdit(m_fmeChange), "txtAccount");
@@ -73,29 +72,28 @@ qevFrmRemovePayment::qevFrmRemovePayment(qevClsVoreClient& client, qint32 user, 
     m_numChangeAmount->setMax(1e9);
     m_numChangeAmount->setEnabled(false);
     m_optVoid =
-        named(new QRadioButton(spanish ? QStringLiteral("Cancelar") : QStringLiteral("Void"),
+        named(new QRadioButton(QStringLiteral("Void"),
                                m_fmeChange),
               "optVoid");
     m_optREmove =
-        named(new QRadioButton(spanish ? QStringLiteral("Eliminar") : QStringLiteral("Remove"),
+        named(new QRadioButton(QStringLiteral("Remove"),
                                m_fmeChange),
               "optREmove");
     m_optREmove->setChecked(true);
-    change->addRow(named(new QLabel(spanish ? QStringLiteral("Cuenta") : QStringLiteral("Account"),
+    change->addRow(named(new QLabel(QStringLiteral("Account"),
                                     m_fmeChange),
                          "lblAccount"),
                    m_txtAccount);
-    change->addRow(named(new QLabel(spanish ? QStringLiteral("Cantidad") : QStringLiteral("Amount"),
+    change->addRow(named(new QLabel(QStringLiteral("Amount"),
                                     m_fmeChange),
                          "lblAmount"),
                    m_numChangeAmount);
     change->addRow(m_optVoid, m_optREmove);
-    auto* cmdRemovePayment = named(new QPushButton(spanish ? QStringLiteral("Eliminar Pago")
-                                                           : QStringLiteral("Remove Payment"),
+    auto* cmdRemovePayment = named(new QPushButton(QStringLiteral("Remove Payment"),
                                                    this),
                                    "cmdRemovePayment");
     m_cmdExit = named(
-        new QPushButton(spanish ? QStringLiteral("Cancelar") : QStringLiteral("Cancel"), this),
+        new QPushButton(QStringLiteral("Cancel"), this),
         "cmdExit");
     m_cmdExit->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -108,26 +106,56 @@ qevFrmRemovePayment::qevFrmRemovePayment(qevClsVoreClient& client, qint32 user, 
     outer->addLayout(buttons);
     connect(cmdRemovePayment, &QPushButton::clicked, this, &qevFrmRemovePayment::removePayment);
     connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    if (LanguageSwitch::isSpanish())
+        setSpanishCaptions();
     modMainForm::installBusyCloseGuard(this);
 }
 
 qevFrmRemovePayment::~qevFrmRemovePayment() = default;
 
-void qevFrmRemovePayment::setPayment(std::shared_ptr<qevClsDeal> deal,
-                                     std::shared_ptr<qevClsPaymentGroup> group, bool tableLocked)
+void qevFrmRemovePayment::setSpanishCaptions()
 {
-    if (deal)
-        m_deal = std::move(deal);
+    setWindowTitle(QStringLiteral("Eliminar Pago"));
+    DeskControls::setCaptions(*this, {
+                                         {"lblPaymentDate", "Fecha del Pago"},
+                                         {"lblPaymentFor", "Pago por"},
+                                         {"lblCarDescription", "Descripcion del Vehiculo"},
+                                         {"lblPaymentBy", "Pagado por"},
+                                         {"fmeChange", "Cambio"},
+                                         {"lblAccount", "Cuenta"},
+                                         {"lblAmount", "Cantidad"},
+                                         {"optREmove", "Eliminar"},
+                                         {"optVoid", "Cancelar"},
+                                         {"cmdExit", "Cancelar"},
+                                         {"cmdRemovePayment", "Eliminar Pago"},
+                                     });
+}
+
+qint32 qevFrmRemovePayment::user() const
+{
+    return DeskControls::userNumberIn(*m_numUser);
+}
+
+bool qevFrmRemovePayment::disabled() const
+{
+    return modMainForm::isBusy(this);
+}
+
+void qevFrmRemovePayment::setPayment(std::shared_ptr<qevClsDeal> chosen,
+                                     std::shared_ptr<qevClsPaymentGroup> group, bool locked)
+{
+    if (chosen)
+        deal = std::move(chosen);
     if (group)
-        m_group = std::move(group);
-    m_tableLocked = tableLocked;
-    m_txtCarDescription->setText(m_deal->car().carInfo());
-    m_txtPaymentDate->setText(ValueText::fromDate(m_group->paymentDate));
-    m_txtPaymentFor->setText(m_group->paymentType->description());
-    m_txtpaymentFrom->setText(m_group->cust->FullName(false));
+        paymentGroup = std::move(group);
+    tableLocked = locked;
+    m_txtCarDescription->setText(deal->car().carInfo());
+    m_txtPaymentDate->setText(ValueText::fromDate(paymentGroup->paymentDate));
+    m_txtPaymentFor->setText(paymentGroup->paymentType->description());
+    m_txtpaymentFrom->setText(paymentGroup->cust->FullName(false));
     ListWidgetSink list(m_lstPayment);
-    m_group->paymentList->addToList(list);
-    const auto first = m_group->paymentList->Count() > 0 ? m_group->paymentList->item(1) : nullptr;
+    paymentGroup->paymentList->addToList(list);
+    const auto first = paymentGroup->paymentList->Count() > 0 ? paymentGroup->paymentList->item(1) : nullptr;
     if (first && first->Change->total() > 0) {
         // A stored change transaction knows its account by id only.
         qevClsAccount& account = first->Change->account();
@@ -150,14 +178,14 @@ void qevFrmRemovePayment::removePayment()
     const bool spanish = LanguageSwitch::isSpanish();
     if (!DeskControls::confirmPaymentRemoval(QStringLiteral("made on ") + m_txtPaymentDate->text() +
                                              QStringLiteral(" in the amount of ") +
-                                             ValueText::fromDouble(m_group->total())))
+                                             ValueText::fromDouble(paymentGroup->total())))
         return;
     const WindowBusySpan busy(this);
     qevClsVoreClient::DeskPosition position;
     qevClsMiscRecords misc;
     qevClsErrorMsgs errors;
-    if (m_client.removepayment(m_user, m_group->id, m_deal->stocknum(), position, misc,
-                               m_tableLocked, m_optVoid->isChecked(), m_optREmove->isChecked(),
+    if (m_client.removepayment(user(), paymentGroup->id, deal->stocknum(), position, misc,
+                               tableLocked, m_optVoid->isChecked(), m_optREmove->isChecked(),
                                errors)) {
         DeskControls::paymentRemoved();
         m_cmdExit->setText(spanish ? QStringLiteral("Salir") : QStringLiteral("Exit"));
@@ -171,11 +199,11 @@ void qevFrmRemovePayment::done(int result)
 {
     if (modMainForm::isBusy(this))
         return;
-    if (m_tableLocked) {
+    if (tableLocked) {
         // Given back once, whichever way the window closes.
-        m_tableLocked = false;
+        tableLocked = false;
         qevClsErrorMsgs errors;
-        if (!m_client.unlockBuyerTable(m_deal->stocknum(), errors))
+        if (!m_client.unlockBuyerTable(deal->stocknum(), errors))
             MessageBox::error(errors.Display());
     }
     m_client.lockedID = -1;

@@ -22,12 +22,21 @@ public:
     qevFrmRemovePayment(qevClsVoreClient& client, qint32 user, QWidget* parent = nullptr);
     ~qevFrmRemovePayment() override;
 
-    // The deal and its last payment group, as the payment was loaded; shows
-    // them.
-    void setPayment(std::shared_ptr<qevClsDeal> deal, std::shared_ptr<qevClsPaymentGroup> group,
-                    bool tableLocked);
-    const qevClsPaymentGroup& paymentGroup() const { return *m_group; }
-    bool tableLocked() const { return m_tableLocked; }
+    // Set by the opener: the deal, its last payment group (record id -1 when
+    // none was loaded) and whether the account's rows were taken for the
+    // removal (given back when the window closes while still set).
+    std::shared_ptr<qevClsDeal> deal;
+    std::shared_ptr<qevClsPaymentGroup> paymentGroup;
+    bool tableLocked = false;
+    // The employee at the desk (hidden).
+    fuvCtlNumberBox* numUser() const { return m_numUser; }
+    // True while the removal is at work.
+    bool disabled() const;
+
+    // Takes the deal, its last payment group and the lock as the payment was
+    // loaded, and shows them.
+    void setPayment(std::shared_ptr<qevClsDeal> chosen, std::shared_ptr<qevClsPaymentGroup> group,
+                    bool locked);
 
     // The button's Click.
     void removePayment();
@@ -36,11 +45,11 @@ protected:
     void done(int result) override;
 
 private:
+    void setSpanishCaptions();
+    qint32 user() const;
+
     qevClsVoreClient& m_client;
-    const qint32 m_user;
-    std::shared_ptr<qevClsDeal> m_deal;
-    std::shared_ptr<qevClsPaymentGroup> m_group;
-    bool m_tableLocked = false;
+    fuvCtlNumberBox* m_numUser = nullptr;
 
     QLineEdit* m_txtpaymentFrom = nullptr;
     QLineEdit* m_txtCarDescription = nullptr;

@@ -198,14 +198,14 @@ void qevFrmSearchByCustomer::searchByCar()
         return;
     modMainForm::beginBusy(this);
     m_deal = std::make_shared<qevClsDeal>();
-    const qint32 stock = m_navigator.findNoteDeal(this, user());
+    auto picked = m_navigator.findNoteDeal(this, user());
     modMainForm::endBusy(this);
-    if (stock == -1)
+    if (!picked || picked->stocknum() == -1)
         return;
-    m_deal->setStocknum(stock);
+    m_deal = std::move(picked);
     auto buyer = std::make_shared<qevClsPerson>();
     try {
-        buyer->fromStock(stock, 1);
+        buyer->fromStock(m_deal->stocknum(), 1);
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
         return;
@@ -255,7 +255,7 @@ void qevFrmSearchByCustomer::cmdSearchClick()
     if (!m_optMakePayment->isChecked())
         return;
     modMainForm::beginBusy(this);
-    m_navigator.receiveNotePayment(this, user(), m_person, m_deal->stocknum());
+    m_navigator.receiveNotePayment(this, user(), m_person, m_deal);
     modMainForm::endBusy(this);
     accept();
 }

@@ -16,11 +16,13 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
+#include "printing/ui/Module1Windows.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,24 +40,24 @@ QComboBox* pickList(const char* name, QWidget* parent)
     return combo;
 }
 
-// The item equal to the typed text (any case), or else the first that
-// begins with it; none for an empty text or one that begins no item.
-void completeTyped(QComboBox* combo)
-{
-    const QString typed = combo->currentText();
-    int found = -1;
-    for (int index = 0; index < combo->count() && !typed.isEmpty(); ++index) {
-        if (combo->itemText(index).compare(typed, Qt::CaseInsensitive) == 0) {
-            found = index;
-            break;
-        }
-        if (found == -1 && combo->itemText(index).startsWith(typed, Qt::CaseInsensitive))
-            found = index;
+// Leaving the list (not for its own drop-down) completes the typed text
+// with the shared combo completion, the match selected.
+class CompleteOnLeaving : public QObject {
+public:
+    explicit CompleteOnLeaving(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_combo && event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            Module1::autoCompleteCombo(m_combo, m_combo->currentText(), true);
+        return QObject::eventFilter(watched, event);
     }
-    combo->setCurrentIndex(found);
-    if (found == -1)
-        combo->setEditText(QString());
-}
+
+private:
+    QComboBox* m_combo;
+};
 
 } // namespace qevFrmSearchRecieptsParts
 
@@ -133,8 +135,7 @@ qevFrmSearchReciepts::qevFrmSearchReciepts(qevClsVoreClient& client,
     for (QComboBox* combo : {m_cboPaymentType, m_cbpwayPaid}) {
         combo->setCurrentIndex(-1);
         fuvModControls::installDropDownOnFocus(combo);
-        connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
-                [combo] { qevFrmSearchRecieptsParts::completeTyped(combo); });
+        combo->installEventFilter(new qevFrmSearchRecieptsParts::CompleteOnLeaving(combo));
     }
     connect(m_dtpMinDate, &QDateEdit::dateChanged, m_chkUseDate,
             [this] { m_chkUseDate->setChecked(true); });
@@ -176,19 +177,11 @@ void qevFrmSearchReciepts::getVehicle()
     // An earlier choice is dropped even when the user then cancels.
     setDeal(nullptr);
     m_txtDeal->clear();
-    const qint32 stock = m_navigator.findDeal(this, m_user);
-    if (stock == -1)
+    // The results window hands its chosen deal over as this window's own.
+    auto chosen = m_navigator.findDeal(this, m_user);
+    if (!chosen || chosen->stocknum() == -1)
         return;
-    auto chosen = std::make_shared<qevClsDeal>();
-    chosen->setStocknum(stock);
-    try {
-        chosen->car().fromStock(stock);
-    } catch (const DbException& failure) {
-        setDeal(chosen);
-        MessageBox::error(failure.description());
-        return;
-    }
-    setDeal(chosen);
+    setDeal(std::move(chosen));
     m_txtDeal->setText(m_deal->car().carInfo());
 }
 

@@ -232,7 +232,6 @@ TEST_F(FindAccountingWindowTest, OneMatchOpensAtOnceSeveralAreListed)
 TEST_F(FindAccountingWindowTest, TheRefundWindowGetsItsMadePaymentThroughAction5)
 {
     const qint32 id = storeCheck(75, u"1001"_s);
-    qint32 found = -2;
     whenModal([&](QWidget* modal) {
         auto* find = qobject_cast<qevFrmFindAccounting*>(modal);
         ASSERT_TRUE(find);
@@ -240,11 +239,13 @@ TEST_F(FindAccountingWindowTest, TheRefundWindowGetsItsMadePaymentThroughAction5
         QTest::mouseClick(find->cmdSearch(4), Qt::LeftButton);
     });
     PaymentDeskWindows windows(client);
-    found = windows.findMadePayment(nullptr, 1);
-    EXPECT_EQ(found, id);
+    const auto found = windows.findMadePayment(nullptr, 1);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->id, id);
+    EXPECT_NEAR(found->total(), 75.00, 0.005);
 
     whenModal([&](QWidget* modal) { modal->close(); });
-    EXPECT_EQ(windows.findMadePayment(nullptr, 1), -1);
+    EXPECT_EQ(windows.findMadePayment(nullptr, 1), nullptr);
 }
 
 TEST_F(FindAccountingWindowTest, AccountingButtonsOpenTheFundsWindows)
