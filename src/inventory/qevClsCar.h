@@ -33,6 +33,10 @@ public:
 
     double SurchargeRate = 0;
 
+    // The make and model pair a car is stored under when its make and model
+    // name no listed pair.
+    static constexpr qint64 unlistedMakeModel = 399;
+
     // The owned parts are made on first use. A setter hands the car an
     // object to share (a chooser's company, say); an empty one is ignored.
     qevClsPerson& IndividualSource() const;
@@ -182,7 +186,6 @@ private:
     void loadSources(const Recordset& row);
 
     // Look-ups by VIN, stock number or name.
-    static constexpr qint64 unlistedMakeModel = 399;
     qint64 makeModelIdOf(const QString& makeName, const QString& modelName) const;
     bool carRowOfVin(const QString& vin) const;
     qint64 inventoryStockOfVin() const;
