@@ -96,9 +96,9 @@ void NewDatabaseSeed::addAccounts(DbConnection& connection)
     }
     int id = qevClsBucket::allRoles;
     for (const char16_t* name : {bankAccountName(), pettyCashAccountName()})
-        connection.execute(insert, {++id, QString::fromUtf16(name), false, 0.0,
-                                    NewDatabaseSeedRows::bankType,
-                                    QVariant(QMetaType(QMetaType::Int))});
+        connection.execute(insert,
+                           {++id, QString::fromUtf16(name), false, 0.0,
+                            NewDatabaseSeedRows::bankType, QVariant(QMetaType(QMetaType::Int))});
 }
 
 // The makes a recognised VIN names, so the add-car window finds the make it

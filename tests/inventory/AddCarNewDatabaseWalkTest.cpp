@@ -1,8 +1,8 @@
 #include "app/DatabaseBootstrap.h"
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
-#include "common/EmptyDates.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "inventory/qevClsCar.h"
@@ -292,10 +292,10 @@ TEST_F(AddCarNewDatabaseWalkTest, ACarOfAModelNotYetListedIsFoundAndLoadedToBeSo
     qevClsErrorMsgs errors;
     const QDate none = EmptyDates::noDate();
     const auto deals = client.getDealList(
-        errors, QStringLiteral("01"), vin, QString(), QString(), 0, QString(), QString(),
-        QString(), none, none, none, none, QString(), QString(), QString(), true, false, QString(),
-        true, QString(), QString(), false, false, false, false, false, false, false, false, false,
-        false, QString(), QString(), false, QString(), false, false, nullptr);
+        errors, QStringLiteral("01"), vin, QString(), QString(), 0, QString(), QString(), QString(),
+        none, none, none, none, QString(), QString(), QString(), true, false, QString(), true,
+        QString(), QString(), false, false, false, false, false, false, false, false, false, false,
+        QString(), QString(), false, QString(), false, false, nullptr);
     EXPECT_TRUE(errors.isEmpty()) << errors.Display().toStdString();
     ASSERT_EQ(deals->Count(), 1);
     const qevClsCar& found = deals->item(1).car();
