@@ -756,28 +756,54 @@ bool qevClsAccountTable::UndoPayment(double amount, qevClsErrorMsgs& errors)
 }
 
 bool qevClsAccountTable::makePayment(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
-                                     double otherDeferredPaid, NotePaymentFigures& figures,
-                                     bool specialCredit, qevClsErrorMsgs& errors)
+                                     double otherDeferredPaid, double& carPrincipalPaid,
+                                     double& itemizedPrincipalPaid, double& interestPaid,
+                                     double& taxPaid, bool specialCredit, double& deferredTax,
+                                     qevClsErrorMsgs& errors)
 {
-    try {
-        NotePaymentPosting posting(*this, specialCredit);
-        return posting.post(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid, figures,
-                            errors);
-    } catch (const DbException& e) {
-        errors.Add(e.message());
-        return false;
-    }
+    NotePaymentFigures figures{carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
+                               deferredTax};
+    const bool applied = postPayment(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
+                                     figures, specialCredit, errors, true);
+    handBack(figures, carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid, deferredTax);
+    return applied;
 }
 
 bool qevClsAccountTable::makePaymentWithformat(double noteAmount, QDate paymentDate,
                                                double deferredFeesPaid, double otherDeferredPaid,
-                                               NotePaymentFigures& figures, bool specialCredit,
-                                               qevClsErrorMsgs& errors)
+                                               double& carPrincipalPaid,
+                                               double& itemizedPrincipalPaid, double& interestPaid,
+                                               double& taxPaid, bool specialCredit,
+                                               double& deferredTax, qevClsErrorMsgs& errors)
+{
+    NotePaymentFigures figures{carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
+                               deferredTax};
+    const bool applied = postPayment(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
+                                     figures, specialCredit, errors, false);
+    handBack(figures, carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid, deferredTax);
+    return applied;
+}
+
+void qevClsAccountTable::handBack(const NotePaymentFigures& figures, double& carPrincipalPaid,
+                                  double& itemizedPrincipalPaid, double& interestPaid,
+                                  double& taxPaid, double& deferredTax)
+{
+    carPrincipalPaid = figures.carPrincipalPaid;
+    itemizedPrincipalPaid = figures.itemizedPrincipalPaid;
+    interestPaid = figures.interestPaid;
+    taxPaid = figures.taxPaid;
+    deferredTax = figures.deferredTax;
+}
+
+bool qevClsAccountTable::postPayment(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
+                                     double otherDeferredPaid, NotePaymentFigures& figures,
+                                     bool specialCredit, qevClsErrorMsgs& errors,
+                                     bool moveLateCounter)
 {
     try {
         NotePaymentPosting posting(*this, specialCredit);
         return posting.post(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid, figures,
-                            errors, false);
+                            errors, moveLateCounter);
     } catch (const DbException& e) {
         errors.Add(e.message());
         return false;
