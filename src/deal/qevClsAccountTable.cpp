@@ -761,12 +761,9 @@ bool qevClsAccountTable::makePayment(double noteAmount, QDate& paymentDate, doub
                                      double& taxPaid, bool specialCredit, double& deferredTax,
                                      qevClsErrorMsgs& errors)
 {
-    NotePaymentFigures figures{carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
-                               deferredTax};
-    const bool applied = postPayment(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
-                                     figures, specialCredit, errors, true);
-    handBack(figures, carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid, deferredTax);
-    return applied;
+    return postPayment(true, noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
+                       carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
+                       specialCredit, deferredTax, errors);
 }
 
 bool qevClsAccountTable::makePaymentWithformat(double noteAmount, QDate paymentDate,
@@ -776,36 +773,31 @@ bool qevClsAccountTable::makePaymentWithformat(double noteAmount, QDate paymentD
                                                double& taxPaid, bool specialCredit,
                                                double& deferredTax, qevClsErrorMsgs& errors)
 {
-    NotePaymentFigures figures{carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
-                               deferredTax};
-    const bool applied = postPayment(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
-                                     figures, specialCredit, errors, false);
-    handBack(figures, carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid, deferredTax);
-    return applied;
+    return postPayment(false, noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
+                       carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
+                       specialCredit, deferredTax, errors);
 }
 
-void qevClsAccountTable::handBack(const NotePaymentFigures& figures, double& carPrincipalPaid,
-                                  double& itemizedPrincipalPaid, double& interestPaid,
-                                  double& taxPaid, double& deferredTax)
+bool qevClsAccountTable::postPayment(bool moveLateCounter, double noteAmount, QDate& paymentDate,
+                                     double deferredFeesPaid, double otherDeferredPaid,
+                                     double& carPrincipalPaid, double& itemizedPrincipalPaid,
+                                     double& interestPaid, double& taxPaid, bool specialCredit,
+                                     double& deferredTax, qevClsErrorMsgs& errors)
 {
+    NotePaymentFigures figures{carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
+                               deferredTax};
+    bool applied = false;
+    try {
+        NotePaymentPosting posting(*this, specialCredit);
+        applied = posting.post(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
+                               figures, errors, moveLateCounter);
+    } catch (const DbException& e) {
+        errors.Add(e.message());
+    }
     carPrincipalPaid = figures.carPrincipalPaid;
     itemizedPrincipalPaid = figures.itemizedPrincipalPaid;
     interestPaid = figures.interestPaid;
     taxPaid = figures.taxPaid;
     deferredTax = figures.deferredTax;
-}
-
-bool qevClsAccountTable::postPayment(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
-                                     double otherDeferredPaid, NotePaymentFigures& figures,
-                                     bool specialCredit, qevClsErrorMsgs& errors,
-                                     bool moveLateCounter)
-{
-    try {
-        NotePaymentPosting posting(*this, specialCredit);
-        return posting.post(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid, figures,
-                            errors, moveLateCounter);
-    } catch (const DbException& e) {
-        errors.Add(e.message());
-        return false;
-    }
+    return applied;
 }

@@ -167,14 +167,12 @@ public:
     const NoteDealFigures& dealFigures() const;
 
 private:
-    // The posting behind both payment entries, over the figures gathered in
-    // one record, and the figures handed back one by one.
-    bool postPayment(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
-                     double otherDeferredPaid, NotePaymentFigures& figures, bool specialCredit,
-                     qevClsErrorMsgs& errors, bool moveLateCounter);
-    static void handBack(const NotePaymentFigures& figures, double& carPrincipalPaid,
-                         double& itemizedPrincipalPaid, double& interestPaid, double& taxPaid,
-                         double& deferredTax);
+    // The posting behind both payment entries: the figures are gathered for
+    // it and handed back one by one, also when it refuses or fails.
+    bool postPayment(bool moveLateCounter, double noteAmount, QDate& paymentDate,
+                     double deferredFeesPaid, double otherDeferredPaid, double& carPrincipalPaid,
+                     double& itemizedPrincipalPaid, double& interestPaid, double& taxPaid,
+                     bool specialCredit, double& deferredTax, qevClsErrorMsgs& errors);
     friend class qevClsAccountTableTestPeer;
 
     // The terms of the stock number's stored tblNote row, 0 (the zero day)

@@ -321,9 +321,13 @@ qint64 qevClsCar::makeModelIdOf(const QString& makeName, const QString& modelNam
             u"SELECT Make_Model_ID FROM tblCar WHERE Vehicle_Identification_Number = ?"_s, {m_vin});
     } else {
         // The pair of the make's id and the model's id, both found by name
-        // (no model text: the model of the record's current pair).
-        id = db->scalar(u"SELECT ID FROM tblMakeModel WHERE Make_ID = ? AND Model_ID = ?"_s,
-                        {makeIdOf(makeName), modelIdOf(modelName)});
+        // (no model text: the model of the record's current pair); the two
+        // look-ups run inside the pair's statement, one trip to the server.
+        const IdLookup make = makeIdLookup(makeName);
+        const IdLookup model = modelIdLookup(modelName);
+        id = db->scalar(u"SELECT ID FROM tblMakeModel WHERE Make_ID = ("_s + make.statement +
+                            u") AND Model_ID = ("_s + model.statement + u")"_s,
+                        make.values + model.values);
     }
     // A pair that is not listed is filed under the catch-all pair 399.
     return DbValue::isNull(id) ? unlistedMakeModel : DbValue::toLong(id);

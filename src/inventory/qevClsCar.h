@@ -193,6 +193,14 @@ private:
     // By name, or the current pair's for the empty text; -1 when none.
     qint64 makeIdOf(const QString& makeName) const;
     qint64 modelIdOf(const QString& modelName) const;
+    // The statements of those two, which the pair's look-up runs inside its
+    // own.
+    struct IdLookup {
+        QString statement;
+        QVariantList values;
+    };
+    IdLookup makeIdLookup(const QString& makeName) const;
+    IdLookup modelIdLookup(const QString& modelName) const;
     // By name, or the VIN's for the empty text; -1 when none.
     qint16 bodyIdOf(const QString& bodyName) const;
     // The VIN's (id -1; empty when none) or the given row's ("N/A" or

@@ -35,22 +35,30 @@ QVariant stayColumn(const QString& column, qint64 stockNumber, const QVariant& f
 
 using namespace qevClsCarLookups;
 
-qint64 qevClsCar::makeIdOf(const QString& makeName) const
+qevClsCar::IdLookup qevClsCar::makeIdLookup(const QString& makeName) const
 {
     if (makeName.isEmpty())
-        return DbValue::toLong(
-            valueOr(u"SELECT Make_ID FROM tblMakeModel WHERE ID = ?"_s, {m_makemodelid}, -1));
-    return DbValue::toLong(valueOr(
-        u"SELECT Make_ID FROM tblMakes WHERE lower(Make_Type) = lower(?)"_s, {makeName}, -1));
+        return {u"SELECT Make_ID FROM tblMakeModel WHERE ID = ?"_s, {m_makemodelid}};
+    return {u"SELECT Make_ID FROM tblMakes WHERE lower(Make_Type) = lower(?)"_s, {makeName}};
+}
+
+qevClsCar::IdLookup qevClsCar::modelIdLookup(const QString& modelName) const
+{
+    if (modelName.isEmpty())
+        return {u"SELECT Model_ID FROM tblMakeModel WHERE ID = ?"_s, {m_makemodelid}};
+    return {u"SELECT ID FROM tblModels WHERE lower(Model) = lower(?)"_s, {modelName}};
+}
+
+qint64 qevClsCar::makeIdOf(const QString& makeName) const
+{
+    const IdLookup lookup = makeIdLookup(makeName);
+    return DbValue::toLong(valueOr(lookup.statement, lookup.values, -1));
 }
 
 qint64 qevClsCar::modelIdOf(const QString& modelName) const
 {
-    if (modelName.isEmpty())
-        return DbValue::toLong(
-            valueOr(u"SELECT Model_ID FROM tblMakeModel WHERE ID = ?"_s, {m_makemodelid}, -1));
-    return DbValue::toLong(
-        valueOr(u"SELECT ID FROM tblModels WHERE lower(Model) = lower(?)"_s, {modelName}, -1));
+    const IdLookup lookup = modelIdLookup(modelName);
+    return DbValue::toLong(valueOr(lookup.statement, lookup.values, -1));
 }
 
 qint16 qevClsCar::bodyIdOf(const QString& bodyName) const
