@@ -2,6 +2,7 @@
 
 #include "accounting/qevClsBucket.h"
 #include "inventory/ManufacturerPrefixes.h"
+#include "inventory/qevClsCar.h"
 #include "platform/DbConnection.h"
 
 #include <array>
@@ -57,6 +58,7 @@ void NewDatabaseSeed::apply(DbConnection& connection)
 {
     addAccounts(connection);
     addMakes(connection);
+    addCatchAllPair(connection);
     addBodies(connection);
     addColors(connection);
 }
@@ -94,9 +96,9 @@ void NewDatabaseSeed::addAccounts(DbConnection& connection)
     }
     int id = qevClsBucket::allRoles;
     for (const char16_t* name : {bankAccountName(), pettyCashAccountName()})
-        connection.execute(insert, {++id, QString::fromUtf16(name), false, 0.0,
-                                    NewDatabaseSeedRows::bankType,
-                                    QVariant(QMetaType(QMetaType::Int))});
+        connection.execute(insert,
+                           {++id, QString::fromUtf16(name), false, 0.0,
+                            NewDatabaseSeedRows::bankType, QVariant(QMetaType(QMetaType::Int))});
 }
 
 // The makes a recognised VIN names, so the add-car window finds the make it
@@ -107,6 +109,21 @@ void NewDatabaseSeed::addMakes(DbConnection& connection)
     for (const QString& make : ManufacturerPrefixes::makes())
         connection.execute(u"INSERT INTO tblMakes (Make_ID, Make_Type) VALUES (?, ?)"_s,
                            {++id, make});
+}
+
+// A car whose make and model name no listed pair is filed under its pair.
+// The pair is a row of its own, with a make of its own, so such a car reads
+// "unknown" for its make and model, as a new vehicle record does, and loads
+// into a sale like any other; the make comes before the manufacturers' ids.
+// The model name is the pair's own: no model is listed for it.
+void NewDatabaseSeed::addCatchAllPair(DbConnection& connection)
+{
+    const QString unknown = u"unknown"_s;
+    connection.execute(u"INSERT INTO tblMakes (Make_ID, Make_Type) VALUES (?, ?)"_s,
+                       {catchAllMakeId, unknown});
+    connection.execute(
+        u"INSERT INTO tblMakeModel (ID, Make_ID, Model_ID, Model) VALUES (?, ?, ?, ?)"_s,
+        {qevClsCar::unlistedMakeModel, catchAllMakeId, catchAllModelId, unknown});
 }
 
 void NewDatabaseSeed::addBodies(DbConnection& connection)

@@ -49,7 +49,6 @@ int main(int argc, char** argv)
 
     fuvModFonts::installSubstitutes();
     DateTypingEverywhere::install(app);
-    fuvModVersion::readSpanishSwitch();
 
     const QStringList arguments = QApplication::arguments();
     QString reason;
@@ -66,6 +65,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const DataFolder folder(DataFolder::choose(arguments));
+    // The program's folder is stored, then the language switch is read, and
+    // only then do the bootstrap's upgrades run.
+    DataFolder::setCurrent(folder.path());
+    fuvModVersion::readSpanishSwitch();
 
     DatabaseConfig config;
     if (!DatabaseSetting::choose(arguments, folder, settings, &config, &reason)) {

@@ -47,13 +47,26 @@ QStringList modMainForm::columnsOfMain()
     return readColumnsOfMain(*connection);
 }
 
-std::unique_ptr<Recordset> modMainForm::openVehicleSearch(const VehicleSearchFilter& filter)
+void modMainForm::openVehicleSearch(
+    std::unique_ptr<Recordset>& rows, int modelYear, const QString& body, const QString& make,
+    const QString& model, const QString& licensePlate, const QString& vin, qint64 stockNumber,
+    const QString& location, bool soldOnly, bool unsoldOnly, const QString& buyerFirstName,
+    const QString& buyerLastName, bool repossessedOnly, bool inactiveOnly, bool withoutTitleOnly,
+    const QString& sortColumn, bool sortDescending, const QString& insuranceStatus,
+    const QString& columnList, const QString& dealType, const QString& noteStatus)
 {
+    const VehicleSearchFilter filter{modelYear,       body,           make,
+                                     model,           licensePlate,   vin,
+                                     stockNumber,     location,       soldOnly,
+                                     unsoldOnly,      buyerFirstName, buyerLastName,
+                                     repossessedOnly, inactiveOnly,   withoutTitleOnly,
+                                     sortColumn,      sortDescending, insuranceStatus,
+                                     columnList,      dealType,       noteStatus};
     const auto connection = Module1::getDatabase();
     const VehicleSearchStatement statement(filter, readColumnsOfMain(*connection));
     if (!statement.isValid())
         throw DbException(DbException::MissingColumn, statement.error());
-    return std::make_unique<Recordset>(connection, statement.text(), statement.values(),
+    rows = std::make_unique<Recordset>(connection, statement.text(), statement.values(),
                                        Recordset::Access::ReadOnly);
 }
 

@@ -1,12 +1,13 @@
 #include "deal/ReceiptFolder.h"
 
 #include "platform/DataFolder.h"
+#include "platform/ProgramFolders.h"
 
 #include <QDir>
 
 QString ReceiptFolder::path()
 {
-    return DataFolder::current().receiptsFolder();
+    return ProgramFolders::receipts();
 }
 
 QString ReceiptFolder::file(const QString& name)

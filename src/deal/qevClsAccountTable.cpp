@@ -756,30 +756,48 @@ bool qevClsAccountTable::UndoPayment(double amount, qevClsErrorMsgs& errors)
 }
 
 bool qevClsAccountTable::makePayment(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
-                                     double otherDeferredPaid, NotePaymentFigures& figures,
-                                     bool specialCredit, qevClsErrorMsgs& errors)
+                                     double otherDeferredPaid, double& carPrincipalPaid,
+                                     double& itemizedPrincipalPaid, double& interestPaid,
+                                     double& taxPaid, bool specialCredit, double& deferredTax,
+                                     qevClsErrorMsgs& errors)
 {
-    try {
-        NotePaymentPosting posting(*this, specialCredit);
-        return posting.post(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid, figures,
-                            errors);
-    } catch (const DbException& e) {
-        errors.Add(e.message());
-        return false;
-    }
+    return postPayment(true, noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
+                       carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
+                       specialCredit, deferredTax, errors);
 }
 
 bool qevClsAccountTable::makePaymentWithformat(double noteAmount, QDate paymentDate,
                                                double deferredFeesPaid, double otherDeferredPaid,
-                                               NotePaymentFigures& figures, bool specialCredit,
-                                               qevClsErrorMsgs& errors)
+                                               double& carPrincipalPaid,
+                                               double& itemizedPrincipalPaid, double& interestPaid,
+                                               double& taxPaid, bool specialCredit,
+                                               double& deferredTax, qevClsErrorMsgs& errors)
 {
+    return postPayment(false, noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
+                       carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
+                       specialCredit, deferredTax, errors);
+}
+
+bool qevClsAccountTable::postPayment(bool moveLateCounter, double noteAmount, QDate& paymentDate,
+                                     double deferredFeesPaid, double otherDeferredPaid,
+                                     double& carPrincipalPaid, double& itemizedPrincipalPaid,
+                                     double& interestPaid, double& taxPaid, bool specialCredit,
+                                     double& deferredTax, qevClsErrorMsgs& errors)
+{
+    NotePaymentFigures figures{carPrincipalPaid, itemizedPrincipalPaid, interestPaid, taxPaid,
+                               deferredTax};
+    bool applied = false;
     try {
         NotePaymentPosting posting(*this, specialCredit);
-        return posting.post(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid, figures,
-                            errors, false);
+        applied = posting.post(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid,
+                               figures, errors, moveLateCounter);
     } catch (const DbException& e) {
         errors.Add(e.message());
-        return false;
     }
+    carPrincipalPaid = figures.carPrincipalPaid;
+    itemizedPrincipalPaid = figures.itemizedPrincipalPaid;
+    interestPaid = figures.interestPaid;
+    taxPaid = figures.taxPaid;
+    deferredTax = figures.deferredTax;
+    return applied;
 }

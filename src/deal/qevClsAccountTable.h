@@ -112,17 +112,19 @@ public:
     // Applies the note part of a received payment. Refuses (False, a
     // message, nothing written) a negative amount, a date before the last
     // payment, an amount beyond the payoff or beyond what the installments
-    // left can take. The four paid figures are added to; the deferred tax
-    // is set.
+    // left can take. The four paid figures (car principal, itemized
+    // principal, interest, tax) are added to; the deferred tax is set.
     bool makePayment(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
-                     double otherDeferredPaid, NotePaymentFigures& figures, bool specialCredit,
-                     qevClsErrorMsgs& errors);
+                     double otherDeferredPaid, double& carPrincipalPaid,
+                     double& itemizedPrincipalPaid, double& interestPaid, double& taxPaid,
+                     bool specialCredit, double& deferredTax, qevClsErrorMsgs& errors);
     // The worker behind makePayment: the same application of the payment
     // (its excess included) with the date taken by value, leaving the late
     // counter where it is.
     bool makePaymentWithformat(double noteAmount, QDate paymentDate, double deferredFeesPaid,
-                               double otherDeferredPaid, NotePaymentFigures& figures,
-                               bool specialCredit, qevClsErrorMsgs& errors);
+                               double otherDeferredPaid, double& carPrincipalPaid,
+                               double& itemizedPrincipalPaid, double& interestPaid, double& taxPaid,
+                               bool specialCredit, double& deferredTax, qevClsErrorMsgs& errors);
 
     // Opening balances.
     double GetCarPrincBalStart() const;
@@ -165,6 +167,12 @@ public:
     const NoteDealFigures& dealFigures() const;
 
 private:
+    // The posting behind both payment entries: the figures are gathered for
+    // it and handed back one by one, also when it refuses or fails.
+    bool postPayment(bool moveLateCounter, double noteAmount, QDate& paymentDate,
+                     double deferredFeesPaid, double otherDeferredPaid, double& carPrincipalPaid,
+                     double& itemizedPrincipalPaid, double& interestPaid, double& taxPaid,
+                     bool specialCredit, double& deferredTax, qevClsErrorMsgs& errors);
     friend class qevClsAccountTableTestPeer;
 
     // The terms of the stock number's stored tblNote row, 0 (the zero day)

@@ -197,8 +197,10 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     {
         const TransactionScope::Step step(QStringLiteral("applying the payment to the note"));
         if ((isNoteDeal() || noteAmount != 0) &&
-            !acctTable().makePayment(noteAmount, date, contractFeesPaid, otherDeferred, figures,
-                                     specialCredit, errmsgs))
+            !acctTable().makePayment(noteAmount, date, contractFeesPaid, otherDeferred,
+                                     figures.carPrincipalPaid, figures.itemizedPrincipalPaid,
+                                     figures.interestPaid, figures.taxPaid, specialCredit,
+                                     figures.deferredTax, errmsgs))
             return false;
     }
     double interest = figures.interestPaid;

@@ -13,12 +13,15 @@ namespace qevClsDealDetailListSort {
     throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
 }
 
-void siftDown(QList<qint32>& index, qint32 a, qint32 count,
-              const std::function<qint32(qint32, qint32)>& compare, ProgressSink* progress)
+} // namespace qevClsDealDetailListSort
+
+void qevClsDealDetailList::siftDown(QList<qint32>& index, qint32 a, qint32 m,
+                                    const std::function<qint32(qint32, qint32)>& compare,
+                                    ProgressSink* progress)
 {
-    while (a < count / 2) {
+    while (a < m / 2) {
         qint32 c = 2 * a + 1;
-        if (2 * a + 2 < count) {
+        if (2 * a + 2 < m) {
             if (compare(index.at(c), index.at(2 * a + 2)) < 0)
                 c = 2 * a + 2;
             if (progress)
@@ -26,12 +29,10 @@ void siftDown(QList<qint32>& index, qint32 a, qint32 count,
         }
         if (compare(index.at(a), index.at(c)) >= 0)
             return;
-        qevClsDealDetailList::swapItems(index, a, c);
+        swapItems(index, a, c);
         a = c;
     }
 }
-
-} // namespace qevClsDealDetailListSort
 
 void qevClsDealDetailList::swapItems(QList<qint32>& index, qint32 a, qint32 b)
 {
@@ -58,17 +59,25 @@ QList<qint32> qevClsDealDetailList::sortedOrder(
     return index;
 }
 
-QList<qint32> qevClsDealDetailList::heapOrder(
-    qint32 count, const std::function<qint32(qint32, qint32)>& compare, ProgressSink* progress)
+QList<qint32> qevClsDealDetailList::heapOrder(qint32 count,
+                                              const std::function<qint32(qint32, qint32)>& compare,
+                                              ProgressSink* progress)
+{
+    return heapOrder(count, [&compare, progress](QList<qint32>& index, qint32 a, qint32 m) {
+        siftDown(index, a, m, compare, progress);
+    });
+}
+
+QList<qint32> qevClsDealDetailList::heapOrder(qint32 count, const SiftStep& siftDown)
 {
     QList<qint32> index;
     for (qint32 k = 0; k < count; ++k)
         index.append(k);
     for (qint32 i = count / 2 - 1; i >= 0; --i)
-        qevClsDealDetailListSort::siftDown(index, i, count, compare, progress);
+        siftDown(index, i, count);
     for (qint32 m = count - 1; m >= 1; --m) {
         swapItems(index, 0, m);
-        qevClsDealDetailListSort::siftDown(index, 0, m, compare, progress);
+        siftDown(index, 0, m);
     }
     return index;
 }

@@ -29,6 +29,18 @@ public:
     static QList<qint32> heapOrder(qint32 count,
                                    const std::function<qint32(qint32, qint32)>& compare,
                                    ProgressSink* progress);
+    // The heap sort of the positions 0 to count - 1 with a list's own sift
+    // step: siftDown(index, a, m) sifts the entry at a down within the
+    // first m entries.
+    using SiftStep = std::function<void(QList<qint32>& index, qint32 a, qint32 m)>;
+    static QList<qint32> heapOrder(qint32 count, const SiftStep& siftDown);
+    // The sift step the heap sorts share: the entry at a goes down within
+    // the first m entries while a child compares above it (the right child
+    // when the left one compares below it); a progress bar is stepped for
+    // every comparison of two children.
+    static void siftDown(QList<qint32>& index, qint32 a, qint32 m,
+                         const std::function<qint32(qint32, qint32)>& compare,
+                         ProgressSink* progress);
 
     void Clear() { m_lines.clear(); }
     // Appends a new line; the type object is shared, not copied.

@@ -336,11 +336,9 @@ void qevClsDealList::Sort(qint32 sortCode, ProgressSink* progress)
         progress->setMaximum(n * n);
     }
     const QList<qint32> order = qevClsDealDetailList::heapOrder(
-        n,
-        [&copy, sortCode](qint32 a, qint32 b) {
-            return qint32(copy.item(a + 1).compare(copy.item(b + 1), sortCode));
-        },
-        progress);
+        n, [&copy, sortCode, progress](QList<qint32>& index, qint32 a, qint32 m) {
+            siftDown(copy, index, a, m, sortCode, progress);
+        });
     if (progress) {
         progress->setValue(0);
         progress->setMaximum(n);
@@ -355,6 +353,17 @@ void qevClsDealList::Sort(qint32 sortCode, ProgressSink* progress)
             progress->setValue(k);
     }
     resetProgress(progress);
+}
+
+void qevClsDealList::siftDown(const qevClsDealList& copy, QList<qint32>& index, qint32 a, qint32 m,
+                              qint32 sortCode, ProgressSink* progress)
+{
+    qevClsDealDetailList::siftDown(
+        index, a, m,
+        [&copy, sortCode](qint32 left, qint32 right) {
+            return qint32(copy.item(left + 1).compare(copy.item(right + 1), sortCode));
+        },
+        progress);
 }
 
 QString qevClsDealList::CellValue(qint32 position, qint16 column) const

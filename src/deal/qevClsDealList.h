@@ -173,6 +173,10 @@ public:
 
 private:
     void runLoadOptions(qevClsDeal& deal) const;
+    // The heap-sort step of Sort: the index entry at a goes down within the
+    // first m entries, the deals of the copy compared by the sort code.
+    static void siftDown(const qevClsDealList& copy, QList<qint32>& index, qint32 a, qint32 m,
+                         qint32 sortCode, ProgressSink* progress);
     // Adds the deal under its stock number and steps the bar.
     void addStepped(const qevClsDeal& deal, ProgressSink* progress);
     // The list's own deal goes in as it is (a sorted deal, a copy made by Add).

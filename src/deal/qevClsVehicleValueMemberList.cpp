@@ -359,8 +359,9 @@ void qevClsVehicleValueMemberList::Sort(ProgressSink* progress)
         progress->setMaximum(n * n);
     }
     const QList<qint32> order = qevClsDealDetailList::heapOrder(
-        n, [&former](qint32 a, qint32 b) { return former.at(a)->compare(*former.at(b)); },
-        progress);
+        n, [&former, progress](QList<qint32>& index, qint32 a, qint32 m) {
+            siftDown(former, index, a, m, progress);
+        });
     if (progress) {
         progress->setValue(0);
         progress->setMaximum(n);
@@ -375,6 +376,17 @@ void qevClsVehicleValueMemberList::Sort(ProgressSink* progress)
         progress->setValue(0);
         progress->setVisible(false);
     }
+}
+
+void qevClsVehicleValueMemberList::siftDown(const QList<Item>& former, QList<qint32>& index,
+                                            qint32 a, qint32 m, ProgressSink* progress)
+{
+    qevClsDealDetailList::siftDown(
+        index, a, m,
+        [&former](qint32 left, qint32 right) {
+            return former.at(left)->compare(*former.at(right));
+        },
+        progress);
 }
 
 void qevClsVehicleValueMemberList::addToGrid(GridSink& grid, int gridWidth) const
@@ -413,8 +425,7 @@ void qevClsVehicleValueMemberList::addToGrid(GridSink& grid, int gridWidth) cons
                              stay->deal().car().carInfo());
             for (const auto& line : stay->details().NewEnum()) {
                 running += line->amount();
-                grid.setText(row, 1,
-                             ValueText::fromDate(line->tDate().date()));
+                grid.setText(row, 1, ValueText::fromDate(line->tDate().date()));
                 grid.setText(row, 2, ValueText::fromDouble(line->amount()));
                 grid.setText(row, 3, line->tType().description());
                 grid.setText(row, 4, line->description());

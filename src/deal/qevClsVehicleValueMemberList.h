@@ -64,6 +64,10 @@ private:
                       const std::shared_ptr<DbConnection>& db) const;
     void addChecksAndLedger(qint32 stock, qevClsDealDetailList& lines,
                             const QList<std::shared_ptr<qevClsDealDetailType>>& types) const;
+    // The heap-sort step of Sort: the index entry at a goes down within the
+    // first m entries, the former members compared with each other.
+    static void siftDown(const QList<Item>& former, QList<qint32>& index, qint32 a, qint32 m,
+                         ProgressSink* progress);
 
     QList<Item> m_members;
 };

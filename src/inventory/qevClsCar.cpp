@@ -319,20 +319,15 @@ qint64 qevClsCar::makeModelIdOf(const QString& makeName, const QString& modelNam
     if (makeName.isEmpty()) {
         id = db->scalar(
             u"SELECT Make_Model_ID FROM tblCar WHERE Vehicle_Identification_Number = ?"_s, {m_vin});
-    } else if (modelName.isEmpty()) {
-        // No model text: the model is the one of the record's current pair.
-        id = db->scalar(u"SELECT mm.ID FROM tblMakeModel mm "
-                        u"JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
-                        u"WHERE lower(mk.Make_Type) = lower(?) AND mm.Model_ID = "
-                        u"(SELECT cur.Model_ID FROM tblMakeModel cur WHERE cur.ID = ?)"_s,
-                        {makeName, m_makemodelid});
     } else {
-        // The pair of the make's id and the model's id, both found by name.
-        id = db->scalar(u"SELECT mm.ID FROM tblMakeModel mm "
-                        u"JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
-                        u"JOIN tblModels mo ON mo.ID = mm.Model_ID "
-                        u"WHERE lower(mk.Make_Type) = lower(?) AND lower(mo.Model) = lower(?)"_s,
-                        {makeName, modelName});
+        // The pair of the make's id and the model's id, both found by name
+        // (no model text: the model of the record's current pair); the two
+        // look-ups run inside the pair's statement, one trip to the server.
+        const IdLookup make = makeIdLookup(makeName);
+        const IdLookup model = modelIdLookup(modelName);
+        id = db->scalar(u"SELECT ID FROM tblMakeModel WHERE Make_ID = ("_s + make.statement +
+                            u") AND Model_ID = ("_s + model.statement + u")"_s,
+                        make.values + model.values);
     }
     // A pair that is not listed is filed under the catch-all pair 399.
     return DbValue::isNull(id) ? unlistedMakeModel : DbValue::toLong(id);

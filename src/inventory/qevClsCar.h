@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class ComboSink;
@@ -32,6 +33,10 @@ public:
     ~qevClsCar() override;
 
     double SurchargeRate = 0;
+
+    // The make and model pair a car is stored under when its make and model
+    // name no listed pair.
+    static constexpr qint64 unlistedMakeModel = 399;
 
     // The owned parts are made on first use. A setter hands the car an
     // object to share (a chooser's company, say); an empty one is ignored.
@@ -181,9 +186,45 @@ private:
     // auc_, dlr_ and ind_), each as its load flag says.
     void loadSources(const Recordset& row);
 
-    // Look-ups by VIN, stock number or name.
-    static constexpr qint64 unlistedMakeModel = 399;
+    // Look-ups by VIN, stock number or name; each opens the database itself.
+    // The make and model pair of the names (the current pair's make or model
+    // for an empty name), or the catch-all pair.
     qint64 makeModelIdOf(const QString& makeName, const QString& modelName) const;
+    // By name, or the current pair's for the empty text; -1 when none.
+    qint64 makeIdOf(const QString& makeName) const;
+    qint64 modelIdOf(const QString& modelName) const;
+    // The statements of those two, which the pair's look-up runs inside its
+    // own.
+    struct IdLookup {
+        QString statement;
+        QVariantList values;
+    };
+    IdLookup makeIdLookup(const QString& makeName) const;
+    IdLookup modelIdLookup(const QString& modelName) const;
+    // By name, or the VIN's for the empty text; -1 when none.
+    qint16 bodyIdOf(const QString& bodyName) const;
+    // The VIN's (id -1; empty when none) or the given row's ("N/A" or
+    // "unknown" when none).
+    QString bodyOfVin(qint64 bodyId) const;
+    QString makeOfVin(qint64 makeModelId) const;
+    qint64 carIdOfVin() const;
+    QString yearOfVin() const;
+    QString featuresTextOfVin() const;
+    bool inventoryRowOfVin() const;
+    bool locationRow() const;
+    bool makeModelRow() const;
+    // The stay's columns by stock number; 0, empty or 1/1/1900 when none.
+    qint64 dealerSourceId(qint64 stockNumber) const;
+    qint64 auctionSourceId(qint64 stockNumber) const;
+    qint64 individualSourceId(qint64 stockNumber) const;
+    QDate buyDateOf(qint64 stockNumber) const;
+    double buyAmountOf(qint64 stockNumber) const;
+    QDate plateExpirationOf(qint64 stockNumber) const;
+    QDate inspectionExpirationOf(qint64 stockNumber) const;
+    qint32 mileageOf(qint64 stockNumber) const;
+    QString plateNumberOf(qint64 stockNumber) const;
+    QString vinOfStock(qint64 stockNumber) const;
+    QVariant locationOfStock(qint64 stockNumber) const;
     bool carRowOfVin(const QString& vin) const;
     qint64 inventoryStockOfVin() const;
     qint64 maxStockOfVin(const QString& vin) const;

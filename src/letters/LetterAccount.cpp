@@ -42,15 +42,17 @@ using namespace LetterAccountParts;
 
 std::unique_ptr<Recordset> LetterAccount::search(qint32 stockNumber)
 {
-    VehicleSearchFilter filter;
     // The search reads 0 as no filter at all: no account has a stock
     // number below 1, so those find nothing.
-    filter.stockNumber = stockNumber > 0 ? stockNumber : -1;
+    const qint64 stock = stockNumber > 0 ? stockNumber : -1;
+    std::unique_ptr<Recordset> rows;
     try {
-        return modMainForm::openVehicleSearch(filter);
+        modMainForm::openVehicleSearch(rows, 0, {}, {}, {}, {}, {}, stock, {}, false, false, {}, {},
+                                       false, false, false, {}, false, {}, {}, {}, {});
     } catch (const DbException&) {
         return nullptr;
     }
+    return rows;
 }
 
 void LetterAccount::readRow(const Recordset* rows, LetterMergeData& data)

@@ -80,11 +80,18 @@ VehicleSearchFilter LetterRecipientSearch::filterOf(const Criteria& criteria,
 std::unique_ptr<Recordset> LetterRecipientSearch::search(const Criteria& criteria,
                                                          const QStringList& columns)
 {
+    const VehicleSearchFilter f = filterOf(criteria, columns);
+    std::unique_ptr<Recordset> rows;
     try {
-        return modMainForm::openVehicleSearch(filterOf(criteria, columns));
+        modMainForm::openVehicleSearch(
+            rows, f.modelYear, f.body, f.make, f.model, f.licensePlate, f.vin, f.stockNumber,
+            f.location, f.soldOnly, f.unsoldOnly, f.buyerFirstName, f.buyerLastName,
+            f.repossessedOnly, f.inactiveOnly, f.withoutTitleOnly, f.sortColumn, f.sortDescending,
+            f.insuranceStatus, f.columnList, f.dealType, f.noteStatus);
     } catch (const DbException&) {
         return nullptr;
     }
+    return rows;
 }
 
 qint32 LetterRecipientSearch::leadingStockNumber(const QString& text)

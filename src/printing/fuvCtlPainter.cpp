@@ -1,5 +1,7 @@
 #include "printing/fuvCtlPainter.h"
 
+#include "common/fuvClsDataPair.h"
+#include "common/fuvModConstructors.h"
 #include "common/fuvModDebug.h"
 #include "common/fuvModString.h"
 #include "printing/fuvClsCanvas.h"
@@ -429,7 +431,11 @@ void fuvCtlPainter::addToLine(const QString& piece)
 {
     if (piece.isEmpty())
         return;
-    m_lineItems.append(Piece{m_drawColor, m_fillColor, m_fillMode, m_font, piece});
+    m_lineItems.append(fuvModConstructors::newDataPair(0, m_drawColor));
+    m_lineItems.append(fuvModConstructors::newDataPair(1, m_fillColor));
+    m_lineItems.append(fuvModConstructors::newDataPair(2, m_fillMode));
+    m_lineItems.append(fuvModConstructors::copyFont(m_font));
+    m_lineItems.append(piece);
     m_lineWidth += measureText(m_lineWidth, piece, m_font);
     const fuvClsFontMetrics metrics = FontMetrics();
     m_lineHeight = qMax(m_lineHeight, double(metrics.Height));
@@ -441,10 +447,12 @@ void fuvCtlPainter::flushLine(bool justify)
     if (m_lineItems.isEmpty())
         return;
     m_baseline += m_lineAscent;
-    Piece& last = m_lineItems.last();
-    while (last.text.endsWith(QLatin1Char(' '))) {
-        last.text.chop(1);
-        m_lineWidth -= TextWidth(QStringLiteral(" "), last.font);
+    // The last entry is the line's last piece, and the one before it its font.
+    QString& last = std::get<QString>(m_lineItems.last());
+    const QFont lastFont = std::get<QFont>(m_lineItems.at(m_lineItems.size() - 2));
+    while (last.endsWith(QLatin1Char(' '))) {
+        last.chop(1);
+        m_lineWidth -= TextWidth(QStringLiteral(" "), lastFont);
     }
     if (m_lineWidth > 1e-9) {
         const double width = m_textBounds->Width();
@@ -465,8 +473,26 @@ void fuvCtlPainter::flushLine(bool justify)
             offset = 0;
         }
         double x = offset * stretch;
-        for (const Piece& piece : std::as_const(m_lineItems))
-            drawPiece(piece, x, m_baseline, stretch);
+        quint32 textColor = m_drawColor;
+        quint32 fillColor = m_fillColor;
+        int fillMode = m_fillMode;
+        QFont font = m_font;
+        for (const LineEntry& entry : std::as_const(m_lineItems)) {
+            if (const auto* pair = std::get_if<QSharedPointer<fuvClsDataPair>>(&entry)) {
+                const QVariant& value = (*pair)->value();
+                if ((*pair)->key() == 0)
+                    textColor = value.toUInt();
+                else if ((*pair)->key() == 1)
+                    fillColor = value.toUInt();
+                else if ((*pair)->key() == 2)
+                    fillMode = value.toInt();
+            } else if (const auto* entryFont = std::get_if<QFont>(&entry)) {
+                font = *entryFont;
+            } else {
+                drawPiece(std::get<QString>(entry), font, x, m_baseline, stretch, textColor,
+                          fillColor, fillMode);
+            }
+        }
         HorzLine(offset, m_baseline, qMax(stretch * m_lineWidth, 255.0), 1, styleSolid, colorBlue,
                  maskDebugScreen);
     }
@@ -499,6 +525,22 @@ double fuvCtlPainter::measureText(double x, const QString& text, const QFont& fo
     return width;
 }
 
+double fuvCtlPainter::measureOnMedia(double x, const QString& text,
+                                     const QFontMetricsF& device) const
+{
+    if (!tabsOn() || !text.contains(QLatin1Char('\t')))
+        return device.horizontalAdvance(text);
+    // Each tab jumps to its stop on the device as it did in the layout.
+    double width = 0;
+    const QStringList parts = text.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        width += device.horizontalAdvance(parts.at(i));
+        if (i + 1 < parts.size())
+            width = nextTabStop(x + width) - x;
+    }
+    return width;
+}
+
 // Debug aid of the preview: where a tab started (red under green dots) and
 // the stop it jumped to (red), as high as the line.
 void fuvCtlPainter::markTab(double from, double to, double top, double height)
@@ -512,13 +554,13 @@ void fuvCtlPainter::markTab(double from, double to, double top, double height)
 
 // Draws one piece so that it spans exactly its measured (and stretched) width
 // on whatever device receives it, letter by letter when it must be stretched.
-void fuvCtlPainter::drawPiece(const Piece& piece, double& x, double baseline, double stretch)
+void fuvCtlPainter::drawPiece(const QString& text, const QFont& font, double& x, double baseline,
+                              double stretch, quint32 textColor, quint32 fillColor, int fillMode)
 {
-    const QString& text = piece.text;
-    const double top = baseline - fuvModFonts::ascent(piece.font);
-    const double measured = measureText(x, text, piece.font);
+    const double top = baseline - fuvModFonts::ascent(font);
+    const double measured = measureText(x, text, font);
     const double stretched = stretch * measured;
-    const double height = TextHeight(text, piece.font);
+    const double height = TextHeight(text, font);
     fuvClsMedia* media = m_canvas->Media();
     const QRectF interior = m_canvas->interiorRect();
     const double startX = x;
@@ -531,32 +573,21 @@ void fuvCtlPainter::drawPiece(const Piece& piece, double& x, double baseline, do
         m_textLeftOut.append(text);
         return;
     }
-    if (piece.fillMode == 2 && !isMasked(std::nullopt))
-        fillRect(startX, top, stretched, height, piece.fillColor);
+    if (fillMode == 2 && !isMasked(std::nullopt))
+        fillRect(startX, top, stretched, height, fillColor);
     QPainter* painter = media->painter();
     if (!painter || text.isEmpty())
         return;
-    QFont deviceFont = fuvModFonts::twipsFont(piece.font);
+    QFont deviceFont = fuvModFonts::twipsFont(font);
     deviceFont.setUnderline(false);
     painter->setFont(deviceFont);
-    painter->setPen(fuvClsColor::toQColor(piece.drawColor));
+    painter->setPen(fuvClsColor::toQColor(textColor));
     const double originX = m_textBounds->Left() + startX;
-    const double baselineY = m_textBounds->Top() + top + fuvModFonts::ascent(piece.font);
+    const double baselineY = m_textBounds->Top() + top + fuvModFonts::ascent(font);
     // The device's own width of the piece: the same font in page units.
     const QFontMetricsF deviceMetrics(deviceFont, painter->device());
     const qsizetype tabs = tabsOn() ? text.count(QLatin1Char('\t')) : 0;
-    double deviceWidth = 0;
-    if (tabs == 0) {
-        deviceWidth = deviceMetrics.horizontalAdvance(text);
-    } else {
-        // Each tab jumps to its stop on the device as it did in the layout.
-        const QStringList parts = text.split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            deviceWidth += deviceMetrics.horizontalAdvance(parts.at(i));
-            if (i + 1 < parts.size())
-                deviceWidth = nextTabStop(startX + deviceWidth) - startX;
-        }
-    }
+    const double deviceWidth = measureOnMedia(startX, text, deviceMetrics);
     const double gap = (stretched - deviceWidth) / qMax<double>(double(text.size() - tabs) - 1, 1);
     if (tabs == 0 && std::abs(gap) < 0.5) {
         painter->drawText(QPointF(originX, baselineY), text);
@@ -565,22 +596,22 @@ void fuvCtlPainter::drawPiece(const Piece& piece, double& x, double baseline, do
         double layoutX = startX;
         for (const QChar c : text) {
             const QString letter(c);
-            const double letterWidth = measureText(layoutX, letter, piece.font);
+            const double letterWidth = measureText(layoutX, letter, font);
             if (tabsOn() && c == QLatin1Char('\t')) {
                 const double from = deviceX - m_textBounds->Left();
                 deviceX = m_textBounds->Left() + nextTabStop(from);
                 markTab(from, deviceX - m_textBounds->Left(), top, height);
-                painter->setPen(fuvClsColor::toQColor(piece.drawColor));
+                painter->setPen(fuvClsColor::toQColor(textColor));
             } else {
                 painter->drawText(QPointF(deviceX, baselineY), letter);
-                deviceX += deviceMetrics.horizontalAdvance(letter) + gap;
+                deviceX += measureOnMedia(layoutX, letter, deviceMetrics) + gap;
             }
             layoutX += stretch * letterWidth;
         }
     }
-    if (piece.font.underline()) {
+    if (font.underline()) {
         // One underline across the whole stretched width, whatever its length.
-        QPen pen(fuvClsColor::toQColor(piece.drawColor));
+        QPen pen(fuvClsColor::toQColor(textColor));
         pen.setWidthF(qMax(1.0, deviceMetrics.lineWidth()));
         pen.setCapStyle(Qt::FlatCap);
         painter->setPen(pen);

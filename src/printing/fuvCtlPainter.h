@@ -5,14 +5,18 @@
 #include <QFont>
 #include <QList>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <variant>
 
+class QFontMetricsF;
 class QImage;
 class QPainter;
 class fuvClsCanvas;
+class fuvClsDataPair;
 class fuvClsRectangle;
 
 // The drawing engine of every printout that goes through the preview window.
@@ -111,13 +115,10 @@ public:
     void clearTextLeftOut() { m_textLeftOut.clear(); }
 
 private:
-    struct Piece {
-        quint32 drawColor;
-        quint32 fillColor;
-        int fillMode;
-        QFont font;
-        QString text;
-    };
+    // One entry of the pending line: a data pair that sets the text colour
+    // (key 0), the fill colour (key 1) or the fill mode (key 2) of the
+    // pieces after it, a copy of their font, or a piece of text.
+    using LineEntry = std::variant<QSharedPointer<fuvClsDataPair>, QFont, QString>;
 
     bool isMasked(std::optional<int> mask) const;
     bool tabsOn() const { return m_tabInterval != 0; }
@@ -131,9 +132,12 @@ private:
     void layoutText(QString& text);
     void addToLine(const QString& piece);
     void flushLine(bool justify);
-    void drawPiece(const Piece& piece, double& x, double baseline, double stretch);
+    void drawPiece(const QString& piece, const QFont& font, double& x, double baseline,
+                   double stretch, quint32 textColor, quint32 fillColor, int fillMode);
     void markTab(double from, double to, double top, double height);
     double measureText(double x, const QString& text, const QFont& font) const;
+    // The same width on the device that prints, in the device's metrics.
+    double measureOnMedia(double x, const QString& text, const QFontMetricsF& device) const;
     void clearLine();
 
     QStringList m_textLeftOut;
@@ -149,7 +153,7 @@ private:
     int m_mask = maskAlways;
     double m_spacing = 1;
 
-    QList<Piece> m_lineItems;
+    QList<LineEntry> m_lineItems;
     double m_lineWidth = 0;
     double m_lineHeight = 0;
     double m_lineAscent = 0;

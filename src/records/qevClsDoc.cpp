@@ -7,9 +7,9 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "platform/ComboSink.h"
-#include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/ProgramFolders.h"
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
@@ -71,7 +71,7 @@ QString qevClsDoc::FileName() const
 
 QString qevClsDoc::filePath() const
 {
-    return DataFolder::current().documentsFolder() + FileName();
+    return ProgramFolders::documents() + FileName();
 }
 
 QString qevClsDoc::sizeText(qint64 bytes)

@@ -88,13 +88,23 @@ TEST_F(NewDatabaseSeedTest, TheAddCarListsHoldTheKnownMakesBodiesAndColours)
 {
     FakeComboSink makes;
     qevClsCar::fillMakeCombo(makes);
+    // The manufacturers' makes and the catch-all pair's own.
     QStringList expected = ManufacturerPrefixes::makes();
+    expected.append(QStringLiteral("unknown"));
     expected.sort(Qt::CaseInsensitive);
     QStringList listed = makes.texts();
     listed.sort(Qt::CaseInsensitive);
     EXPECT_EQ(listed, expected);
     EXPECT_TRUE(listed.contains(ManufacturerPrefixes::makeOf(QStringLiteral("1HGCM82633A004352"))));
-    EXPECT_EQ(listed.size(), 24);
+    EXPECT_EQ(listed.size(), 25);
+    Recordset catchAll(db.connect(),
+                       QStringLiteral("SELECT mk.Make_Type, mm.Model FROM tblMakeModel mm "
+                                      "JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
+                                      "WHERE mm.ID = ?"),
+                       {qevClsCar::unlistedMakeModel});
+    ASSERT_FALSE(catchAll.eof());
+    EXPECT_EQ(catchAll.text(QStringLiteral("Make_Type")), QStringLiteral("unknown"));
+    EXPECT_EQ(catchAll.text(QStringLiteral("Model")), QStringLiteral("unknown"));
 
     FakeComboSink bodies;
     qevClsCar::fillBodyCombo(bodies);

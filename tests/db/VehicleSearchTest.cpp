@@ -29,9 +29,21 @@ void addStock(DbConnection& db)
     }
 }
 
+// The search with each filter of the record as its own argument.
+std::unique_ptr<Recordset> openVehicleSearch(const VehicleSearchFilter& f)
+{
+    std::unique_ptr<Recordset> rows;
+    modMainForm::openVehicleSearch(
+        rows, f.modelYear, f.body, f.make, f.model, f.licensePlate, f.vin, f.stockNumber,
+        f.location, f.soldOnly, f.unsoldOnly, f.buyerFirstName, f.buyerLastName, f.repossessedOnly,
+        f.inactiveOnly, f.withoutTitleOnly, f.sortColumn, f.sortDescending, f.insuranceStatus,
+        f.columnList, f.dealType, f.noteStatus);
+    return rows;
+}
+
 QList<int> stockNumbers(const VehicleSearchFilter& filter)
 {
-    auto rows = modMainForm::openVehicleSearch(filter);
+    auto rows = openVehicleSearch(filter);
     QList<int> found;
     for (; !rows->eof(); rows->moveNext())
         found.append(rows->toInt(QStringLiteral("Stock_Number")));
@@ -75,7 +87,7 @@ TEST(VehicleSearch, FiltersOverMain)
     year.modelYear = 2015;
     year.sortColumn = QStringLiteral("Stock_Number");
     year.sortDescending = true;
-    auto rows = modMainForm::openVehicleSearch(year);
+    auto rows = openVehicleSearch(year);
     EXPECT_EQ(rows->toInt(QStringLiteral("Stock_Number")), 3);
 }
 
@@ -96,10 +108,10 @@ TEST(VehicleSearch, UnknownColumnsNeverReachTheStatement)
     TestDatabase db;
     VehicleSearchFilter filter;
     filter.sortColumn = QStringLiteral("Stock_Number; DELETE FROM tblDeal");
-    EXPECT_THROW(modMainForm::openVehicleSearch(filter), DbException);
+    EXPECT_THROW(openVehicleSearch(filter), DbException);
     filter.sortColumn.clear();
     filter.columnList = QStringLiteral("Stock_Number, tblBuyer1.Last_Name");
-    auto rows = modMainForm::openVehicleSearch(filter);
+    auto rows = openVehicleSearch(filter);
     EXPECT_EQ(rows->fieldNames().size(), 2);
 }
 
@@ -111,6 +123,6 @@ TEST(VehicleSearch, ColumnsNamedLikeKeywordsCanBeListedAndSorted)
     filter.columnList = QStringLiteral("Stock_Number, Transaction");
     filter.sortColumn = QStringLiteral("transaction");
     std::unique_ptr<Recordset> rows;
-    ASSERT_NO_THROW(rows = modMainForm::openVehicleSearch(filter));
+    ASSERT_NO_THROW(rows = openVehicleSearch(filter));
     EXPECT_EQ(rows->fieldNames().size(), 2);
 }

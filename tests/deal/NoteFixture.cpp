@@ -68,7 +68,9 @@ NotePaymentFigures NoteTest::pay(qevClsAccountTable& note, double amount, const 
     NotePaymentFigures result;
     QDate paid = date;
     qevClsErrorMsgs errors;
-    EXPECT_TRUE(note.makePayment(amount, paid, 0, 0, result, specialCredit, errors))
+    EXPECT_TRUE(note.makePayment(amount, paid, 0, 0, result.carPrincipalPaid,
+                                 result.itemizedPrincipalPaid, result.interestPaid, result.taxPaid,
+                                 specialCredit, result.deferredTax, errors))
         << errors.Display().toStdString();
     return result;
 }

@@ -87,8 +87,10 @@ TEST_F(NoteTest, RandomNotesAndPaymentStreamsAccountForEveryCent)
             QDate paid = date;
             qevClsErrorMsgs errors;
             NotePaymentFigures figuresOfPayment;
-            const bool accepted =
-                note->makePayment(amount, paid, 0, 0, figuresOfPayment, special, errors);
+            const bool accepted = note->makePayment(
+                amount, paid, 0, 0, figuresOfPayment.carPrincipalPaid,
+                figuresOfPayment.itemizedPrincipalPaid, figuresOfPayment.interestPaid,
+                figuresOfPayment.taxPaid, special, figuresOfPayment.deferredTax, errors);
             const QString context =
                 u"note %1 step %2 amount %3 payoff %4: "_s.arg(noteIndex).arg(step).arg(amount).arg(
                     payoff) +

@@ -162,7 +162,9 @@ TEST_F(NoteTest, DeferredAmountsSplitIntoCarPrincipalTaxAndItemizedPrincipal)
     paid.deferredTax = 99; // set, not added
     QDate date = thirtyDaysLater;
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(note->makePayment(0, date, 0, 207, paid, false, errors));
+    ASSERT_TRUE(note->makePayment(0, date, 0, 207, paid.carPrincipalPaid,
+                                  paid.itemizedPrincipalPaid, paid.interestPaid, paid.taxPaid,
+                                  false, paid.deferredTax, errors));
     // All 207 deferred paid so far, 100 of it itemized: 107 is car principal
     // with its tax.
     EXPECT_CENTS(paid.carPrincipalPaid, 100.00);
@@ -184,7 +186,9 @@ TEST_F(NoteTest, TheWorkerAppliesThePaymentAndLeavesTheLateCounterToTheEntry)
     const qint16 before = note->lateHandler().getLateNumber();
     NotePaymentFigures paid;
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(note->makePaymentWithformat(650, thirtyDaysLater, 0, 0, paid, false, errors))
+    ASSERT_TRUE(note->makePaymentWithformat(650, thirtyDaysLater, 0, 0, paid.carPrincipalPaid,
+                                            paid.itemizedPrincipalPaid, paid.interestPaid,
+                                            paid.taxPaid, false, paid.deferredTax, errors))
         << errors.Display().toStdString();
     EXPECT_TRUE(row(101, 2).paid()) << "the excess flows on to the next installment";
     EXPECT_EQ(note->lateHandler().getLateNumber(), before);
@@ -199,7 +203,9 @@ TEST_F(NoteTest, PaymentDatedToTheOldEmptyDateIsTakenAsToday)
     NotePaymentFigures paid;
     QDate date = EmptyDates::noDate();
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(note->makePayment(300, date, 0, 0, paid, false, errors));
+    ASSERT_TRUE(note->makePayment(300, date, 0, 0, paid.carPrincipalPaid,
+                                  paid.itemizedPrincipalPaid, paid.interestPaid, paid.taxPaid,
+                                  false, paid.deferredTax, errors));
     EXPECT_EQ(date, QDate::currentDate());
     EXPECT_EQ(row(101, 1).actualPmtDate, QDate::currentDate());
 }
@@ -213,7 +219,10 @@ TEST_F(NoteTest, RefusedPaymentsLeaveTheTableAsItWas)
         NotePaymentFigures paid;
         QDate on = date;
         qevClsErrorMsgs errors;
-        EXPECT_FALSE(note->makePayment(amount, on, 0, 0, paid, false, errors)) << amount;
+        EXPECT_FALSE(note->makePayment(amount, on, 0, 0, paid.carPrincipalPaid,
+                                       paid.itemizedPrincipalPaid, paid.interestPaid, paid.taxPaid,
+                                       false, paid.deferredTax, errors))
+            << amount;
         ASSERT_EQ(errors.Count(), 1);
         EXPECT_TRUE(messages(errors).first().startsWith(start))
             << messages(errors).first().toStdString();
@@ -238,7 +247,9 @@ TEST_F(NoteTest, RefusedPaymentsLeaveTheTableAsItWas)
     NotePaymentFigures nothing;
     QDate date = thirtyDaysLater.addDays(5);
     qevClsErrorMsgs errors;
-    EXPECT_TRUE(note->makePayment(0, date, 0, 0, nothing, false, errors));
+    EXPECT_TRUE(note->makePayment(0, date, 0, 0, nothing.carPrincipalPaid,
+                                  nothing.itemizedPrincipalPaid, nothing.interestPaid,
+                                  nothing.taxPaid, false, nothing.deferredTax, errors));
     EXPECT_EQ(rows(101).size(), before.size());
 }
 
@@ -248,7 +259,9 @@ TEST_F(NoteTest, PaymentOnAStockNumberWithoutTableIsRefused)
     NotePaymentFigures paid;
     QDate date = thirtyDaysLater;
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(note->makePayment(100, date, 0, 0, paid, false, errors));
+    EXPECT_FALSE(note->makePayment(100, date, 0, 0, paid.carPrincipalPaid,
+                                   paid.itemizedPrincipalPaid, paid.interestPaid, paid.taxPaid,
+                                   false, paid.deferredTax, errors));
     EXPECT_EQ(messages(errors),
               QStringList{u"Stock number 101 has no installment table to take a payment."_s});
     EXPECT_EQ(count(u"tblLate"_s), 0);
@@ -263,7 +276,9 @@ TEST_F(NoteTest, AnInstallmentThatAlreadyHoldsItsAmountEndsThePostingInsteadOfLo
     NotePaymentFigures paid;
     QDate date = thirtyDaysLater;
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(note->makePayment(50, date, 0, 0, paid, false, errors));
+    EXPECT_FALSE(note->makePayment(50, date, 0, 0, paid.carPrincipalPaid,
+                                   paid.itemizedPrincipalPaid, paid.interestPaid, paid.taxPaid,
+                                   false, paid.deferredTax, errors));
     EXPECT_EQ(errors.Count(), 1);
     EXPECT_FALSE(row(101, 1.1).paid());
 }
@@ -281,7 +296,9 @@ TEST_F(NoteTest, LatePayerNeverOwesMoreThanTheInstallmentsLeftAndCanPayTheNoteOf
     EXPECT_CENTS(note->calculatePayoff(date, false, false), 5200.00);
     NotePaymentFigures paid;
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(note->makePayment(5200.01, date, 0, 0, paid, false, errors));
+    EXPECT_FALSE(note->makePayment(5200.01, date, 0, 0, paid.carPrincipalPaid,
+                                   paid.itemizedPrincipalPaid, paid.interestPaid, paid.taxPaid,
+                                   false, paid.deferredTax, errors));
     EXPECT_EQ(messages(errors),
               QStringList{
                   u"The payment of 5,200.01 is more than the payoff of 5,200.00 on 6/23/2029."_s});
@@ -311,6 +328,8 @@ TEST_F(NoteTest, APayoffWhosePartsRoundUpPastTheInstallmentsLeftCanStillBePaid)
     EXPECT_CENTS(note->calculatePayoff(date, false, false), 5200.00);
     NotePaymentFigures paid;
     qevClsErrorMsgs errors;
-    EXPECT_TRUE(note->makePayment(5200, date, 0, 0, paid, false, errors))
+    EXPECT_TRUE(note->makePayment(5200, date, 0, 0, paid.carPrincipalPaid,
+                                  paid.itemizedPrincipalPaid, paid.interestPaid, paid.taxPaid,
+                                  false, paid.deferredTax, errors))
         << errors.Display().toStdString();
 }

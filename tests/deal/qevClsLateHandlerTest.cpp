@@ -97,7 +97,9 @@ TEST_F(LateFeeTest, RefusedCounterWriteAfterAPaymentLeavesTheCounterAndKeepsTheP
     NotePaymentFigures paid;
     QDate date = paymentDate;
     qevClsErrorMsgs errors;
-    EXPECT_TRUE(note->makePayment(300, date, 0, 0, paid, false, errors))
+    EXPECT_TRUE(note->makePayment(300, date, 0, 0, paid.carPrincipalPaid,
+                                  paid.itemizedPrincipalPaid, paid.interestPaid, paid.taxPaid,
+                                  false, paid.deferredTax, errors))
         << messages(errors).join(u'|').toStdString();
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(row(101, 3).paid());

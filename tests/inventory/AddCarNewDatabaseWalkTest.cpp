@@ -1,8 +1,10 @@
 #include "app/DatabaseBootstrap.h"
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColorList.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
@@ -111,13 +113,15 @@ protected:
 
     // From the VIN down the left column with Tab, then the purchase boxes;
     // the colour is ticked in the list Tab opens, and Escape closes it.
-    void typeCar(const QString& vin, const QString& stockId, bool tickColour)
+    void typeCar(const QString& vin, const QString& stockId, bool tickColour,
+                 const QString& make = QStringLiteral("ford"),
+                 const QString& model = QStringLiteral("f-150"))
     {
         box<QLineEdit>("mskVin")->setFocus(Qt::TabFocusReason);
         typeThenTab(vin);
         press(Qt::Key_Tab); // the year, taken from the VIN
-        typeThenTab(QStringLiteral("ford"));
-        typeThenTab(QStringLiteral("f-150"));
+        typeThenTab(make);
+        typeThenTab(model);
         typeThenTab(QStringLiteral("pu"));
         typeThenTab(QStringLiteral("ABC123"));
         typeThenTab(QStringLiteral("85000"));
@@ -266,4 +270,43 @@ TEST_F(AddCarNewDatabaseWalkTest, TwoCarsByKeyboardWithARefusalBetween)
     box<QLineEdit>("mskVin")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
+}
+
+// A make with no model listed yet keeps the typed model; the car is filed
+// under the catch-all pair and the sale's car search still finds and loads
+// it, so it can be sold on its first day.
+TEST_F(AddCarNewDatabaseWalkTest, ACarOfAModelNotYetListedIsFoundAndLoadedToBeSold)
+{
+    const QString vin = QStringLiteral("1HGCM82633A004352");
+    typeCar(vin, QStringLiteral("H-1"), true, QStringLiteral("honda"), QStringLiteral("civic"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(allShown(), QStringLiteral("Success!|Car Added."));
+    EXPECT_EQ(db->connect()
+                  ->scalar(QStringLiteral("SELECT Make_Model_ID FROM tblCar WHERE "
+                                          "Vehicle_Identification_Number = ?"),
+                           {vin})
+                  .toLongLong(),
+              qevClsCar::unlistedMakeModel);
+
+    // The car search of a note or cash sale: unsold cars at the current lot.
+    qevClsErrorMsgs errors;
+    const QDate none = EmptyDates::noDate();
+    const auto deals = client.getDealList(
+        errors, QStringLiteral("01"), vin, QString(), QString(), 0, QString(), QString(), QString(),
+        none, none, none, none, QString(), QString(), QString(), true, false, QString(), true,
+        QString(), QString(), false, false, false, false, false, false, false, false, false, false,
+        QString(), QString(), false, QString(), false, false, nullptr);
+    EXPECT_TRUE(errors.isEmpty()) << errors.Display().toStdString();
+    ASSERT_EQ(deals->Count(), 1);
+    const qevClsCar& found = deals->item(1).car();
+    EXPECT_EQ(found.Vin(), vin);
+    EXPECT_EQ(found.Make(), QStringLiteral("unknown"));
+    EXPECT_EQ(found.Model(), QStringLiteral("unknown"));
+    EXPECT_EQ(found.makemodelid(), qevClsCar::unlistedMakeModel);
+
+    qevClsDeal deal;
+    qevClsErrorMsgs loadErrors;
+    deal.fromStock(found.stocknum(), loadErrors, true);
+    EXPECT_TRUE(loadErrors.isEmpty()) << loadErrors.Display().toStdString();
+    EXPECT_EQ(deal.car().Vin(), vin);
 }

@@ -141,7 +141,10 @@ TEST_F(FirstDayTest, ACarIsStockedSoldForCashAndOnANoteAndAPaymentIsTaken)
         stockThroughWindow(QStringLiteral("1HGCM82633A004353"), QStringLiteral("Accord"));
     ASSERT_GT(financed, 0);
     EXPECT_EQ(count(QStringLiteral("tblModels")), 1);
-    EXPECT_EQ(count(QStringLiteral("tblMakeModel")), 1);
+    // One pair of its own beside the new database's catch-all pair.
+    EXPECT_EQ(count(QStringLiteral("tblMakeModel"), QStringLiteral("ID <> ?"),
+                    {qevClsCar::unlistedMakeModel}),
+              1);
 
     auto sale = saleOf(cash, 1);
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();

@@ -7,6 +7,7 @@
 #include "app/ui/qevFrmSetAdminPassword.h"
 #include "common/qevClsErrorMsgs.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramFolders.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -32,6 +33,11 @@ bool StartUpSequence::start()
         if (ask.exec() != QDialog::Accepted)
             return false;
     }
+
+    // The program-wide folders of receipt files, scanned documents and
+    // unsubmitted contracts are the facade's.
+    ProgramFolders::take(m_client.getRECpath(), m_client.getDocPath(),
+                         m_client.getUnsubmittedContractPath());
 
     m_login = std::make_unique<qevFrmLogin>(m_client);
     // A failure while the login loads ends the start, told under the

@@ -10,7 +10,6 @@
 #include "common/ui/modMainForm.h"
 #include "contract/fuvClsContractToDeal.h"
 #include "contract/fuvClsContractWizDb.h"
-#include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/RecordPickerTargets.h"
 #include "parties/qevClsEmployee.h"
@@ -195,13 +194,12 @@ void qevFrmMainForm::receiveDeal(std::shared_ptr<qevClsDeal> chosen)
 
 fuvClsContractWizDb* qevFrmMainForm::ContractWizard() const
 {
-    // The wizard lives with the host that handles its events; a host whose
-    // wizard has closed waits to be deleted.
-    for (const fuvClsMainFormWizardHost* host : findChildren<fuvClsMainFormWizardHost*>()) {
-        if (fuvClsContractWizDb* wizard = host->wizard())
-            return wizard;
-    }
-    return nullptr;
+    return m_contractWizard.data();
+}
+
+void qevFrmMainForm::setContractWizard(fuvClsContractWizDb* wizard)
+{
+    m_contractWizard = wizard;
 }
 
 QPushButton* qevFrmMainForm::addButton(const QString& name, QWidget* parent)

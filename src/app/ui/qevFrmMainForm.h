@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,8 +74,10 @@ public:
     std::shared_ptr<qevClsDeal> sharedDeal() const { return m_deal; }
     qevClsDeal& mainDeal() override { return *m_deal; }
     void receiveDeal(std::shared_ptr<qevClsDeal> chosen) override;
-    // The open contract wizard, none when no wizard is open.
+    // The open contract wizard, none when no wizard is open: the wizard's
+    // host makes its wizard the window's when it opens it.
     fuvClsContractWizDb* ContractWizard() const;
+    void setContractWizard(fuvClsContractWizDb* wizard);
     // Users who are not administrators see the actual cash value where
     // purchase prices would show, unless the settings allow prices.
     bool hidePrices() const { return m_hidePrices; }
@@ -150,6 +153,8 @@ private:
     std::optional<bool> m_showsPrices;
     QueryResultsMainCaptions* m_spanishResultsCaptions = nullptr;
     bool m_spanishCounty = false;
+    // Cleared by itself when the wizard ends.
+    QPointer<fuvClsContractWizDb> m_contractWizard;
 
     QHash<QString, QPushButton*> m_buttons;
     QHash<QString, bool> m_allowed;

@@ -175,6 +175,7 @@ fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form, Service
     m_wizard = std::make_unique<fuvClsContractWizDb>(m_pages, *this,
                                                      form.client().getUnsubmittedContractPath());
     m_wizard->setAppTitle(QStringLiteral("Contract Wizard"));
+    form.setContractWizard(m_wizard.get());
 }
 
 fuvClsMainFormWizardHost::~fuvClsMainFormWizardHost() = default;

@@ -1,7 +1,11 @@
 #include "platform/ui/WidgetMessageBoxPort.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace {
 
@@ -37,12 +41,29 @@ QMessageBox::StandardButtons toButtons(MessageBoxPort::Buttons buttons)
     return QMessageBox::Ok;
 }
 
+// A short message under a longer title would leave the box narrower than
+// its title bar needs, and the frame would cut the title short. A spacer
+// across the box's grid keeps it as wide as the title in the title bar's
+// font, with room for the frame's icon and close button.
+void keepWideEnoughForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 3 * titleBar;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 MessageBoxPort::Answer WidgetMessageBoxPort::ask(const Request& request)
 {
     QMessageBox box(toIcon(request.icon), request.title, request.text, toButtons(request.buttons),
                     m_parent ? m_parent : QApplication::activeWindow());
+    keepWideEnoughForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

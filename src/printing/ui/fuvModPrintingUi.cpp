@@ -1,6 +1,6 @@
 #include "printing/ui/fuvModPrintingUi.h"
 
-#include "platform/DataFolder.h"
+#include "platform/ProgramFolders.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvModPrinting.h"
@@ -134,7 +134,7 @@ void proposeFileInReceiptsFolder(QPrintDialog& dialog, const QPrinter& printer,
     auto* fileBox = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     if (!fileBox)
         return;
-    const QString folder = DataFolder::current().receiptsFolder();
+    const QString folder = ProgramFolders::receipts();
     fileBox->setText(folder +
                      PrintFileName::propose(folder, documentName, QDateTime::currentDateTime()));
 }
