@@ -583,7 +583,7 @@ public:
                                               qint16 year, const QString& color, bool inINV,
                                               const QString& stockId,
                                               qevClsErrorMsgs& errmsgs) const override;
-    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                       qevClsErrorMsgs& errmsgs, qint32 accountId) const override;
     bool getBallance(bool listOutstanding, qint32 account1, qint32 account2,
                      qevClsTransactionList& outstanding1, qevClsTransactionList& outstanding2,
@@ -621,7 +621,7 @@ public:
                                               qint16 year, const QString& color, bool inINV,
                                               const QString& stockId, qevClsErrorMsgs& errmsgs,
                                               ProgressSink* prgProgress) const;
-    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                       qevClsErrorMsgs& errmsgs, qint32 accountId, ProgressSink* prgProgress) const;
     bool getEditPreferenceInfo(qevClsLateHandler& lateSettings, qevClsLocationList& locations,
                                qevClsholidays& holidays, qevClsPrintDays& schedule,

@@ -355,7 +355,7 @@ public:
     // unprinted checks of its first check's account.
     bool updateChecks(qint32 user, qevClsTransactionList& checks, qevClsErrorMsgs& errmsgs);
     // The number of queued checks and the account's unprinted checks.
-    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                       qevClsErrorMsgs& errmsgs, qint32 accountId) const;
     std::unique_ptr<qevClsPendingCheckList> getPendingChecks(qevClsErrorMsgs& errmsgs) const;
     // Of the given check numbers, those a transaction of the account holds.
