@@ -471,6 +471,17 @@ public:
     // (-1 when none).
     bool ChangeAccountStatus(const StatusChange& change, qint32& newStock, qint32& removeStock,
                              qevClsErrorMsgs& errmsgs);
+    // The same with each input of the change apart, all by reference; a
+    // change that neither restocks nor reopens writes back the updater it
+    // recorded (0 for none given, -1).
+    bool ChangeAccountStatus(qint32& newStatus, QDate& updateDate, qint32& updater, bool& restock,
+                             double& repoFee, QDate& newPlateExpiration,
+                             QDate& newInspectionExpiration, QString& newPlates,
+                             QString& newLocation, qint64& newMileage, bool& giveBackToCust,
+                             QString& StockId, qint32& newStock, qint32& removeStock,
+                             qevClsErrorMsgs& errmsgs, double& BlueBookVal,
+                             qevClsPaymentGroup& closedPaymentGroup, double& Payoff,
+                             double& extraOver, bool& useDiscount);
 
     // --- bill of sale
     double calcSalesTax() const;
@@ -586,6 +597,8 @@ private:
     void getCogsBooked(double& amount) const;
     // Re-enters the car into inventory under a new stock number (newStock);
     // a repossession's fee is charged on repoInvoice.
+    bool applyStatusChange(StatusChange& change, qint32& newStock, qint32& removeStock,
+                           qevClsErrorMsgs& errmsgs);
     bool restockCar(qint32 updater, qint32 newStatus, double repoFee,
                     const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
                     const QString& newPlates, const QString& newLocation, qint64 newMileage,

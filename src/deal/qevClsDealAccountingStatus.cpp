@@ -214,6 +214,43 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
 bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStock,
                                      qint32& removeStock, qevClsErrorMsgs& errmsgs)
 {
+    StatusChange given = change;
+    return applyStatusChange(given, newStock, removeStock, errmsgs);
+}
+
+bool qevClsDeal::ChangeAccountStatus(
+    qint32& newStatus, QDate& updateDate, qint32& updater, bool& restock, double& repoFee,
+    QDate& newPlateExpiration, QDate& newInspectionExpiration, QString& newPlates,
+    QString& newLocation, qint64& newMileage, bool& giveBackToCust, QString& StockId,
+    qint32& newStock, qint32& removeStock, qevClsErrorMsgs& errmsgs, double& BlueBookVal,
+    qevClsPaymentGroup& closedPaymentGroup, double& Payoff, double& extraOver, bool& useDiscount)
+{
+    StatusChange change;
+    change.newStatus = newStatus;
+    change.updateDate = updateDate;
+    change.updater = updater;
+    change.restock = restock;
+    change.repoFee = repoFee;
+    change.newPlateExpiration = newPlateExpiration;
+    change.newInspectionExpiration = newInspectionExpiration;
+    change.newPlates = newPlates;
+    change.newLocation = newLocation;
+    change.newMileage = newMileage;
+    change.giveBackToCust = giveBackToCust;
+    change.StockId = StockId;
+    change.BlueBookVal = BlueBookVal;
+    change.closedPaymentGroup = &closedPaymentGroup;
+    change.Payoff = Payoff;
+    change.extraOver = extraOver;
+    change.useDiscount = useDiscount;
+    const bool changed = applyStatusChange(change, newStock, removeStock, errmsgs);
+    updater = change.updater;
+    return changed;
+}
+
+bool qevClsDeal::applyStatusChange(StatusChange& change, qint32& newStock, qint32& removeStock,
+                                   qevClsErrorMsgs& errmsgs)
+{
     namespace st = qevClsDealAccountingStatus;
     newStock = -1;
     removeStock = -1;
@@ -270,9 +307,10 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
                 Module1::getDatabase()->execute(
                     QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
                     {true, m_stocknum});
+            if (change.updater == -1)
+                change.updater = 0;
             if (!addANewStatusChange(QDateTime::currentDateTime(), change.updateDate,
-                                     change.newStatus, change.updater == -1 ? 0 : change.updater,
-                                     errmsgs))
+                                     change.newStatus, change.updater, errmsgs))
                 return false;
             if (current.StatusID() != 0 && !m_clientInfoOnly)
                 booked = bookChange(0, change.newStatus == st::repossessed);
