@@ -178,6 +178,11 @@ public:
     // program holds no such lock, so it stays -1 here; the payment windows
     // set it back to -1 when they give an account back.
     qint32 lockedID = -1;
+    // The payment a sale's payment window handed back (made afresh by each
+    // sale), and whether the window closed without one: set by addDeal just
+    // before it opens the window, cleared when a payment comes back.
+    std::shared_ptr<qevClsPaymentGroup> paymentGroup;
+    bool Error_Occurred = false;
     // The stand-alone program has no server to bring up to date.
     bool forceUpdate(qevClsErrorMsgs& errmsgs) const;
     // Moving a car between installations needs the main server.

@@ -25,6 +25,7 @@
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "records/qevClsAlertList.h"
+#include "service/HandedBackPayment.h"
 #include "service/ReceiptNotice.h"
 #include "service/SalePaymentTaker.h"
 #include "service/WorkstationSteps.h"
@@ -56,7 +57,12 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
     // waiting in the payment window while the database is held.
     if (!mayAct(dealAdder, access, errmsgs))
         return false;
-    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, Result))
+    // No payment handed back yet: the payment window clears the flag when
+    // it hands one back through paymentGroup.
+    Error_Occurred = true;
+    paymentGroup = std::make_shared<qevClsPaymentGroup>();
+    HandedBackPayment window(payments, paymentGroup, Error_Occurred);
+    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, window, Result))
         return false;
     deal.setLoadAmount(true);
     errmsgs.Clear();
