@@ -728,6 +728,9 @@ public:
                               ProgressSink* prgProgress) override;
     bool removeLastaccountDeposit(qint32 user, const QString& location, bool creditCard, bool cash,
                                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) override;
+    // The same for the employee's display id, which no message carries.
+    bool removeLastaccountDeposit(const QString& user, const QString& location, bool creditCard,
+                                  bool cash, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool addCashedCheck(qint32 user, qevClsCashedCheck& check, bool remove,
                         qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) override;
     bool addBankDeposit(qevClsBankDeposit& deposit, qint32 user, qevClsErrorMsgs& errmsgs,
@@ -756,6 +759,18 @@ public:
     bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
                        qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
                        qevClsErrorMsgs& errmsgs) override;
+    // The two with the account's figures as outputs of their own, in the
+    // order the desk's request form gives them.
+    bool makePayment(qint32 user, qevClsPaymentGroup& group, double& nextPayment,
+                     QDate& nextDate, double& balance, qevClsMiscRecords& miscAfter,
+                     const qevClsMiscRecords& miscBefore, double noteAmountDue,
+                     qevClsErrorMsgs& errmsgs, bool& paidOff, double& behindAhead,
+                     ProgressSink* prgProgress);
+    bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, double& nextPayment,
+                       QDate& nextDate, double& balance, double& installment,
+                       qevClsMiscRecords& miscList, bool& paidOff, double& behindAhead,
+                       qevClsErrorMsgs& errmsgs, bool& tableLocked, bool voidFlag,
+                       bool removeFlag, ProgressSink* prgProgress);
     bool transferDeposit(qint32 user, qint32 targetStockNumber, const qevClsPaymentGroup& deposit,
                          qevClsErrorMsgs& errmsgs) override;
     void GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) const override;

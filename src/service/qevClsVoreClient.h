@@ -530,6 +530,10 @@ public:
     bool getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
                      QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
                      qevClsErrorMsgs& errmsgs, bool useLastpaymentdate) const;
+    // The same; useMisc is not used.
+    bool getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
+                     QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
+                     qevClsErrorMsgs& errmsgs, bool useLastpaymentdate, bool useMisc) const;
 
     // ---- misc charges (qevClsVoreClientMiscCharges.cpp) ----
     // The misc-ledger rows of a stock number, repair rows included.
@@ -807,6 +811,12 @@ public:
     bool makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
                      qevClsMiscRecords& miscAfter, const qevClsMiscRecords& miscBefore,
                      double noteAmountDue, qevClsErrorMsgs& errmsgs);
+    // The same with the account's position after the payment as outputs of
+    // their own (paymentDate: the next due date).
+    bool makePayment(qint32 user, qevClsPaymentGroup& paymentGroup, double& nextPayment,
+                     QDate& paymentDate, double& ballance, qevClsMiscRecords& miscList,
+                     const qevClsMiscRecords& miscListBeforePayment, double noteDueBeforePayment,
+                     qevClsErrorMsgs& errmsgs, bool& paidOff, double& amtbehindahead);
     // Takes the stored group back (the Remove Last Payment privilege, or
     // Receive Payment for the window that just posted it); the lock flag is
     // cleared on success. The change check handed out with the payment is
@@ -815,6 +825,13 @@ public:
     bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
                        qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
                        qevClsErrorMsgs& errmsgs);
+    // The same with the account's position after the removal as outputs of
+    // their own (paymentPT: the installment).
+    bool removepayment(qint32 user, qint32 serverGroupID, qint32 stockNumber, double& nextPayment,
+                       QDate& nextpaymentdate, double& ballance, double& paymentPT,
+                       qevClsMiscRecords& miscList, bool& paidOff, double& amtbehindahead,
+                       qevClsErrorMsgs& errmsgs, bool& tableLocked, bool voidFlag,
+                       bool removeFlag);
     // The newest desk payment of the stock number that can be taken back;
     // an account payment takes the account's rows for this workstation.
     bool loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs);
