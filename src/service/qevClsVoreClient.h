@@ -750,6 +750,11 @@ public:
     bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                  class SalePaymentTaker& payments, class CashSalePrintouts* printouts,
                  bool& Result);
+    // The same as the calling window asks it: tForm is the window the
+    // payment is taken through; printTitleApp and printBG are not used.
+    bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                 bool printTitleApp, bool printBG, class SalePaymentTaker& tForm,
+                 class CashSalePrintouts* printouts, bool& Result);
     // What an open account owes at a date, with its payoffs. Takes this
     // workstation's lock on the buyer rows of the stock number, which
     // unlockBuyerTable or the payment's posting gives back. With

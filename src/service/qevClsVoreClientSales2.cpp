@@ -82,6 +82,13 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
     return true;
 }
 
+bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                               bool /*printTitleApp*/, bool /*printBG*/, SalePaymentTaker& tForm,
+                               CashSalePrintouts* printouts, bool& Result)
+{
+    return addDeal(deal, dealAdder, errmsgs, tForm, printouts, Result);
+}
+
 double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
                                         qevClsErrorMsgs& errmsgs) const
 {
