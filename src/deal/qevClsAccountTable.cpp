@@ -14,7 +14,6 @@
 #include "deal/NotePaymentPosting.h"
 #include "deal/NotePayoff.h"
 #include "deal/NoteRows.h"
-#include "deal/NoteScheduleBuilder.h"
 #include "deal/QXVclsNoteDealFigures.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -367,23 +366,6 @@ void qevClsAccountTable::addTableField(const QString& fieldName, ColumnType fiel
 {
     LegacyStockTable::addField(*Module1::getDatabase(), m_stocknum,
                                SchemaColumns::column(fieldName, fieldType), allowZeroLength);
-}
-
-bool qevClsAccountTable::addAccountTable(double down, double totalDeferred, double totalItemized,
-                                         double salesTax, qevClsErrorMsgs& errors)
-{
-    TransactionScope tx;
-    if (DoesTableExist()) {
-        qint16 attempts = 0;
-        if (!deleteTable(attempts)) {
-            errors.Add(u"Please close table "_s + ValueText::fromLong(m_stocknum));
-            return false;
-        }
-    }
-    if (!NoteScheduleBuilder::build(*this, down, totalDeferred, totalItemized, salesTax, errors))
-        return false;
-    tx.commit();
-    return true;
 }
 
 QDate qevClsAccountTable::getlastPaymentDate() const

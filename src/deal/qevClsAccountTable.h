@@ -191,6 +191,13 @@ private:
     // What is paid on installment n and its extra rows.
     double sumPaymentsBetween(qint32 n) const;
 
+    // Writes the new note's rows 0 to N: the opening balances and each
+    // installment's due date.
+    void buildScheduleRows(double down, double totalDeferred, double totalItemized,
+                           double salesTax, qevClsErrorMsgs& errors);
+    // Fills the ideal columns of the installments; false with a message when
+    // the terms cannot give them.
+    bool computeIdealInterest(qevClsErrorMsgs& errors);
     void addNumberIndex();
     void addTableField(const QString& fieldName, ColumnType fieldType, bool allowZeroLength);
     bool saveNewNote(double down, double totalDeferred, double totalItemized, double salesTax,

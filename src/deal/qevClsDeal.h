@@ -36,6 +36,7 @@ class qevClsMiscTable;
 struct MiscPaymentItem;
 class qevClsPaymentGroup;
 class qevClsPaymentGroupList;
+class qevClsStatus;
 class qevClsAccountPaymentList;
 class qevClsPaymentList;
 class qevClsWayPaid;
@@ -470,6 +471,17 @@ public:
     // (-1 when none).
     bool ChangeAccountStatus(const StatusChange& change, qint32& newStock, qint32& removeStock,
                              qevClsErrorMsgs& errmsgs);
+    // The same with each input of the change apart, all by reference; a
+    // change that neither restocks nor reopens writes back the updater it
+    // recorded (0 for none given, -1).
+    bool ChangeAccountStatus(qint32& newStatus, QDate& updateDate, qint32& updater, bool& restock,
+                             double& repoFee, QDate& newPlateExpiration,
+                             QDate& newInspectionExpiration, QString& newPlates,
+                             QString& newLocation, qint64& newMileage, bool& giveBackToCust,
+                             QString& StockId, qint32& newStock, qint32& removeStock,
+                             qevClsErrorMsgs& errmsgs, double& BlueBookVal,
+                             qevClsPaymentGroup& closedPaymentGroup, double& Payoff,
+                             double& extraOver, bool& useDiscount);
 
     // --- bill of sale
     double calcSalesTax() const;
@@ -583,7 +595,15 @@ private:
     // Deal accounting helpers.
     double computeCogs() const;
     void getCogsBooked(double& amount) const;
-    bool restockCar(const StatusChange& change, qint32& newStock, qevClsErrorMsgs& errmsgs);
+    // Re-enters the car into inventory under a new stock number (newStock);
+    // a repossession's fee is charged on repoInvoice.
+    bool applyStatusChange(StatusChange& change, qint32& newStock, qint32& removeStock,
+                           qevClsErrorMsgs& errmsgs);
+    bool restockCar(qint32 updater, qint32 newStatus, double repoFee,
+                    const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
+                    const QString& newPlates, const QString& newLocation, qint64 newMileage,
+                    qint32& newStock, const QString& StockId, const QDate& updateDate,
+                    qevClsErrorMsgs& errmsgs, qevClsInvoice& repoInvoice);
     // Give-back: this object becomes the earlier deal of the car from which
     // it was repossessed; refused when there is none.
     bool becomeRepossessedDeal(qevClsErrorMsgs& errmsgs);
@@ -591,14 +611,21 @@ private:
     // sold; otherwise every later in-stock record of the car is removed
     // (removeStock: the last one removed).
     bool reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs);
-    bool addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate& refDate, bool closing,
-                                   double blueBookVal, bool isRepo, bool isTrade, bool useDiscount);
+    // Books a closing (from an active to a closed status) or undoes one (a
+    // closed status made active again); any other change books nothing.
+    // repoInvoice, dataConversion and extraOver are not used.
+    bool addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate& refDate,
+                                   const qevClsStatus& oldStatus, const qevClsStatus& newStatus,
+                                   qevClsInvoice& repoInvoice, double blueBookVal, bool isRepo,
+                                   bool isTrade, qevClsPaymentGroup* closedPayGroup,
+                                   bool dataConversion, bool useDiscount, double extraOver);
     // Pays the amount still owed off with a credit payment on the sale
     // invoice (a car traded in on a new deal); the group's id becomes the
     // deal's closing payment.
+    // closedPayGroup, when given, is the group the payoff is stored in.
     bool payOffTradeIn(double amount, const QDate& refDate,
                        const std::shared_ptr<qevClsAccount>& inventoryAccount,
-                       qevClsErrorMsgs& errmsgs);
+                       qevClsPaymentGroup* closedPayGroup, qevClsErrorMsgs& errmsgs);
     bool reopenAccounting();
     // The closing and trade-in entry columns of tblDeal with the ids held.
     QList<std::pair<QString, qint32>> closingLinks() const;
@@ -692,8 +719,6 @@ private:
     SaveProbe m_saveProbe;
     // Set while a trade-in payoff posts: its paid-off status is not recorded.
     bool m_payingOffTradeIn = false;
-    // The caller's group for a trade-in payoff while a status change runs.
-    qevClsPaymentGroup* m_payoffGroup = nullptr;
     // Made on first use by the printouts.
     mutable std::shared_ptr<qevClsDealPrintouts> m_printouts;
 };

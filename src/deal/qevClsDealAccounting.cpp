@@ -389,9 +389,9 @@ void qevClsDeal::getCogsBooked(double& amount) const
     const auto account = DealPostingRoles::accountOf(qevClsDealAccountingRoles::costOfGoods);
     if (cogsJE().id == -1 || !account)
         return;
-    qevClsJournalEntry entry;
-    entry.fromID(cogsJE().id);
-    amount = entry.AmountForAccount(account->id);
+    // The deal's own entry, reloaded by its id, so it holds what is booked.
+    cogsJE().fromID(-1);
+    amount = cogsJE().AmountForAccount(account->id);
 }
 
 double qevClsDeal::computeCogs() const

@@ -214,18 +214,48 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
 bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStock,
                                      qint32& removeStock, qevClsErrorMsgs& errmsgs)
 {
+    StatusChange given = change;
+    return applyStatusChange(given, newStock, removeStock, errmsgs);
+}
+
+bool qevClsDeal::ChangeAccountStatus(
+    qint32& newStatus, QDate& updateDate, qint32& updater, bool& restock, double& repoFee,
+    QDate& newPlateExpiration, QDate& newInspectionExpiration, QString& newPlates,
+    QString& newLocation, qint64& newMileage, bool& giveBackToCust, QString& StockId,
+    qint32& newStock, qint32& removeStock, qevClsErrorMsgs& errmsgs, double& BlueBookVal,
+    qevClsPaymentGroup& closedPaymentGroup, double& Payoff, double& extraOver, bool& useDiscount)
+{
+    StatusChange change;
+    change.newStatus = newStatus;
+    change.updateDate = updateDate;
+    change.updater = updater;
+    change.restock = restock;
+    change.repoFee = repoFee;
+    change.newPlateExpiration = newPlateExpiration;
+    change.newInspectionExpiration = newInspectionExpiration;
+    change.newPlates = newPlates;
+    change.newLocation = newLocation;
+    change.newMileage = newMileage;
+    change.giveBackToCust = giveBackToCust;
+    change.StockId = StockId;
+    change.BlueBookVal = BlueBookVal;
+    change.closedPaymentGroup = &closedPaymentGroup;
+    change.Payoff = Payoff;
+    change.extraOver = extraOver;
+    change.useDiscount = useDiscount;
+    const bool changed = applyStatusChange(change, newStock, removeStock, errmsgs);
+    updater = change.updater;
+    return changed;
+}
+
+bool qevClsDeal::applyStatusChange(StatusChange& change, qint32& newStock, qint32& removeStock,
+                                   qevClsErrorMsgs& errmsgs)
+{
     namespace st = qevClsDealAccountingStatus;
     newStock = -1;
     removeStock = -1;
     if (m_payingOffTradeIn)
         return true;
-    // The payoff of a trade-in is booked into the caller's group, when one
-    // is given, for the time of this change.
-    struct PayoffGroup {
-        qevClsPaymentGroup*& held;
-        ~PayoffGroup() { held = nullptr; }
-    } const payoffGroup{m_payoffGroup};
-    m_payoffGroup = change.closedPaymentGroup;
     try {
         TransactionScope tx;
         qevClsStatus target;
@@ -236,21 +266,32 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
         current.setClientInfoOnly(m_clientInfoOnly);
         current.fromStock(m_stocknum);
         const bool reopen = current.StatusID() != 0 && !current.Active() && target.Active();
-        const bool closing = current.StatusID() != 0 && current.Active() && !target.Active();
+        // The accounting of the change; the payoff of a trade-in is booked
+        // into the caller's group, when one is given.
+        const auto bookChange = [&](double blueBookVal, bool isRepo) {
+            qevClsInvoice unusedInvoice;
+            return addStatusChangeAccounting(errmsgs, change.updateDate, current, target,
+                                             unusedInvoice, blueBookVal, isRepo,
+                                             change.newStatus == st::tradedIn,
+                                             change.closedPaymentGroup, false, change.useDiscount,
+                                             change.extraOver);
+        };
         bool booked = true;
         if (reopen) {
             if (!reopenOldDeal(removeStock, errmsgs) ||
                 !addANewStatusChange(QDateTime::currentDateTime(), change.updateDate,
                                      change.newStatus, change.updater, errmsgs))
                 return false;
-            booked = reopenAccounting();
+            booked = bookChange(0, false);
         } else if (change.restock) {
-            if (!restockCar(change, newStock, errmsgs))
+            qevClsInvoice repoInvoice;
+            if (!restockCar(change.updater, change.newStatus, change.repoFee,
+                            change.newPlateExpiration, change.newInspectionExpiration,
+                            change.newPlates, change.newLocation, change.newMileage, newStock,
+                            change.StockId, change.updateDate, errmsgs, repoInvoice))
                 return false;
             m_restocked = true;
-            booked = addStatusChangeAccounting(
-                errmsgs, change.updateDate, closing, change.BlueBookVal, true,
-                change.newStatus == st::tradedIn, change.useDiscount);
+            booked = bookChange(change.BlueBookVal, true);
             Module1::getDatabase()->execute(
                 QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
                 {true, m_stocknum});
@@ -266,14 +307,13 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
                 Module1::getDatabase()->execute(
                     QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
                     {true, m_stocknum});
+            if (change.updater == -1)
+                change.updater = 0;
             if (!addANewStatusChange(QDateTime::currentDateTime(), change.updateDate,
-                                     change.newStatus, change.updater == -1 ? 0 : change.updater,
-                                     errmsgs))
+                                     change.newStatus, change.updater, errmsgs))
                 return false;
             if (current.StatusID() != 0 && !m_clientInfoOnly)
-                booked = addStatusChangeAccounting(
-                    errmsgs, change.updateDate, closing, 0, change.newStatus == st::repossessed,
-                    change.newStatus == st::tradedIn, change.useDiscount);
+                booked = bookChange(0, change.newStatus == st::repossessed);
         }
         if (!booked) {
             newStock = -1;
@@ -360,24 +400,29 @@ bool qevClsDeal::reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs)
     return true;
 }
 
-bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevClsErrorMsgs& errmsgs)
+bool qevClsDeal::restockCar(qint32 updater, qint32 newStatus, double repoFee,
+                            const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
+                            const QString& newPlates, const QString& newLocation,
+                            qint64 newMileage, qint32& newStock, const QString& StockId,
+                            const QDate& updateDate, qevClsErrorMsgs& errmsgs,
+                            qevClsInvoice& repoInvoice)
 {
     qevClsStatus target;
-    target.fromID(change.newStatus);
+    target.fromID(newStatus);
     if (target.Active()) {
         errmsgs.Add(QStringLiteral("You cannot restock a car with an active status."));
         return false;
     }
-    if (!addANewStatusChange(QDateTime::currentDateTime(), change.updateDate, change.newStatus,
-                             change.updater, errmsgs))
+    if (!addANewStatusChange(QDateTime::currentDateTime(), updateDate, newStatus, updater,
+                             errmsgs))
         return false;
     const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
-    m_car->setPlateExirationDate(change.newPlateExpiration);
-    m_car->setLicensePlateNumber(change.newPlates);
-    m_car->setMileage(change.newMileage);
-    m_car->setLocation(change.newLocation);
-    m_car->setStockId(change.StockId);
-    m_car->setInspectionExpirationDate(change.newInspectionExpiration);
+    m_car->setPlateExirationDate(newPlateExpiration);
+    m_car->setLicensePlateNumber(newPlates);
+    m_car->setMileage(newMileage);
+    m_car->setLocation(newLocation);
+    m_car->setStockId(StockId);
+    m_car->setInspectionExpirationDate(newInspectionExpiration);
     const qint64 soldStock = m_car->stocknum();
     m_car->setStocknum(-1);
     m_car->setIndividualSource(buyer1);
@@ -391,13 +436,12 @@ bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevCls
     errmsgs.Clear();
     // A repossession without a fee (0) has nothing to charge; the ledger
     // refuses a charge of 0, which would keep the car off the lot.
-    if (change.newStatus == qevClsDealAccountingStatus::repossessed && change.repoFee > 0) {
+    if (newStatus == qevClsDealAccountingStatus::repossessed && repoFee > 0) {
         // A fee that cannot be charged fails the restock: the dealer would
         // otherwise lose it without a word.
-        qevClsInvoice repoInvoice;
-        const bool charged = repoInvoice.addRepoFee(change.repoFee, errmsgs);
-        repoInvoice.dueDate = change.updateDate;
-        repoInvoice.tDate = change.updateDate;
+        const bool charged = repoInvoice.addRepoFee(repoFee, errmsgs);
+        repoInvoice.dueDate = updateDate;
+        repoInvoice.tDate = updateDate;
         repoInvoice.setCust(buyer1);
         if (!charged || !m_miscTable->postChargeToMisc(repoInvoice, errmsgs)) {
             m_car->setStocknum(soldStock);
@@ -408,12 +452,17 @@ bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevCls
     return true;
 }
 
-bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate& refDate,
-                                           bool closing, double blueBookVal, bool isRepo,
-                                           bool isTrade, bool useDiscount)
+bool qevClsDeal::addStatusChangeAccounting(
+    qevClsErrorMsgs& errmsgs, const QDate& refDate, const qevClsStatus& oldStatus,
+    const qevClsStatus& newStatus, qevClsInvoice& /*repoInvoice*/, double blueBookVal,
+    bool isRepo, bool isTrade, qevClsPaymentGroup* closedPayGroup, bool /*dataConversion*/,
+    bool useDiscount, double /*extraOver*/)
 {
     namespace st = qevClsDealAccountingStatus;
-    if (!closing)
+    const bool known = oldStatus.StatusID() != 0;
+    if (known && !oldStatus.Active() && newStatus.Active())
+        return reopenAccounting();
+    if (!known || !oldStatus.Active() || newStatus.Active())
         return true;
     // What is still open: the sale invoice's principal and the misc charges;
     // the deal keeps it even when a missing role refuses the closing.
@@ -455,7 +504,7 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
         return true;
     if (isTrade) {
         // Paid off, not written off: no closing entries.
-        if (!payOffTradeIn(open, refDate, inventoryAccount, errmsgs))
+        if (!payOffTradeIn(open, refDate, inventoryAccount, closedPayGroup, errmsgs))
             return false;
     } else {
         const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
@@ -487,12 +536,11 @@ qevClsDeal::getclosedAmts(double interestAmt, const QDate& tDate, bool dataConve
     Q_UNUSED(tDate);
     Q_UNUSED(dataConversion);
     auto list = std::make_shared<qevClsClosedAmountList>();
-    auto sale = std::make_shared<qevClsInvoice>();
-    sale->id = invoice().id;
-    sale->fromID();
+    // The deal's own sale invoice, reloaded by its id, is the one owed on.
+    invoice().fromID();
     const double principal = invoiceBal(true, false);
     if (principal > 0)
-        list->Add(principal, sale);
+        list->Add(principal, m_invoice);
     m_miscTable->addclosedAmts(*list);
     return list;
 }
@@ -504,21 +552,22 @@ bool qevClsDeal::reopenAccounting()
                {false, m_stocknum});
     closedJEnote().reOpen = true;
     for (qevClsJournalEntry* entry : {&closedJEnote(), &closedjear(), &BlueBook()}) {
-        if (entry->id != -1 && !entry->removeFromDB(entry->id))
-            return false;
+        if (entry->id != -1) {
+            entry->fromID(-1);
+            if (!entry->removeFromDB(-1))
+                return false;
+        }
         entry->id = -1;
     }
     updateClosedJEID();
-    Recordset rows(Module1::getDatabase(),
-                   QStringLiteral("SELECT id FROM tblMiscInvoices WHERE stockNum = ? AND "
-                                  "added = ?"),
-                   {m_stocknum, true}, Recordset::Access::ReadOnly);
-    QList<qint32> ids;
-    for (; !rows.eof(); rows.moveNext())
-        ids.append(rows.toInt(QStringLiteral("id")));
-    for (const qint32 id : ids) {
-        qevClsInvoice invoice;
-        if (!invoice.removeFromDB(id))
+    // The receivable invoices the status changes of this stock number added.
+    qevClsInvoiceList added;
+    added.stocknum = m_stocknum;
+    added.added = true;
+    bool allOfTheDeal = false;
+    added.fillList(allOfTheDeal, false);
+    for (const auto& invoice : added.NewEnum()) {
+        if (!invoice->removeFromDB(-1))
             return false;
     }
     return true;

@@ -21,7 +21,7 @@
 
 bool qevClsDeal::payOffTradeIn(double amount, const QDate& refDate,
                                const std::shared_ptr<qevClsAccount>& inventoryAccount,
-                               qevClsErrorMsgs& errmsgs)
+                               qevClsPaymentGroup* closedPayGroup, qevClsErrorMsgs& errmsgs)
 {
     // The car came back as a trade-in on a new deal: what is still owed is
     // paid off with a credit on the inventory account.
@@ -29,7 +29,7 @@ bool qevClsDeal::payOffTradeIn(double amount, const QDate& refDate,
     const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
     const std::shared_ptr<qevClsInvoice> sale(&invoice(), [](qevClsInvoice*) {});
     qevClsPaymentGroup ownGroup;
-    qevClsPaymentGroup& group = m_payoffGroup ? *m_payoffGroup : ownGroup;
+    qevClsPaymentGroup& group = closedPayGroup ? *closedPayGroup : ownGroup;
     group.cust.set(buyer1);
     group.paymentDate = refDate;
     group.deal.set(self);

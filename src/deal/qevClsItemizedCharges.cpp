@@ -124,11 +124,23 @@ void qevClsItemizedCharges::fromStock(qint32 stockNumber)
 
 bool qevClsItemizedCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const
 {
-    QList<std::pair<qint32, double>> amounts;
-    for (const Code code : storedCodes())
-        amounts.append({code, amount(code)});
-    return ContractChargeRows::store(ContractChargeRows::Kind::Itemized, stockNumber, amounts, {},
-                                     errors);
+    return ContractChargeRows::inOneUnit(
+        ContractChargeRows::Kind::Itemized,
+        [&] {
+            for (const Code code : storedCodes()) {
+                if (!addItemizedRow(stockNumber, code, amount(code), errors))
+                    return false;
+            }
+            return true;
+        },
+        errors);
+}
+
+bool qevClsItemizedCharges::addItemizedRow(qint32 stockNumber, qint16 code, double value,
+                                           qevClsErrorMsgs& errors) const
+{
+    return ContractChargeRows::storeRow(ContractChargeRows::Kind::Itemized, stockNumber, code,
+                                        value, {}, errors);
 }
 
 void qevClsItemizedCharges::copy(const qevClsItemizedCharges& source)

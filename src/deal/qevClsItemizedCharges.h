@@ -120,6 +120,9 @@ signals:
 
 private:
     static double defaultFee(const QString& column);
+    // Stores one code's amount (an amount of zero or below is not stored).
+    bool addItemizedRow(qint32 stockNumber, qint16 code, double value,
+                        qevClsErrorMsgs& errors) const;
 
     QMap<qint16, double> m_amounts;
     bool m_loadItemized = false;

@@ -158,10 +158,8 @@ void qevClsPaymentGroup::loadDown(qint32 stocknum)
 
 bool qevClsPaymentGroup::sellNote(qevClsErrorMsgs& errmsgs)
 {
-    auto loaded = std::make_shared<qevClsDeal>();
-    loaded->fromStock(deal->stocknum(), errmsgs, true);
-    deal.set(loaded);
-    if (loaded->DealTypeID() != 3) {
+    deal->fromStock(deal->stocknum(), errmsgs, true);
+    if (deal->DealTypeID() != 3) {
         errmsgs.Add(QStringLiteral("You can only sell Financed Deals."));
         return false;
     }
@@ -173,12 +171,17 @@ bool qevClsPaymentGroup::sellNote(qevClsErrorMsgs& errmsgs)
         QDate latedate;
         qint32 miscID = -1;
         double overCharge = 0;
-        if (!addToDB(lateFee, latedate, miscID, paidList(), errmsgs, false, overCharge, false))
+        qevClsAccountPaymentList itemsPaid;
+        if (!addToDB(lateFee, latedate, miscID, itemsPaid, errmsgs, false, overCharge, false))
             return false;
-        const qevClsDeal::StatusChange change = PaymentAccounting::statusChange(
+        qevClsDeal::StatusChange change = PaymentAccounting::statusChange(
             qevClsPaymentGroupFigures::kSoldNoteStatus, paymentDate, casher->id(), 0, true);
+        qevClsPaymentGroup closingGroup;
+        change.closedPaymentGroup = &closingGroup;
+        change.Payoff = -1;
+        change.extraOver = overCharge;
         qint32 newStock = -1;
-        if (!loaded->ChangeAccountStatus(change, newStock, errmsgs))
+        if (!deal->ChangeAccountStatus(change, newStock, errmsgs))
             return false;
         tx.commit();
     } catch (const DbException& failure) {

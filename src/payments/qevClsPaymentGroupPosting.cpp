@@ -178,8 +178,13 @@ bool qevClsPaymentGroup::addToDB(double& lateFee, QDate& latedate, qint32& miscI
         }
         if (errmsgs.Count() == errorsBefore)
             errmsgs.Add(QStringLiteral("The payment could not be posted."));
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.message());
+    } catch (const DbException&) {
+        // Nothing was stored; the group is put back as it came and the
+        // error goes on to the caller's handler.
+        id = idBefore;
+        postDate = postDateBefore;
+        paymentList.set(paymentsBefore);
+        throw;
     }
     id = idBefore;
     postDate = postDateBefore;

@@ -254,10 +254,14 @@ struct Running {
 QStringList paymentRow(const Entry& payment, Running& running)
 {
     running.balance -= payment.amount;
-    // The schedule's finance charge not yet earned is not owed once paid off.
-    if (payment.paysOff)
-        running.balance = 0;
     running.totalPaid += payment.amount;
+    // Paid off, the note owes nothing: the finance charge not yet earned is
+    // not owed, and the payoff is the rest of the note falling due at once,
+    // not money paid ahead of it.
+    if (payment.paysOff) {
+        running.balance = 0;
+        running.totalDue = running.totalPaid;
+    }
     const auto [behind, ahead] = running.behindAhead();
     return {dateCell(payment.date),
             amount(payment.amount),
@@ -396,11 +400,19 @@ void QXVclsAccountExplanation::CalculateAll()
     running.balance = note.exists ? note.totalOfPayments : 0;
     addRow({QString(), amount(0), amount(0), QStringLiteral(" -- "), QString(), QString(),
             amount(running.balance), amount(0), amount(0), QString()});
+    // The row that pays the note off says so: its total balance reads 0.00
+    // where every other nothing shows as an empty cell.
+    const auto addPaymentRow = [this](const Entry& payment, Running& figures) {
+        addRow(paymentRow(payment, figures));
+        constexpr qsizetype kTotalBalance = 6;
+        if (payment.paysOff)
+            m_rows.last()[kTotalBalance] = amount(0);
+    };
     qsizetype p = 0;
     qsizetype d = 0;
     while (true) {
         if (p < payments.size() && (d >= dues.size() || dues.at(d).date > payments.at(p).date)) {
-            addRow(paymentRow(payments.at(p++), running));
+            addPaymentRow(payments.at(p++), running);
         } else if (d < dues.size()) {
             const Entry& due = dues.at(d++);
             addRow(dueRow(due, running));
@@ -413,7 +425,7 @@ void QXVclsAccountExplanation::CalculateAll()
     }
     // Every payment received is listed, whatever its date.
     while (p < payments.size())
-        addRow(paymentRow(payments.at(p++), running));
+        addPaymentRow(payments.at(p++), running);
     if (closed)
         addRow({dateCell(closedOn), amount(0), QString(), QStringLiteral("--Account Closed--"),
                 amount(0), QString(), amount(0), amount(0), amount(0), QString()});

@@ -583,7 +583,7 @@ public:
                                               qint16 year, const QString& color, bool inINV,
                                               const QString& stockId,
                                               qevClsErrorMsgs& errmsgs) const override;
-    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                       qevClsErrorMsgs& errmsgs, qint32 accountId) const override;
     bool getBallance(bool listOutstanding, qint32 account1, qint32 account2,
                      qevClsTransactionList& outstanding1, qevClsTransactionList& outstanding2,
@@ -621,7 +621,7 @@ public:
                                               qint16 year, const QString& color, bool inINV,
                                               const QString& stockId, qevClsErrorMsgs& errmsgs,
                                               ProgressSink* prgProgress) const;
-    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                       qevClsErrorMsgs& errmsgs, qint32 accountId, ProgressSink* prgProgress) const;
     bool getEditPreferenceInfo(qevClsLateHandler& lateSettings, qevClsLocationList& locations,
                                qevClsholidays& holidays, qevClsPrintDays& schedule,
@@ -728,6 +728,9 @@ public:
                               ProgressSink* prgProgress) override;
     bool removeLastaccountDeposit(qint32 user, const QString& location, bool creditCard, bool cash,
                                   qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) override;
+    // The same for the employee's display id, which no message carries.
+    bool removeLastaccountDeposit(const QString& user, const QString& location, bool creditCard,
+                                  bool cash, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
     bool addCashedCheck(qint32 user, qevClsCashedCheck& check, bool remove,
                         qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) override;
     bool addBankDeposit(qevClsBankDeposit& deposit, qint32 user, qevClsErrorMsgs& errmsgs,
@@ -756,6 +759,18 @@ public:
     bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
                        qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
                        qevClsErrorMsgs& errmsgs) override;
+    // The two with the account's figures as outputs of their own, in the
+    // order the desk's request form gives them.
+    bool makePayment(qint32 user, qevClsPaymentGroup& group, double& nextPayment,
+                     QDate& nextDate, double& balance, qevClsMiscRecords& miscAfter,
+                     const qevClsMiscRecords& miscBefore, double noteAmountDue,
+                     qevClsErrorMsgs& errmsgs, bool& paidOff, double& behindAhead,
+                     ProgressSink* prgProgress);
+    bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, double& nextPayment,
+                       QDate& nextDate, double& balance, double& installment,
+                       qevClsMiscRecords& miscList, bool& paidOff, double& behindAhead,
+                       qevClsErrorMsgs& errmsgs, bool& tableLocked, bool voidFlag,
+                       bool removeFlag, ProgressSink* prgProgress);
     bool transferDeposit(qint32 user, qint32 targetStockNumber, const qevClsPaymentGroup& deposit,
                          qevClsErrorMsgs& errmsgs) override;
     void GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) const override;

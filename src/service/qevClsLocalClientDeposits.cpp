@@ -135,6 +135,15 @@ bool qevClsLocalClient::removeLastaccountDeposit(qint32 user, const QString& loc
                                                  qevClsErrorMsgs& errmsgs,
                                                  ProgressSink* prgProgress)
 {
+    return removeLastaccountDeposit(ValueText::fromLong(user), location, creditCard, cash,
+                                    errmsgs, prgProgress);
+}
+
+bool qevClsLocalClient::removeLastaccountDeposit(const QString& user, const QString& location,
+                                                 bool creditCard, bool cash,
+                                                 qevClsErrorMsgs& errmsgs,
+                                                 ProgressSink* prgProgress)
+{
     const ProgressScope shown(*this, prgProgress);
     // The message names employee -1, whoever asks: the server acts for the
     // employee the desk logged on with.

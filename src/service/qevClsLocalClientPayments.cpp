@@ -82,6 +82,54 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Desk
     return true;
 }
 
+bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, double& nextPayment,
+                                    QDate& nextDate, double& balance,
+                                    qevClsMiscRecords& miscAfter,
+                                    const qevClsMiscRecords& miscBefore, double noteAmountDue,
+                                    qevClsErrorMsgs& errmsgs, bool& paidOff, double& behindAhead,
+                                    ProgressSink* prgProgress)
+{
+    DeskPosition position;
+    position.nextPayment = nextPayment;
+    position.nextDueDate = nextDate;
+    position.balance = balance;
+    position.paidOff = paidOff;
+    position.behindAhead = behindAhead;
+    if (!makePayment(user, group, position, miscAfter, miscBefore, noteAmountDue, errmsgs,
+                     prgProgress))
+        return false;
+    nextPayment = position.nextPayment;
+    nextDate = position.nextDueDate;
+    balance = position.balance;
+    paidOff = position.paidOff;
+    behindAhead = position.behindAhead;
+    return true;
+}
+
+bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockNumber,
+                                      double& nextPayment, QDate& nextDate, double& balance,
+                                      double& installment, qevClsMiscRecords& miscList,
+                                      bool& paidOff, double& behindAhead,
+                                      qevClsErrorMsgs& errmsgs, bool& tableLocked,
+                                      bool voidFlag, bool removeFlag, ProgressSink* prgProgress)
+{
+    PaymentFigures figures;
+    figures.nextPayment = nextPayment;
+    figures.nextDate = nextDate;
+    figures.balance = balance;
+    figures.paidOff = paidOff;
+    figures.behindAhead = behindAhead;
+    if (!removepayment(user, groupId, stockNumber, figures, installment, miscList, tableLocked,
+                       voidFlag, removeFlag, errmsgs, prgProgress))
+        return false;
+    nextPayment = figures.nextPayment;
+    nextDate = figures.nextDate;
+    balance = figures.balance;
+    paidOff = figures.paidOff;
+    behindAhead = figures.behindAhead;
+    return true;
+}
+
 bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockNumber,
                                       DeskPosition& position, qevClsMiscRecords& miscList,
                                       bool& lockFlag, bool voidFlag, bool removeFlag,

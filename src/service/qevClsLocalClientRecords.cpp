@@ -241,13 +241,13 @@ qevClsLocalClient::getCarList(const QString& vinEnding, const QString& make, con
                                              errmsgs, ListReply::Data);
 }
 
-bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                                      qevClsErrorMsgs& errmsgs, qint32 accountId) const
 {
     return getCheckInfo(unprinted, pendingCount, errmsgs, accountId, progress);
 }
 
-bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                                      qevClsErrorMsgs& errmsgs, qint32 accountId,
                                      ProgressSink* prgProgress) const
 {
@@ -257,9 +257,9 @@ bool qevClsLocalClient::getCheckInfo(qevClsTransactionList& unprinted, qint32& p
                     reply);
     if (!reply.exchanged)
         return false;
-    qint32 count = pendingCount;
+    qint16 count = pendingCount;
     if (reply.has(2) &&
-        !qevClsReplyReader::read(reply, errmsgs, [&] { count = ValueText::toLong(reply.arg(2)); }))
+        !qevClsReplyReader::read(reply, errmsgs, [&] { count = ValueText::toInteger(reply.arg(2)); }))
         return false;
     if (reply.has(1) && !qevClsReplyReader::into(reply, 1, unprinted, errmsgs))
         return false;

@@ -13,6 +13,7 @@
 #include "repairs/qevClsRepair.h"
 #include "service/SalePaymentTaker.h"
 #include "service/WorkstationSteps.h"
+#include "service/HandedBackPayment.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
 
@@ -51,33 +52,6 @@ void completeRepairPayment(qevClsPaymentGroup& group, const qevClsRepair& repair
     // The deal's stock number is its vehicle's too.
     group.deal->setStocknum(repair.stocknum);
 }
-
-// The payment window's road back to the sale: a payment taken is handed
-// back through the client's paymentGroup as well, with Error_Occurred
-// cleared; a window closed without one hands nothing back.
-class HandedBackPayment final : public SalePaymentTaker {
-public:
-    HandedBackPayment(SalePaymentTaker& window, qevClsLocalClient& client)
-        : m_window(window), m_client(client)
-    {}
-
-    bool takePayment(const Request& request, qevClsPaymentGroup& group) override
-    {
-        if (!m_window.takePayment(request, group))
-            return false;
-        // A group's copy carries no payments: the client's takes them from
-        // the group's text form.
-        auto handedBack = std::make_shared<qevClsPaymentGroup>();
-        handedBack->FromString(group.ToString());
-        m_client.paymentGroup = std::move(handedBack);
-        m_client.Error_Occurred = false;
-        return true;
-    }
-
-private:
-    SalePaymentTaker& m_window;
-    qevClsLocalClient& m_client;
-};
 
 // A sale's result codes besides 1 (stored).
 constexpr qint32 stoppedSale = -1;
@@ -138,7 +112,7 @@ bool qevClsLocalClient::sell(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs
         return false;
     }
     const WorkstationSteps::SaleDeposits taken{deposits.Count(), deposits.total()};
-    qevClsLocalClientWorkstationParts::HandedBackPayment window(payments, *this);
+    HandedBackPayment window(payments, paymentGroup, Error_Occurred);
     if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, window, stoppedAtDesk,
                                            taken)) {
         code = stoppedSale;
@@ -169,7 +143,7 @@ bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair,
         // The payment window hands a payment back through paymentGroup and
         // clears Error_Occurred; a cancelled window hands nothing back.
         Error_Occurred = true;
-        HandedBackPayment window(payments, *this);
+        HandedBackPayment window(payments, paymentGroup, Error_Occurred);
         qevClsPaymentGroup taken;
         window.takePayment(repairPaymentRequest(repair, payer, user), taken);
         if (Error_Occurred) {

@@ -240,7 +240,7 @@ void Answers::addChecks(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("getCheckInfo")] = [this](auto& q, auto& r, auto& e) {
         qevClsTransactionList unprinted;
-        qint32 pending = 0;
+        qint16 pending = 0;
         if (!m_facade.getCheckInfo(unprinted, pending, e, longArg(q, 1)))
             return false;
         r.args.Add(unprinted.ToString());

@@ -178,6 +178,11 @@ public:
     // program holds no such lock, so it stays -1 here; the payment windows
     // set it back to -1 when they give an account back.
     qint32 lockedID = -1;
+    // The payment a sale's payment window handed back (made afresh by each
+    // sale), and whether the window closed without one: set by addDeal just
+    // before it opens the window, cleared when a payment comes back.
+    std::shared_ptr<qevClsPaymentGroup> paymentGroup;
+    bool Error_Occurred = false;
     // The stand-alone program has no server to bring up to date.
     bool forceUpdate(qevClsErrorMsgs& errmsgs) const;
     // Moving a car between installations needs the main server.
@@ -355,7 +360,7 @@ public:
     // unprinted checks of its first check's account.
     bool updateChecks(qint32 user, qevClsTransactionList& checks, qevClsErrorMsgs& errmsgs);
     // The number of queued checks and the account's unprinted checks.
-    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                       qevClsErrorMsgs& errmsgs, qint32 accountId) const;
     std::unique_ptr<qevClsPendingCheckList> getPendingChecks(qevClsErrorMsgs& errmsgs) const;
     // Of the given check numbers, those a transaction of the account holds.
@@ -525,6 +530,10 @@ public:
     bool getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
                      QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
                      qevClsErrorMsgs& errmsgs, bool useLastpaymentdate) const;
+    // The same; useMisc is not used.
+    bool getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
+                     QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
+                     qevClsErrorMsgs& errmsgs, bool useLastpaymentdate, bool useMisc) const;
 
     // ---- misc charges (qevClsVoreClientMiscCharges.cpp) ----
     // The misc-ledger rows of a stock number, repair rows included.
@@ -741,6 +750,11 @@ public:
     bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                  class SalePaymentTaker& payments, class CashSalePrintouts* printouts,
                  bool& Result);
+    // The same as the calling window asks it: tForm is the window the
+    // payment is taken through; printTitleApp and printBG are not used.
+    bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                 bool printTitleApp, bool printBG, class SalePaymentTaker& tForm,
+                 class CashSalePrintouts* printouts, bool& Result);
     // What an open account owes at a date, with its payoffs. Takes this
     // workstation's lock on the buyer rows of the stock number, which
     // unlockBuyerTable or the payment's posting gives back. With
@@ -802,6 +816,12 @@ public:
     bool makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
                      qevClsMiscRecords& miscAfter, const qevClsMiscRecords& miscBefore,
                      double noteAmountDue, qevClsErrorMsgs& errmsgs);
+    // The same with the account's position after the payment as outputs of
+    // their own (paymentDate: the next due date).
+    bool makePayment(qint32 user, qevClsPaymentGroup& paymentGroup, double& nextPayment,
+                     QDate& paymentDate, double& ballance, qevClsMiscRecords& miscList,
+                     const qevClsMiscRecords& miscListBeforePayment, double noteDueBeforePayment,
+                     qevClsErrorMsgs& errmsgs, bool& paidOff, double& amtbehindahead);
     // Takes the stored group back (the Remove Last Payment privilege, or
     // Receive Payment for the window that just posted it); the lock flag is
     // cleared on success. The change check handed out with the payment is
@@ -810,6 +830,13 @@ public:
     bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
                        qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
                        qevClsErrorMsgs& errmsgs);
+    // The same with the account's position after the removal as outputs of
+    // their own (paymentPT: the installment).
+    bool removepayment(qint32 user, qint32 serverGroupID, qint32 stockNumber, double& nextPayment,
+                       QDate& nextpaymentdate, double& ballance, double& paymentPT,
+                       qevClsMiscRecords& miscList, bool& paidOff, double& amtbehindahead,
+                       qevClsErrorMsgs& errmsgs, bool& tableLocked, bool voidFlag,
+                       bool removeFlag);
     // The newest desk payment of the stock number that can be taken back;
     // an account payment takes the account's rows for this workstation.
     bool loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs);

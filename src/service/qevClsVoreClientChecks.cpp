@@ -146,11 +146,11 @@ bool qevClsVoreClient::updateChecks(qint32 user, qevClsTransactionList& checks,
     return saved;
 }
 
-bool qevClsVoreClient::getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+bool qevClsVoreClient::getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                                     qevClsErrorMsgs& errmsgs, qint32 accountId) const
 {
     try {
-        pendingCount = qevClsPendingCheckList::calcCount();
+        pendingCount = qint16(qevClsPendingCheckList::calcCount());
         qevClsVoreClientChecks::refillUnprinted(unprinted, accountId);
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());

@@ -233,3 +233,52 @@ bool qevClsVoreClient::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& g
     }
     return true;
 }
+
+bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& paymentGroup,
+                                   double& nextPayment, QDate& paymentDate, double& ballance,
+                                   qevClsMiscRecords& miscList,
+                                   const qevClsMiscRecords& miscListBeforePayment,
+                                   double noteDueBeforePayment, qevClsErrorMsgs& errmsgs,
+                                   bool& paidOff, double& amtbehindahead)
+{
+    DeskPosition position;
+    position.nextPayment = nextPayment;
+    position.nextDueDate = paymentDate;
+    position.balance = ballance;
+    position.paidOff = paidOff;
+    position.behindAhead = amtbehindahead;
+    if (!makePayment(user, paymentGroup, position, miscList, miscListBeforePayment,
+                     noteDueBeforePayment, errmsgs))
+        return false;
+    nextPayment = position.nextPayment;
+    paymentDate = position.nextDueDate;
+    ballance = position.balance;
+    paidOff = position.paidOff;
+    amtbehindahead = position.behindAhead;
+    return true;
+}
+
+bool qevClsVoreClient::removepayment(qint32 user, qint32 serverGroupID, qint32 stockNumber,
+                                     double& nextPayment, QDate& nextpaymentdate,
+                                     double& ballance, double& paymentPT,
+                                     qevClsMiscRecords& miscList, bool& paidOff,
+                                     double& amtbehindahead, qevClsErrorMsgs& errmsgs,
+                                     bool& tableLocked, bool voidFlag, bool removeFlag)
+{
+    DeskPosition position;
+    position.nextPayment = nextPayment;
+    position.nextDueDate = nextpaymentdate;
+    position.balance = ballance;
+    position.contractPayment = paymentPT;
+    position.paidOff = paidOff;
+    position.behindAhead = amtbehindahead;
+    const bool removed = removepayment(user, serverGroupID, stockNumber, position, miscList,
+                                       tableLocked, voidFlag, removeFlag, errmsgs);
+    nextPayment = position.nextPayment;
+    nextpaymentdate = position.nextDueDate;
+    ballance = position.balance;
+    paymentPT = position.contractPayment;
+    paidOff = position.paidOff;
+    amtbehindahead = position.behindAhead;
+    return removed;
+}

@@ -10,6 +10,15 @@
 
 bool qevClsVoreClient::getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
                                    QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
+                                   qevClsErrorMsgs& errmsgs, bool useLastpaymentdate,
+                                   bool /*useMisc*/) const
+{
+    return getLateInfo(stockNumber, compareDate, amtBehind, lastDueDate, NextDueDate,
+                       NextDueAmount, errmsgs, useLastpaymentdate);
+}
+
+bool qevClsVoreClient::getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
+                                   QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
                                    qevClsErrorMsgs& errmsgs, bool useLastpaymentdate) const
 {
     try {

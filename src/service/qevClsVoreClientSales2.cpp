@@ -25,6 +25,7 @@
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "records/qevClsAlertList.h"
+#include "service/HandedBackPayment.h"
 #include "service/ReceiptNotice.h"
 #include "service/SalePaymentTaker.h"
 #include "service/WorkstationSteps.h"
@@ -56,7 +57,12 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
     // waiting in the payment window while the database is held.
     if (!mayAct(dealAdder, access, errmsgs))
         return false;
-    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, Result))
+    // No payment handed back yet: the payment window clears the flag when
+    // it hands one back through paymentGroup.
+    Error_Occurred = true;
+    paymentGroup = std::make_shared<qevClsPaymentGroup>();
+    HandedBackPayment window(payments, paymentGroup, Error_Occurred);
+    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, window, Result))
         return false;
     deal.setLoadAmount(true);
     errmsgs.Clear();
@@ -74,6 +80,13 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
     if (!m_servingDesks)
         WorkstationSteps::printSalePapers(deal, printouts);
     return true;
+}
+
+bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                               bool /*printTitleApp*/, bool /*printBG*/, SalePaymentTaker& tForm,
+                               CashSalePrintouts* printouts, bool& Result)
+{
+    return addDeal(deal, dealAdder, errmsgs, tForm, printouts, Result);
 }
 
 double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,

@@ -363,7 +363,7 @@ public:
                                                       qint16 year, const QString& color, bool inINV,
                                                       const QString& stockId,
                                                       qevClsErrorMsgs& errmsgs) const = 0;
-    virtual bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+    virtual bool getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                               qevClsErrorMsgs& errmsgs, qint32 accountId) const = 0;
     virtual bool getBallance(bool listOutstanding, qint32 account1, qint32 account2,
                              qevClsTransactionList& outstanding1,

@@ -1,5 +1,6 @@
 #include "DealFixture.h"
 #include "accounting/qevClsInvoice.h"
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
@@ -71,6 +72,42 @@ TEST_F(qevClsDealStatusChangeTest, AWriteOffClosesTheBalanceAndAReopenTakesItBac
                     {stock}),
               1);
     EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+// Each input apart, as the status window's road hands them: a write-off
+// without an employee records 0 as the one who changed it and hands that
+// back.
+TEST_F(qevClsDealStatusChangeTest, TheChangeWithItsInputsApartRecordsAndHandsBackItsUpdater)
+{
+    auto deal = soldDeal(QStringLiteral("1HGCM82633A104353"), 1);
+    const qint32 stock = deal->stocknum();
+    qint32 newStatus = 12;
+    QDate updateDate = QDate::currentDate();
+    qint32 updater = -1;
+    bool restock = false, giveBack = false, useDiscount = false;
+    double repoFee = 0, blueBook = 0, payoff = -1, extraOver = 0;
+    QDate plates = EmptyDates::noDate(), inspection = EmptyDates::noDate();
+    QString newPlates, newLocation, stockId;
+    qint64 mileage = 0;
+    qint32 newStock = 0, removeStock = 0;
+    qevClsPaymentGroup closing;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deal->ChangeAccountStatus(newStatus, updateDate, updater, restock, repoFee, plates,
+                                          inspection, newPlates, newLocation, mileage, giveBack,
+                                          stockId, newStock, removeStock, errors, blueBook,
+                                          closing, payoff, extraOver, useDiscount))
+        << errors.Display().toStdString();
+    EXPECT_EQ(updater, 0);
+    EXPECT_EQ(newStock, -1);
+    EXPECT_EQ(removeStock, -1);
+    EXPECT_EQ(currentStatus(stock), 12);
+    EXPECT_EQ(value(QStringLiteral("SELECT Status_Changed_By FROM tblStatusChange WHERE "
+                                   "Status_ID = (SELECT MAX(Status_ID) FROM tblStatusChange "
+                                   "WHERE Stock_Number = ?)"),
+                    {stock})
+                  .toInt(),
+              0);
+    EXPECT_NEAR(posted(124), 10000.00, 0.001);
 }
 
 TEST_F(qevClsDealStatusChangeTest, ARepossessionRestocksUnderANewNumberWithItsFee)

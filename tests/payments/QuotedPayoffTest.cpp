@@ -14,6 +14,7 @@
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "reports/QXVclsAccountExplanation.h"
+#include "reports/ReportCells.h"
 #include "service/qevClsVoreClient.h"
 #include "support/TestDatabase.h"
 
@@ -438,15 +439,21 @@ TEST_F(QuotedPayoffTest, EveryViewOfANotePaidOffAfterASpecialCreditOwesNothing)
     summary.CalculateAll();
     EXPECT_NEAR(summary.PayoffToday, 0, 0.005);
     ASSERT_FALSE(summary.rows().isEmpty());
-    // The payoff's row leaves a total balance of nothing, and nothing falls
-    // due after it.
+    // The payoff's row reads a total balance of 0.00, neither behind nor
+    // ahead (the payoff is the rest of the note, not money paid in
+    // advance), and nothing falls due after it.
     qsizetype payoffRow = -1;
     for (qsizetype i = 0; i < summary.rows().size(); ++i)
         if (summary.rows()[i].value(0) == ValueText::fromDate(today) &&
             summary.rows()[i].value(3) == u" Payment"_s)
             payoffRow = i;
     ASSERT_NE(payoffRow, -1);
-    EXPECT_EQ(summary.rows()[payoffRow].value(6), QString());
+    const QString payoffCells = summary.rows()[payoffRow].join(u" | "_s);
+    EXPECT_EQ(summary.rows()[payoffRow].value(1), ReportCells::standard(quoted))
+        << payoffCells.toStdString();
+    EXPECT_EQ(summary.rows()[payoffRow].value(4), QString()) << payoffCells.toStdString();
+    EXPECT_EQ(summary.rows()[payoffRow].value(5), QString()) << payoffCells.toStdString();
+    EXPECT_EQ(summary.rows()[payoffRow].value(6), u"0.00"_s) << payoffCells.toStdString();
     for (qsizetype i = payoffRow + 1; i < summary.rows().size(); ++i) {
         EXPECT_EQ(summary.rows()[i].value(2), QString()) << summary.rows()[i].join(u" | "_s).toStdString();
         EXPECT_EQ(summary.rows()[i].value(6), QString()) << summary.rows()[i].join(u" | "_s).toStdString();

@@ -3,6 +3,7 @@
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsg.h"
 #include "deal/qevClsDeal.h"
+#include "parties/qevClsEmployee.h"
 #include "payments/qevClsAccountPayment.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPayment.h"
@@ -221,6 +222,34 @@ TEST_F(qevClsPaymentGroupPostingTest, AFailureAtAnyWriteStepLeavesNoRowBehind)
         EXPECT_EQ(group->id, -1);
         EXPECT_TRUE(buyerLock(stock).isNull() || buyerLock(stock).toString().isEmpty());
     }
+}
+
+// The posting itself traps no failure of the database: the group is put
+// back as it came, nothing is stored, and the error reaches the caller.
+TEST_F(qevClsPaymentGroupPostingTest, ADatabaseFailureOfThePostingReachesItsCaller)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFB20001"));
+    const QStringList before = snapshot();
+    auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 100}});
+    auto deal = std::make_shared<qevClsDeal>();
+    qevClsErrorMsgs errors;
+    deal->fromStock(stock, errors, true);
+    group->deal.set(deal);
+    group->casher->setId(1);
+    qevClsPaymentGroup::setStepProbe([](qevClsPaymentGroup::Step step) {
+        if (step == qevClsPaymentGroup::Step::PaymentRows)
+            throw DbException(0, QStringLiteral("injected"));
+    });
+    double lateFee = 0;
+    QDate lateDate;
+    qint32 miscId = -1;
+    double overCharge = 0;
+    qevClsAccountPaymentList paid;
+    EXPECT_THROW(group->addToDB(lateFee, lateDate, miscId, paid, errors, false, overCharge, false),
+                 DbException);
+    qevClsPaymentGroup::setStepProbe(nullptr);
+    EXPECT_EQ(group->id, -1);
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(qevClsPaymentGroupPostingTest, AnOverPaymentIsChargedAsAFeeAndPaysTheAccountOff)

@@ -140,7 +140,7 @@ TEST_F(LocalClientDataReplies, ADataReplyIsReadAndTheReplysMessagesNeverReachThe
          {transactionsText(), u"3"_s},
          [this] {
              qevClsTransactionList unprinted;
-             qint32 pending = 0;
+             qint16 pending = 0;
              return networked->getCheckInfo(unprinted, pending, errors, 11) &&
                     unprinted.Count() == 1 && pending == 3;
          }},

@@ -130,7 +130,7 @@ TEST_F(LocalClientProgress, EveryOperationGivenTheWindowsProgressBarShowsItsRequ
     qevClsJournalEntry entry;
     qevClsAccount account;
     QString nextNumber;
-    qint32 pending = 0;
+    qint16 pending = 0;
     qevClsRefund refund;
     qevClsPaymentGroup group;
     qevClsMiscRecords ledger;

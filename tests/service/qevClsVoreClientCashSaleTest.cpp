@@ -177,6 +177,10 @@ TEST_F(VoreClientCashSaleTest, ACashSaleTakesItsCashOnDeliveryAndPrintsReceiptAn
                   (QStringList{QStringLiteral("receipt Cash deal Payment 1000.00"),
                                QStringLiteral("bill")}));
         EXPECT_FALSE(stopped);
+        // The window handed its payment back to the facade as well.
+        EXPECT_FALSE(client.Error_Occurred);
+        ASSERT_TRUE(client.paymentGroup);
+        EXPECT_NEAR(client.paymentGroup->total(), 1000.00, 0.005);
     }
     EXPECT_EQ(soldDeals(), 2);
 }
@@ -202,6 +206,7 @@ TEST_F(VoreClientCashSaleTest, APaymentNotTakenStoresNothingAndSaysSo)
     EXPECT_FALSE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped));
     EXPECT_EQ(errors.Display(), QStringLiteral("Error with cash deal payment, Please try again."));
     EXPECT_TRUE(stopped);
+    EXPECT_TRUE(client.Error_Occurred);
     EXPECT_EQ(soldDeals(), 0);
     EXPECT_TRUE(printouts.printed.isEmpty());
     EXPECT_TRUE(takeChanges().isEmpty());

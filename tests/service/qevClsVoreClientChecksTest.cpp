@@ -112,7 +112,7 @@ TEST_F(VoreClientChecksTest, VoidingDeletingAndReprintingGoThroughTheRegister)
 
     auto second = check(20, u"1002"_s);
     ASSERT_TRUE(client.addTransaction(admin, *second, unprinted, next, errors)) << shownErrors();
-    qint32 pendingCount = -1;
+    qint16 pendingCount = -1;
     ASSERT_TRUE(client.getCheckInfo(unprinted, pendingCount, errors, 12));
     EXPECT_EQ(pendingCount, 0);
     EXPECT_EQ(unprinted.Count(), 2);

@@ -32,7 +32,7 @@ public:
     virtual bool deleteTransaction(qevClsTransaction& transaction, qevClsTransactionList& unprinted,
                                    qevClsErrorMsgs& errmsgs) = 0;
     virtual bool updateChecks(qevClsTransactionList& checks, qevClsErrorMsgs& errmsgs) = 0;
-    virtual bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+    virtual bool getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                               qevClsErrorMsgs& errmsgs, qint32 accountId) = 0;
     virtual std::unique_ptr<qevClsPendingCheckList> getPendingChecks(qevClsErrorMsgs& errmsgs) = 0;
     virtual bool deletePendingCheck(qint32 id, qevClsErrorMsgs& errmsgs) = 0;

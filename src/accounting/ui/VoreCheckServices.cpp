@@ -52,7 +52,7 @@ bool VoreCheckServices::updateChecks(qevClsTransactionList& checks, qevClsErrorM
     return m_client.updateChecks(m_user, checks, errmsgs);
 }
 
-bool VoreCheckServices::getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+bool VoreCheckServices::getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                                      qevClsErrorMsgs& errmsgs, qint32 accountId)
 {
     return m_client.getCheckInfo(unprinted, pendingCount, errmsgs, accountId);

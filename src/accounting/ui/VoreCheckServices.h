@@ -22,7 +22,7 @@ public:
     bool deleteTransaction(qevClsTransaction& transaction, qevClsTransactionList& unprinted,
                            qevClsErrorMsgs& errmsgs) override;
     bool updateChecks(qevClsTransactionList& checks, qevClsErrorMsgs& errmsgs) override;
-    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint16& pendingCount,
                       qevClsErrorMsgs& errmsgs, qint32 accountId) override;
     std::unique_ptr<qevClsPendingCheckList> getPendingChecks(qevClsErrorMsgs& errmsgs) override;
     bool deletePendingCheck(qint32 id, qevClsErrorMsgs& errmsgs) override;

@@ -55,10 +55,11 @@ qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent)
     connect(m_text, &QLineEdit::textEdited, this, &qevCtrlAcctListCombo::textEdited);
 
     acctList->fillList();
-    fillLines(-1, true);
+    qint32 none = -1;
+    fillLines(none, true);
 }
 
-void qevCtrlAcctListCombo::fillLines(qint32 itemtoSelect, bool showASt)
+void qevCtrlAcctListCombo::fillLines(qint32& itemtoSelect, bool showASt)
 {
     // The combo chooses its first line by itself when lines arrive; only
     // the line the fill selects counts as a choice.
@@ -86,7 +87,7 @@ QString qevCtrlAcctListCombo::Text() const
     return index < 0 ? QString() : m_combo->itemText(index);
 }
 
-void qevCtrlAcctListCombo::fillCombo(qint32 itemtoSelect, bool showASt, bool refillList)
+void qevCtrlAcctListCombo::fillCombo(qint32& itemtoSelect, bool showASt, bool refillList)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (refillList) {

@@ -47,10 +47,23 @@ public:
 
     // The chosen line's list text.
     QString Text() const;
-    void fillCombo(qint32 itemtoSelect = -1, bool showASt = true, bool refillList = true);
-    void selectItem(qint32 itemId, bool showASt = true, bool refill = true)
+    // itemtoSelect receives the first expense account's id when
+    // scrollToExpense chooses it (nothing else to select).
+    void fillCombo(qint32& itemtoSelect, bool showASt = true, bool refillList = true);
+    // The same for an id given as a value.
+    void fillCombo(const qint32& itemtoSelect = -1, bool showASt = true, bool refillList = true)
+    {
+        qint32 item = itemtoSelect;
+        fillCombo(item, showASt, refillList);
+    }
+    void selectItem(qint32& itemId, bool showASt = true, bool refill = true)
     {
         fillCombo(itemId, showASt, refill);
+    }
+    void selectItem(const qint32& itemId, bool showASt = true, bool refill = true)
+    {
+        qint32 item = itemId;
+        fillCombo(item, showASt, refill);
     }
     // With a full name: the account of that name; without: the chosen
     // account, or nothing.
@@ -76,7 +89,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fillLines(qint32 itemtoSelect, bool showASt);
+    void fillLines(qint32& itemtoSelect, bool showASt);
     void lineChosen();
     void textEdited(const QString& text);
     void findAccount(const QString& name, const QString& number);

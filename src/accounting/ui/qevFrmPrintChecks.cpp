@@ -161,7 +161,7 @@ void qevFrmPrintChecks::selectAll(bool ticked)
 void qevFrmPrintChecks::refetch(qint32 accountId)
 {
     qevClsErrorMsgs errmsgs;
-    qint32 pending = 0;
+    qint16 pending = 0;
     if (!m_services.getCheckInfo(*checks, pending, errmsgs, accountId))
         MessageBox::error(errmsgs.Display());
 }

@@ -131,7 +131,7 @@ void qevFrmTransaction::setAction(int value)
 void qevFrmTransaction::loadCheckInfo(qint32 accountId, bool loading)
 {
     qevClsErrorMsgs errmsgs;
-    qint32 count = 0;
+    qint16 count = 0;
     if (!m_checks.getCheckInfo(*unPrintedChecks, count, errmsgs, accountId)) {
         MessageBox::error(errmsgs.Display());
         // Print asks only once, also after a failure; loading leaves it to

@@ -24,7 +24,7 @@ protected:
     {
         AccountingWindowsTest::SetUp();
         checking = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
-        addAccount(QStringLiteral("Repairs Expense"), 6, QStringLiteral("6100"));
+        expense = addAccount(QStringLiteral("Repairs Expense"), 6, QStringLiteral("6100"));
         addAccount(QStringLiteral("Repairs Income"), 8, QStringLiteral("4100"));
         vehicles = addAccount(QStringLiteral("Vehicles"), 12);
         addAccount(QStringLiteral("Trucks"), 12, QStringLiteral("1510"), vehicles);
@@ -45,7 +45,7 @@ protected:
         return account ? account->acctName : QString();
     }
 
-    qint32 checking = -1, vehicles = -1;
+    qint32 checking = -1, vehicles = -1, expense = -1;
     std::unique_ptr<qevCtrlAcctListCombo> picker;
 };
 
@@ -141,6 +141,22 @@ TEST_F(AcctListComboTest, ARefillThatChoosesTheShownAccountRaisesNoChange)
     EXPECT_EQ(picker->textBox()->text(), QStringLiteral("Vehicles"));
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(clicks.count(), 2);
+}
+
+// Scrolled to the expenses with nothing to select, the picker chooses the
+// first expense account and hands its id back to the host; an account to
+// select is kept, and the host's id with it.
+TEST_F(AcctListComboTest, ScrollingToTheExpensesHandsTheChosenExpenseBack)
+{
+    picker->scrollToExpense = true;
+    qint32 item = -1;
+    picker->fillCombo(item);
+    EXPECT_EQ(item, expense);
+    EXPECT_EQ(chosen(), QStringLiteral("Repairs Expense"));
+    item = checking;
+    picker->selectItem(item);
+    EXPECT_EQ(item, checking);
+    EXPECT_EQ(chosen(), QStringLiteral("Checking"));
 }
 
 TEST_F(AcctListComboTest, TheRepairRoleAlsoOffersTheRepairTaxRole)

@@ -681,7 +681,7 @@ TEST_F(TransactionWindowTest, ThePrintSummaryCountsAndTotalsTheTickedChecks)
     for (const auto& c : cases) {
         qevFrmPrintChecks window(*checks);
         qevClsErrorMsgs errmsgs;
-        qint32 pending = 0;
+        qint16 pending = 0;
         ASSERT_TRUE(checks->getCheckInfo(*window.checks, pending, errmsgs, c.account));
         window.accountBox()->selectItem(c.account, true, false);
         window.loadChecks();
@@ -712,7 +712,7 @@ TEST_F(TransactionWindowTest, ThePrintGridShowsTheCheckDateWithItsTimeOfDay)
     }
     qevFrmPrintChecks window(*checks);
     qevClsErrorMsgs errmsgs;
-    qint32 pending = 0;
+    qint16 pending = 0;
     ASSERT_TRUE(checks->getCheckInfo(*window.checks, pending, errmsgs, bank));
     window.loadChecks();
     QStringList shown;
@@ -754,7 +754,7 @@ TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccou
         EXPECT_EQ(label->text(), text);
     }
     qevClsErrorMsgs errmsgs;
-    qint32 pending = 0;
+    qint16 pending = 0;
     ASSERT_TRUE(checks->getCheckInfo(*window.checks, pending, errmsgs, bank));
     window.accountBox()->selectItem(bank, true, false);
     window.loadChecks();
