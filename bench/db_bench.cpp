@@ -139,10 +139,11 @@ void readPage(Recordset& rows)
 void searchByVinEnding(benchmark::State& state, int engine)
 {
     Database::configure(engines().at(engine).config);
-    VehicleSearchFilter filter;
-    filter.vin = QStringLiteral("0012345");
     for (auto _ : state) {
-        auto rows = modMainForm::openVehicleSearch(filter);
+        std::unique_ptr<Recordset> rows;
+        modMainForm::openVehicleSearch(rows, 0, {}, {}, {}, {}, QStringLiteral("0012345"), 0, {},
+                                       false, false, {}, {}, false, false, false, {}, false, {},
+                                       {}, {}, {});
         readPage(*rows);
     }
 }
@@ -150,10 +151,11 @@ void searchByVinEnding(benchmark::State& state, int engine)
 void searchByLastName(benchmark::State& state, int engine)
 {
     Database::configure(engines().at(engine).config);
-    VehicleSearchFilter filter;
-    filter.buyerLastName = QStringLiteral("neil");
     for (auto _ : state) {
-        auto rows = modMainForm::openVehicleSearch(filter);
+        std::unique_ptr<Recordset> rows;
+        modMainForm::openVehicleSearch(rows, 0, {}, {}, {}, {}, {}, 0, {}, false, false, {},
+                                       QStringLiteral("neil"), false, false, false, {}, false, {},
+                                       {}, {}, {});
         readPage(*rows);
     }
 }

@@ -117,7 +117,9 @@ void BM_PostPayments(benchmark::State& state)
                 const double amount = (stock + k) % 11 == 0 ? 150.0 : 222.0;
                 NotePaymentFigures paid;
                 qevClsErrorMsgs errors;
-                if (note->makePayment(amount, date, 0, 0, paid, false, errors))
+                if (note->makePayment(amount, date, 0, 0, paid.carPrincipalPaid, paid.itemizedPrincipalPaid,
+                                      paid.interestPaid, paid.taxPaid, false, paid.deferredTax,
+                                      errors))
                     continue;
                 // Paid ahead, the last installment can be more than the
                 // payoff: the desk then takes the payoff.
@@ -125,7 +127,9 @@ void BM_PostPayments(benchmark::State& state)
                 const double payoff =
                     fuvModMath::roundTo(note->calculatePayoff(payoffDate, false, false), 2);
                 qevClsErrorMsgs retry;
-                if (!note->makePayment(payoff, date, 0, 0, paid, false, retry))
+                if (!note->makePayment(payoff, date, 0, 0, paid.carPrincipalPaid,
+                                       paid.itemizedPrincipalPaid, paid.interestPaid, paid.taxPaid,
+                                       false, paid.deferredTax, retry))
                     state.SkipWithError(retry.Display().toStdString().c_str());
             }
         }
