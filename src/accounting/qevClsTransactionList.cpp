@@ -1,7 +1,7 @@
 #include "accounting/qevClsTransactionList.h"
 
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/RegisterMoneyText.h"
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsJournalEntryList.h"
@@ -14,6 +14,8 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/DealPostingRoles.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -138,10 +140,10 @@ void addLineOf(qevClsTransaction& check, const Recordset& row, qint32 inventoryI
     account->parentID = registerInt(row, QStringLiteral("transactionlines.parentaccountid"));
     account->accountType()->accountType =
         registerInt(row, QStringLiteral("transactionlines.accounttypeid"));
-    auto vehicle = std::make_shared<TransactionLineVehicle>();
-    vehicle->fromRegisterRow(row);
-    if (vehicle->stocknum != -1)
-        vehicle->isSold = inventoryId == -1 || account->id != inventoryId;
+    auto vehicle = RegisterLineDeal::none();
+    RegisterLineDeal::fromRegisterRow(*vehicle, row);
+    if (vehicle->stocknum() != -1)
+        vehicle->car().setIsSold(inventoryId == -1 || account->id != inventoryId);
     check.list().Add(row.isNull(QStringLiteral("amount")) ? 0
                                                           : row.toDouble(QStringLiteral("amount")),
                      registerText(row, QStringLiteral("memo")), account, vehicle);

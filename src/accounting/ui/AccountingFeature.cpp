@@ -1,6 +1,5 @@
 #include "accounting/ui/AccountingFeature.h"
 
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDetail.h"

@@ -1,6 +1,5 @@
 #include "accounting/ui/qevFrmFindAccounting.h"
 
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBuisnessInvestment.h"
