@@ -30,8 +30,6 @@
 namespace {
 
 const QChar itemSeparator(0x00CD); // the character of code 205
-// A vertical scroll bar of the grids, in twips (17 pixels at 15 twips).
-constexpr int registerScrollBarTwips = 255;
 
 QString registerText(const Recordset& row, const QString& column)
 {
@@ -321,7 +319,7 @@ void qevClsTransactionList::addToGrid(GridSink& grid) const
     showInGrid(grid, rows);
     // Date, number, name, memo and amount share the width left beside the
     // vertical scroll bar, each a little narrower than its share.
-    const auto usable = qint16(grid.widthTwips() - registerScrollBarTwips);
+    const auto usable = qint16(grid.widthTwips() - grid.scrollBarTwips());
     const double shares[] = {0.15, 0.10, 0.25, 0.25, 0.20};
     for (int column = 0; column < 5; ++column)
         grid.setColumnWidth(column, int(fuvModMath::roundTo(usable * shares[column], 0)) - 100);
