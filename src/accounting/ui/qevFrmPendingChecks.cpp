@@ -10,6 +10,8 @@
 #include "accounting/ui/CheckServices.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
