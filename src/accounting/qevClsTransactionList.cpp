@@ -316,7 +316,7 @@ void qevClsTransactionList::addToGrid(GridSink& grid) const
     QList<std::pair<const qevClsTransaction*, qint32>> rows;
     for (const auto& check : m_items)
         rows.append({check.get(), check->id});
-    showInGrid(grid, rows);
+    showInGrid(grid, rows, true);
     // Date, number, name, memo and amount share the width left beside the
     // vertical scroll bar, each a little narrower than its share.
     const auto usable = qint16(grid.widthTwips() - grid.scrollBarTwips());
@@ -326,7 +326,7 @@ void qevClsTransactionList::addToGrid(GridSink& grid) const
 }
 
 void qevClsTransactionList::showInGrid(
-    GridSink& grid, const QList<std::pair<const qevClsTransaction*, qint32>>& rows)
+    GridSink& grid, const QList<std::pair<const qevClsTransaction*, qint32>>& rows, bool timeOfDay)
 {
     const QStringList headings{QStringLiteral("Date"), QStringLiteral("Num"),
                                QStringLiteral("Name"), QStringLiteral("Memo"),
@@ -339,7 +339,9 @@ void qevClsTransactionList::showInGrid(
     int row = 0;
     for (const auto& [check, key] : rows) {
         ++row;
-        grid.setText(row, 0, ValueText::fromDate(check->transactiondate.date()));
+        grid.setText(row, 0,
+                     timeOfDay ? ValueText::fromDateTime(check->transactiondate)
+                               : ValueText::fromDate(check->transactiondate.date()));
         grid.setText(row, 1, check->CheckNumber);
         grid.setText(row, 2, check->Payee());
         grid.setText(row, 3, check->memo);

@@ -593,6 +593,17 @@ TEST_F(TransactionStorageTest, TheListFiltersFoldsAndShowsTheRegister)
     qevClsTransactionList empty;
     empty.addToGrid(grid);
     EXPECT_EQ(grid.rowCount(), 1);
+    // A date shows its time of day unless it is midnight.
+    qevClsTransactionList timed;
+    qevClsTransaction afternoon;
+    afternoon.transactiondate = QDateTime(QDate(2024, 3, 15), QTime(14, 30));
+    timed.addTransaction(afternoon);
+    qevClsTransaction midnight;
+    midnight.transactiondate = QDate(2024, 3, 16).startOfDay();
+    timed.addTransaction(midnight);
+    timed.addToGrid(grid);
+    EXPECT_EQ(grid.text(1, 0), u"3/15/2024 2:30:00 PM"_s);
+    EXPECT_EQ(grid.text(2, 0), u"3/16/2024"_s);
 
     qevClsTransactionList carried;
     carried.FromString(all.ToString());
