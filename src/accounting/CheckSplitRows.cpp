@@ -1,11 +1,12 @@
 #include "accounting/CheckSplitRows.h"
 
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/fuvModMath.h"
+#include "deal/qevClsDeal.h"
 
 #include <algorithm>
 
@@ -48,8 +49,8 @@ int CheckSplitRows::select(int row)
 
 bool CheckSplitRows::editingIsEmpty() const
 {
-    return m_editing.account->id == -1 && m_editing.amount == 0 && m_editing.deal->stocknum == -1 &&
-           m_editing.memo.isEmpty();
+    return m_editing.account->id == -1 && m_editing.amount == 0 &&
+           m_editing.deal->stocknum() == -1 && m_editing.memo.isEmpty();
 }
 
 void CheckSplitRows::commit()
@@ -77,13 +78,14 @@ void CheckSplitRows::load(int row)
     m_editing = Editing();
     if (!line) {
         m_editing.account = std::make_shared<qevClsAccount>();
-        m_editing.deal = std::make_shared<TransactionLineVehicle>();
+        m_editing.deal = RegisterLineDeal::none();
         return;
     }
     m_editing.account = std::make_shared<qevClsAccount>();
     m_editing.account->copy(*line->account);
     m_editing.amount = line->amount;
-    m_editing.deal = std::make_shared<TransactionLineVehicle>(*line->deal);
+    m_editing.deal = RegisterLineDeal::none();
+    m_editing.deal->copy(*line->deal);
     m_editing.memo = line->memo;
 }
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-class TransactionLineVehicle;
 class qevClsAccount;
+class qevClsDeal;
 class qevClsTransaction;
 class qevClsTransactionLineList;
 
@@ -18,7 +18,7 @@ public:
     struct Editing {
         std::shared_ptr<qevClsAccount> account;
         double amount = 0;
-        std::shared_ptr<TransactionLineVehicle> deal;
+        std::shared_ptr<qevClsDeal> deal;
         QString memo;
     };
 

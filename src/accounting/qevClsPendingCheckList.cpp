@@ -15,13 +15,6 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace {
-
-// A vertical scroll bar of the grids, in twips (17 pixels at 15 twips).
-constexpr int pendingScrollBarTwips = 255;
-
-} // namespace
-
 qevClsPendingCheckList::qevClsPendingCheckList() = default;
 qevClsPendingCheckList::~qevClsPendingCheckList() = default;
 
@@ -143,7 +136,7 @@ void qevClsPendingCheckList::addToGrid(GridSink& grid) const
     qevClsTransactionList::showInGrid(grid, rows);
     // Shares of the width left beside the vertical scroll bar: date, number,
     // name, memo, amount.
-    const double usable = grid.widthTwips() - pendingScrollBarTwips;
+    const double usable = grid.widthTwips() - grid.scrollBarTwips();
     const double shares[] = {0.12, 0.10, 0.40, 0.30, 0.10};
     for (int column = 0; column < 5; ++column)
         grid.setColumnWidth(column, int(fuvModMath::roundTo(usable * shares[column], 0)));

@@ -1,23 +1,24 @@
 #include "accounting/qevClsTransactionLine.h"
 
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
+#include "deal/qevClsDeal.h"
 
 #include <QDomElement>
 
 qevClsTransactionLine::qevClsTransactionLine()
-    : account(std::make_shared<qevClsAccount>()), deal(std::make_shared<TransactionLineVehicle>())
+    : account(std::make_shared<qevClsAccount>()), deal(RegisterLineDeal::none())
 {}
 
 qevClsTransactionLine::~qevClsTransactionLine() = default;
 
 qint32 qevClsTransactionLine::stockNum() const
 {
-    return deal->stocknum;
+    return deal->stocknum();
 }
 
 QDomElement qevClsTransactionLine::ExportElement(const QString& elementName) const
@@ -43,7 +44,11 @@ void qevClsTransactionLine::ImportElement(const QDomElement& element)
         return found;
     };
     account->ImportElement(required(QStringLiteral("qevClsAccount")));
-    deal->ImportElement(required(QStringLiteral("qevClsDeal")));
+    const QDomElement dealElement = required(QStringLiteral("qevClsDeal"));
+    if (RegisterLineDeal::isShortElement(dealElement))
+        RegisterLineDeal::readShortElement(*deal, dealElement);
+    else
+        deal->ImportElement(dealElement);
     memo = fuvModXml::nodeText(element, QStringLiteral("memo"));
     amount = ValueText::toDouble(fuvModXml::nodeText(element, QStringLiteral("amount")));
 }
@@ -66,6 +71,6 @@ void qevClsTransactionLine::copy(const qevClsTransactionLine& other)
     account->acctName = other.account->acctName;
     account->accountType()->accountType = other.account->accountType()->accountType;
     amount = other.amount;
-    *deal = *other.deal;
+    deal->copy(*other.deal);
     memo = other.memo;
 }

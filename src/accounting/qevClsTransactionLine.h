@@ -4,11 +4,11 @@
 #include <memory>
 
 class QDomElement;
-class TransactionLineVehicle;
 class qevClsAccount;
+class qevClsDeal;
 
 // One split line of a register transaction: an amount on one account, with
-// a memo and, when the money is spent on a vehicle, that vehicle.
+// a memo and, when the money is spent on a vehicle, that vehicle's deal.
 class qevClsTransactionLine {
 public:
     qevClsTransactionLine();
@@ -20,7 +20,7 @@ public:
     QString memo;
     // Shared with the lines added from this one (addLine); never null.
     std::shared_ptr<qevClsAccount> account;
-    std::shared_ptr<TransactionLineVehicle> deal;
+    std::shared_ptr<qevClsDeal> deal;
 
     // The stock number of the line's vehicle; -1 when it names none.
     qint32 stockNum() const;
@@ -29,7 +29,7 @@ public:
     void ImportElement(const QDomElement& element);
     QString ToString() const;
     void FromString(const QString& text);
-    // Takes the other line's amount, memo and vehicle, and its account's id,
-    // name and type, into this line's own objects.
+    // Takes the other line's amount, memo and deal (through the deal's copy),
+    // and its account's id, name and type, into this line's own objects.
     void copy(const qevClsTransactionLine& other);
 };

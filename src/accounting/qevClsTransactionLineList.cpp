@@ -1,7 +1,7 @@
 #include "accounting/qevClsTransactionLineList.h"
 
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/RegisterVehicleRules.h"
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "common/RaisedError.h"
@@ -9,6 +9,8 @@
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "platform/DbConnection.h"
 
 #include <QDomElement>
@@ -51,7 +53,7 @@ qevClsTransactionLineList::~qevClsTransactionLineList() = default;
 std::shared_ptr<qevClsTransactionLine>
 qevClsTransactionLineList::Add(double amount, const QString& memo,
                                std::shared_ptr<qevClsAccount> account,
-                               std::shared_ptr<TransactionLineVehicle> deal)
+                               std::shared_ptr<qevClsDeal> deal)
 {
     auto line = std::make_shared<qevClsTransactionLine>();
     line->amount = amount;
@@ -68,9 +70,7 @@ std::shared_ptr<qevClsTransactionLine>
 qevClsTransactionLineList::Add(double amount, const QString& memo,
                                std::shared_ptr<qevClsAccount> account, qint32 stockNum)
 {
-    auto vehicle = std::make_shared<TransactionLineVehicle>();
-    vehicle->stocknum = stockNum;
-    return Add(amount, memo, std::move(account), std::move(vehicle));
+    return Add(amount, memo, std::move(account), RegisterLineDeal::ofStock(stockNum));
 }
 
 std::shared_ptr<qevClsTransactionLine>
@@ -165,7 +165,7 @@ bool qevClsTransactionLineList::verifyClass(qevClsErrorMsgs& errmsgs) const
             errmsgs.Add(prefix + QStringLiteral(
                                      ": A line using Cost of Goods account must contain a deal."));
         if (stock > 0) {
-            const bool sold = line->deal->isSold;
+            const bool sold = line->deal->car().isSold();
             if (sold && accountId != rules.costOfGoodsId())
                 errmsgs.Add(
                     prefix +
@@ -190,8 +190,9 @@ void qevClsTransactionLineList::copy(const qevClsTransactionLineList& other)
     for (const auto& line : other.m_lines) {
         auto account = std::make_shared<qevClsAccount>();
         account->copy(*line->account);
-        Add(line->amount, line->memo, account,
-            std::make_shared<TransactionLineVehicle>(*line->deal));
+        auto deal = RegisterLineDeal::none();
+        deal->copy(*line->deal);
+        Add(line->amount, line->memo, account, deal);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 class QDomElement;
-class TransactionLineVehicle;
 class qevClsAccount;
+class qevClsDeal;
 class qevClsErrorMsgs;
 class qevClsTransactionLine;
 
@@ -18,16 +18,16 @@ public:
     qevClsTransactionLineList(const qevClsTransactionLineList&) = delete;
     qevClsTransactionLineList& operator=(const qevClsTransactionLineList&) = delete;
 
-    // The account and vehicle are shared with the caller, not copied.
+    // The account and deal are shared with the caller, not copied.
     std::shared_ptr<qevClsTransactionLine> Add(double amount, const QString& memo,
                                                std::shared_ptr<qevClsAccount> account,
-                                               std::shared_ptr<TransactionLineVehicle> deal);
-    // The same for a vehicle known only by its stock number (-1 = none).
+                                               std::shared_ptr<qevClsDeal> deal);
+    // The same for a new deal holding only the stock number (-1 = none).
     std::shared_ptr<qevClsTransactionLine> Add(double amount, const QString& memo,
                                                std::shared_ptr<qevClsAccount> account,
                                                qint32 stockNum);
     // A new line with the given one's amount and memo, sharing its account
-    // and vehicle.
+    // and deal.
     std::shared_ptr<qevClsTransactionLine> addLine(const qevClsTransactionLine& line);
     qint32 Count() const { return qint32(m_lines.size()); }
     // RaisedError SubscriptOutOfRange for a position outside 1 to Count.
@@ -47,7 +47,7 @@ public:
     // none was added. A vehicle line needs the Inventory Asset and Cost of
     // Goods accounts: without them the set-up messages are given instead.
     bool verifyClass(qevClsErrorMsgs& errmsgs) const;
-    // A deep copy: no account or vehicle is shared with the other list.
+    // A deep copy: no account or deal is shared with the other list.
     void copy(const qevClsTransactionLineList& other);
     // Fewer lines first, then line by line: account id, amount, memo,
     // stock number.

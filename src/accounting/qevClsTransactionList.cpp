@@ -1,7 +1,7 @@
 #include "accounting/qevClsTransactionList.h"
 
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/RegisterMoneyText.h"
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsJournalEntryList.h"
@@ -14,6 +14,8 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/DealPostingRoles.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -28,8 +30,6 @@
 namespace {
 
 const QChar itemSeparator(0x00CD); // the character of code 205
-// A vertical scroll bar of the grids, in twips (17 pixels at 15 twips).
-constexpr int registerScrollBarTwips = 255;
 
 QString registerText(const Recordset& row, const QString& column)
 {
@@ -138,10 +138,10 @@ void addLineOf(qevClsTransaction& check, const Recordset& row, qint32 inventoryI
     account->parentID = registerInt(row, QStringLiteral("transactionlines.parentaccountid"));
     account->accountType()->accountType =
         registerInt(row, QStringLiteral("transactionlines.accounttypeid"));
-    auto vehicle = std::make_shared<TransactionLineVehicle>();
-    vehicle->fromRegisterRow(row);
-    if (vehicle->stocknum != -1)
-        vehicle->isSold = inventoryId == -1 || account->id != inventoryId;
+    auto vehicle = RegisterLineDeal::none();
+    RegisterLineDeal::fromRegisterRow(*vehicle, row);
+    if (vehicle->stocknum() != -1)
+        vehicle->car().setIsSold(inventoryId == -1 || account->id != inventoryId);
     check.list().Add(row.isNull(QStringLiteral("amount")) ? 0
                                                           : row.toDouble(QStringLiteral("amount")),
                      registerText(row, QStringLiteral("memo")), account, vehicle);
@@ -316,17 +316,17 @@ void qevClsTransactionList::addToGrid(GridSink& grid) const
     QList<std::pair<const qevClsTransaction*, qint32>> rows;
     for (const auto& check : m_items)
         rows.append({check.get(), check->id});
-    showInGrid(grid, rows);
+    showInGrid(grid, rows, true);
     // Date, number, name, memo and amount share the width left beside the
     // vertical scroll bar, each a little narrower than its share.
-    const auto usable = qint16(grid.widthTwips() - registerScrollBarTwips);
+    const auto usable = qint16(grid.widthTwips() - grid.scrollBarTwips());
     const double shares[] = {0.15, 0.10, 0.25, 0.25, 0.20};
     for (int column = 0; column < 5; ++column)
         grid.setColumnWidth(column, int(fuvModMath::roundTo(usable * shares[column], 0)) - 100);
 }
 
 void qevClsTransactionList::showInGrid(
-    GridSink& grid, const QList<std::pair<const qevClsTransaction*, qint32>>& rows)
+    GridSink& grid, const QList<std::pair<const qevClsTransaction*, qint32>>& rows, bool timeOfDay)
 {
     const QStringList headings{QStringLiteral("Date"), QStringLiteral("Num"),
                                QStringLiteral("Name"), QStringLiteral("Memo"),
@@ -339,7 +339,9 @@ void qevClsTransactionList::showInGrid(
     int row = 0;
     for (const auto& [check, key] : rows) {
         ++row;
-        grid.setText(row, 0, ValueText::fromDate(check->transactiondate.date()));
+        grid.setText(row, 0,
+                     timeOfDay ? ValueText::fromDateTime(check->transactiondate)
+                               : ValueText::fromDate(check->transactiondate.date()));
         grid.setText(row, 1, check->CheckNumber);
         grid.setText(row, 2, check->Payee());
         grid.setText(row, 3, check->memo);

@@ -83,9 +83,11 @@ public:
 
     // Headings "Date", "Num", "Name", "Memo", "Amount"; row n is item n.
     void addToGrid(GridSink& grid) const;
-    // The same layout for any checks, each row keeping its key.
+    // The same layout for any checks, each row keeping its key; with
+    // timeOfDay a date shows its time unless it is midnight.
     static void showInGrid(GridSink& grid,
-                           const QList<std::pair<const qevClsTransaction*, qint32>>& rows);
+                           const QList<std::pair<const qevClsTransaction*, qint32>>& rows,
+                           bool timeOfDay = false);
     // The items' text forms joined by the character of code 205.
     QString ToString() const;
     void FromString(const QString& text);

@@ -1,6 +1,5 @@
 #include "accounting/RegisterCogsCorrection.h"
 #include "accounting/RegisterVehicleRules.h"
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsTransaction.h"
@@ -11,6 +10,8 @@
 #include "db/Module1.h"
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
@@ -146,7 +147,7 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList
                     continue;
                 const auto sale = RegisterVehicleRules::saleOf(stock);
                 if (sale == RegisterVehicleRules::Sale::Missing)
-                    errmsgs.Add(QStringLiteral("Vehicle ") + line->deal->carInfo() +
+                    errmsgs.Add(QStringLiteral("Vehicle ") + line->deal->car().carInfo() +
                                 QStringLiteral(" not found."));
                 else
                     line->account = sale == RegisterVehicleRules::Sale::InStock

@@ -1,6 +1,6 @@
 #include "deal/qevClsTradeIn.h"
 
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -241,11 +241,9 @@ bool qevClsTradeIn::queuePayoffCheck(qevClsErrorMsgs& errmsgs) const
     qevClsDeal inStock;
     qevClsErrorMsgs loadErrors;
     inStock.fromStock(qint32(car.stocknum()), loadErrors, false);
-    auto vehicle =
-        std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(inStock.car()));
-    vehicle->stocknum = qint32(car.stocknum());
-    vehicle->plate = inStock.car().LicensePlateNumber();
-    vehicle->dealType = inStock.DealType();
+    auto vehicle = RegisterLineDeal::ofCar(inStock.car());
+    vehicle->setStocknum(qint32(car.stocknum()));
+    vehicle->setDealType(inStock.DealType());
     check.list().Add(m_tradeInPayoff, inStock.car().carInfo(),
                      DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
     // The check is stored inside the sale's unit of work; a check that

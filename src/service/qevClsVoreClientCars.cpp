@@ -1,4 +1,4 @@
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/qevClsErrorMsgs.h"
@@ -22,7 +22,7 @@ bool queuePurchaseCheck(const qevClsCar& car, qevClsErrorMsgs& errmsgs)
     check.setPaymentTo(dealer);
     check.transactiondate = car.buyDate().startOfDay();
     check.toPrint = true;
-    auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
+    auto vehicle = RegisterLineDeal::ofCar(car);
     check.list().Add(car.BuyAmount(), car.carInfo(),
                      DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
     return pending.addToDB(errmsgs);

@@ -1,13 +1,19 @@
 #include "accounting/qevClsPendingCheck.h"
 
 #include "accounting/AccountingFixture.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsPendingCheckList.h"
 #include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/RaisedError.h"
 #include "common/fuvModXml.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/TransactionScope.h"
 #include "support/FakeGridSink.h"
@@ -82,6 +88,81 @@ TEST_F(PendingCheckTest, AQueuedCheckTakesTheNextIdAndKeepsTheWholeTransaction)
     EXPECT_EQ(pendingCheckChildNames(line),
               (QStringList{u"qevClsAccount"_s, u"qevClsDeal"_s, u"amount"_s, u"memo"_s}));
     EXPECT_EQ(fuvModXml::nodeText(line, QStringLiteral("amount")), QStringLiteral("20.26"));
+    // The line's deal is written in the deal's own form and reads back.
+    const QDomElement dealElement = line.firstChildElement(u"qevClsDeal"_s);
+    EXPECT_FALSE(dealElement.firstChildElement(u"qevClsCar"_s).isNull());
+    EXPECT_FALSE(dealElement.firstChildElement(u"qevClsBuyer"_s).isNull());
+    qevClsDeal deal;
+    deal.ImportElement(dealElement);
+    EXPECT_EQ(deal.stocknum(), 12);
+    qevClsTransaction back;
+    back.FromString(
+        value(QStringLiteral("SELECT \"check\" FROM tblPendingchecks WHERE id = 8")).toString());
+    EXPECT_EQ(back.ToString(), check.ToString());
+}
+
+// Checks queued before a line carried its whole deal hold a short deal
+// element of the line's own; they still read, and are written again in the
+// deal's form.
+TEST_F(PendingCheckTest, ACheckQueuedInTheShortDealFormStillReads)
+{
+    qevClsPendingCheck pending;
+    auto account = std::make_shared<qevClsAccount>();
+    account->id = 31;
+    pending.check().list().Add(45.5, u"Tires"_s, account, 12);
+    QDomElement stored = pending.check().ExportElement(u"qevClsTransaction"_s);
+    QDomElement line = stored.firstChildElement(u"qevClsTransactionLineList"_s).firstChildElement();
+    QDomElement shortDeal = fuvModXml::newTextElement(u"qevClsDeal"_s, QString());
+    const QList<std::pair<QString, QString>> fields{
+        {u"stockNum"_s, u"12"_s},
+        {u"year"_s, u"2019"_s},
+        {u"buyer1Id"_s, u"5"_s},
+        {u"isSold"_s, u"True"_s},
+        {u"stockId"_s, u"A12"_s},
+        {u"make"_s, u"Ford"_s},
+        {u"model"_s, u"F150"_s},
+        {u"body"_s, u"Pickup"_s},
+        {u"vin"_s, u"1FTEX15H1RKA00012"_s},
+        {u"plate"_s, u"KX-1"_s},
+        {u"dealtype"_s, u"Note"_s},
+        {u"buyer1First"_s, u"Ann"_s},
+        {u"buyer1Last"_s, u"Lee"_s},
+        {u"buyer1Company"_s, QString()},
+        {u"buyer2First"_s, u"Bo"_s},
+        {u"buyer2Last"_s, u"Lee"_s},
+        {u"buyer2Company"_s, QString()},
+    };
+    for (const auto& [name, text] : fields)
+        shortDeal.appendChild(fuvModXml::newTextElement(name, text));
+    line.replaceChild(shortDeal, line.firstChildElement(u"qevClsDeal"_s));
+    db->connect()->execute(u"INSERT INTO tblPendingchecks (id, \"check\") VALUES (4, ?)"_s,
+                           {fuvModXml::nodeToXml(stored)});
+
+    qevClsPendingCheckList queued;
+    queued.fillList();
+    ASSERT_NE(queued.itemByKey(4), nullptr);
+    qevClsTransaction& check = queued.itemByKey(4)->check();
+    ASSERT_EQ(check.list().Count(), 1);
+    const qevClsTransactionLine& read = *check.list().item(1);
+    EXPECT_DOUBLE_EQ(read.amount, 45.5);
+    EXPECT_EQ(read.account->id, 31);
+    EXPECT_EQ(read.deal->stocknum(), 12);
+    EXPECT_EQ(read.deal->car().carInfo(), u"A12 19 Ford Pickup F150 A00012"_s);
+    EXPECT_TRUE(read.deal->car().isSold());
+    EXPECT_EQ(read.deal->car().LicensePlateNumber(), u"KX-1"_s);
+    EXPECT_EQ(read.deal->DealType(), u"Note"_s);
+    EXPECT_EQ(read.deal->buyer().Buyer1().id(), 5);
+    EXPECT_EQ(RegisterLineDeal::buyerName(*read.deal), u"Ann Lee"_s);
+    EXPECT_EQ(read.deal->buyer().Buyer2().FirstName(), u"Bo"_s);
+
+    const QDomElement again = read.ExportElement(u"qevClsTransactionLine"_s);
+    EXPECT_FALSE(
+        again.firstChildElement(u"qevClsDeal"_s).firstChildElement(u"qevClsCar"_s).isNull());
+    qevClsTransactionLine back;
+    back.ImportElement(again);
+    EXPECT_EQ(back.deal->car().carInfo(), read.deal->car().carInfo());
+    EXPECT_TRUE(back.deal->car().isSold());
+    EXPECT_EQ(RegisterLineDeal::buyerName(*back.deal), u"Ann Lee"_s);
 }
 
 // An id is one key of the list: adding it again is the collection's

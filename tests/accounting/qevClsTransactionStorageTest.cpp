@@ -1,11 +1,14 @@
 #include "accounting/RegisterFixture.h"
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
@@ -123,13 +126,19 @@ TEST_F(TransactionStorageTest, VehicleLinesOfANewCheckGoWhereTheVehicleStands)
     EXPECT_EQ(count(u"tblTransactionLines"_s, u"stockNum IS NULL"_s), 1);
 
     auto missing = check(bank, {{100, expense, 99}});
-    missing->list().item(1)->deal->stockId = u"A99"_s;
+    missing->list().item(1)->deal->car().setStockId(u"A99"_s);
     qevClsErrorMsgs errors;
     EXPECT_FALSE(missing->addToDB(errors));
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_TRUE(messages(errors).first().startsWith(u"Vehicle A99"_s));
     EXPECT_TRUE(messages(errors).first().endsWith(u" not found."_s));
     EXPECT_EQ(missing->id, -1);
+    // A line made from a stock number alone has a new deal's car to
+    // describe.
+    auto bare = check(bank, {{100, expense, 98}});
+    errors.Clear();
+    EXPECT_FALSE(bare->addToDB(errors));
+    EXPECT_EQ(messages(errors), QStringList{u"Vehicle  0 unknown N/A unknown  not found."_s});
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 1);
 }
 
@@ -205,8 +214,8 @@ TEST_F(TransactionStorageTest, TheRegisterMarksALineCarSoldUnlessItStandsOnInven
     qevClsTransaction loaded;
     loaded.fromID(id);
     ASSERT_EQ(loaded.list().Count(), 2);
-    EXPECT_FALSE(loaded.list().item(1)->deal->isSold);
-    EXPECT_TRUE(loaded.list().item(2)->deal->isSold);
+    EXPECT_FALSE(loaded.list().item(1)->deal->car().isSold());
+    EXPECT_TRUE(loaded.list().item(2)->deal->car().isSold());
     // So the stored check is recorded again as it stands.
     qevClsErrorMsgs errors;
     EXPECT_TRUE(loaded.verifyClass(errors)) << messages(errors).join(u'\n').toStdString();
@@ -562,8 +571,8 @@ TEST_F(TransactionStorageTest, TheListFiltersFoldsAndShowsTheRegister)
     whole.fillList();
     ASSERT_EQ(whole.Count(), 1);
     EXPECT_DOUBLE_EQ(whole.total(), 320);
-    EXPECT_EQ(whole.item(1)->list().item(1)->deal->vin, u"1FTEX15H1RKA00012"_s);
-    EXPECT_EQ(whole.item(1)->list().item(1)->deal->colors, u"Red,Black"_s);
+    EXPECT_EQ(whole.item(1)->list().item(1)->deal->car().Vin(), u"1FTEX15H1RKA00012"_s);
+    EXPECT_EQ(whole.item(1)->list().item(1)->deal->car().color().Colors(), u"Red,Black"_s);
 
     qevClsTransactionList unprinted;
     unprinted.unPrinted = true;
@@ -584,6 +593,17 @@ TEST_F(TransactionStorageTest, TheListFiltersFoldsAndShowsTheRegister)
     qevClsTransactionList empty;
     empty.addToGrid(grid);
     EXPECT_EQ(grid.rowCount(), 1);
+    // A date shows its time of day unless it is midnight.
+    qevClsTransactionList timed;
+    qevClsTransaction afternoon;
+    afternoon.transactiondate = QDateTime(QDate(2024, 3, 15), QTime(14, 30));
+    timed.addTransaction(afternoon);
+    qevClsTransaction midnight;
+    midnight.transactiondate = QDate(2024, 3, 16).startOfDay();
+    timed.addTransaction(midnight);
+    timed.addToGrid(grid);
+    EXPECT_EQ(grid.text(1, 0), u"3/15/2024 2:30:00 PM"_s);
+    EXPECT_EQ(grid.text(2, 0), u"3/16/2024"_s);
 
     qevClsTransactionList carried;
     carried.FromString(all.ToString());

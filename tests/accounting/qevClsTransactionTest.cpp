@@ -1,13 +1,16 @@
 #include "accounting/qevClsTransaction.h"
 
 #include "accounting/RegisterFixture.h"
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
 #include "common/RaisedError.h"
 #include "common/fuvModXml.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
@@ -81,8 +84,8 @@ TEST_F(TransactionRecordTest, TheXmlFormGivesBackEveryField)
     made->doNotAddToQB = true;
     made->PaymentTo().companyid = 9;
     made->paymentToOther().setId(4);
-    made->list().item(2)->deal->make = u"Ford"_s;
-    made->list().item(2)->deal->isSold = true;
+    made->list().item(2)->deal->car().setMake(u"Ford"_s);
+    made->list().item(2)->deal->car().setIsSold(true);
 
     qevClsTransaction back;
     back.FromString(made->ToString());
@@ -91,9 +94,9 @@ TEST_F(TransactionRecordTest, TheXmlFormGivesBackEveryField)
     EXPECT_EQ(back.pendingID, 3);
     EXPECT_EQ(back.transactionCleardate, QDate(2024, 3, 9).startOfDay());
     EXPECT_EQ(back.list().item(2)->stockNum(), 12);
-    EXPECT_EQ(back.list().item(2)->deal->make, u"Ford"_s);
+    EXPECT_EQ(back.list().item(2)->deal->car().Make(), u"Ford"_s);
     // The vehicle comes back classified as it was, for the line rules.
-    EXPECT_TRUE(back.list().item(2)->deal->isSold);
+    EXPECT_TRUE(back.list().item(2)->deal->car().isSold());
     EXPECT_EQ(back.paymentToOther().id(), 4);
 }
 
@@ -346,7 +349,7 @@ TEST_F(TransactionRecordTest, LineRulesTieVehiclesToInventoryAndCostOfGoods)
     };
     for (const Case& c : cases) {
         const auto made = check(bank, {c.line});
-        made->list().item(1)->deal->isSold = c.sold;
+        made->list().item(1)->deal->car().setIsSold(c.sold);
         qevClsErrorMsgs found;
         EXPECT_EQ(made->list().verifyClass(found), c.expected.isEmpty());
         EXPECT_EQ(messages(found), c.expected)

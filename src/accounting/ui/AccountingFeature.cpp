@@ -1,6 +1,5 @@
 #include "accounting/ui/AccountingFeature.h"
 
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDetail.h"
@@ -269,7 +268,7 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
         auto hubOpeners = openers(services, chooser, &checks, &form.prefs(), otherNames,
                                   {.sync = &sync,
                                    .finding = &finding,
-                                   .funds = {&fundsServices, &fundsChoosers},
+                                   .funds = {&fundsServices, &fundsChoosers, &form.prefs()},
                                    .deposits = &deposits,
                                    .depositChoosers = &depositChoosers});
         qevClsPreferences* prefs = &form.prefs();

@@ -13,7 +13,7 @@ class CheckServices;
 class DepositChoosers;
 class DepositServices;
 class FindChecksServices;
-class TransactionLineVehicle;
+class qevClsDeal;
 class JournalPartyChooser;
 class QuickBooksSyncServices;
 class qevFrmBankDeposit;
@@ -31,7 +31,7 @@ public:
     struct Finding {
         FindChecksServices* services = nullptr;
         qevFrmFindChecks::Choosers choosers;
-        std::function<std::shared_ptr<TransactionLineVehicle>()> splitVehicle;
+        std::function<std::shared_ptr<qevClsDeal>()> splitVehicle;
     };
     // The services of the windows that open only when they are given: the
     // accounting package's synchronisation and the register's searches.

@@ -6,7 +6,7 @@
 
 class JournalPartyChooser;
 class QWidget;
-class TransactionLineVehicle;
+class qevClsDeal;
 class qevClsBuisnessInvestmentList;
 class qevClsCompany;
 class qevClsFeeList;
@@ -47,7 +47,7 @@ public:
     // opens there: its payee box's and its split lines' vehicle (null when
     // none was chosen).
     virtual JournalPartyChooser* checkPayees() = 0;
-    virtual std::shared_ptr<TransactionLineVehicle> chooseLineVehicle() = 0;
+    virtual std::shared_ptr<qevClsDeal> chooseLineVehicle() = 0;
     // The other name the check is paid to, chosen or entered in the
     // other-name window; false when the window closed without one.
     virtual bool chooseCheckOtherName(QWidget* parent, std::shared_ptr<qevClsOtherName>& other) = 0;

@@ -34,6 +34,7 @@ void FundsFeature::addOpeners(qevFrmAccounting::Openers& openers, Windows window
                        [windows, action](QWidget* hub) {
                            qevFrmFindAccounting window(*windows.services, *windows.choosers, hub);
                            window.setAction(action);
+                           window.prefs = windows.prefs;
                            window.exec();
                        });
     }

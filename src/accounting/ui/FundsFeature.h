@@ -6,6 +6,7 @@
 class FundsChoosers;
 class FundsServices;
 class qevClsAccountDetail;
+class qevClsPreferences;
 
 // The Accounting window's openers of the fund transfer, fee and investment
 // windows, and the Accounts window's opening of a stored investment.
@@ -15,6 +16,8 @@ public:
     struct Windows {
         FundsServices* services = nullptr;
         FundsChoosers* choosers = nullptr;
+        // The program preferences the accounting search hands on.
+        qevClsPreferences* prefs = nullptr;
         explicit operator bool() const { return services && choosers; }
     };
 

@@ -1,6 +1,5 @@
 #include "accounting/ui/PartyWindowsFundsChoosers.h"
 
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/ui/RegisterPickers.h"
 #include "inventory/DealSearchPort.h"
 #include "inventory/RecordPickerServices.h"
@@ -107,7 +106,7 @@ void PartyWindowsFundsChoosers::chooseRecord(QWidget* parent, qint32 resultsActi
     results.exec();
 }
 
-std::shared_ptr<TransactionLineVehicle> PartyWindowsFundsChoosers::chooseLineVehicle()
+std::shared_ptr<qevClsDeal> PartyWindowsFundsChoosers::chooseLineVehicle()
 {
     return RegisterPickers::splitLineVehicle(m_client, m_user)();
 }

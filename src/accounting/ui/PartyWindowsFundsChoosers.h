@@ -19,7 +19,7 @@ public:
     void chooseVehicle(QWidget* parent) override;
     void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) override;
     JournalPartyChooser* checkPayees() override { return &m_checkPayees; }
-    std::shared_ptr<TransactionLineVehicle> chooseLineVehicle() override;
+    std::shared_ptr<qevClsDeal> chooseLineVehicle() override;
     bool chooseCheckOtherName(QWidget* parent, std::shared_ptr<qevClsOtherName>& other) override;
 
 private:

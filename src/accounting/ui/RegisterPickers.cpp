@@ -1,6 +1,5 @@
 #include "accounting/ui/RegisterPickers.h"
 
-#include "accounting/TransactionLineVehicle.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/DealSearchPort.h"
@@ -88,22 +87,6 @@ private:
     DealReceiver* m_before = nullptr;
 };
 
-TransactionLineVehicle lineVehicle(const qevClsDeal& deal)
-{
-    TransactionLineVehicle vehicle = TransactionLineVehicle::ofCar(deal.car());
-    vehicle.stocknum = deal.stocknum();
-    const qevClsPerson& first = deal.buyer().Buyer1();
-    vehicle.buyer1Id = first.id();
-    vehicle.buyer1First = first.FirstName();
-    vehicle.buyer1Last = first.LastName();
-    vehicle.buyer1Company = first.companyName();
-    const qevClsPerson& second = deal.buyer().Buyer2();
-    vehicle.buyer2First = second.FirstName();
-    vehicle.buyer2Last = second.LastName();
-    vehicle.buyer2Company = second.companyName();
-    return vehicle;
-}
-
 } // namespace RegisterPickersParts
 
 qevFrmFindChecks::Choosers RegisterPickers::findChecks(qevClsVoreClient& client, qint32 user)
@@ -166,10 +149,10 @@ qevFrmFindChecks::Choosers RegisterPickers::findChecks(qevClsVoreClient& client,
     return choosers;
 }
 
-std::function<std::shared_ptr<TransactionLineVehicle>()>
+std::function<std::shared_ptr<qevClsDeal>()>
 RegisterPickers::splitLineVehicle(qevClsVoreClient& client, qint32 user, QWidget* parent)
 {
-    return [&client, user, parent]() -> std::shared_ptr<TransactionLineVehicle> {
+    return [&client, user, parent]() -> std::shared_ptr<qevClsDeal> {
         using namespace RegisterPickersParts;
         PickedRecords& picked = PickedRecords::program();
         picked.pickedSplitDeal = std::make_shared<qevClsDeal>();
@@ -187,7 +170,7 @@ RegisterPickers::splitLineVehicle(qevClsVoreClient& client, qint32 user, QWidget
         picked.pickedSplitDeal.reset();
         if (!chosen || chosen->stocknum() == -1)
             return nullptr;
-        return std::make_shared<TransactionLineVehicle>(lineVehicle(*chosen));
+        return chosen;
     };
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 class QWidget;
-class TransactionLineVehicle;
+class qevClsDeal;
 class qevClsOtherName;
 class qevClsVoreClient;
 
@@ -19,7 +19,7 @@ public:
     static qevFrmFindChecks::Choosers findChecks(qevClsVoreClient& client, qint32 user);
     // The vehicle of a split line; null when none was chosen. Without a
     // parent the search opens over the active window.
-    static std::function<std::shared_ptr<TransactionLineVehicle>()>
+    static std::function<std::shared_ptr<qevClsDeal>()>
     splitLineVehicle(qevClsVoreClient& client, qint32 user, QWidget* parent = nullptr);
     // The other name a check is paid to, chosen or entered in the other-name
     // window; false when the window closed without one.

@@ -1,7 +1,7 @@
 #include "accounting/ui/qevCtrlCheckGrid.h"
 
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/RegisterVehicleRules.h"
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsTransaction.h"
@@ -11,6 +11,8 @@
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "platform/DbException.h"
 
 #include <QComboBox>
@@ -163,7 +165,7 @@ void qevCtrlCheckGrid::readEditors()
     editing.amount = m_amount->value();
     editing.memo = m_memo->text();
     if (m_deal->text().isEmpty())
-        editing.deal = std::make_shared<TransactionLineVehicle>();
+        editing.deal = RegisterLineDeal::none();
 }
 
 void qevCtrlCheckGrid::cellClicked(int row)
@@ -236,10 +238,9 @@ void qevCtrlCheckGrid::loadFromCells(int row, const QStringList& cells)
     takeAccountNamed(text(0));
     editing.amount = text(1).toDouble();
     const bool lineHasDeal = !text(2).isEmpty() && row <= m_rows.lineCount();
-    editing.deal =
-        lineHasDeal
-            ? std::make_shared<TransactionLineVehicle>(*m_rows.check().list().item(row)->deal)
-            : std::make_shared<TransactionLineVehicle>();
+    editing.deal = RegisterLineDeal::none();
+    if (lineHasDeal)
+        editing.deal->copy(*m_rows.check().list().item(row)->deal);
     editing.memo = text(3);
 }
 
@@ -264,7 +265,8 @@ void qevCtrlCheckGrid::showEditors()
     else
         m_account->selectItem(editing.account->id, true, false);
     m_amount->setValue(editing.amount);
-    m_deal->setText(editing.deal->hasVehicle() ? editing.deal->carInfo() : QString());
+    m_deal->setText(RegisterLineDeal::hasVehicle(*editing.deal) ? editing.deal->car().carInfo()
+                                                                : QString());
     m_memo->setText(editing.memo);
     m_updating = false;
 }
@@ -299,9 +301,10 @@ void qevCtrlCheckGrid::refreshCells(bool keepAmountTexts)
                 amountText = before;
         }
         m_grid->setItem(row, 1, new QTableWidgetItem(amountText));
-        m_grid->setItem(
-            row, 2,
-            new QTableWidgetItem(line->deal->hasVehicle() ? line->deal->carInfo() : QString()));
+        m_grid->setItem(row, 2,
+                        new QTableWidgetItem(RegisterLineDeal::hasVehicle(*line->deal)
+                                                 ? line->deal->car().carInfo()
+                                                 : QString()));
         m_grid->setItem(row, 3, new QTableWidgetItem(line->memo));
         ++row;
     }
@@ -376,7 +379,7 @@ bool qevCtrlCheckGrid::eventFilter(QObject* watched, QEvent* event)
     if (key->key() == Qt::Key_Backspace) {
         m_dealChosen = false;
         m_deal->clear();
-        m_rows.editing().deal = std::make_shared<TransactionLineVehicle>();
+        m_rows.editing().deal = RegisterLineDeal::none();
         m_grid->setItem(m_rows.editRow() - 1, 2, new QTableWidgetItem());
     } else {
         searchVehicle();
@@ -405,16 +408,16 @@ void qevCtrlCheckGrid::searchVehicle()
     m_dealChosen = true;
     auto chosen = pickVehicle();
     CheckSplitRows::Editing& editing = m_rows.editing();
-    if (chosen && chosen->hasVehicle()) {
+    if (chosen && RegisterLineDeal::hasVehicle(*chosen)) {
         editing.deal = chosen;
-        m_deal->setText(chosen->carInfo());
+        m_deal->setText(chosen->car().carInfo());
         if (m_memo->text().isEmpty())
-            m_memo->setText(chosen->carInfo());
-    } else if (!editing.deal->hasVehicle()) {
+            m_memo->setText(chosen->car().carInfo());
+    } else if (!RegisterLineDeal::hasVehicle(*editing.deal)) {
         m_dealChosen = false;
     }
-    if (editing.deal->hasVehicle())
-        selectVehicleAccount(editing.deal->isSold);
+    if (RegisterLineDeal::hasVehicle(*editing.deal))
+        selectVehicleAccount(editing.deal->car().isSold());
 }
 
 void qevCtrlCheckGrid::selectVehicleAccount(bool sold)

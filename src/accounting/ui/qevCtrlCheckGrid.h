@@ -9,7 +9,7 @@
 
 class QLineEdit;
 class QTableWidget;
-class TransactionLineVehicle;
+class qevClsDeal;
 class fuvCtlNumberBox;
 class qevClsTransaction;
 class qevClsTransactionLineList;
@@ -27,7 +27,7 @@ public:
     // Chooses a vehicle for the row's line; null keeps the deal as it was.
     // A chosen vehicle also picks the line's account: inventory while the car
     // is in stock, cost of goods once it is sold.
-    std::function<std::shared_ptr<TransactionLineVehicle>()> pickVehicle;
+    std::function<std::shared_ptr<qevClsDeal>()> pickVehicle;
 
     qevClsTransaction& check() const { return m_rows.check(); }
     void setCheck(std::shared_ptr<qevClsTransaction> check);

@@ -1,6 +1,5 @@
 #include "accounting/ui/qevFrmFindAccounting.h"
 
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBuisnessInvestment.h"
@@ -467,7 +466,7 @@ void qevFrmFindAccounting::openSelected()
         window.exec();
     } else if (m_action == 4) {
         qevFrmTransaction window(m_services.checkServices(), &m_services.journalServices(),
-                                 m_choosers.checkPayees(), nullptr, this);
+                                 m_choosers.checkPayees(), prefs, this);
         window.grid()->pickVehicle = [this] {
             return m_choosers.chooseLineVehicle();
         };

@@ -22,6 +22,7 @@ class qevClsCompany;
 class qevClsDeal;
 class qevClsFee;
 class qevClsPerson;
+class qevClsPreferences;
 class qevClsTransaction;
 class qevCtrlAcctListCombo;
 
@@ -50,6 +51,10 @@ public:
     std::shared_ptr<qevClsCompany> vendor;
     // The vehicle filter; a deal of stock number -1 for none.
     std::shared_ptr<qevClsDeal> vehicle;
+    // The program preferences (the main window's), set by the opener: the
+    // check window of a found transaction reads the last used account from
+    // them and stores the one it closes with.
+    qevClsPreferences* prefs = nullptr;
 
     void receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal) override;
     void receiveTransaction(qint32 action, std::shared_ptr<qevClsTransaction> transaction) override;

@@ -1,7 +1,6 @@
 #include "accounting/ui/qevFrmPendingChecks.h"
 
 #include "accounting/RegisterVehicleRules.h"
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsPendingCheckList.h"
@@ -11,6 +10,8 @@
 #include "accounting/ui/CheckServices.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
@@ -139,7 +140,7 @@ void qevFrmPendingChecks::openPendingCheck()
                 continue;
             const bool inStock = sale == RegisterVehicleRules::Sale::InStock;
             const auto& account = inStock ? rules.inventory() : rules.costOfGoods();
-            line->deal->isSold = !inStock;
+            line->deal->car().setIsSold(!inStock);
             // Without an account of the role the line has none to offer.
             line->account = account ? account : std::make_shared<qevClsAccount>();
         }

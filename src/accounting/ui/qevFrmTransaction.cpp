@@ -1,7 +1,6 @@
 #include "accounting/ui/qevFrmTransaction.h"
 
 #include "accounting/RegisterVehicleRules.h"
-#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLineList.h"
@@ -306,7 +305,7 @@ void qevFrmTransaction::showSoldWarning()
                          u"being automatically edited."_s);
         }
         warnings.Add(u"Line "_s + QString::number(position) + u": Vehicle "_s +
-                     line->deal->carInfo());
+                     line->deal->car().carInfo());
     }
     if (warnings.Count() == 0)
         return;

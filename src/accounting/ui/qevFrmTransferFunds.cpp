@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,8 +35,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,6 +53,30 @@ constexpr qint32 transferFundsPassTo = 4;
 QString indexed(const QString& name, int index)
 {
     return name + u"("_s + QString::number(index) + u")"_s;
+}
+
+// The narrowest outstanding-checks grid whose column shares (a fifth of the
+// width left beside the scroll bar for the amount, and so on, each column
+// 100 twips narrower than its share) still hold a check's date, number and
+// amount and the headings of the name and memo.
+int outstandingGridWidth(const QTableWidget& grid)
+{
+    const QFontMetrics metrics(grid.font());
+    const QStyle& style = *grid.style();
+    const int margins = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const int narrower = (100 * grid.logicalDpiX() + 1439) / 1440;
+    const std::pair<double, QString> columns[] = {{0.15, u"12/31/2026"_s},
+                                                  {0.10, u"00000"_s},
+                                                  {0.25, u"Name"_s},
+                                                  {0.25, u"Memo"_s},
+                                                  {0.20, u"$9,999,999.99"_s}};
+    int usable = 0;
+    for (const auto& [share, widest] : columns) {
+        const int needed = metrics.horizontalAdvance(widest) + margins + narrower + 2;
+        usable = std::max(usable, int(std::ceil(needed / share)));
+    }
+    return usable + style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid) +
+           2 * grid.frameWidth();
 }
 
 fuvCtlNumberBox* newMoneyBox(QWidget* parent, const QString& name)
@@ -244,6 +273,7 @@ void qevFrmTransferFunds::build()
         m_noOutstanding[i]->addWidget(none);
         m_noOutstanding[i]->addWidget(m_grids[i]);
         m_noOutstanding[i]->setMinimumHeight(140);
+        m_noOutstanding[i]->setMinimumWidth(outstandingGridWidth(*m_grids[i]));
         frame->addWidget(m_noOutstanding[i]);
         grid->addWidget(m_outstandingFrames[i], 2, 0, 1, 2);
         m_covers[i]->addWidget(info);

@@ -1,6 +1,6 @@
 #include "accounting/ui/FundsWindowsFixture.h"
 
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsBuisnessInvestmentList.h"
 #include "accounting/qevClsFeeList.h"
 #include "accounting/qevClsTransactionList.h"
@@ -8,6 +8,7 @@
 #include "inventory/PickerReceivers.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
@@ -72,7 +73,7 @@ void FakeFundsChoosers::chooseRecord(QWidget*, qint32 resultsAction, const Found
         receiver->receiveInvestment(found.investments->item(rowToChoose));
 }
 
-std::shared_ptr<TransactionLineVehicle> FakeFundsChoosers::chooseLineVehicle()
+std::shared_ptr<qevClsDeal> FakeFundsChoosers::chooseLineVehicle()
 {
     asked.append(u"line vehicle"_s);
     return {};

@@ -1,6 +1,6 @@
 #include "accounting/ui/qevCtrlCheckGrid.h"
 
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
@@ -8,6 +8,9 @@
 #include "accounting/ui/AccountingWindowsFixture.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -106,10 +109,10 @@ TEST_F(CheckGridTest, ClickingTheRowBeingEditedReloadsItsEditorsFromItsCells)
     // A vehicle picked since is not in the Deal cell either; once the row
     // was left with it, it is.
     grid->pickVehicle = [] {
-        auto vehicle = std::make_shared<TransactionLineVehicle>();
-        vehicle->stocknum = 7;
-        vehicle->stockId = u"S7"_s;
-        vehicle->make = u"Alpha"_s;
+        auto vehicle = RegisterLineDeal::none();
+        vehicle->setStocknum(7);
+        vehicle->car().setStockId(u"S7"_s);
+        vehicle->car().setMake(u"Alpha"_s);
         return vehicle;
     };
     clickCell(1, 2);
@@ -117,7 +120,7 @@ TEST_F(CheckGridTest, ClickingTheRowBeingEditedReloadsItsEditorsFromItsCells)
     ASSERT_FALSE(grid->dealEditor()->text().isEmpty());
     clickCell(1, 3);
     EXPECT_EQ(grid->dealEditor()->text(), QString());
-    EXPECT_FALSE(grid->getList().item(1)->deal->hasVehicle());
+    EXPECT_FALSE(RegisterLineDeal::hasVehicle(*grid->getList().item(1)->deal));
     clickCell(1, 2);
     const QString picked = grid->dealEditor()->text();
     ASSERT_FALSE(picked.isEmpty());
@@ -125,7 +128,7 @@ TEST_F(CheckGridTest, ClickingTheRowBeingEditedReloadsItsEditorsFromItsCells)
     clickCell(1, 0);
     clickCell(1, 3);
     EXPECT_EQ(grid->dealEditor()->text(), picked);
-    EXPECT_EQ(grid->getList().item(1)->deal->stocknum, 7);
+    EXPECT_EQ(grid->getList().item(1)->deal->stocknum(), 7);
 }
 
 // A picked vehicle's money goes to cost of goods when the picked car is sold
@@ -141,10 +144,10 @@ TEST_F(CheckGridTest, APickedCarsSaleChoosesTheAccount)
          {std::pair{true, costOfGoods}, std::pair{false, inventory}}) {
         SCOPED_TRACE(sold);
         grid->pickVehicle = [sold] {
-            auto vehicle = std::make_shared<TransactionLineVehicle>();
-            vehicle->stocknum = 31;
-            vehicle->make = u"Alpha"_s;
-            vehicle->isSold = sold;
+            auto vehicle = RegisterLineDeal::none();
+            vehicle->setStocknum(31);
+            vehicle->car().setMake(u"Alpha"_s);
+            vehicle->car().setIsSold(sold);
             return vehicle;
         };
         clickCell(1, 0);
@@ -162,7 +165,7 @@ TEST_F(CheckGridTest, ARowSelectedFromCodeMovesTheFocusByTheSelectedColumn)
     int searches = 0;
     grid->pickVehicle = [&searches] {
         ++searches;
-        return std::shared_ptr<TransactionLineVehicle>();
+        return std::shared_ptr<qevClsDeal>();
     };
     fill(1, expense, 60, u"paper"_s);
     clickCell(1, 3);

@@ -14,6 +14,7 @@
 #include "accounting/ui/qevFrmAccounting.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "accounting/ui/qevFrmTransferFunds.h"
+#include "app/qevClsPreferences.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
@@ -479,7 +480,12 @@ TEST_F(FindAccountingWindowTest, AChosenTransactionOpensInTheCheckWriter)
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
 
-    // One match opens at once, without the results window.
+    // One match opens at once, without the results window. The check window
+    // works with the program preferences the opener handed on: the account
+    // it closes with becomes the last used check account.
+    qevClsPreferences prefs;
+    prefs.setLastCheckAccount(savings);
+    window.prefs = &prefs;
     window.cboAccount()->selectItem(checking, true, false);
     QTest::keyClicks(window.numMinCheck(), u"1001"_s);
     QTest::keyClicks(window.numMaxCheck(), u"1001"_s);
@@ -491,4 +497,5 @@ TEST_F(FindAccountingWindowTest, AChosenTransactionOpensInTheCheckWriter)
     QTest::mouseClick(window.cmdSearch(3), Qt::LeftButton);
     EXPECT_EQ(opened, u"1001"_s);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(prefs.lastCheckAccount(), checking);
 }

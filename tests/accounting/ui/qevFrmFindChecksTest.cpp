@@ -1,6 +1,6 @@
 #include "accounting/ui/qevFrmFindChecks.h"
 
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsBankDepositList.h"
 #include "accounting/qevClsJournalEntry.h"
@@ -24,6 +24,8 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/qevCtrlDate.h"
 #include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/qevClsCompany.h"

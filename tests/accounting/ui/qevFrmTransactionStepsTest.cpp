@@ -1,4 +1,4 @@
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
@@ -17,6 +17,9 @@
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 #include "support/VehicleRows.h"
@@ -234,7 +237,7 @@ TEST_F(TransactionStepsTest, TabLeavesTheDealEditorWithoutASearch)
     int searches = 0;
     grid.pickVehicle = [&searches] {
         ++searches;
-        return std::shared_ptr<TransactionLineVehicle>();
+        return std::shared_ptr<qevClsDeal>();
     };
     QLineEdit& deal = *grid.dealEditor();
     deal.setFocus();

@@ -1,6 +1,6 @@
 #include "accounting/ui/qevFrmTransaction.h"
 
-#include "accounting/TransactionLineVehicle.h"
+#include "accounting/RegisterLineDeal.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsJournalEntry.h"
@@ -30,6 +30,9 @@
 #include "common/fuvModMath.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
@@ -570,7 +573,7 @@ TEST_F(TransactionWindowTest, AChosenQueuedCheckIsShownBeforeItsListClosesAndKee
     auto queued = std::make_shared<qevClsTransaction>();
     auto costs = std::make_shared<qevClsAccount>();
     costs->id = costOfGoods;
-    queued->list().Add(4500, u"Stock 12"_s, costs, 12)->deal->isSold = true;
+    queued->list().Add(4500, u"Stock 12"_s, costs, 12)->deal->car().setIsSold(true);
     queued->list().Add(300, u"Stock 13"_s, std::make_shared<qevClsAccount>(), 13);
     list->Add(5, queued);
     qevFrmPendingChecks* opened = nullptr;
@@ -591,8 +594,8 @@ TEST_F(TransactionWindowTest, AChosenQueuedCheckIsShownBeforeItsListClosesAndKee
     EXPECT_TRUE(shownWhileOpen) << "the check is shown before the list closes";
     EXPECT_EQ(lineAccount, -1);
     // Each vehicle is marked as it stands now: 12 in stock, 13 sold.
-    EXPECT_FALSE(queued->list().item(1)->deal->isSold);
-    EXPECT_TRUE(queued->list().item(2)->deal->isSold);
+    EXPECT_FALSE(queued->list().item(1)->deal->car().isSold());
+    EXPECT_TRUE(queued->list().item(2)->deal->car().isSold());
     EXPECT_EQ(queued->list().item(2)->account->id, costOfGoods);
     EXPECT_EQ(queued->pendingID, 5);
     EXPECT_FALSE(window.isVisible());

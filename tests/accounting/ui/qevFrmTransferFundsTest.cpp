@@ -18,11 +18,13 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -334,6 +336,46 @@ TEST_F(TransferFundsWindowTest, BalancesAndOutstandingChecksOfTheChosenAccounts)
     EXPECT_TRUE(window->chkDoNotListOutstandingChecks(0)->isHidden());
     EXPECT_FALSE(window->chkDoNotListOutstandingChecks(0)->isChecked());
     EXPECT_FALSE(window->outstandingFrameShown(0));
+}
+
+// At the size the window opens with, each column of the outstanding-checks
+// grid is wide enough for its heading and for a check's date, number, memo
+// and amount.
+TEST_F(TransferFundsWindowTest, TheOutstandingChecksAreReadableAtTheOpeningSize)
+{
+    qevClsTransaction check;
+    check.account().id = checking;
+    check.transactiondate = QDate(2026, 12, 28).startOfDay();
+    check.CheckNumber = u"10245"_s;
+    check.memo = u"Tires"_s;
+    auto supplies = std::make_shared<qevClsAccount>();
+    supplies->id = expense;
+    check.list().Add(12345.67, u"Tires"_s, supplies, -1);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(check.addToDB(errors));
+
+    auto window = openWindow(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->cboAccount(0)->selectItem(checking, true, false);
+    window->cboTransferTo()->selectItem(savings, true, false);
+    QTest::mouseClick(window->findChild<QPushButton*>(u"cmdGetBallanceInfoTransfer(0)"_s),
+                      Qt::LeftButton);
+    const QTableWidget& grid = *window->grdOutstandingChecks(0);
+    ASSERT_EQ(grid.rowCount(), 2);
+    ASSERT_EQ(grid.item(1, 4)->text(), u"$12,345.67"_s);
+    const QFontMetrics metrics(grid.font());
+    // A cell draws its text inside a small margin on each side.
+    const int margins =
+        2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QString text =
+                grid.item(row, column) ? grid.item(row, column)->text() : QString();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_LE(metrics.horizontalAdvance(text) + margins, grid.columnWidth(column));
+        }
+    }
+    saveWindowScreenshot(*window, u"qevFrmTransferFunds-outstanding.png"_s);
 }
 
 // The window has no busy check of its own on closing: its close box closes
