@@ -8,7 +8,6 @@
 #include "deal/QXVclsFigureMonth.h"
 #include "deal/QXVmodReports.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 
 #include <array>
 
@@ -94,7 +93,6 @@ void QXVclsSNReport::readCustName()
 
 void QXVclsSNReport::CalculateAll()
 {
-    const SharedReadConnection reads;
     readCustName();
     m_mainDB = false;
     m_valid = false;
