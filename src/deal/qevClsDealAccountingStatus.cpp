@@ -356,7 +356,8 @@ bool qevClsDeal::becomeRepossessedDeal(qevClsErrorMsgs& errmsgs)
 
 bool qevClsDeal::reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs)
 {
-    DbConnection& db = *Module1::getDatabase();
+    const auto connection = Module1::getDatabase();
+    DbConnection& db = *connection;
     const QString vin = db.scalar(QStringLiteral("SELECT Vehicle_Identification_Number FROM "
                                                  "tblDeal WHERE Stock_Number = ?"),
                                   {m_stocknum})
@@ -547,7 +548,8 @@ qevClsDeal::getclosedAmts(double interestAmt, const QDate& tDate, bool dataConve
 
 bool qevClsDeal::reopenAccounting()
 {
-    DbConnection& db = *Module1::getDatabase();
+    const auto connection = Module1::getDatabase();
+    DbConnection& db = *connection;
     db.execute(QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
                {false, m_stocknum});
     closedJEnote().reOpen = true;
@@ -587,7 +589,8 @@ QList<std::pair<QString, qint32>> qevClsDeal::closingLinks() const
 void qevClsDeal::updateClosedJEID()
 {
     const QList<std::pair<QString, qint32>> links = closingLinks();
-    DbConnection& db = *Module1::getDatabase();
+    const auto connection = Module1::getDatabase();
+    DbConnection& db = *connection;
     for (const auto& [column, id] : links)
         db.execute(QStringLiteral("UPDATE tblDeal SET ") + column +
                        QStringLiteral(" = ? WHERE Stock_Number = ?"),

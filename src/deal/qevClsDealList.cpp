@@ -20,7 +20,6 @@
 #include "platform/GridSink.h"
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "platform/TransactionScope.h"
 #include "printing/fuvClsPreviewPort.h"
 #include "printing/fuvClsPreviewWindow.h"
@@ -64,8 +63,6 @@ void qevClsDealList::RaiseEvent_ChangeItem(const TableItem& changed)
 void qevClsDealList::fillDealList(ProgressSink* progress)
 {
     Clear();
-    // One connection for every read of the search, the load options' too.
-    const SharedReadConnection reads;
     QStringList related;
     if (!m_filter.color.isEmpty()) {
         const qevClsColorList relatedColors = qevClsColorList().getRelatedColors(m_filter.color);

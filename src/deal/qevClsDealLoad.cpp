@@ -23,7 +23,6 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 
 // Every column of the row is read with its Null rule written out. A Null in
 // one of the vehicle keys is an error that the load reports; past them a
@@ -213,11 +212,7 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
         setStocknum(0);
         return;
     }
-    // One connection for the row and every part loaded from its own
-    // table (each part would otherwise open its own); a load takes no
-    // writers' lock.
-    const SharedReadConnection unit;
-    Recordset row(unit.connection(),
+    Recordset row(Module1::getDatabase(),
                   QStringLiteral("SELECT * FROM MainAllColors WHERE Stock_Number = ?"),
                   {stockNumber}, Recordset::Access::ReadOnly);
     setStocknum(-1);

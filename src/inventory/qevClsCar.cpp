@@ -364,7 +364,9 @@ qint64 qevClsCar::maxStockOfVin(const QString& vin) const
 
 qevClsCar::StayFacts qevClsCar::stayFacts() const
 {
-    QSqlQuery row = Module1::getDatabase()->run(
+    // The rows are read while the connection they came from is open.
+    const auto connection = Module1::getDatabase();
+    QSqlQuery row = connection->run(
         u"SELECT ("_s + qevClsCarInStockStatement() +
             u" LIMIT 1) AS InStock, (SELECT d.Vehicle_Identification_Number FROM tblDeal d "
             u"JOIN currentStatus2 cs ON cs.Stock_Number = d.Stock_Number "

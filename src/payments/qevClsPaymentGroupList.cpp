@@ -25,7 +25,6 @@
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 
 #include <QDomElement>
 
@@ -158,9 +157,6 @@ qsizetype qevClsPaymentGroupList::checkedIndex(qint32 position) const
 
 void qevClsPaymentGroupList::fillList(bool ignoreInvoices)
 {
-    // The groups, their invoices and change records are read on one
-    // connection.
-    const SharedReadConnection reads;
     if (clientInfoOnly) {
         fillPendingDeposits();
         return;

@@ -34,7 +34,6 @@
 #include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
-#include "platform/SharedReadConnection.h"
 #include "platform/TransactionScope.h"
 
 #include <cmath>
@@ -485,11 +484,7 @@ bool qevClsPaymentGroup::post(qint32 stocknum, qint32 employeeId, qevClsErrorMsg
     bool posted = false;
     try {
         auto loaded = std::make_shared<qevClsDeal>();
-        {
-            // The deal and its parts are read on one connection.
-            const SharedReadConnection reads;
-            loaded->fromStock(stocknum, errmsgs, true);
-        }
+        loaded->fromStock(stocknum, errmsgs, true);
         if (loaded->stocknum() == -1) {
             loaded->setStocknum(stocknum);
             loaded->car().setStocknum(stocknum);

@@ -2,11 +2,10 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
-#include "platform/IdleConnections.h"
-#include "platform/SharedReadConnection.h"
 #include "platform/SqliteFileHolder.h"
 #include "platform/TransactionScope.h"
 
+#include <QAtomicInt>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSqlQuery>
@@ -14,6 +13,8 @@
 namespace {
 
 QMutex configMutex;
+QAtomicInt connectionsOpen;
+QAtomicInt connectionsOpened;
 DatabaseConfig currentConfig;
 bool configured = false;
 // Guarded by configMutex.
@@ -54,6 +55,18 @@ void repairSqlite(const DatabaseConfig& config)
                               .arg(config.sqliteFile));
 }
 
+// Hands the new connection to its caller alone; it is closed when the
+// caller's last reference goes.
+std::shared_ptr<DbConnection> handOut(std::unique_ptr<DbConnection> connection)
+{
+    connectionsOpen.ref();
+    connectionsOpened.ref();
+    return std::shared_ptr<DbConnection>(connection.release(), [](DbConnection* returned) {
+        delete returned;
+        connectionsOpen.deref();
+    });
+}
+
 } // namespace
 
 void Database::configure(const DatabaseConfig& config)
@@ -62,7 +75,6 @@ void Database::configure(const DatabaseConfig& config)
     currentConfig = config;
     configured = true;
     holdFileOf(config);
-    IdleConnections::closeAll();
 }
 
 const DatabaseConfig& Database::config()
@@ -79,8 +91,6 @@ std::shared_ptr<DbConnection> Database::connect()
 {
     if (auto ambient = TransactionScope::ambientConnection())
         return ambient;
-    if (auto shared = SharedReadConnection::ambientConnection())
-        return shared;
     return connectNew();
 }
 
@@ -91,8 +101,6 @@ std::shared_ptr<DbConnection> Database::connectNew()
         const QMutexLocker lock(&configMutex);
         config = currentConfig;
     }
-    if (auto kept = IdleConnections::take(config))
-        return kept;
     std::unique_ptr<DbConnection> connection;
     try {
         connection = std::make_unique<DbConnection>(config);
@@ -108,17 +116,17 @@ std::shared_ptr<DbConnection> Database::connectNew()
         if (currentConfig.sqliteFile == config.sqliteFile)
             holdFileOf(config);
     }
-    return IdleConnections::lend(std::move(connection));
+    return handOut(std::move(connection));
 }
 
 int Database::connectionsInUse()
 {
-    return IdleConnections::inUse();
+    return connectionsOpen.loadRelaxed();
 }
 
 int Database::connectionsHandedOut()
 {
-    return IdleConnections::handedOut();
+    return connectionsOpened.loadRelaxed();
 }
 
 void Database::repair(const DatabaseConfig& config)

@@ -8,9 +8,9 @@ class DbConnection;
 
 // Opens connections to the program's one database. Which database that is
 // gets decided once at start-up (configure); every operation then asks for a
-// connection of its own. A connection an operation gave back may be handed
-// to the next operation of the same thread (IdleConnections);
-// configure() closes those of its thread.
+// connection of its own: a new one on every call, never one that another
+// call had (nothing is kept between operations), closed when its caller
+// lets go of it.
 class Database {
 public:
     static void configure(const DatabaseConfig& config);
@@ -23,7 +23,7 @@ public:
     // is checked and mended once before the second and last attempt.
     static std::shared_ptr<DbConnection> connect();
 
-    // Always a connection of its own (kept or newly opened), with the same
+    // Always a newly opened connection of its own, with the same
     // repair-and-retry rule.
     static std::shared_ptr<DbConnection> connectNew();
 

@@ -22,8 +22,8 @@ class Recordset;
 // One open connection to the program's database, owned by whoever asked for
 // it. Every operation gets its own connection (or joins the one of the
 // transaction it runs in, see TransactionScope); when its last owner lets
-// go, it may be kept for the thread's next operation (IdleConnections), or
-// is closed.
+// go, it is closed: no connection is kept for another operation, nor
+// handed to one.
 class DbConnection {
 public:
     // Opens the database; throws DbException when it cannot.

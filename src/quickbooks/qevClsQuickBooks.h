@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-class DbConnection;
 class ProgressSink;
 class QbLedger;
 class QbLinkHost;
@@ -311,9 +310,6 @@ private:
                            qevClsErrorMsgs& errmsgs);
     bool postDeal(qevClsDeal& deal, qevClsDealList& dealList, qevClsPaymentGroupList& groups,
                   qevClsErrorMsgs& errmsgs);
-    // The connection the sales' units of work run on, kept from one sale to
-    // the next; none inside a unit already running (the sale joins it).
-    std::shared_ptr<DbConnection> postingConnection();
     // Commits the sale's unit of work, or writes its ids anew one by one.
     void keepIds(std::optional<TransactionScope>& unit, qevClsDeal& deal, qevClsDealList& dealList,
                  qevClsPaymentGroupList& groups);
@@ -344,9 +340,6 @@ private:
     bool m_qbInitialized = false;
     bool m_sessionOpen = false;
     std::unique_ptr<QbRequestSet> m_requestSet;
-    // Opened at the first sale posted; let go after any database failure so
-    // the next sale starts on a fresh one.
-    std::shared_ptr<DbConnection> m_postingConnection;
     QString m_qbVersion;
     qint32 m_syncOption = 0;
     qevClsholidays m_holidays;

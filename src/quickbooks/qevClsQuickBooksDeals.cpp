@@ -21,8 +21,6 @@
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
-#include "platform/Database.h"
-#include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 #include "quickbooks/QbField.h"
@@ -281,34 +279,15 @@ bool qevClsQuickBooks::addDeal(qevClsDeal& deal, qevClsDealList& dealList,
     // package accepted stays accepted, so the unit is committed also when a
     // step stopped, and rewritten record by record should the commit fail.
     std::optional<TransactionScope> unit;
-    try {
-        unit.emplace(postingConnection(), TransactionScope::WriteLock::AtBegin);
-    } catch (const DbException&) {
-        m_postingConnection.reset();
-        throw;
-    }
+    unit.emplace(TransactionScope::WriteLock::AtBegin);
     try {
         const bool result = postDeal(deal, dealList, groups, errmsgs);
         keepIds(unit, deal, dealList, groups);
         return result;
     } catch (...) {
-        // Whatever went wrong may have left the connection unusable.
-        m_postingConnection.reset();
         keepIds(unit, deal, dealList, groups);
         throw;
     }
-}
-
-std::shared_ptr<DbConnection> qevClsQuickBooks::postingConnection()
-{
-    if (TransactionScope::ambientConnection())
-        return nullptr;
-    // Opening the database reads its whole schema again, which cost a sale
-    // as much as its posting; a connection to a database since replaced is
-    // not kept.
-    if (!m_postingConnection || m_postingConnection->config().key() != Database::config().key())
-        m_postingConnection = Database::connectNew();
-    return m_postingConnection;
 }
 
 void qevClsQuickBooks::keepIds(std::optional<TransactionScope>& unit, qevClsDeal& deal,
@@ -320,7 +299,6 @@ void qevClsQuickBooks::keepIds(std::optional<TransactionScope>& unit, qevClsDeal
         return;
     } catch (const DbException&) {
         unit.reset();
-        m_postingConnection.reset();
     }
     for (qevClsJournalEntry* entry :
          {&deal.cogsJE(), &deal.tradeBad(), &deal.tradeJE(), &deal.depositJE()})

@@ -11,7 +11,6 @@
 #include "deal/qevClsMiscTable.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/CreditReport.h"
 #include "reports/ReportCells.h"
 
@@ -331,7 +330,6 @@ QString QXVclsAccountExplanation::separator()
 void QXVclsAccountExplanation::CalculateAll()
 {
     using namespace QXVclsAccountExplanationCalc;
-    const SharedReadConnection reads;
     const auto connection = Module1::getDatabase();
     const qint64 stock = StockNumber;
 

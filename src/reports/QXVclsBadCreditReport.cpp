@@ -5,7 +5,6 @@
 #include "deal/QXVmodReports.h"
 #include "deal/qevClsMiscTable.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
 
 #include <QSet>
@@ -16,7 +15,6 @@ QXVclsBadCreditReport::QXVclsBadCreditReport() : CreditReport(kCells) {}
 
 void QXVclsBadCreditReport::CalculateAll()
 {
-    const SharedReadConnection reads;
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT Location_ID FROM tblLocation ORDER BY Location_ID"),
                         {}, Recordset::Access::ReadOnly);

@@ -3,7 +3,6 @@
 #include "common/ValueText.h"
 #include "db/Module1.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/SaleRowText.h"
 
 namespace QXVclsCashSalesReportQuery {
@@ -85,7 +84,6 @@ void QXVclsCashSalesReport::CalculateAll()
 {
     const QDate first(m_reportDate.year(), m_reportDate.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
-    const SharedReadConnection reads;
     Recordset rows(Module1::getDatabase(), QXVclsCashSalesReportQuery::statement(),
                    {false, false, first, last}, Recordset::Access::ReadOnly);
     ReportCells computed(kCells);

@@ -4,7 +4,6 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
 
 #include <QSet>
@@ -14,7 +13,6 @@ QXVclsGoodCreditReport::QXVclsGoodCreditReport() : CreditReport(kCells) {}
 
 void QXVclsGoodCreditReport::CalculateAll()
 {
-    const SharedReadConnection reads;
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT Location_ID FROM tblLocation ORDER BY Location_ID"),
                         {}, Recordset::Access::ReadOnly);

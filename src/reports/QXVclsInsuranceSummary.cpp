@@ -8,7 +8,6 @@
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
 
 #include <QDate>
@@ -110,7 +109,6 @@ void QXVclsInsuranceSummary::CalculateAll()
         values.append(LikePattern::fromWildcards(m_insuranceType));
     }
     statement += QStringLiteral(" ORDER BY m.Stock_Number");
-    const SharedReadConnection reads;
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
     QStringList read;
     for (; !rows.eof(); rows.moveNext())

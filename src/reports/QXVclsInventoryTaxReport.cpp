@@ -5,7 +5,6 @@
 #include "common/ValueText.h"
 #include "db/Module1.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 
 #include <QStringList>
 
@@ -107,7 +106,6 @@ QDate QXVclsInventoryTaxReport::periodEnd() const
 void QXVclsInventoryTaxReport::CalculateAll()
 {
     using namespace QXVclsInventoryTaxReportQuery;
-    const SharedReadConnection reads;
     const auto connection = Module1::getDatabase();
     Recordset place(connection, location(), {m_locID}, Recordset::Access::ReadOnly);
     if (!place.eof()) {

@@ -15,7 +15,6 @@
 #include "platform/DbValue.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/CreditReport.h"
 #include "reports/ReportCells.h"
 
@@ -449,7 +448,6 @@ void QXVclsLateReport::calculateAccountByAccount()
 void QXVclsLateReport::calculate(Reading reading)
 {
     using namespace QXVclsLateReportCalc;
-    const SharedReadConnection reads;
     const auto connection = Module1::getDatabase();
     const QList<MainRow> accounts = activeAccounts(connection);
     if (accounts.isEmpty()) {

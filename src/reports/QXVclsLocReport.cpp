@@ -9,7 +9,6 @@
 #include "deal/QXVmodReports.h"
 #include "platform/DbValue.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 
 #include <QHash>
 #include <QSet>
@@ -124,8 +123,6 @@ void QXVclsLocReport::CalculateAll(bool includeAdvanced)
     const QDate date = m_rDate.isValid() ? m_rDate : ValueText::zeroDate();
     const QXVclsFigureMonth month(date);
     m_valid = false;
-    // Thousands of small reads: one connection serves them all.
-    const SharedReadConnection reads;
     const auto connection = Module1::getDatabase();
     // Read to the end at once, so the rows kept hold no cursor open on the
     // database.

@@ -6,7 +6,6 @@
 #include "db/Module1.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 
 #include <array>
 
@@ -52,7 +51,6 @@ void QXVclsLocReportList::Add(const Item& report)
 
 void QXVclsLocReportList::CalculateAll()
 {
-    const SharedReadConnection reads;
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT Location_ID FROM tblLocation "
                                        "WHERE Location_ID <> 'NA'"),

@@ -11,7 +11,6 @@
 #include "platform/DataFolder.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
 
 #include <QFile>
@@ -93,7 +92,6 @@ void QXVclsNotePrincipalBalReport::writeCheckList(const QStringList& lines)
 
 void QXVclsNotePrincipalBalReport::CalculateAll()
 {
-    const SharedReadConnection reads;
     writeCheckList(checkListLines());
     const auto connection = Module1::getDatabase();
     m_lastCellIndex = 0;

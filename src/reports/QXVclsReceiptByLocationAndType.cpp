@@ -8,7 +8,6 @@
 #include "deal/QXVmodReports.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
 
 #include <QHash>
@@ -124,7 +123,6 @@ void QXVclsReceiptByLocationAndType::CalulateAll()
 {
     using namespace QXVclsReceiptByLocationAndTypeRules;
     const bool spanish = LanguageSwitch::isSpanish();
-    const SharedReadConnection reads;
     const QList<Named> ways = read(QStringLiteral("SELECT * FROM tblWayPaid ORDER BY Payment_Type"),
                                    QStringLiteral("ID"), QStringLiteral("Description"));
     QStringList locations;

@@ -4,7 +4,6 @@
 #include "common/ValueText.h"
 #include "db/Module1.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/QXVclsLocReport.h"
 
 #include <QStringList>
@@ -70,7 +69,6 @@ void QXVclsSFTRSingleCounty::CalculateAll()
     Surcharge25Receipts = Surcharge25Total = Surcharge1Receipts = Surcharge1Total = 0;
     double lateFees = 0;
 
-    const SharedReadConnection reads;
     const auto connection = Module1::getDatabase();
     {
         Recordset initial(connection, QStringLiteral("SELECT * FROM tblInitialValues"), {},

@@ -11,7 +11,6 @@
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 
 #include <array>
 #include <utility>
@@ -98,7 +97,6 @@ void QXVclsSNReport::readCustName()
 
 void QXVclsSNReport::CalculateAll()
 {
-    const SharedReadConnection reads;
     readCustName();
     m_mainDB = false;
     m_valid = false;

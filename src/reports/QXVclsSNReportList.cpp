@@ -8,7 +8,6 @@
 #include "deal/QXVmodReports.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 
 #include <array>
 
@@ -118,8 +117,6 @@ void QXVclsSNReportList::AddSNRep(const QXVclsSNReport& report)
 void QXVclsSNReportList::CalculateAll()
 {
     const QXVclsFigureMonth month(m_rDate.isValid() ? m_rDate : ValueText::zeroDate());
-    // Thousands of small reads: one connection serves them all.
-    const SharedReadConnection reads;
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT * FROM tblLocation WHERE Location_ID <> 'NA'"), {},
                         Recordset::Access::ReadOnly);

@@ -9,7 +9,6 @@
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
 #include "reports/SaleRowText.h"
 
@@ -115,7 +114,6 @@ void QXVclsSalesCommissionReport::CalulateAll()
         values.append(LikePattern::fromWildcards(location));
     if (oneType)
         values.append(LikePattern::fromWildcards(TypeOfSale));
-    const SharedReadConnection reads;
     Recordset rows(Module1::getDatabase(), statement(oneLocation, oneType), values,
                    Recordset::Access::ReadOnly);
     QList<SalesCommissionRow> read;

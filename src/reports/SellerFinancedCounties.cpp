@@ -3,11 +3,9 @@
 #include "db/Module1.h"
 #include "deal/qevClsTax.h"
 #include "platform/Recordset.h"
-#include "platform/SharedReadConnection.h"
 
 void SellerFinancedCounties::CalculateAll()
 {
-    const SharedReadConnection reads;
     QList<County> counties;
     {
         // By county id, so that the return lists the counties in the same

@@ -10,7 +10,6 @@
 #include "parties/qevClsEmployeeList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
-#include "platform/SharedReadConnection.h"
 #include "platform/TransactionScope.h"
 #include "service/ServerArgumentReader.h"
 #include "service/qevClsInternetMsg.h"
@@ -250,8 +249,8 @@ qevClsMainServer::~qevClsMainServer()
 bool qevClsMainServer::listen(quint16 mainPort, quint16 locationPort, QString* reason)
 {
     try {
-        if (!m_reads)
-            m_reads = std::make_unique<SharedReadConnection>();
+        // A server whose database cannot be opened does not listen.
+        Module1::getDatabase();
     } catch (const DbException& failure) {
         if (reason)
             *reason = failure.description();

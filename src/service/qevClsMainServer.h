@@ -23,7 +23,6 @@
 #include <optional>
 
 class QSettings;
-class SharedReadConnection;
 class QTcpServer;
 class QTcpSocket;
 class qevClsInternetMsg;
@@ -249,9 +248,6 @@ private:
     qevClsVoreClient& m_facade;
     Settings m_settings;
     qevClsHuffman m_codec;
-    // The server's reads share one connection for its whole life; every
-    // request opening the database anew would cost more than the request.
-    std::unique_ptr<SharedReadConnection> m_reads;
     std::unique_ptr<QTcpServer> m_main;
     std::unique_ptr<QTcpServer> m_location;
     std::map<QTcpSocket*, Connection> m_connections;

@@ -13,7 +13,6 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
-#include "platform/SharedReadConnection.h"
 #include "records/qevClsComment.h"
 #include "service/DealLetters.h"
 #include "service/WorkstationSteps.h"
@@ -107,7 +106,6 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
             },
             [&] { return qint64(stockNumber); }))
         return false;
-    const SharedReadConnection afterPosting;
     qevClsErrorMsgs readErrors;
     qevClsDeal deal;
     NoteReceiptFigures figures;

@@ -2,7 +2,6 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
-#include "platform/IdleConnections.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 #include "support/TestDatabase.h"
@@ -101,7 +100,6 @@ TEST(Database, TenThousandConnectionsLeakNothing)
                   100);
     }
     EXPECT_EQ(Database::connectionsInUse(), connections);
-    IdleConnections::closeAll(); // what the thread keeps for its next operation
     EXPECT_EQ(openFileHandles(), handles);
     EXPECT_LE(QSqlDatabase::connectionNames().size(), connections + 1);
 }

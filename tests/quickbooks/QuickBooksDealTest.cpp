@@ -280,8 +280,8 @@ TEST_F(QuickBooksDealTest, ARefusedGroupStopsTheSaleAndAMissingItemPostsNoHalf)
     qevClsErrorMsgs missing;
     const int opened = Database::connectionsHandedOut();
     EXPECT_FALSE(quickBooks.addDeal(deal, closings, none, missing));
-    EXPECT_EQ(Database::connectionsHandedOut(), opened)
-        << "the second sale runs on the connection the first one opened";
+    EXPECT_EQ(Database::connectionsHandedOut() - opened, 1)
+        << "the second sale opens a connection of its own, for its unit of work";
     EXPECT_TRUE(deal.invoice().qbid.isEmpty());
     EXPECT_TRUE(deal.cogsJE().qbid.isEmpty());
     EXPECT_EQ(stored(u"tblJournalEntry"_s, deal.cogsJE().id), QString());

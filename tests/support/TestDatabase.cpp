@@ -5,7 +5,7 @@
 #include "platform/DatabaseUrl.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
-#include "platform/IdleConnections.h"
+#include "support/FixtureConnections.h"
 #include "support/TestDatabaseDrops.h"
 #include "support/TestDatabasePool.h"
 
@@ -148,6 +148,7 @@ TestDatabase::TestDatabase() : m_previous(Database::config()), m_fullSchema(true
     else
         createSqlite(true);
     Database::configure(m_config);
+    FixtureConnections::closeAll();
 }
 
 TestDatabase::TestDatabase(const Builder& builder) : m_previous(Database::config())
@@ -157,6 +158,7 @@ TestDatabase::TestDatabase(const Builder& builder) : m_previous(Database::config
     else
         createSqlite(false);
     Database::configure(m_config);
+    FixtureConnections::closeAll();
     if (builder) {
         // Not kept for the test: it starts with no connection open.
         DbConnection connection(m_config);
@@ -169,6 +171,7 @@ TestDatabase::~TestDatabase()
     if (m_fullSchema)
         --fullSchemaDatabases;
     Database::configure(m_previous);
+    FixtureConnections::closeAll();
     if (m_config.engine == SqlEngine::Postgres)
         drops().drop(m_config.databaseName);
 }
@@ -223,13 +226,13 @@ void TestDatabase::finishAll()
     }
 }
 
-// Like the program's own operations, a test takes up a connection an earlier
-// statement of its thread gave back idle: a new server session costs tens of
-// milliseconds on a busy machine, and fixtures run hundreds of statements. A
-// connection still held, or given back inside a transaction, is never shared.
+// A fixture statement takes up a connection an earlier one of its thread
+// gave back idle (FixtureConnections); the program's own operations open
+// their own. A connection still held, or given back inside a transaction, is
+// never shared.
 std::shared_ptr<DbConnection> TestDatabase::connect() const
 {
-    if (auto kept = IdleConnections::take(m_config))
+    if (auto kept = FixtureConnections::take(m_config))
         return kept;
-    return IdleConnections::lend(std::make_unique<DbConnection>(m_config));
+    return FixtureConnections::lend(std::make_unique<DbConnection>(m_config));
 }

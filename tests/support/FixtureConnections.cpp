@@ -1,16 +1,12 @@
-#include "platform/IdleConnections.h"
+#include "support/FixtureConnections.h"
 
 #include "platform/DatabaseConfig.h"
 #include "platform/DbConnection.h"
 
-#include <QAtomicInt>
 #include <QThread>
 #include <vector>
 
 namespace {
-
-QAtomicInt connectionsInUse;
-QAtomicInt connectionsHandedOut;
 
 // Set once the thread's kept connections are gone. A plain flag has no
 // destructor, so it can still be read by whatever is destroyed after them at
@@ -34,19 +30,18 @@ std::vector<std::unique_ptr<DbConnection>>* keptOfThisThread()
 void giveBack(DbConnection* returned, QThread* lentOn)
 {
     std::unique_ptr<DbConnection> connection(returned);
-    connectionsInUse.deref();
     // A connection belongs to the thread that opened it.
     if (lentOn != QThread::currentThread() || !connection->idleAndAlive())
         return;
     auto* const connections = keptOfThisThread();
-    if (!connections || connections->size() >= size_t(IdleConnections::Limit))
+    if (!connections || connections->size() >= size_t(FixtureConnections::Limit))
         return;
     connections->push_back(std::move(connection));
 }
 
 } // namespace
 
-std::shared_ptr<DbConnection> IdleConnections::take(const DatabaseConfig& config)
+std::shared_ptr<DbConnection> FixtureConnections::take(const DatabaseConfig& config)
 {
     auto* const connections = keptOfThisThread();
     while (connections && !connections->empty()) {
@@ -58,27 +53,15 @@ std::shared_ptr<DbConnection> IdleConnections::take(const DatabaseConfig& config
     return nullptr;
 }
 
-std::shared_ptr<DbConnection> IdleConnections::lend(std::unique_ptr<DbConnection> connection)
+std::shared_ptr<DbConnection> FixtureConnections::lend(std::unique_ptr<DbConnection> connection)
 {
-    connectionsInUse.ref();
-    connectionsHandedOut.ref();
     QThread* const lentOn = QThread::currentThread();
     return std::shared_ptr<DbConnection>(
         connection.release(), [lentOn](DbConnection* returned) { giveBack(returned, lentOn); });
 }
 
-void IdleConnections::closeAll()
+void FixtureConnections::closeAll()
 {
     if (auto* const connections = keptOfThisThread())
         connections->clear();
-}
-
-int IdleConnections::inUse()
-{
-    return connectionsInUse.loadRelaxed();
-}
-
-int IdleConnections::handedOut()
-{
-    return connectionsHandedOut.loadRelaxed();
 }

@@ -1,6 +1,5 @@
-#include "platform/IdleConnections.h"
-
 #include "platform/Database.h"
+
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
@@ -41,6 +40,19 @@ qint64 hits(const TestDatabase& db)
         db.connect()->scalar(QStringLiteral("SELECT Hits FROM tblCounter WHERE ID = 1")));
 }
 
+// Whether the connection sees the temporary table tblMine, which only the
+// connection that made it can see. Asked without failing, so that a
+// transaction it is asked in goes on.
+bool hasOwnTable(DbConnection& connection)
+{
+    const QString question = onServer()
+                                 ? QStringLiteral("SELECT COUNT(*) FROM pg_class "
+                                                  "WHERE oid = to_regclass('tblmine')")
+                                 : QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master "
+                                                  "WHERE name = 'tblMine'");
+    return DbValue::toLong(connection.scalar(question)) > 0;
+}
+
 // The session of a connection an operation had and gave back.
 QString sessionGivenBack()
 {
@@ -48,7 +60,7 @@ QString sessionGivenBack()
 }
 
 // Holds a connection until its thread ends, as an object of the program
-// that outlives the thread's kept connections can.
+// that lives as long as its thread can.
 struct HeldToTheThreadsEnd {
     std::shared_ptr<DbConnection> connection;
 };
@@ -56,31 +68,60 @@ thread_local HeldToTheThreadsEnd heldToTheThreadsEnd;
 
 } // namespace
 
-TEST(IdleConnections, TheNextOperationTakesUpASessionGivenBackIdle)
+TEST(DatabaseConnections, NoConnectionGivenBackIsHandedOutAgain)
 {
     TestDatabase db(makeCounter);
-    QString first;
     {
+        // A table of the connection's own, gone with the connection.
         auto connection = Database::connectNew();
-        EXPECT_TRUE(connection->idleAndAlive());
-        first = sessionOf(*connection);
+        connection->execute(QStringLiteral("CREATE TEMPORARY TABLE tblMine (ID INTEGER)"));
+        EXPECT_TRUE(hasOwnTable(*connection));
     }
     const int inUse = Database::connectionsInUse();
     const int handedOut = Database::connectionsHandedOut();
+    EXPECT_FALSE(hasOwnTable(*Database::connect()));
     {
         TransactionScope tx;
-        EXPECT_EQ(sessionOf(*tx.connection()), first);
-        EXPECT_FALSE(tx.connection()->idleAndAlive()) << "inside a transaction";
+        EXPECT_FALSE(hasOwnTable(*tx.connection()));
         EXPECT_EQ(Database::connectionsInUse(), inUse + 1);
         tx.connection()->execute(QStringLiteral("UPDATE tblCounter SET Hits = Hits + 1"));
         tx.commit();
     }
     EXPECT_EQ(Database::connectionsInUse(), inUse);
-    EXPECT_EQ(Database::connectionsHandedOut(), handedOut + 1);
+    EXPECT_EQ(Database::connectionsHandedOut(), handedOut + 2);
     EXPECT_EQ(hits(db), 1);
 }
 
-TEST(IdleConnections, ASessionLeftInATransactionIsClosedAndItsWorkUndone)
+TEST(DatabaseConnections, ConnectionsOfOneOperationAreIndependentOutsideAUnitOfWork)
+{
+    TestDatabase db(makeCounter);
+    const int before = Database::connectionsInUse();
+    {
+        const auto first = Database::connect();
+        const auto second = Database::connect();
+        EXPECT_NE(first.get(), second.get());
+        EXPECT_FALSE(first->inTransaction());
+        EXPECT_EQ(Database::connectionsInUse(), before + 2);
+        first->execute(QStringLiteral("CREATE TEMPORARY TABLE tblMine (ID INTEGER)"));
+        EXPECT_FALSE(hasOwnTable(*second));
+
+        // Inside a unit of work every statement runs on its connection, and
+        // a connection opened afterwards sees what it committed.
+        {
+            TransactionScope tx;
+            EXPECT_NE(tx.connection().get(), first.get());
+            EXPECT_EQ(Database::connect().get(), tx.connection().get());
+            tx.connection()->execute(QStringLiteral("UPDATE tblCounter SET Hits = 20"));
+            tx.commit();
+        }
+        EXPECT_EQ(Database::connect()->scalar(QStringLiteral("SELECT Hits FROM tblCounter")).toInt(),
+                  20);
+        EXPECT_EQ(Database::connectionsInUse(), before + 2);
+    }
+    EXPECT_EQ(Database::connectionsInUse(), before);
+}
+
+TEST(DatabaseConnections, ASessionLeftInATransactionIsClosedAndItsWorkUndone)
 {
     TestDatabase db(makeCounter);
     QString left;
@@ -96,10 +137,10 @@ TEST(IdleConnections, ASessionLeftInATransactionIsClosedAndItsWorkUndone)
     EXPECT_EQ(hits(db), 0);
 }
 
-TEST(IdleConnections, ASessionTheServerEndedIsNotHandedOut)
+TEST(DatabaseConnections, ASessionTheServerEndedIsNotHandedOut)
 {
     if (!onServer())
-        GTEST_SKIP() << "only server connections are kept";
+        GTEST_SKIP() << "a server's own rule";
     TestDatabase db(makeCounter);
     const QString ended = sessionGivenBack();
     {
@@ -118,15 +159,15 @@ TEST(IdleConnections, ASessionTheServerEndedIsNotHandedOut)
     EXPECT_EQ(hits(db), 1);
 }
 
-TEST(IdleConnections, AnotherConfigurationClosesWhatWasKept)
+TEST(DatabaseConnections, AConnectionAfterAnotherConfigurationHasItsSettings)
 {
     TestDatabase db(makeCounter);
-    const QString kept = sessionGivenBack();
+    const QString earlier = sessionGivenBack();
     DatabaseConfig shorterWait = db.config();
     shorterWait.busyTimeoutMs = 1234;
     Database::configure(shorterWait);
     auto connection = Database::connectNew();
-    EXPECT_NE(sessionOf(*connection), kept);
+    EXPECT_NE(sessionOf(*connection), earlier);
     if (onServer())
         EXPECT_EQ(connection->scalar(QStringLiteral("SHOW lock_timeout")).toString(),
                   QStringLiteral("1234ms"));
@@ -135,23 +176,23 @@ TEST(IdleConnections, AnotherConfigurationClosesWhatWasKept)
     Database::configure(db.config());
 }
 
-TEST(IdleConnections, AKeptFileConnectionSeesWhatOthersSavedMeanwhile)
+TEST(DatabaseConnections, TheNextFileConnectionSeesWhatOthersSavedMeanwhile)
 {
     if (onServer())
         GTEST_SKIP() << "a file's own rule";
     TestDatabase db(makeCounter);
-    const QString kept = sessionGivenBack();
+    const QString earlier = sessionGivenBack();
     {
         // Another workstation's save, on a connection of its own.
         DbConnection other(db.config());
         other.execute(QStringLiteral("UPDATE tblCounter SET Hits = 7"));
     }
     auto next = Database::connectNew();
-    EXPECT_EQ(sessionOf(*next), kept);
+    EXPECT_NE(sessionOf(*next), earlier);
     EXPECT_EQ(DbValue::toLong(next->scalar(QStringLiteral("SELECT Hits FROM tblCounter"))), 7);
 }
 
-TEST(IdleConnections, AFileReplacedUnderItsNameIsOpenedAfresh)
+TEST(DatabaseConnections, AFileReplacedUnderItsNameIsOpenedAfresh)
 {
     if (onServer())
         GTEST_SKIP() << "a file's own rule";
@@ -161,27 +202,26 @@ TEST(IdleConnections, AFileReplacedUnderItsNameIsOpenedAfresh)
         replacement.execute(QStringLiteral("UPDATE tblCounter SET Hits = 42"));
     }
     TestDatabase db(makeCounter); // the program's database from here on
-    const QString kept = sessionGivenBack();
+    const QString earlier = sessionGivenBack();
     // A restore puts another file where the database was.
     ASSERT_TRUE(QFile::remove(db.file()));
     QFile::remove(db.file() + QStringLiteral("-wal"));
     QFile::remove(db.file() + QStringLiteral("-shm"));
     ASSERT_TRUE(QFile::copy(other.file(), db.file()));
     auto next = Database::connectNew();
-    EXPECT_NE(sessionOf(*next), kept);
+    EXPECT_NE(sessionOf(*next), earlier);
     EXPECT_EQ(DbValue::toLong(next->scalar(QStringLiteral("SELECT Hits FROM tblCounter"))), 42);
 }
 
-TEST(IdleConnections, AConnectionGivenBackAfterItsThreadLetGoOfWhatItKeptIsClosed)
+TEST(DatabaseConnections, AConnectionHeldToItsThreadsEndIsClosedWithIt)
 {
     TestDatabase db(makeCounter);
     QString connectionName;
     // Joined only once the thread has run its thread-local destructors.
     std::thread thread([&connectionName] {
-        // Made before the thread keeps anything, so destroyed after it.
+        // Made before the thread opens anything, so destroyed after it.
         heldToTheThreadsEnd.connection.reset();
-        // The thread keeps a connection, then hands it out again to the
-        // holder, which gives it back only as the thread ends.
+        // One connection given back at once, one held until the thread ends.
         Database::connectNew().reset();
         heldToTheThreadsEnd.connection = Database::connectNew();
         connectionName = heldToTheThreadsEnd.connection->database().connectionName();
@@ -189,7 +229,7 @@ TEST(IdleConnections, AConnectionGivenBackAfterItsThreadLetGoOfWhatItKeptIsClose
     thread.join();
     ASSERT_FALSE(connectionName.isEmpty());
     EXPECT_FALSE(QSqlDatabase::connectionNames().contains(connectionName))
-        << "the connection is closed, not kept for a thread that has ended";
+        << "the connection is closed with the thread that held it";
     auto next = Database::connectNew();
     next->execute(QStringLiteral("UPDATE tblCounter SET Hits = Hits + 1"));
     EXPECT_EQ(hits(db), 1);
