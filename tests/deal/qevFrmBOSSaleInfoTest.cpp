@@ -183,6 +183,8 @@ TEST_F(BillOfSaleWindowTest, TheWorkedExampleShowsItsFiguresRetailThenWholesale)
     saveWindowScreenshot(*window, QStringLiteral("qevFrmBOSSaleInfo.png"));
     child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(1);
     saveWindowScreenshot(*window, QStringLiteral("qevFrmBOSSaleInfo-vehicle.png"));
+    // A VIN longer than its box reads from its first character.
+    EXPECT_EQ(child<QLineEdit>(*window, "txtVin")->cursorPosition(), 0);
 
     child<QRadioButton>(*window, "optWholesale")->click();
     for (const auto& figure : figures)

@@ -312,6 +312,8 @@ void qevFrmBOSSaleInfo::fromDeal()
     m_txtMake->setText(car.Make());
     m_txtModel->setText(car.Model());
     m_txtVin->setText(car.Vin());
+    // Read from its first character when it is longer than its box.
+    m_txtVin->setCursorPosition(0);
     m_txtPlates->setText(car.LicensePlateNumber());
     m_txtSavedBody->setText(car.body());
     m_txtSavedMiles->setText(QString::number(car.Mileage()));
