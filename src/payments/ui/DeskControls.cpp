@@ -20,24 +20,30 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace DeskControlsParts {
 
 class CompleteOnLeaving : public QObject {
 public:
-    explicit CompleteOnLeaving(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+    CompleteOnLeaving(QComboBox* combo, std::function<void(QComboBox*)> complete)
+        : QObject(combo), m_combo(combo), m_complete(std::move(complete))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_combo && event->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            PickListCompletion::complete(m_combo, false);
+            m_complete(m_combo);
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QComboBox* m_combo;
+    std::function<void(QComboBox*)> m_complete;
 };
 
 } // namespace DeskControlsParts
@@ -58,7 +64,12 @@ qint32 DeskControls::userNumberIn(const fuvCtlNumberBox& box)
 
 void DeskControls::completeOnLeaving(QComboBox* combo)
 {
-    combo->installEventFilter(new DeskControlsParts::CompleteOnLeaving(combo));
+    completeOnLeaving(combo, [](QComboBox* left) { PickListCompletion::complete(left, false); });
+}
+
+void DeskControls::completeOnLeaving(QComboBox* combo, std::function<void(QComboBox*)> complete)
+{
+    combo->installEventFilter(new DeskControlsParts::CompleteOnLeaving(combo, std::move(complete)));
 }
 
 QLineEdit* DeskControls::display(const char* name, QWidget* parent)

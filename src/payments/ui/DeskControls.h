@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 class QComboBox;
@@ -42,6 +43,8 @@ QTableWidget* readOnlyGrid(const char* name, QWidget* parent);
 // text, or one no entry begins with, leaves none chosen. The list's own
 // drop-down taking the focus is no leaving.
 void completeOnLeaving(QComboBox* combo);
+// The same leaving with a completion of the caller's own.
+void completeOnLeaving(QComboBox* combo, std::function<void(QComboBox*)> complete);
 
 // One control's caption in the other language, by the control's name.
 struct Caption {

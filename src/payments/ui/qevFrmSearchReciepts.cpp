@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,25 +38,6 @@ QComboBox* pickList(const char* name, QWidget* parent)
     combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
 }
-
-// Leaving the list (not for its own drop-down) completes the typed text
-// with the shared combo completion, the match selected.
-class CompleteOnLeaving : public QObject {
-public:
-    explicit CompleteOnLeaving(QComboBox* combo) : QObject(combo), m_combo(combo) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_combo && event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            Module1::autoCompleteCombo(m_combo, m_combo->currentText(), true);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QComboBox* m_combo;
-};
 
 } // namespace qevFrmSearchRecieptsParts
 
@@ -135,7 +115,11 @@ qevFrmSearchReciepts::qevFrmSearchReciepts(qevClsVoreClient& client,
     for (QComboBox* combo : {m_cboPaymentType, m_cbpwayPaid}) {
         combo->setCurrentIndex(-1);
         fuvModControls::installDropDownOnFocus(combo);
-        combo->installEventFilter(new qevFrmSearchRecieptsParts::CompleteOnLeaving(combo));
+        // Leaving the list completes the typed text with the shared combo
+        // completion, the match selected.
+        DeskControls::completeOnLeaving(combo, [](QComboBox* left) {
+            Module1::autoCompleteCombo(left, left->currentText(), true);
+        });
     }
     connect(m_dtpMinDate, &QDateEdit::dateChanged, m_chkUseDate,
             [this] { m_chkUseDate->setChecked(true); });
