@@ -44,7 +44,10 @@ QMessageBox::StandardButtons toButtons(MessageBoxPort::Buttons buttons)
 // A short message under a longer title would leave the box narrower than
 // its title bar needs, and the frame would cut the title short. A spacer
 // across the box's grid keeps it as wide as the title in the title bar's
-// font, with room for the frame's icon and close button.
+// font, with room for the frame's icon and its three buttons (minimise,
+// maximise, close) and a title-bar height to spare for a window manager's
+// bolder title font: a real frame with three title-bar heights still cut
+// "Success!" to "Su...s!".
 void keepWideEnoughForTitle(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
@@ -52,7 +55,7 @@ void keepWideEnoughForTitle(QMessageBox& box)
         return;
     const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
     const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + 3 * titleBar;
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 5 * titleBar;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }

@@ -12,12 +12,13 @@
 namespace {
 
 // The width a window frame needs to show the title whole: its text in the
-// title bar's font, beside the frame's icon and close button.
+// title bar's font, beside the frame's icon and its three buttons, with a
+// title-bar height to spare for the frame's bolder title font.
 int widthForTitle(const QWidget& box)
 {
     const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
     const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-    return metrics.horizontalAdvance(box.windowTitle()) + 3 * titleBar;
+    return metrics.horizontalAdvance(box.windowTitle()) + 5 * titleBar;
 }
 
 } // namespace
